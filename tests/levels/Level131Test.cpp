@@ -99,8 +99,7 @@ int indexOf(const Element* element) {
     return int(std::ranges::find(all, element) - all.begin());
 }
 
-// The fewest exchanges that solve each maze from its start, found by a search over the level's own rules; the same
-// as the walkthrough's.
+// Exchanges that solve each maze from its start, found by a search over the level's own rules.
 const Swaps SolveA{{1, 3}, {2, 5}};
 const Swaps SolveC{{3, 5}, {4, 7}, {4, 6}, {6, 7}};
 const Swaps SolveE{{7, 9}, {0, 6}, {1, 6}, {6, 11}, {10, 11}, {1, 10}};

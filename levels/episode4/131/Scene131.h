@@ -47,8 +47,9 @@ inline constexpr float BoardHeading = -135;
 /// Lays the plates of a maze on its board, `board` the prop that the logic names as their parent: each plate k at
 /// place k, bearing its pipe drawn so that the turns that the logic gives it show it as the maze's walk reads it, with
 /// the inlet under the entry column and the outlet over the exit column, and a turning mark beside each place that
-/// turns a plate. Returns the board's close view.
-View& layMaze(Level131::MazeName maze, Prop& board, std::string_view camera, Vec2 closeSize);
+/// turns a plate. Returns the board's close view, made here unless `seenFrom` is one already made for a board that is
+/// seen where something carries it.
+View& layMaze(Level131::MazeName maze, Prop& board, std::string_view camera, Vec2 closeSize, View* seenFrom = nullptr);
 
 /// The face of a plate of this kind at its rest turn, as the viewer sees it: a bent pipe from the bottom to the right
 /// side, a straight one from the bottom to the top, or none.

@@ -96,7 +96,7 @@ Shape plateFace(int kind) {
     return face;
 }
 
-View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 closeSize) {
+View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 closeSize, View* seenFrom) {
     const L::Maze& m = L::mazes[maze];
     const int rows = m.rows, columns = m.columns;
     const Vec2 pitch{PlatePitch, PlatePitch};
@@ -122,7 +122,7 @@ View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 close
             glyphs::turnArrow(true, Gold).scaled(0.9f).at(cell.x + side * (PlatePitch / 2 + 0.8f), cell.y, -0.6f));
     }
 
-    View& close = board.closeUp(camera, closeSize);
+    View& close = seenFrom ? *seenFrom : board.closeUp(camera, closeSize);
     const std::span<const int> turns = startTurns(maze);
     for (int k = 0; k < int(m.values.size()); ++k) {
         const int kind = m.values[std::size_t(k)];

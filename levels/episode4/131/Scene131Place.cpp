@@ -34,7 +34,7 @@ constexpr float cliffZ(int k) {
 }
 /// Where a tier's maze, door and court stand from its cliff: the maze on the right, whose face looks back over the
 /// way to the left, as the plates hop; the door on the left, its court behind it at the cliff's foot.
-constexpr float MazeX = 14, MazeFromCliff = 30, DoorX = -14, DoorFromCliff = 20;
+constexpr float MazeX = 14, MazeFromCliff = 30, DoorX = -14, DoorFromCliff = 28;
 constexpr float DoorWidth = 12, DoorHeight = 16, WallHeight = 22;
 /// The lifts stand in their courts against the cliff, and ride up its face.
 constexpr float LiftFromCliff = 5, LiftSize = 10;
@@ -150,8 +150,7 @@ void buildTier(Scene& scene, const Tier& tier) {
                    Spot(onTier(k, MazeX, 0, MazeFromCliff)).facing(BoardHeading).moved(0, 0, 1));
     Prop& board = scene.place(tier.maze, {}, mazeAt);
     const L::Maze& m = L::mazes[tier.mazeName];
-    layMaze(tier.mazeName, board, tier.mazeView,
-                          {float(m.columns) * PlatePitch + 4, float(m.rows) * PlatePitch + 5});
+    layMaze(tier.mazeName, board, tier.mazeView, {float(m.columns) * PlatePitch + 4, float(m.rows) * PlatePitch + 5});
     here.zoom(tier.mazeZoom);
     if (!tier.mazeSluice.empty())
         board
@@ -190,7 +189,8 @@ void buildTier(Scene& scene, const Tier& tier) {
     for (int side : {-1, 1})
         scene.decorate(wall(DoorFromCliff, WallHeight, 2).yawed(90),
                        onTier(k, DoorX + float(side) * (DoorWidth / 2 + 12), 0, DoorFromCliff / 2));
-    View& court = scene.view(tier.court, onTier(k, DoorX + 6, 0, DoorFromCliff - 1), onTier(k, DoorX - 1, 7, LiftFromCliff));
+    View& court =
+        scene.view(tier.court, onTier(k, DoorX + 6, 0, DoorFromCliff - 4), onTier(k, DoorX - 1, 7, LiftFromCliff));
     doorView.zoomArea(tier.courtZoom, wallAt.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 2});
 
     // The lift: a cage of timber on a granite floor against the cliff, its panel on its right wall facing back across
@@ -204,9 +204,12 @@ void buildTier(Scene& scene, const Tier& tier) {
     car.slides({0, k == 2 ? LiftRide : Rise, 0}).untouchable();
     // The panel stands on the cage's right rear post, turned to face back over the cage to its left.
     Prop& panel = car.place(tier.liftPanel, box({7.6f, 9, 0.4f}, theme().wood, 0.05f).at(0, 0, 0.6f),
-                            liftAt.moved(-2.4f, 7, -2.4f).facing(BoardHeading));
+                            Spot(-3.9f, 7, -3.9f).facing(BoardHeading));
     panel.untouchable();
-    View& inside = panel.closeUp(tier.liftView, {10, 12});
+    // The last lift's view stands back in its cage, so that it sees past the panel to the top as it arrives there.
+    View& inside = k == 2 ? scene.view(tier.liftView, onTier(k, DoorX - 3, 0.8f, LiftFromCliff + 3),
+                                       onTier(k, DoorX + 3.9f, 6, LiftFromCliff - 3.9f))
+                          : panel.closeUp(tier.liftView, {8.5f, 11});
     courtViews[k] = &court;
     liftViews[k] = &inside;
     layLiftPanel(tier.liftName, panel, inside);
@@ -231,7 +234,7 @@ void buildTier(Scene& scene, const Tier& tier) {
 // back, seen from the outcrop beside the cliff's top once it has risen.
 void buildLever(Scene& scene) {
     View& court = *courtViews[2];
-    const Spot standAt = Spot(onTier(2, DoorX + 9, 0, LiftFromCliff + 8)).seenFrom(court.eye());
+    const Spot standAt = Spot(onTier(2, DoorX + 7, 0, LiftFromCliff + 13)).seenFrom(court.eye());
     Prop& stand = scene.place(
         "leverStand", block({3, 6, 2.4f}, theme().stone) + box({3.6f, 0.5f, 3}, theme().trim, 0.05f).at(0, 6.2f),
         standAt);
@@ -245,16 +248,26 @@ void buildLever(Scene& scene) {
         .forwardsTo("leverHandlePlaced");
     constexpr float Arm = 5;
     Prop& lever = base.place("leverHandlePlaced", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
-                             Spot(0, 0, -0.5f).rolled(-40));
-    lever.swings(80, towardsViewer).from(court).touchShape();
+                             Spot(0, 0, -0.5f).rolled(-25));
+    lever.swings(50, towardsViewer).from(court).touchShape();
 
     // The fourth maze rides on the lift's left, and is seen from the outcrop once the lever has sent the lift up.
     Prop& car = scene["elevator2"];
-    const Spot liftAt = Spot(onTier(2, DoorX, 0, LiftFromCliff));
-    Prop& frame = car.place("Gframe", {}, liftAt.moved(LiftSize / 2 + 1.5f, 10, 1).facing(BoardHeading));
-    View& maze = layMaze(L::MazeG, frame, "camG", {4 * PlatePitch + 4, 6 * PlatePitch + 5});
-    (void)maze;
-    car.place("zoomG", {}, liftAt.moved(LiftSize / 2 + 1.5f, 10, 1)).from(court).touch({12, 18, 4});
+    const Spot frameAt = Spot(LiftSize / 2 + 1.5f, 10, 1).facing(BoardHeading);
+    Prop& frame = car.place("Gframe", {}, frameAt);
+    // Seen from the rope's head once the lift is up: the frame's middle then stands a ride higher.
+    const Vec3 raised = onTier(2, DoorX, 0, LiftFromCliff) + frameAt.position + Vec3{0, LiftRide, 0};
+    const Vec3 outward = normalized(Vec3{1, 0, 1});
+    // It is seen from over the court, a little to the side of its face, so that the way up to it keeps inside the
+    // court.
+    const Vec3 eye = raised + outward * 14 + Vec3{0, 10, 0} + Vec3{0, 0, -6};
+    View& maze = scene.view("camG", Spot(eye).lookingAt(raised));
+    layMaze(L::MazeG, frame, "camG", {}, &maze);
+    // A rope ladder hangs from the lift's floor, down into the court once the lever has sent the lift up.
+    Shape ladder;
+    for (float x : {-1.2f, 1.2f}) ladder += box({0.25f, 26, 0.25f}, theme().wood.shaded(1.3f), 0).at(x, -13, 0);
+    for (float y = -25; y < -1; y += 2) ladder += box({2.4f, 0.25f, 0.3f}, theme().wood, 0).at(0, y, 0);
+    car.place("zoomG", touchable(ladder, 0.4f), Spot(3.6f, 0, LiftSize / 2 + 0.4f)).from(court);
     frame.place("portalKeyPickUp", props::portalKey(), Spot(0, -6 * PlatePitch / 2 - 2.2f, -0.6f))
         .from(maze)
         .item(L::itemKinds[L::Items::PortalKey]);
@@ -263,12 +276,14 @@ void buildLever(Scene& scene) {
 // The top: the portal on its dais, and the handle of the lever left on the bench beside it.
 void buildTop(Scene& scene) {
     View& lift = *liftViews[2];
-    View& portalView = scene.view("camPortal", onTier(3, -8, 0, -12), onTier(3, 0, 8, -40));
-    scene.via("zoomPortal", 0, onTier(3, -12, View::EyeHeight, 2), onTier(3, 0, 8, -40));
-    scene.via("zoomPortal", 1, onTier(3, -10, View::EyeHeight, -4), onTier(3, 0, 8, -40));
-    scene.place("zoomPortal", {}, Spot(onTier(3, -12, 0, 0))).from(lift).touch({10, 10, 10}, {0, 5, 0});
-    portal(portalView, Spot(onTier(3, 0, 0, -40)).facing(180));
-    const Spot bench = Spot(onTier(3, -16, 0, -26)).seenFrom(portalView.eye());
+    constexpr float Top = Layout::Top, TopFront = cliffZ(2), PortalZ = TopFront - 44;
+    View& portalView = scene.view("camPortal", ahead(-8, Top, PortalZ + 24), ahead(0, Top + 8, PortalZ));
+    scene.via("zoomPortal", 0, ahead(-14, Top + View::EyeHeight, TopFront - 6), ahead(0, Top + 8, PortalZ));
+    scene.via("zoomPortal", 1, ahead(-11, Top + View::EyeHeight, TopFront - 14), ahead(0, Top + 8, PortalZ));
+    // A gate of timber at the head of the lift's way, onto the top.
+    scene.place("zoomPortal", touchable(gateway(8, 10)), Spot(ahead(-14, Top, TopFront - 9)).facing(180)).from(lift);
+    portal(portalView, Spot(ahead(0, Top, PortalZ)).facing(180));
+    const Spot bench = Spot(ahead(-16, Top, PortalZ + 14)).seenFrom(portalView.eye());
     scene.decorate(episode4::bench(), bench);
     Prop& handle = scene.place("leverHandlePickup", props::leverArm(5) + props::leverGrip().at(0, 5),
                                bench.moved(0, 1.6f, 0).rolled(90));
@@ -280,14 +295,22 @@ void buildTop(Scene& scene) {
 void buildScenery(Scene& scene, View& start) {
     View& plateau0 = *tierViews[0];
     // The second note lies under a rock by the first maze, which a pull on its pole rolls over.
-    const Spot rockAt = Spot(onTier(0, MazeX + 8, 0, MazeFromCliff + 10)).seenFrom(plateau0.eye());
+    const Spot rockAt = Spot(onTier(0, 9, 0, 46)).seenFrom(plateau0.eye());
+    // It is a lid of mossy granite over a hollow, its inner face under, where the page lies under a little rubble:
+    // lifted on its near edge, it falls over on its far one, and shows its inner face.
+    scene.decorate(block({6.4f, 0.6f, 5.4f}, theme().stone.shaded(0.6f)).at(0, -0.55f, 0), rockAt);
     Prop& rock = scene.place("note2rockHandle",
-                             mossyRock(7, 1.2f) + box({0.5f, 7, 0.5f}, theme().wood, 0.05f).at(1.5f, 2, -2), rockAt);
-    rock.swings(100, Vec3::right, {0, 0, 2}).from(plateau0).touchShape();
-    Prop& under = rock.place("note2rock", {}, Spot(0, 0.1f, 0));
+                             capped(box({6, 1.2f, 5}, theme().rock, 0.2f), Moss, -Infinity, 0.6f).at(0, 0.6f, 0) +
+                                 box({1.2f, 0.6f, 0.6f}, theme().wood, 0.05f).at(0, 0.9f, -2.7f),
+                             rockAt);
+    rock.swings(110, Vec3::right, {0, 0, 2.5f}).from(plateau0).touchShape();
+    Prop& under = rock.place("note2rock", {}, Spot(0, -0.02f, 0));
     under.untouchable();
-    under.place("note2", props::note(), Spot(0, 0.2f, 0).tilted(-90)).from(plateau0);
-    rock.place("note2rockDebris", mossyRock(9, 0.5f), Spot(0.4f, -0.3f, 0.3f)).glides({3, -0.5f, -2}).from(plateau0);
+    under.place("note2", props::note(), Spot(0, 0, 0).tilted(90)).from(plateau0);
+    rock.place("note2rockDebris", touchable(mossyRock(9, 0.45f) + mossyRock(3, 0.35f).at(1.2f, 0, 0.6f), 0.3f),
+               Spot(0.2f, -0.3f, 0).tilted(180))
+        .glides({4, 0, 0})
+        .from(plateau0);
 
     // The falls down the cliffs, and the pools at their feet.
     const char* sheets[] = {"waterfall1",         "waterfall2",         "waterfall1L",        "waterfall1R",
@@ -296,8 +319,7 @@ void buildScenery(Scene& scene, View& start) {
     for (int i = 0; i < 12; ++i) {
         const int k = i % 3;
         const float x = 30 + 8 * float(i / 3);
-        scene.place(sheets[i], fallSheet(6, Rise), Spot(onTier(k + 1, x, 0, 60.5f)).facing(180))
-            .untouchable();
+        scene.place(sheets[i], fallSheet(6, Rise), Spot(onTier(k + 1, x, 0, 60.5f)).facing(180)).untouchable();
     }
     scene.place("water1", landforms::water(30, 20), onTier(1, 40, 0.2f, 50)).untouchable();
     scene.place("water2", landforms::water(30, 20), onTier(2, 40, 0.2f, 50)).untouchable();
@@ -338,9 +360,7 @@ void buildScenery(Scene& scene, View& start) {
     for (int i = 0; i < 10; ++i) {
         const int k = i < 3 ? 0 : i < 6 ? 1 : i < 9 ? 2 : 0;
         View& from = k == 0 ? (i == 9 ? start : plateau0) : *tierViews[k];
-        props::pot(scene, pots[i],
-                   Spot(onTier(k, (i % 2 == 0 ? 1.0f : -1.0f) * (8 + 3 * float(i % 3)), 0, 44 - 3 * float(i % 3))))
-            .from(from);
+        props::pot(scene, pots[i], Spot(onTier(k, -6 - 4 * float(i % 3), 0, 50 + 2 * float(i % 3)))).from(from);
     }
     // The lift's hint: two plaques by the first court, each with the first lift's code.
     for (int i = 0; i < 2; ++i)
@@ -375,13 +395,13 @@ void buildLand(Scene& scene) {
 void buildPlace(Scene& scene) {
     buildLand(scene);
     View& start = scene.view("camMain", ahead(-2, 0, StartZ + 8), ahead(0, 10, 36));
-    const Spot bench = onWay(6, 0, StartZ - 6).yawed(-30);
+    const Spot bench = onWay(-7, 0, StartZ - 2).yawed(30);
     scene.decorate(episode4::bench(), bench);
     scene.place("note1", props::note(), bench.moved(0.8f, 2.6f, 0).tilted(80).yawed(10)).from(start);
     tierViews[0] = &scene.view("camPlateau00", onTier(0, 0, 0, 66), onTier(0, 0, 8, 26));
-    start.zoom("zoomPlateau00");
-    tierViews[1] = &scene.view("camPlateau01", onTier(1, -6, 0, 56), onTier(1, 0, 8, 22));
-    tierViews[2] = &scene.view("camPlateau02", onTier(2, -6, 0, 56), onTier(2, 0, 8, 22));
+    start.zoom("zoomPlateau00", ahead(0, 0, 50));
+    tierViews[1] = &scene.view("camPlateau01", onTier(1, -14.5f, 0, 44), onTier(1, 0, 8, 22));
+    tierViews[2] = &scene.view("camPlateau02", onTier(2, -14.5f, 0, 44), onTier(2, 0, 8, 22));
     for (const Tier& tier : tiers) buildTier(scene, tier);
     buildLever(scene);
     buildTop(scene);
