@@ -172,6 +172,8 @@ TEST(Level131, TheStartStandsAsItsTablesSay) {
 
 // The grid boards' lines run row by row, those along a row first and then those down to the next.
 TEST(Level131, TheGridBoardsLinesJoinNeighbours) {
+    // The boards' buttons are the level's own lists, which only a bound level fills.
+    BareLevel level;
     const auto gridLines = [](int rows, int columns) {
         std::vector<Level::LineEnd> lines;
         for (int row = 0; row < rows; ++row) {
