@@ -207,7 +207,7 @@ void Player::tapMiddle(const Element* element) {
     const Step step(*this, "tap the middle of " + nameOf(element));
     reach(element);
     // Half a unit nearer the eye than the middle, which is before a face of light laid over it.
-    const Vec3 middle = touchCentre(element), eye = CameraControls::mainCamera->object().position();
+    const Vec3 middle = ownTouchCentre(element), eye = CameraControls::mainCamera->object().position();
     tapSeenPlace(element, middle + normalized(eye - middle) * 0.5f);
 }
 

@@ -78,7 +78,7 @@ public:
     /// A tap on one place of an element, such as one face of a block: the place is seen, and a fingertip around it
     /// finds the element.
     void tapOn(const Element* element, Vec3 place);
-    /// A tap on the middle of an element's touch, through a face of light that may lie over it, such as a lit
+    /// A tap on the middle of an element's own touch, through a face of light that may lie over it, such as a lit
     /// portal's light over the opening of its ring: the tap lands on the light just before that place, and a fingertip
     /// around it finds the element.
     void tapMiddle(const Element* element);
