@@ -311,8 +311,9 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
                    at);
     const Spot ring = at.moved(0, Dais, 0);
     Prop& gate = scene.place(parts.portal, props::portalGate(), ring);
-    // Its faces of energy, which the levels make touchable, take the touches across the ring.
-    props::touchedOnItsGate(gate.from(from), false);
+    // Where the light leads out its faces of energy, which the levels make touchable, take the touches across the
+    // ring; where the ring does, the ring takes them, lit or not.
+    props::touchedOnItsGate(gate.from(from), parts.ringLeadsOut);
     gate.decorate(vines(10, 6, 3).at(-3, props::PortalCentre.y + InnerRadius + 1.5f, -0.8f));
     // The energy has a face to each side of the ring, so that it shows from the dais and from beyond it alike.
     const Shape energy = props::portalEnergy().at(0, InnerRadius, 0);

@@ -96,6 +96,9 @@ Shape runner(float width, float length);
 struct PortalParts {
     std::string_view portal = "Portal", front = "prednji", back = "zadnji", socket = "portalKeyHit",
                      placedKey = "item_portalKeyPlaced", through = "camPortalFinish";
+    /// Whether the ring itself is what leads out: then it is touched across its opening too, so that a tap on the lit
+    /// light within it finds the ring. Where the light is what leads out, the level makes its faces touchable instead.
+    bool ringLeadsOut = false;
 };
 /// The forest's portal: a ring of basalt on a dais with its two faces of energy, the way through it, and before it a
 /// post whose socket takes the key, all touched from `from`. Returns the ring.

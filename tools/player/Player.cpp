@@ -200,6 +200,18 @@ void Player::tapNoteIcon(const Element* note) {
 void Player::tapOn(const Element* element, Vec3 place) {
     const Step step(*this, "tap " + nameOf(element) + " at a place of it");
     reach(element);
+    tapSeenPlace(element, place);
+}
+
+void Player::tapMiddle(const Element* element) {
+    const Step step(*this, "tap the middle of " + nameOf(element));
+    reach(element);
+    // Half a unit nearer the eye than the middle, which is before a face of light laid over it.
+    const Vec3 middle = ownTouchCentre(element), eye = CameraControls::mainCamera->object().position();
+    tapSeenPlace(element, middle + normalized(eye - middle) * 0.5f);
+}
+
+void Player::tapSeenPlace(const Element* element, Vec3 place) {
     const Vec2 point = CameraControls::mainCamera->worldToScreenPoint(place).xy();
     const Vec3 eye = CameraControls::mainCamera->object().position();
     if (const SceneObject* hiding = opaqueBetween(eye, place, element->gameObject))

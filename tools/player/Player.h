@@ -78,6 +78,10 @@ public:
     /// A tap on one place of an element, such as one face of a block: the place is seen, and a fingertip around it
     /// finds the element.
     void tapOn(const Element* element, Vec3 place);
+    /// A tap on the middle of an element's own touch, through a face of light that may lie over it, such as a lit
+    /// portal's light over the opening of its ring: the tap lands on the light just before that place, and a fingertip
+    /// around it finds the element.
+    void tapMiddle(const Element* element);
     /// Selects the item and taps the target, as one gesture: a selection is not kept when the program closes.
     template <ItemId Id>
     void use(Id item, const Element* target) {
@@ -167,6 +171,8 @@ public:
     bool isFingerDown() const { return fingerDown; }
 
 private:
+    /// The tap of `tapOn` once the element is within reach.
+    void tapSeenPlace(const Element* element, Vec3 place);
     class Step;
 
     void endQuest(bool mustBeClosed);

@@ -203,6 +203,13 @@ Vec3 touchCentre(const Element* element) {
     return bounds.empty() ? element->gameObject->position() : bounds.center();
 }
 
+Vec3 ownTouchCentre(const Element* element) {
+    Bounds bounds;
+    for (const Component* component : element->gameObject->components())
+        if (const auto* collider = dynamic_cast<const Collider*>(component)) bounds.include(collider->worldBounds());
+    return bounds.empty() ? element->gameObject->position() : bounds.center();
+}
+
 bool isFreeSpace(Vec2 screenPoint) {
     return touchFinds(nullptr, screenPoint);
 }

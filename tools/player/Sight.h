@@ -24,6 +24,8 @@ bool isOffered(const Element* element);
 bool canBeHit(const Element* element);
 /// The middle of the element's colliders in the world.
 Vec3 touchCentre(const Element* element);
+/// The middle of the element's own colliders in the world, without those of what passes its touches to it.
+Vec3 ownTouchCentre(const Element* element);
 /// Whether the point is clear of the interface and of every element.
 bool isFreeSpace(Vec2 screenPoint);
 /// Whether what it draws hides what lies behind it.

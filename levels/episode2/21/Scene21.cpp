@@ -228,7 +228,7 @@ void buildShrine(Scene& scene, View& island) {
 void buildCourt(Scene& scene) {
     View& top = scene.view("camTop", ahead(0, 0, CourtZ), ahead(0, 9, PortalZ));
     scene.decorate(buildings::paving(44, 44), onWay(0, 0.05f, CourtZ - 18));
-    episode2::portal(top, onWay(0, 0, PortalZ));
+    episode2::portal(top, onWay(0, 0, PortalZ), {.ringLeadsOut = true});
     scene.decorate((episode2::column(20).at(17, 0, -10) + episode2::column(14).at(19, 0, 12) +
                     episode2::wall(16, 12, 4).yawed(90).at(25, 0, 0))
                            .withMirror() +

@@ -60,7 +60,8 @@ struct Walkthrough21 : Level21 {
 
         player.quest(Quest::UseKey);
         player.use(Items::PortalKey, portalKeyHit);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 };
 

@@ -548,7 +548,7 @@ void buildFoot(Scene& scene, View& cab) {
     room(scene, 0, -24, 24, VestibuleEnd + 2, 70, {}, 51);
     View& hall = scene.view("camPortal", {0, 0, ShaftFront + 8}, {0, 9, 50});
     cab.zoom("down0Zoom", {0, 0, ShaftFront + 8}, {0, View::EyeHeight, EyeBack});
-    episode2::portal(hall, Spot(0, 0, 52), {.placedKey = "portalKeyPlaced"});
+    episode2::portal(hall, Spot(0, 0, 52), {.placedKey = "portalKeyPlaced", .ringLeadsOut = true});
     // The key that wakes the ring, once it stands in its socket, leads through the ring as the ring itself does.
     scene["portalKeyPlaced"].touchShape().from(hall).forwardsTo("Portal");
     props::pot(scene, "pot54", Spot(-14, 0, 44)).from(hall);

@@ -247,7 +247,8 @@ struct Walkthrough71 : Level71 {
         player.tap(down0Zoom);
         player.use(Items::PortalKey, portalKeyHit);
         player.aside();
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 };
 

@@ -476,7 +476,7 @@ void buildLeverRoom(Scene& scene, View& yard) {
                    terrace);
     scene.place("portalHolder", {}, terrace.moved(0, 0, 34)).untouchable();
     View& top = scene.view("camPortal", {0, TerraceY, TerraceZ + 4}, {0, TerraceY + 9, TerraceZ + 34});
-    episode2::portal(top, terrace.moved(0, 0, 34));
+    episode2::portal(top, terrace.moved(0, 0, 34), {.ringLeadsOut = true});
     scene["zadnji"].untouchable();
     scene["prednji"].untouchable();
     scene.via("camPortalVia", Vec3{0, TerraceY + View::EyeHeight, TerraceZ + 10}, Vec3{0, TerraceY + 9, TerraceZ + 34});

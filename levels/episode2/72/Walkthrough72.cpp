@@ -231,7 +231,8 @@ struct Walkthrough72 : Level72 {
         player.quest(Quest::PlacePortalKey);
         player.tap(goUpStairsZoom);
         player.use(Items::PortalKey, portalKeyHit);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 };
 

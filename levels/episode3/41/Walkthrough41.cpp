@@ -95,7 +95,8 @@ struct Walkthrough41 : Level41 {
         player.back();
         player.tap(portalZoom);
         player.use(Items::PortalKey, portalKeyHit);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

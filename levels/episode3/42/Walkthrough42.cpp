@@ -125,7 +125,8 @@ struct Walkthrough42 : Level42 {
         player.back();
         player.tap(stairsZoom);
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

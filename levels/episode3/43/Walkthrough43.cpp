@@ -220,7 +220,8 @@ struct Walkthrough43 : Level43 {
         player.waitUntil([] { return isAtEnd(gateTemple3); }, "the third gate is down");
         player.tap(temple3InsideZoom);
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -136,7 +136,8 @@ struct Walkthrough44 : Level44 {
         player.use(Items::Key, portalKeyPlace);
         player.aside();
         player.tap(note3);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

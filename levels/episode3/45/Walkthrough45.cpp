@@ -183,7 +183,8 @@ struct Walkthrough45 : Level45 {
         player.tap(groundZoom);
         player.tap(portalZoom);
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

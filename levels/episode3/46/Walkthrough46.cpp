@@ -271,7 +271,8 @@ struct Walkthrough46 : Level46 {
         player.release();
         player.tap(portalZoom);
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

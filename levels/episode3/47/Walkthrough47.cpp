@@ -182,7 +182,8 @@ struct Walkthrough47 : Level47 {
         player.waitUntil([] { return portalZoom->usable; }, "the way to the portal is clear");
         player.tap(portalZoom);
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

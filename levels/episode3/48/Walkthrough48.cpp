@@ -333,7 +333,8 @@ struct Walkthrough48 : Level48 {
         player.back();
         player.tap(portalZoom);
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -271,7 +271,8 @@ struct Walkthrough49 : Level49 {
         player.tap(portalZoom);
         player.waitUntil([] { return isAtEnd(portalColumn); }, "the portal is down");
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

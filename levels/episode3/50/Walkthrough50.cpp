@@ -168,7 +168,8 @@ struct Walkthrough50 : Level50 {
         player.quest(Quest::UseKey);
         player.tap(portalZoom);
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -368,7 +368,8 @@ struct Walkthrough52 : Level52 {
         player.tap(portal2Zoom);
         player.tap(portalZoom);
         player.use(Items::PortalKey, portalKeyHit);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -148,7 +148,8 @@ struct Walkthrough53 : Level53 {
         player.tap(portalZoom);
         player.use(Items::PortalKey, placeKey);
         player.finish();
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -194,7 +194,8 @@ struct Walkthrough54 : Level54 {
         stairsTo(player, StopMiddle);
         player.tap(stairsUpZoom);
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -178,7 +178,8 @@ struct Walkthrough56 : Level56 {
         player.quest(Quest::UsePortalKey);
         player.tap(goPortalZoom);
         player.use(Items::PortalKey, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -231,7 +231,8 @@ struct Walkthrough57 : Level57 {
 
         player.backTo(camFork2);
         player.tap(obsDoorZoom, obsInsideZoom, platform1Zoom, portal2Zoom);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -373,7 +373,8 @@ struct Walkthrough58 : Level58 {
         player.quest(Quest::UsePortalKey);
         player.tap(portalZoom);
         player.use(Items::Key, portalKey);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -365,7 +365,8 @@ struct Walkthrough60 : Level60 {
         player.tap(beforePortZoom);
         player.tap(goPortZoom);
         player.use(Items::Key, portalKeyPlace);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

@@ -111,7 +111,8 @@ struct Walkthrough61 : Level61 {
         player.waitUntil([] { return isAtEnd(bridgePortal); }, "the bridge to the portal is up");
         player.tap(portalZoom);
         player.use(Items::Key, portalKey);
-        player.tap(portalGate);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portalGate);
     }
 };
 

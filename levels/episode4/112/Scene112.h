@@ -46,6 +46,12 @@ View& buildLever(Scene& scene, View& start);
 void buildSquareGates(Scene& scene, View& base);
 /// The same for the right span's three gates with their panels of hexagons.
 void buildHexagonGates(Scene& scene, View& base);
+/// The lasers, in the order of their glasses on the pillars: the near left's, the near right's, the far left's and the
+/// far right's.
+enum class Laser { NearLeft, NearRight, FarLeft, FarRight };
+/// The sign that a laser carries on its back and its brow, and that its own glass carries on its pane, so that each
+/// laser shows which glass it must find: gold on both faces of a bronze plate two across.
+Shape laserSign(Laser laser);
 /// A gate's leaf rises this far, clear over the heads of those who walk under it.
 inline constexpr float GateRise = 15;
 /// The dial safe on the middle span, which it rides, and the walk mark to it from the view of the key's well.

@@ -48,6 +48,10 @@ void buildLaser(Scene& scene, View& start, bool left) {
     Prop& ball = scene.place(sphere, laserBall(), onWay(x, LaserRock + 5.5f, LaserZ));
     ball.from(aiming);
     ball.place(beam, props::laser(Gold, 0.18f), {0, 0, 4}).castsNoShadow();
+    // Over its back, to the eye that aims it, and over its barrel, to one who comes to it, the sign that its glass
+    // carries too.
+    const Shape sign = laserSign(left ? Laser::NearLeft : Laser::NearRight);
+    ball.decorate(sign.tilted(45).at(0, 1.7f, -1.7f) + sign.tilted(-45).at(0, 1.7f, 1.7f));
     start.zoomArea(zoom, onWay(x, LaserRock + 4, LaserZ), {14, 12, 14});
 }
 

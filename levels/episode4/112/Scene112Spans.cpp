@@ -61,6 +61,10 @@ void buildFarLaser(Scene& scene, bool left) {
                              Spot(ballAt).facing(north).yawed(left ? -RestTurn : RestTurn));
     ball.from(aiming);
     ball.place(left ? "laserBeamL02" : "laserBeamR02", props::laser(Gold, 0.18f), {0, 0, 4}).castsNoShadow();
+    // Over its back, to the eye that aims it, and over its barrel, to one who comes to it, the sign that its glass
+    // carries too.
+    const Shape sign = laserSign(left ? Laser::FarLeft : Laser::FarRight);
+    ball.decorate(sign.tilted(45).at(0, 1.7f, -1.7f) + sign.tilted(-45).at(0, 1.7f, 1.7f));
 }
 
 } // namespace

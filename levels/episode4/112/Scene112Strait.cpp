@@ -1,5 +1,6 @@
 #include "levels/episode4/112/Level112.h"
 #include "levels/episode4/112/Scene112.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr float Water = Layout::Water;
 
 struct Receiver {
+    Laser laser;
+    /// The lens's field of the bindings, which the level fills as it starts.
+    Element* const* lensElement;
     const char* pillar;
     const char* frame;
     const char* lens;
@@ -31,16 +35,25 @@ struct Receiver {
 // twelve degrees off straight ahead and a few degrees up, the far two some fourteen degrees inside theirs, clear of the
 // beams that cross from the far lasers to the middle span's panel.
 constexpr Receiver Receivers[] = {
-    {"Pillar_2", "Frame_1", "ReciverLens_1", "ReciverTrigger_1", -Layout::ReceiverNearX, Layout::ReceiverNearZ, north,
-     0},
-    {"Pillar_3", "Frame_2", "ReciverLens_2", "ReciverTrigger_2", Layout::ReceiverNearX, Layout::ReceiverNearZ, north,
-     -Layout::FrameTravel},
-    {"Pillar_1", "Frame_3", "ReciverLens_3", "ReciverTrigger_3", -Layout::ReceiverFarX, Layout::ReceiverFarZ, south, 0},
-    {"Pillar_4", "Frame_4", "ReciverLens_4", "ReciverTrigger_4", Layout::ReceiverFarX, Layout::ReceiverFarZ, south,
-     Layout::FrameTravel},
+    {Laser::NearLeft, &Level112::ReciverLens_1, "Pillar_2", "Frame_1", "ReciverLens_1", "ReciverTrigger_1",
+     -Layout::ReceiverNearX, Layout::ReceiverNearZ, north, 0},
+    {Laser::NearRight, &Level112::ReciverLens_2, "Pillar_3", "Frame_2", "ReciverLens_2", "ReciverTrigger_2",
+     Layout::ReceiverNearX, Layout::ReceiverNearZ, north, -Layout::FrameTravel},
+    {Laser::FarLeft, &Level112::ReciverLens_3, "Pillar_1", "Frame_3", "ReciverLens_3", "ReciverTrigger_3",
+     -Layout::ReceiverFarX, Layout::ReceiverFarZ, south, 0},
+    {Laser::FarRight, &Level112::ReciverLens_4, "Pillar_4", "Frame_4", "ReciverLens_4", "ReciverTrigger_4",
+     Layout::ReceiverFarX, Layout::ReceiverFarZ, south, Layout::FrameTravel},
 };
 
+/// The light of a lit glass: its pane and its bronze rim alike.
+constexpr Color LitGlass = Color::hex(0xfff4c8), LitRim = Color::hex(0xffd25a);
+
 } // namespace
+
+Shape laserSign(Laser laser) {
+    const Shape sign = glyphs::symbol(int(laser), Gold).scaled(1.1f);
+    return plate(polygon(8, 1), 0.2f, Bronze, 0.05f) + sign.at(0, 0, -0.2f) + sign.yawed(180);
+}
 
 void buildPillars(Scene& scene) {
     constexpr float Top = Layout::ReceiverHeight - 4;
@@ -60,6 +73,16 @@ void buildPillars(Scene& scene) {
         Prop& lens = frame.place(
             receiver.lens, ring(1.2f, 1.9f, 0.4f, Bronze, 24) + disc(1.2f, 0.2f, theme().crystal, 24), {0, 0, -0.4f});
         lens.untouchable();
+        // A glass that its beam finds shines, pane and rim, on both its faces, where an unlit one is pale glass in dull
+        // bronze.
+        Element* const* lit = receiver.lensElement;
+        showWhile(lens.attach(std::string(receiver.lens) + "Lit",
+                              disc(1.2f, 0.5f, shining(LitGlass), 24) + ring(1.18f, 1.94f, 0.5f, shining(LitRim), 24),
+                              {0, 0, 0.05f}),
+                  [lit] { return (*lit)->current > 0.5f; });
+        // On the pane, before the light and on both faces, the sign of the laser whose beam it waits for.
+        const Shape sign = glyphs::symbol(int(receiver.laser), Bronze.shaded(0.55f)).scaled(1.3f);
+        lens.decorate(sign.at(0, 0, -0.5f) + sign.yawed(180).at(0, 0, 0.1f));
         // The beam meets the receiver's glass; no finger does.
         lens.place(receiver.trigger, {}, {}).touch({2.4f, 2.4f, 0.6f}).from({});
     }

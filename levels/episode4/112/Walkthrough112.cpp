@@ -189,7 +189,8 @@ struct Walkthrough112 : Level112 {
         player.back();
         player.tap(PortalZoom);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 };
 

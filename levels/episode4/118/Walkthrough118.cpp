@@ -83,7 +83,8 @@ struct Walkthrough118 : Level118 {
         player.quest(Quest::PlacePortalKey);
         player.tap(PortalZoom);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "scenery/episodes/Episode4.h"
 #include "scenery/world/Weathering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -33,6 +34,8 @@ constexpr float RoomLift = 0.4f;
 constexpr float Hedge = 7;
 /// How far the third board of each side garden rises to bare its plate.
 constexpr float BoardRise = 5;
+/// The light of a path board's pips and of its gate once open, and the dark socket of a pip.
+constexpr Color PipLight = Color::hex(0xffe680), PipSocket = Color::hex(0x2b2420);
 
 /// A frosty dawn: a pale rose sky over the labyrinth, a low gold sun from the east and a little mist on the hedges.
 constexpr Theme dawn = islesUnder({.zenith = Color::hex(0x6d7fa6),
@@ -550,13 +553,38 @@ View& buildPathBoard(Scene& scene, View& from, int number, const Spot& at, int c
         }
         board.place(numbered("Pacman" + n + "Loc_", node, digits), {}, place(node) + Vec3{0, 0, -1.3f}).untouchable();
         if (node == puzzle.exit()) {
-            // The way out: a little gate drawn in gold under the last stone.
-            board.decorate(stroke({{-0.7f, -0.5f}, {-0.7f, 0.6f}, {0.7f, 0.6f}, {0.7f, -0.5f}}, 0.3f, 0.05f, Gold) +
-                               box({2, 0.3f, 0.1f}, Gold, 0).at(0, 0.8f, 0),
-                           place(node) + Vec3{0, 0, -0.12f});
+            // The way out: a little gate drawn in gold under the last stone, with an arrow cut under its lintel that
+            // the ball walks down through. Once every ring is full the gate lights, and its arrow with it.
+            const auto gate = [](Paint paint, float swell) {
+                return stroke({{-0.7f, -0.5f}, {-0.7f, 0.6f}, {0.7f, 0.6f}, {0.7f, -0.5f}}, 0.3f + swell, 0.05f,
+                              paint) +
+                       box({2 + swell, 0.3f + swell, 0.1f}, paint, 0).at(0, 0.8f, 0) +
+                       glyphs::arrow(paint).scaled(0.7f).rolled(180).at(0, -0.05f, -0.02f);
+            };
+            board.decorate(gate(Gold, 0), place(node) + Vec3{0, 0, -0.12f});
+            showWhile(board.attach("Pacman" + n + "GateLit", gate(shining(PipLight), 0.04f),
+                                   place(node) + Vec3{0, 0, -0.14f}),
+                      [visits = puzzle.visits, wanted = puzzle.visitsWanted] {
+                          return std::ranges::all_of(visits, [&](int taken) { return taken == wanted; });
+                      });
             continue;
         }
         board.decorate(ring(0.6f, 0.8f, 0.6f, theme().stone.shaded(1.2f)), place(node) + Vec3{0, 0, -0.2f});
+        // On the ring's rim a pip for each step onto it that it wants in all, lit while that step is still to take: the
+        // gold rises as they go dark, and a ring with none lit is full and takes the ball no more. They sit between the
+        // ways, where no way meets the ring, the first two low, clear of the ball that stands before the ring.
+        for (int pip = 0; pip < puzzle.visitsWanted; ++pip) {
+            constexpr float Bearings[] = {225, 135, 315, 45};
+            const float bearing = Bearings[pip % 4];
+            const Vec2 on = onCircle(0.7f, bearing);
+            const Vec3 at = place(node) + Vec3{on.x, on.y, -0.8f};
+            board.decorate(disc(0.19f, 0.04f, PipSocket, 12), at);
+            showWhile(board.attach(numbered("Pacman" + n + "Pip_" + std::to_string(node) + "_", pip),
+                                   disc(0.14f, 0.06f, shining(PipLight), 12), at + Vec3{0, 0, -0.01f}),
+                      [visits = puzzle.visits, node, pip, wanted = puzzle.visitsWanted] {
+                          return pip < wanted - visits[std::size_t(node)];
+                      });
+        }
         board
             .place(numbered("Pacman" + n + "Flake_", node, digits), disc(0.55f, 0.15f, Gold),
                    place(node) + Vec3{0, 0, 0.25f})

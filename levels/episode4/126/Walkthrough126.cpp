@@ -273,7 +273,8 @@ struct Walkthrough126 : Level126 {
         player.quest(Quest::PlacePortalKey);
         player.tap(PortalZoom);
         player.use(Items::PortalKey, portalKeyTarget);
-        player.tap(portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(portal);
     }
 };
 

@@ -37,7 +37,8 @@ struct Walkthrough171 : Level171 {
         player.quest(Quest::GetPortalKey_PlacePortalKey);
         player.tap(zoomTemple, zoomRoom, PortalKeyPickup);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 };
 

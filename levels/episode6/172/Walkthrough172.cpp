@@ -50,7 +50,8 @@ struct Walkthrough172 : Level172 {
         player.back();
         player.tap(zoomCross, zoomPortalDoor, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void solveMotifs(Player& player) {

@@ -129,7 +129,8 @@ struct Walkthrough174 : Level174 {
         player.quest(Quest::PlacePortalKey);
         player.tap(zoomElevator, elevatorButton1, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 };
 

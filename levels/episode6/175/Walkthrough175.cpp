@@ -22,7 +22,8 @@ struct Walkthrough175 : Level175 {
         turnDisc(player, 0.5f);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void fetchDisc(Player& player) {

@@ -122,7 +122,8 @@ struct Walkthrough176 : Level176 {
         player.quest(Quest::PlacePortalKey);
         player.tap(zoomHab3, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void catchDriftingNote(Player& player) {

@@ -98,7 +98,8 @@ struct Walkthrough178 : Level178 {
         player.quest(Quest::PlacePortalKey);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void block(Player& player, const ElementList& tiles, std::span<const int> current, int blocker, int place) {

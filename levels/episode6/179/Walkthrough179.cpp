@@ -19,7 +19,8 @@ struct Walkthrough179 : Level179 {
         roll(player, {RollLeft, RollLeft});
         player.tap(zoomPortalEntrance, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void findNoteUnderRock(Player& player) {

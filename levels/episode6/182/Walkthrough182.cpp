@@ -46,7 +46,8 @@ struct Walkthrough182 : Level182 {
         launch(player, J4Handle, J4Button, camJumpLand4);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void solveSecondPanel(Player& player) {

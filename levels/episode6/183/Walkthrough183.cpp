@@ -18,7 +18,8 @@ struct Walkthrough183 : Level183 {
         sail(player, {Right, Forward, Forward});
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void sail(Player& player, std::initializer_list<Heading> course) {

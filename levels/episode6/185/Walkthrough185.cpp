@@ -155,7 +155,8 @@ struct Walkthrough185 : Level185 {
         player.quest(Quest::PlacePortalKey);
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void lead(Player& player, const PathPanel& panel, std::initializer_list<Direction> way) {

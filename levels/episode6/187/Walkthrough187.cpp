@@ -35,7 +35,8 @@ struct Walkthrough187 : Level187 {
         player.back();
         player.tap(zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void shapePiece(Player& player, const ElementList& buttons, Piece pressed) {

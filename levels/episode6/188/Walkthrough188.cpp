@@ -64,7 +64,8 @@ struct Walkthrough188 : Level188 {
         player.backTo(camMain);
         player.tap(zoomPortalCross, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void playSecretWay(Player& player) {

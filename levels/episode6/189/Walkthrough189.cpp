@@ -43,7 +43,8 @@ struct Walkthrough189 : Level189 {
         player.tap(note3);
         player.expectOutOfReach(Portal);
         remakeKey(player, pkPuzzleCorrect);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void liftCubes(Player& player, std::initializer_list<int> stacks) {

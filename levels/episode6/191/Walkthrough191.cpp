@@ -20,7 +20,8 @@ struct Walkthrough191 : Level191 {
         player.backTo(camCrossShip);
         player.tap(zoomCrossPortal, zoomPortal);
         player.use(Items::PortalKey, PortalKeyTarget);
-        player.tap(Portal);
+        // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
+        player.tapMiddle(Portal);
     }
 
     static void startLaser(Player& player) {
