@@ -66,6 +66,9 @@ inline constexpr float BoardUnit = 40;
 View& doorView(Prop& house, std::string_view camera);
 /// The door of house `number`, seen from `cross`, with the hollow of `shape` that opens it. Returns the door's view.
 View& buildShapeDoor(Scene& scene, View& cross, std::string_view house, int number, Level127::Items shape);
+/// The second track on the fourth house's upper floor, with its three turntables and the square behind its door,
+/// reached from the second crossing while the house is down. Returns the board's view.
+View& buildTrackX2(Scene& scene, View& cross01);
 /// A balance on the bound prop `balance`, its beam, pans, cradles and weights, touched from `view`.
 void layBalance(Prop& balance, int number, View& view);
 /// The rooms of the three balances, in the third and fourth houses, entered from their doors' views and, for the

@@ -80,6 +80,7 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
     View& door3 = buildShapeDoor(scene, cross01, "house3", 3, L::Items::Circle);
     View& door4 = buildShapeDoor(scene, cross01, "house4", 4, L::Items::Square);
     buildBalanceRooms(scene, cross01, door3, door4);
+    buildTrackX2(scene, cross01);
 }
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {
