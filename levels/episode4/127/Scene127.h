@@ -20,6 +20,8 @@ inline constexpr float Water = -3;
 inline constexpr float StartZ = 74, TrackX1Z = 52, PanelZ = 38;
 /// The two crossings between the houses: the first between houses 1 and 2, the second between houses 4 and 3.
 inline constexpr float Cross00Z = 24, Cross01Z = -24;
+/// The bluff at the island's south end, with the portal on its top.
+inline constexpr float PortalZ = -84;
 /// The houses stand this far out from the way, house 1 and house 4 on the walker's left, 2 and 3 on his right.
 inline constexpr float HouseX = 34;
 /// Each house's base carries it between its two heights: down, with its upper floor at the ground, and up, with its
@@ -69,6 +71,9 @@ View& buildShapeDoor(Scene& scene, View& cross, std::string_view house, int numb
 /// The second track on the fourth house's upper floor, with its three turntables and the square behind its door,
 /// reached from the second crossing while the house is down. Returns the board's view.
 View& buildTrackX2(Scene& scene, View& cross01);
+/// The bluff at the south end: the portal on its top, its key on a chain at its foot and the note stone beside it,
+/// seen from the foot, which the second crossing leads to.
+void buildPortal(Scene& scene, View& cross01);
 /// A balance on the bound prop `balance`, its beam, pans, cradles and weights, touched from `view`.
 void layBalance(Prop& balance, int number, View& view);
 /// The rooms of the three balances, in the third and fourth houses, entered from their doors' views and, for the
