@@ -58,8 +58,9 @@ struct BlobBoardLayout {
     std::vector<Vec2> slots, blobs, blobStarts;
     Vec2 reset;
 };
-/// Lays a blob board out on `face`, whose space is the board's, touched from `view`.
-void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view);
+/// Lays a blob board out on `face`, whose space is the board's, touched from `view`; its reset button goes on
+/// `resetOn` where that is given, a plate whose frame is the face's.
+void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view, Prop* resetOn = nullptr);
 /// In a board's space a unit is this many of the world's: the blobs glide four a second, the tiles rise less than one
 /// as they pass, and a blob lifted onto its carrier stands clear of where it lay.
 inline constexpr float BoardUnit = 40;
@@ -85,5 +86,9 @@ View& buildBoardDoor(Scene& scene, View& cross);
 /// The first house inside, entered from its door's view: the second board, the first note, the ladder to the upper
 /// floor and the balcony with the first bridge's lever.
 void buildHouse1(Scene& scene, View& cross00, View& door);
+/// The second house inside, entered from its door's view: the third board on the ground floor; on the upper floor,
+/// reached from the first crossing while the house is down, the pond with its lever and the second bridge, and the
+/// spear plant over the second note.
+void buildHouse2(Scene& scene, View& cross00, View& door);
 
 } // namespace tolvane::houses127

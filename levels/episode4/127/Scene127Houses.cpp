@@ -76,11 +76,13 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
     }
     View& door1 = buildBoardDoor(scene, cross00);
     buildHouse1(scene, cross00, door1);
-    buildShapeDoor(scene, cross00, "house2", 2, L::Items::Triangle);
+    View& door2 = buildShapeDoor(scene, cross00, "house2", 2, L::Items::Triangle);
     View& door3 = buildShapeDoor(scene, cross01, "house3", 3, L::Items::Circle);
     View& door4 = buildShapeDoor(scene, cross01, "house4", 4, L::Items::Square);
     buildBalanceRooms(scene, cross01, door3, door4);
     buildTrackX2(scene, cross01);
+    // The second house's bridge reaches to the fourth's balcony, which must stand by then.
+    buildHouse2(scene, cross00, door2);
 }
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {
