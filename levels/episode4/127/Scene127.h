@@ -65,6 +65,11 @@ void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view, Prop* r
 /// as they pass, and a blob lifted onto its carrier stands clear of where it lay.
 inline constexpr float BoardUnit = 40;
 
+/// A plank bridge with a rail on either side, lying along z from its hinge at z = 0.
+Shape plankBridge(float length);
+/// The balcony before a house's upper floor, toward the way, from whose edge its bridge swings down.
+inline constexpr float BalconyDepth = 3.4f;
+
 /// The close view of a house's door, which rides with the house.
 View& doorView(Prop& house, std::string_view camera);
 /// The door of house `number`, seen from `cross`, with the hollow of `shape` that opens it. Returns the door's view.
@@ -88,7 +93,10 @@ View& buildBoardDoor(Scene& scene, View& cross);
 void buildHouse1(Scene& scene, View& cross00, View& door);
 /// The second house inside, entered from its door's view: the third board on the ground floor; on the upper floor,
 /// reached from the first crossing while the house is down, the pond with its lever and the second bridge, and the
-/// spear plant over the second note.
-void buildHouse2(Scene& scene, View& cross00, View& door);
+/// spear plant over the second note. Returns the upper floor's view.
+View& buildHouse2(Scene& scene, View& cross00, View& door);
+/// The upper floors of the fourth and the third house, seen from their balconies, the third bridge between them, and
+/// the stair from the third house's balcony up the bluff to the portal.
+void buildRoofs(Scene& scene);
 
 } // namespace tolvane::houses127

@@ -26,8 +26,11 @@ namespace {
 constexpr float Storey = HouseRise;
 /// The top of the upper floor's boards, on which what stands there stands.
 constexpr float Floor = Storey + 0.8f;
-constexpr float BalconyDepth = 3.4f;
 constexpr float LeverArm = 3.2f;
+/// The bridge's hinge, this far along the balcony from its middle, where the window shows it from inside.
+constexpr float BridgeX = 3;
+/// How far the spear plant's pot tips back on its rim.
+constexpr float PotTip = 75;
 /// The pond's basin on the upper floor, in the middle of the house's front, where it is seen through the window.
 constexpr float BasinWidth = 8, BasinDepth = 6.4f, BasinRim = 1.8f;
 constexpr Vec3 BasinAt{0, Floor - 0.2f, 2.4f};
@@ -46,14 +49,6 @@ Shape basinShape() {
     Shape shape = block({w, 0.3f, d}, theme().stone.shaded(0.55f)) + capped(walls, Moss, -Infinity, 0.95f);
     // A spout of bronze in the back wall, from which the water comes.
     shape += box({0.6f, 0.6f, 1.6f}, Bronze, 0.1f).at(0, BasinRim + 0.6f, d / 2 + 0.2f);
-    return shape;
-}
-
-/// A plank bridge with a rail on either side, lying along z from its hinge at z = 0.
-Shape plankBridge(float length) {
-    Shape shape = box({4, 0.4f, length}, theme().wood, 0.05f).at(0, -0.2f, length / 2);
-    for (float z = 1; z < length; z += 1.6f) shape += box({4.2f, 0.1f, 0.5f}, theme().trim, 0).at(0, 0.05f, z);
-    shape += box({0.25f, 1.4f, length}, theme().trim, 0.03f).at(1.9f, 0.7f, length / 2).withMirror();
     return shape;
 }
 
@@ -99,14 +94,33 @@ void buildBoardA3(Prop& house, View& door) {
 
 } // namespace
 
-void buildHouse2(Scene& scene, View& cross00, View& door) {
+View& buildHouse2(Scene& scene, View& cross00, View& door) {
     Prop& house = scene["house2"];
     buildBoardA3(house, door);
     props::pot(house, "Pot31", {HouseWidth / 2 - 3, 0, HouseDepth / 2 - 3}).from(scene.destination("zoomH2A3"));
 
-    // The upper floor, seen from just inside its window: the pond in the middle, the spear plant by the back wall.
-    View& upper = scene.view("camH2Roof", inHouse(house, {2, Storey, -HouseDepth / 2 + 1}),
-                             inHouse(house, {-3, Storey + 2, HouseDepth / 2}));
+    // The second bridge leaves from the end of the balcony that lies toward the fourth house, across the way and to
+    // the south, and lands on the nearer end of that house's balcony.
+    const Prop& house4 = scene["house4"];
+    float south = 1;
+    Vec3 hinge, landing;
+    float nearest = Infinity;
+    for (const float from : {-1.0f, 1.0f})
+        for (const float to : {-1.0f, 1.0f}) {
+            const Vec3 a = inHouse(house, {from * BridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
+            const Vec3 b = inHouse(house4, {to * BridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
+            if (length(b - a) < nearest) {
+                nearest = length(b - a);
+                south = from;
+                hinge = a;
+                landing = b;
+            }
+        }
+
+    // The upper floor, seen from its back corner away from the bridge: the pond before one, the window over the
+    // balcony beyond it, where the bridge stands, and the spear plant by the window.
+    View& upper = scene.view("camH2Roof", inHouse(house, {-south * 3, Floor, HouseDepth / 2 - 2.5f}),
+                             inHouse(house, {south * BridgeX, Storey + 3, -HouseDepth / 2 - BalconyDepth - 6}));
     house.decorate(box({HouseWidth, 0.5f, BalconyDepth}, theme().wood, 0.05f)
                        .at(0, Storey - 0.25f, -HouseDepth / 2 - BalconyDepth / 2));
     // While the house is down its upper floor is at the ground, and one steps in over the balcony from the crossing.
@@ -140,35 +154,26 @@ void buildHouse2(Scene& scene, View& cross00, View& door) {
     lever.swings(swing, towardsViewer).from(pond).touchShape();
     lever.place("handle2Fw", {}, {0, LeverArm, -0.5f}).untouchable();
 
-    // The second bridge, hinged at the balcony's south end, swings down toward the fourth house's balcony.
-    // Of either balcony's two ends, the bridge joins the two that lie nearest each other.
-    const Prop& house4 = scene["house4"];
-    Vec3 hinge, landing;
-    float nearest = Infinity;
-    for (const float from : {-1.0f, 1.0f})
-        for (const float to : {-1.0f, 1.0f}) {
-            const Vec3 a = inHouse(house, {from * (HouseWidth / 2 - 3), Storey, -HouseDepth / 2 - BalconyDepth});
-            const Vec3 b = inHouse(house4, {to * (HouseWidth / 2 - 3), Storey, -HouseDepth / 2 - BalconyDepth});
-            if (length(b - a) < nearest) {
-                nearest = length(b - a);
-                hinge = a;
-                landing = b;
-            }
-        }
+    // The second bridge, hinged at the balcony's edge, swings down toward the fourth house's balcony.
     const Vec3 hingeLocal = house.local(Spot(hinge)).position;
     const Vec3 spanLocal = house.local(Spot(landing)).position - hingeLocal;
     const float yaw = std::atan2(spanLocal.x, spanLocal.z) * 180 / 3.14159265f;
     Prop& bridge = house.place("bridge2", plankBridge(std::hypot(spanLocal.x, spanLocal.z)).tilted(90),
                                Spot(hingeLocal).yawed(yaw));
     bridge.swings(90, Vec3::right).untouchable();
+    // Once it is down, with both bases up, one crosses it to the fourth house's balcony.
+    upper.zoom("zoomH4Roof", inHouse(house, hingeLocal + Vec3{0, 0, -1}));
+    scene.via("zoomH4Roof", 0, (hinge + landing) * 0.5f + Vec3{0, View::EyeHeight, 0}, landing);
 
-    // The spear plant in its pot against the back wall; tipped back, it shows the page stuck under its foot. The
-    // sign on the wall over it says that something is hidden there.
-    const Spot potAt{-HouseWidth / 2 + 3.5f, Floor, HouseDepth / 2 - 3};
+    // The spear plant in its pot by the window; tipped back, it shows the page stuck under its foot. The sign on the
+    // lattice over it says that something is hidden there.
+    const Spot potAt{-south * 5.8f, Floor, -HouseDepth / 2 + 2.8f};
     Prop& pot = house.place("spearPlantPotNote2", nature::pottedPlant(2, Crimson.shaded(0.7f)), potAt);
-    pot.swings(-75, Vec3::right, {0, 0, 1.7f}).from(upper).touch(0.4f);
+    pot.swings(PotTip, Vec3::right, {0, 0, -1.7f}).from(upper).touch(0.4f);
     pot.place("note2", props::note(), Spot(0, -0.02f, 0).tilted(-90)).from(upper);
-    house.decorate(props::noteSign().scaled(1.6f), {potAt.position.x, Storey + 7, HouseDepth / 2 - 0.5f});
+    house.decorate(props::noteSign().scaled(1.6f),
+                   Spot(potAt.position.x, Floor + 6, -HouseDepth / 2 + 0.3f).yawed(180));
+    return upper;
 }
 
 } // namespace tolvane::houses127

@@ -83,6 +83,14 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
     buildTrackX2(scene, cross01);
     // The second house's bridge reaches to the fourth's balcony, which must stand by then.
     buildHouse2(scene, cross00, door2);
+    buildRoofs(scene);
+}
+
+Shape plankBridge(float length) {
+    Shape shape = box({4, 0.4f, length}, theme().wood, 0.05f).at(0, -0.2f, length / 2);
+    for (float z = 1; z < length; z += 1.6f) shape += box({4.2f, 0.1f, 0.5f}, theme().trim, 0).at(0, 0.05f, z);
+    shape += box({0.25f, 1.4f, length}, theme().trim, 0.03f).at(1.9f, 0.7f, length / 2).withMirror();
+    return shape;
 }
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {
