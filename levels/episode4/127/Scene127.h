@@ -31,6 +31,8 @@ inline constexpr float HouseRise = 20;
 inline constexpr float HouseWidth = 26, HouseDepth = 20, DoorWidth = 8, DoorHeight = 15;
 } // namespace at
 
+/// The pots, trees, rocks and plants about the island, touched from the views that show them.
+void buildDressing(Scene& scene, View& landing, View& panel, View& cross00, View& cross01);
 /// The whole island, every object that the level binds in its place.
 void buildPlace(Scene& scene);
 

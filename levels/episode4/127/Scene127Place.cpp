@@ -37,6 +37,7 @@ void buildPlace(Scene& scene) {
     cross00.zoom("zoomCross01", ahead(0, 0, Cross01Z + 10));
     buildHouses(scene, cross00, cross01);
     buildPortal(scene, cross01);
+    buildDressing(scene, landing, panel, cross00, cross01);
 }
 
 void buildLand(Scene& scene) {
