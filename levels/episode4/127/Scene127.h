@@ -69,6 +69,10 @@ inline constexpr float BoardUnit = 40;
 
 /// A plank bridge with a rail on either side, lying along z from its hinge at z = 0.
 Shape plankBridge(float length);
+/// The same bridge raised: it stands up from its hinge, clear of the doors and windows under it, and falls by
+/// `BridgeFall` out along -z to lie across to the other house.
+Shape raisedBridge(float length);
+inline constexpr float BridgeFall = 90;
 /// The balcony before a house's upper floor, toward the way, from whose edge its bridge swings down.
 inline constexpr float BalconyDepth = 3.4f;
 

@@ -111,9 +111,8 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     lever.place("handle1Fw", {}, {0, LeverArm, -0.5f}).untouchable();
 
     // The bridge, hinged at the balcony's edge, swings down across the way.
-    Prop& bridge =
-        house.place("bridge1", plankBridge(BridgeLength).tilted(90), {-2, Storey, -HouseDepth / 2 - BalconyDepth});
-    bridge.swings(90, Vec3::right).untouchable();
+    Prop& bridge = house.place("bridge1", raisedBridge(BridgeLength), {-2, Storey, -HouseDepth / 2 - BalconyDepth});
+    bridge.swings(-BridgeFall, Vec3::right).untouchable();
     leverView.zoom("zoomH2Roof", inHouse(house, {-2, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength + 2}));
     // With the house down, its balcony is at the ground, and the lever is reached from the crossing.
     cross00.zoom("zoomH1LeverAlt", inHouse(house, {0, Storey, -HouseDepth / 2 - BalconyDepth - 2}));

@@ -29,7 +29,7 @@ constexpr float Floor = Storey + 0.8f;
 constexpr float LeverArm = 3.2f;
 /// The bridge's hinge, this far along the balcony from its middle, where the window shows it from inside.
 constexpr float BridgeX = 3;
-/// How far the spear plant's pot tips back on its rim.
+/// How far the spear plant's pot tips back on its far rim, away from the one who pulls it.
 constexpr float PotTip = 75;
 /// The pond's basin on the upper floor, in the middle of the house's front, where it is seen through the window.
 constexpr float BasinWidth = 8, BasinDepth = 6.4f, BasinRim = 1.8f;
@@ -157,10 +157,11 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     // The second bridge, hinged at the balcony's edge, swings down toward the fourth house's balcony.
     const Vec3 hingeLocal = house.local(Spot(hinge)).position;
     const Vec3 spanLocal = house.local(Spot(landing)).position - hingeLocal;
-    const float yaw = std::atan2(spanLocal.x, spanLocal.z) * 180 / 3.14159265f;
-    Prop& bridge = house.place("bridge2", plankBridge(std::hypot(spanLocal.x, spanLocal.z)).tilted(90),
-                               Spot(hingeLocal).yawed(yaw));
-    bridge.swings(90, Vec3::right).untouchable();
+    // The bridge hangs from its hinge and swings out along its frame's -z, which is turned to the landing.
+    const float yaw = std::atan2(spanLocal.x, spanLocal.z) * 180 / 3.14159265f + 180;
+    Prop& bridge =
+        house.place("bridge2", raisedBridge(std::hypot(spanLocal.x, spanLocal.z)), Spot(hingeLocal).yawed(yaw));
+    bridge.swings(-BridgeFall, Vec3::right).untouchable();
     // Once it is down, with both bases up, one crosses it to the fourth house's balcony.
     upper.zoom("zoomH4Roof", inHouse(house, hingeLocal + Vec3{0, 0, -1}));
     scene.via("zoomH4Roof", 0, (hinge + landing) * 0.5f + Vec3{0, View::EyeHeight, 0}, landing);
@@ -169,7 +170,7 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     // lattice over it says that something is hidden there.
     const Spot potAt{-south * 5.8f, Floor, -HouseDepth / 2 + 2.8f};
     Prop& pot = house.place("spearPlantPotNote2", nature::pottedPlant(2, Crimson.shaded(0.7f)), potAt);
-    pot.swings(PotTip, Vec3::right, {0, 0, -1.7f}).from(upper).touch(0.4f);
+    pot.swings(-PotTip, Vec3::right, {0, 0, -1.7f}).from(upper).touch(0.4f);
     pot.place("note2", props::note(), Spot(0, -0.02f, 0).tilted(-90)).from(upper);
     house.decorate(props::noteSign().scaled(1.6f),
                    Spot(potAt.position.x, Floor + 6, -HouseDepth / 2 + 0.3f).yawed(180));

@@ -20,7 +20,7 @@ namespace {
 
 /// Which way a house's front looks: across the way, to the other side.
 float facing(float side) {
-    return side < 0 ? 90 : -90;
+    return side < 0 ? -90 : 90;
 }
 
 /// A house of two storeys on the base: a ground floor of granite round its door, an upper floor of dark timber and
@@ -91,6 +91,10 @@ Shape plankBridge(float length) {
     for (float z = 1; z < length; z += 1.6f) shape += box({4.2f, 0.1f, 0.5f}, theme().trim, 0).at(0, 0.05f, z);
     shape += box({0.25f, 1.4f, length}, theme().trim, 0.03f).at(1.9f, 0.7f, length / 2).withMirror();
     return shape;
+}
+
+Shape raisedBridge(float length) {
+    return plankBridge(length).tilted(-90).yawed(180);
 }
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {

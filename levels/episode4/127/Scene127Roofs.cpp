@@ -52,13 +52,13 @@ void buildRoofs(Scene& scene) {
     // The third bridge, hinged at the third house's balcony, facing the fourth house's across the way; a gate of
     // lacquer bars its far end until the balance lets it down, and then slides aside.
     const float bridgeX = south3 * 4;
-    Prop& bridge = house3.place("bridge3", plankBridge(BridgeLength).tilted(90),
-                                {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
-    bridge.swings(90, Vec3::right).untouchable();
+    Prop& bridge =
+        house3.place("bridge3", raisedBridge(BridgeLength), {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
+    bridge.swings(-BridgeFall, Vec3::right).untouchable();
     Prop& gate = bridge.place("bridge3Door",
                               box({4, 0.3f, 3}, Lacquer.shaded(0.8f), 0.05f) +
                                   box({4.2f, 0.35f, 0.3f}, Bronze, 0.03f).at(0, 0, 0),
-                              Spot(0, -BridgeLength + 0.6f, 0));
+                              Spot(0, BridgeLength - 0.6f, 0));
     gate.slides({4.4f, 0, 0}).untouchable();
     const Vec3 hinge3 = inHouse(house3, {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
     const Vec3 far3 = inHouse(house3, {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength});
