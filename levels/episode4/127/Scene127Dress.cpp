@@ -40,8 +40,8 @@ void buildDressing(Scene& scene, View& landing, View& panel, View& cross00, View
 
     // Along the way.
     props::pot(scene, "Pot11", onWay(7, 0, PanelZ + 6)).from(panel);
-    props::pot(scene, "Pot12", onWay(8, 0, StartZ - 18)).from(landing);
-    props::pot(scene, "Pot20", onWay(-9, 0, Cross00Z - 5)).from(cross00);
+    props::pot(scene, "Pot12", onWay(5, 0, StartZ - 26)).from(landing);
+    props::pot(scene, "Pot20", onWay(-8, 0, Cross00Z - 14)).from(cross00);
     props::pot(scene, "Pot30", onWay(9, 0, Cross01Z - 2)).from(cross01);
 
     // The white trees stand where the way leaves the landing and by the bluff; their distant copies are the same.

@@ -49,7 +49,7 @@ View& balanceRoom(Prop& house, int number, float floorY, std::string_view camera
     Prop& balance = house.place("B" + std::to_string(number), block({10.4f, 0.2f, 4.4f}, theme().trim, 0.05f),
                                 {-1.2f, floorY, HouseDepth / 2 - 3.2f});
     balance.untouchable();
-    View& view = balance.closeUp(camera, {13.5f, 9}, Spot(1.4f, 4.6f, 0));
+    View& view = balance.closeUp(camera, {15.6f, 9}, Spot(0.4f, 4.6f, 0));
     layBalance(balance, number, view);
     return view;
 }
