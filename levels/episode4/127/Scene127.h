@@ -20,6 +20,8 @@ inline constexpr float Water = -3;
 inline constexpr float StartZ = 74, TrackX1Z = 52, PanelZ = 38;
 /// The two crossings between the houses: the first between houses 1 and 2, the second between houses 4 and 3.
 inline constexpr float Cross00Z = 24, Cross01Z = -24;
+/// The bluff at the island's south end, with the portal on its top.
+inline constexpr float PortalZ = -84;
 /// The houses stand this far out from the way, house 1 and house 4 on the walker's left, 2 and 3 on his right.
 inline constexpr float HouseX = 34;
 /// Each house's base carries it between its two heights: down, with its upper floor at the ground, and up, with its
@@ -29,6 +31,8 @@ inline constexpr float HouseRise = 20;
 inline constexpr float HouseWidth = 26, HouseDepth = 20, DoorWidth = 8, DoorHeight = 15;
 } // namespace at
 
+/// The pots, trees, rocks and plants about the island, touched from the views that show them.
+void buildDressing(Scene& scene, View& landing, View& panel, View& cross00, View& cross01);
 /// The whole island, every object that the level binds in its place.
 void buildPlace(Scene& scene);
 
@@ -56,16 +60,32 @@ struct BlobBoardLayout {
     std::vector<Vec2> slots, blobs, blobStarts;
     Vec2 reset;
 };
-/// Lays a blob board out on `face`, whose space is the board's, touched from `view`.
-void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view);
+/// Lays a blob board out on `face`, whose space is the board's, touched from `view`; its reset button goes on
+/// `resetOn` where that is given, a plate whose frame is the face's.
+void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view, Prop* resetOn = nullptr);
 /// In a board's space a unit is this many of the world's: the blobs glide four a second, the tiles rise less than one
 /// as they pass, and a blob lifted onto its carrier stands clear of where it lay.
 inline constexpr float BoardUnit = 40;
+
+/// A plank bridge with a rail on either side, lying along z from its hinge at z = 0.
+Shape plankBridge(float length);
+/// The same bridge raised: it stands up from its hinge, clear of the doors and windows under it, and falls by
+/// `BridgeFall` out along -z to lie across to the other house.
+Shape raisedBridge(float length);
+inline constexpr float BridgeFall = 90;
+/// The balcony before a house's upper floor, toward the way, from whose edge its bridge swings down.
+inline constexpr float BalconyDepth = 3.4f;
 
 /// The close view of a house's door, which rides with the house.
 View& doorView(Prop& house, std::string_view camera);
 /// The door of house `number`, seen from `cross`, with the hollow of `shape` that opens it. Returns the door's view.
 View& buildShapeDoor(Scene& scene, View& cross, std::string_view house, int number, Level127::Items shape);
+/// The second track on the fourth house's upper floor, with its three turntables and the square behind its door,
+/// reached from the second crossing while the house is down. Returns the board's view.
+View& buildTrackX2(Scene& scene, View& cross01);
+/// The bluff at the south end: the portal on its top, its key on a chain at its foot and the note stone beside it,
+/// seen from the foot, which the second crossing leads to.
+void buildPortal(Scene& scene, View& cross01);
 /// A balance on the bound prop `balance`, its beam, pans, cradles and weights, touched from `view`.
 void layBalance(Prop& balance, int number, View& view);
 /// The rooms of the three balances, in the third and fourth houses, entered from their doors' views and, for the
@@ -77,5 +97,12 @@ View& buildBoardDoor(Scene& scene, View& cross);
 /// The first house inside, entered from its door's view: the second board, the first note, the ladder to the upper
 /// floor and the balcony with the first bridge's lever.
 void buildHouse1(Scene& scene, View& cross00, View& door);
+/// The second house inside, entered from its door's view: the third board on the ground floor; on the upper floor,
+/// reached from the first crossing while the house is down, the pond with its lever and the second bridge, and the
+/// spear plant over the second note. Returns the upper floor's view.
+View& buildHouse2(Scene& scene, View& cross00, View& door);
+/// The upper floors of the fourth and the third house, seen from their balconies, the third bridge between them, and
+/// the stair from the third house's balcony up the bluff to the portal.
+void buildRoofs(Scene& scene);
 
 } // namespace tolvane::houses127

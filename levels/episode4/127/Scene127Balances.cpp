@@ -72,7 +72,8 @@ void layBalance(Prop& balance, int number, View& view) {
         balance.decorate(ring(0.5f, 0.75f, 0.2f, Accent, 14).tilted(90).at(0, 0.05f, 0), cradle);
         balance.place(b + "weightPosition" + std::to_string(place), {}, cradle).from(view).touch({1.6f, 1.8f, 1.6f});
     }
-    for (std::size_t weight = 0; weight < scale.weights.size(); ++weight)
+    // The logic's lists are filled only once the level starts; the table of loads is there already.
+    for (std::size_t weight = 0; weight < scale.values.size(); ++weight)
         balance
             .place(b + "weight" + std::to_string(weight + 1), weightShape(scale.values[weight]),
                    {(float(weight) - 1.5f) * 1.9f, 1.2f, -1.2f})

@@ -44,10 +44,11 @@ Shape tileShape(int capacity) {
 
 } // namespace
 
-void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view) {
+void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view, Prop* resetOn) {
     const L::BlobBoard& board = L::blobBoards[layout.board];
     const std::string prefix = "A" + std::to_string(layout.board + 1);
-    const int digits = board.tiles.size() > 10 ? 2 : 1;
+    // A board of more than ten slots numbers them in two digits.
+    const int digits = layout.slots.size() > 10 ? 2 : 1;
     // A board on a face of its own has a plate round it; one that is its own plate has none.
     if (layout.size.x > 0)
         face.decorate(plate(rectangle(layout.size.x, layout.size.y, 0.4f), 0.2f, theme().panel, 0.05f), layout.centre);
@@ -74,12 +75,14 @@ void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view) {
             .untouchable();
     }
     const Vec2 reset = layout.centre.xy() + layout.reset;
-    face.place(prefix + "Reset", props::button(0.55f, glyphs::chevron(theme().ink).rolled(-90).scaled(0.4f)),
+    Prop& button = resetOn ? *resetOn : face;
+    button
+        .place(prefix + "Reset", props::button(0.55f, glyphs::chevron(theme().ink).rolled(-90).scaled(0.4f)),
                {reset.x, reset.y, layout.centre.z - 0.2f})
         .slides({0, 0, 0.15f})
         .from(view)
         .touch(0.3f);
-    face.decorate(props::buttonFrame(0.55f), {reset.x, reset.y, layout.centre.z - 0.2f});
+    button.decorate(props::buttonFrame(0.55f), {reset.x, reset.y, layout.centre.z - 0.2f});
 }
 
 } // namespace tolvane::houses127

@@ -81,11 +81,11 @@ View& buildBoardDoor(Scene& scene, View& cross) {
     constexpr float P = 2.4f;
     layBlobBoard({.board = 0,
                   .centre = {0, DoorHeight / 2 + 0.8f, -0.3f},
-                  .size = {5.4f, 7.2f},
+                  .size = {5.4f, 8.2f},
                   .slots = {{-P / 2, P / 2}, {P / 2, P / 2}, {-P / 2, -P / 2}, {P / 2, -P / 2}},
                   .blobs = {{-P / 2, -P / 2}, {P / 2 - 0.4f, -P / 2}, {P / 2 + 0.4f, -P / 2}},
                   .blobStarts = {{-P / 2, -P / 2}, {P / 2, -P / 2}, {P / 2, -P / 2}},
-                  .reset = {0, -P - 0.6f}},
+                  .reset = {0, -P - 0.95f}},
                  door, view);
     return view;
 }

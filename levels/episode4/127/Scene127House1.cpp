@@ -18,21 +18,12 @@ using L = Level127;
 namespace {
 
 constexpr float Storey = HouseRise;
-/// The balcony before the upper floor, toward the way, and the bridge that swings down from its edge.
-constexpr float BalconyDepth = 3.4f;
+/// The bridge that swings down from the balcony's edge.
 constexpr float BridgeLength = 2 * (HouseX - HouseDepth / 2 - BalconyDepth);
 constexpr float LeverArm = 3.2f;
 
 Vec3 inHouse(const Prop& house, Vec3 local) {
     return house.world(Spot(local)).position;
-}
-
-/// A plank bridge with a rail on either side, lying along z from its hinge at z = 0.
-Shape plankBridge(float length) {
-    Shape shape = box({4, 0.4f, length}, theme().wood, 0.05f).at(0, -0.2f, length / 2);
-    for (float z = 1; z < length; z += 1.6f) shape += box({4.2f, 0.1f, 0.5f}, theme().trim, 0).at(0, 0.05f, z);
-    shape += box({0.25f, 1.4f, length}, theme().trim, 0.03f).at(1.9f, 0.7f, length / 2).withMirror();
-    return shape;
 }
 
 } // namespace
@@ -120,9 +111,8 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     lever.place("handle1Fw", {}, {0, LeverArm, -0.5f}).untouchable();
 
     // The bridge, hinged at the balcony's edge, swings down across the way.
-    Prop& bridge =
-        house.place("bridge1", plankBridge(BridgeLength).tilted(90), {-2, Storey, -HouseDepth / 2 - BalconyDepth});
-    bridge.swings(90, Vec3::right).untouchable();
+    Prop& bridge = house.place("bridge1", raisedBridge(BridgeLength), {-2, Storey, -HouseDepth / 2 - BalconyDepth});
+    bridge.swings(-BridgeFall, Vec3::right).untouchable();
     leverView.zoom("zoomH2Roof", inHouse(house, {-2, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength + 2}));
     // With the house down, its balcony is at the ground, and the lever is reached from the crossing.
     cross00.zoom("zoomH1LeverAlt", inHouse(house, {0, Storey, -HouseDepth / 2 - BalconyDepth - 2}));

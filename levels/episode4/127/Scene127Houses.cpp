@@ -20,7 +20,7 @@ namespace {
 
 /// Which way a house's front looks: across the way, to the other side.
 float facing(float side) {
-    return side < 0 ? 90 : -90;
+    return side < 0 ? -90 : 90;
 }
 
 /// A house of two storeys on the base: a ground floor of granite round its door, an upper floor of dark timber and
@@ -76,10 +76,25 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
     }
     View& door1 = buildBoardDoor(scene, cross00);
     buildHouse1(scene, cross00, door1);
-    buildShapeDoor(scene, cross00, "house2", 2, L::Items::Triangle);
+    View& door2 = buildShapeDoor(scene, cross00, "house2", 2, L::Items::Triangle);
     View& door3 = buildShapeDoor(scene, cross01, "house3", 3, L::Items::Circle);
     View& door4 = buildShapeDoor(scene, cross01, "house4", 4, L::Items::Square);
     buildBalanceRooms(scene, cross01, door3, door4);
+    buildTrackX2(scene, cross01);
+    // The second house's bridge reaches to the fourth's balcony, which must stand by then.
+    buildHouse2(scene, cross00, door2);
+    buildRoofs(scene);
+}
+
+Shape plankBridge(float length) {
+    Shape shape = box({4, 0.4f, length}, theme().wood, 0.05f).at(0, -0.2f, length / 2);
+    for (float z = 1; z < length; z += 1.6f) shape += box({4.2f, 0.1f, 0.5f}, theme().trim, 0).at(0, 0.05f, z);
+    shape += box({0.25f, 1.4f, length}, theme().trim, 0.03f).at(1.9f, 0.7f, length / 2).withMirror();
+    return shape;
+}
+
+Shape raisedBridge(float length) {
+    return plankBridge(length).tilted(-90).yawed(180);
 }
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {

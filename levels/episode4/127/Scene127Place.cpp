@@ -36,6 +36,8 @@ void buildPlace(Scene& scene) {
     panel.zoom("zoomCross00", ahead(0, 0, Cross00Z + 10));
     cross00.zoom("zoomCross01", ahead(0, 0, Cross01Z + 10));
     buildHouses(scene, cross00, cross01);
+    buildPortal(scene, cross01);
+    buildDressing(scene, landing, panel, cross00, cross01);
 }
 
 void buildLand(Scene& scene) {
@@ -43,7 +45,8 @@ void buildLand(Scene& scene) {
     land.pad(ahead(0, 0, StartZ - 6), 44, 34)
         .pad(ahead(0, 0, PanelZ), 50, 30)
         // The houses' bases sink into pits of their own; no tree grows over them.
-        .pad(ahead(0, 0, 0), 2 * HouseX + 40, Cross00Z - Cross01Z + 44);
+        .pad(ahead(0, 0, 0), 2 * HouseX + 40, Cross00Z - Cross01Z + 44)
+        .pad(ahead(HouseX - 10, 0, PortalZ + 14), 60, 50);
     // The pits in which the two bases rise and sink, on either side of the way between the houses.
     for (const float side : {-1.0f, 1.0f})
         land.pit(ahead(side * HouseX, -2 * HouseRise, (Cross00Z + Cross01Z) / 2), 22, Cross00Z - Cross01Z + 26, 2);
@@ -54,7 +57,7 @@ void buildLand(Scene& scene) {
          {ahead(0, 0, StartZ - 8), ahead(6, 0, PanelZ - 4), ahead(-4, 0, Cross00Z), ahead(3, 0, Cross01Z)})
         scene.decorate(leafLitter(14, 50, int(patch.z)), Spot(patch).moved(0, 0.05f, 0));
     for (const Vec3 tree : {ahead(-30, 0, StartZ - 4), ahead(18, 0, StartZ - 18), ahead(-36, 0, PanelZ + 10),
-                            ahead(34, 0, PanelZ + 6), ahead(-8, 0, Cross01Z - 40), ahead(14, 0, Cross01Z - 44)})
+                            ahead(34, 0, PanelZ + 6), ahead(-30, 0, Cross01Z - 36), ahead(-22, 0, PortalZ - 20)})
         scene.decorate(maple(int(tree.x * 5 + tree.z) & 7, 0.9f), Spot(tree).yawed(tree.z * 13));
     sky(scene, south, Water - 1, 27);
     scene.emit(fallingLeaves(55), onWay(0, 30, PanelZ));

@@ -23,12 +23,33 @@ Vec3 inHouse(const Prop& house, Vec3 local) {
     return house.world(Spot(local)).position;
 }
 
+/// The room of a balance, in the colour that its house wears on its floor beam: a floor of boards, a runner of that
+/// colour before the balance, banners of it either side on the back wall, a lantern in each back corner and a bench
+/// by the side wall, so that each room is seen to be of its own house.
+void furnishRoom(Prop& house, float floorY, Color band) {
+    // The upper floor's boards lie on its beam, the ground floor's on the base.
+    const float floor = floorY > 0 ? floorY + 0.8f : floorY;
+    house.decorate(box({HouseWidth - 2.6f, 0.12f, HouseDepth - 2.6f}, theme().wood.shaded(0.9f), 0.02f),
+                   {0, floor + 0.06f, 0});
+    for (float x = -HouseWidth / 2 + 3; x < HouseWidth / 2 - 2; x += 2.2f)
+        house.decorate(box({0.08f, 0.02f, HouseDepth - 2.8f}, theme().trim, 0), {x, floor + 0.13f, 0});
+    house.decorate(box({9, 0.05f, 4}, band.shaded(0.85f), 0) + rim(rectangle(9, 4), 0.25f, 0.06f, Gold).tilted(90),
+                   {-1.2f, floor + 0.15f, HouseDepth / 2 - 8});
+    for (const float x : {-8.6f, 8.6f}) {
+        house.decorate(box({2.2f, 7, 0.1f}, band, 0.02f) + box({2.6f, 0.3f, 0.3f}, theme().trim, 0.05f).at(0, 3.6f, 0),
+                       {x, floor + 9, HouseDepth / 2 - 0.8f});
+        house.decorate(lantern(4), {x + (x < 0 ? -1.8f : 1.8f), floor, HouseDepth / 2 - 2});
+    }
+    house.decorate(bench(), Spot(-HouseWidth / 2 + 2.4f, floor, -1).yawed(90));
+}
+
 /// A balance against the back wall of the floor at `floorY`, seen from across the room.
-View& balanceRoom(Prop& house, int number, float floorY, std::string_view camera) {
+View& balanceRoom(Prop& house, int number, float floorY, std::string_view camera, Color band) {
+    furnishRoom(house, floorY, band);
     Prop& balance = house.place("B" + std::to_string(number), block({10.4f, 0.2f, 4.4f}, theme().trim, 0.05f),
                                 {-1.2f, floorY, HouseDepth / 2 - 3.2f});
     balance.untouchable();
-    View& view = balance.closeUp(camera, {13.5f, 9}, Spot(1.4f, 4.6f, 0));
+    View& view = balance.closeUp(camera, {15.6f, 9}, Spot(0.4f, 4.6f, 0));
     layBalance(balance, number, view);
     return view;
 }
@@ -52,20 +73,20 @@ void buildBalanceRooms(Scene& scene, View& cross01, View& door3, View& door4) {
     Prop& house4 = scene["house4"];
 
     // The third house's ground floor, through the circle's door: the second balance.
-    balanceRoom(house3, 2, 0, "camH3B2");
+    balanceRoom(house3, 2, 0, "camH3B2", Bronze);
     door3.zoomArea("zoomH3B2", house3.world(Spot(0, DoorHeight / 2, -HouseDepth / 2)),
                    {DoorWidth - 1, DoorHeight - 1, 2});
 
     // Its upper floor: the first balance and the circle. While the house is down its upper floor is at the ground,
     // and the crossing leads in over the balcony.
-    View& b1 = balanceRoom(house3, 1, HouseRise, "camH3B1");
+    View& b1 = balanceRoom(house3, 1, HouseRise, "camH3B1", Bronze);
     niche(house3, HouseRise, "B1Door", "circlePickup", L::Items::Circle, disc(0.9f, 0.3f, shining(Gold), 24), b1);
     cross01.zoom("zoomH3B1Alt", inHouse(house3, {0, HouseRise, -HouseDepth / 2 - 2}));
     scene.via("zoomH3B1Alt", 0, inHouse(house3, {0, HouseRise + View::EyeHeight, -HouseDepth / 2 - 6}),
               inHouse(house3, {0, HouseRise + 5, 0}));
 
     // The fourth house's ground floor, through the square's door: the third balance and the gear.
-    View& b3 = balanceRoom(house4, 3, 0, "camH4B3");
+    View& b3 = balanceRoom(house4, 3, 0, "camH4B3", Lacquer);
     niche(house4, 0, "B3Door", "gearPickUp", L::Items::Gear, gear(0.9f, 8, 0.4f), b3);
     door4.zoomArea("zoomH4B3", house4.world(Spot(0, DoorHeight / 2, -HouseDepth / 2)),
                    {DoorWidth - 1, DoorHeight - 1, 2});
