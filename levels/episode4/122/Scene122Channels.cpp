@@ -309,7 +309,7 @@ void buildVines(Scene& scene, View& cross3) {
                    bedAt);
     scene.place("S1gardenCol", {}, bedAt.moved(0, 2, -1)).from(bedView).touch({12, 4, 6});
     // The vines grow out of the bed up the wall's face, until they hang from the terrace above.
-    scene.place("vinesWall", dressing::creeper(10, 9.6f, 21, Crimson).yawed(180), bedAt.moved(0, 0.4f, 1.9f))
+    scene.place("vinesWall", dressing::creeper(10, 9.6f, 21, Crimson), bedAt.moved(0, 0.4f, 1.9f))
         .glides({0, 9.6f, 0})
         .untouchable();
     bedView.zoom("zoomA3", ahead(10, 10, S1Z - 6));

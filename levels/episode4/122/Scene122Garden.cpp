@@ -88,9 +88,14 @@ void buildBed(Scene& scene, View& cross) {
     scene.decorate(capped(block({10, 0.8f, 8}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f) +
                        box({9, 0.3f, 7}, Color::hex(0x3a2a1c), 0).at(0, 0.8f),
                    spot);
-    scene.place("garden1seedsWater", disc(1.2f, 0.1f, Color::hex(0x24180e), 12).tilted(90), spot.moved(0, 1, 0))
-        .from(cross)
-        .touch({5, 3, 5}, {0, 1, 0});
+    // The hole takes the seedling and the water, in either order; once it holds both, its ring goes grey, and the
+    // bucket that watered it has come back empty for good.
+    Prop& hole = scene.place("garden1seedsWater",
+                             disc(1.2f, 0.1f, Color::hex(0x24180e), 12).tilted(90) +
+                                 ring(1.2f, 1.5f, 0.15f, Accent, 16).tilted(90).at(0, 0.05f),
+                             spot.moved(0, 1, 0));
+    hole.from(cross).touch({5, 3, 5}, {0, 1, 0});
+    accentSpentWhen(hole, [] { return L::garden1Plant1->visible && L::wasStamped(L::garden1water); });
     // The water rises in the earth, under the seedling's hole and the plants' feet.
     scene.place("garden1water", box({8.6f, 0.1f, 6.6f}, theme().water.shaded(1.3f), 0), spot.moved(0, 0.6f, 0))
         .glides({0, 0.24f, 0})
