@@ -19,8 +19,7 @@ using L = Level123;
 
 namespace {
 
-constexpr float AcroZ = Layout::AcroZ, H = Layout::AcroHeight, Depth = Layout::ShaftDepth, Shaft = Layout::ShaftSize,
-                ShaftZ = Layout::ShaftZ;
+constexpr float H = Layout::AcroHeight, Depth = Layout::ShaftDepth, Shaft = Layout::ShaftSize, ShaftZ = Layout::ShaftZ;
 /// The pedestals stand either side of the shaft, nearer the court's way in.
 constexpr float PedestalX = Shaft / 2 + 5, PedestalZ = ShaftZ + Shaft / 2 + 2;
 
