@@ -296,6 +296,10 @@ void dressTop(Scene& scene) {
     for (int leaf = 0; leaf < 10; ++leaf) band += leafMark(1.1f, Gold).at((float(leaf) - 4.5f) * 5.6f, 0, -0.25f);
     scene.decorate(band, onWay(0, y + 2, BackZ + 0.3f));
     scene.decorate(bench(), onWay(-10, y, BackZ + 4));
+    // Behind the note's box, where its view looks out: a shrub and a lantern against the back parapet.
+    scene.decorate(mapleShrub(3), onWay(15, y, BackZ + 3));
+    scene.decorate(lantern(6), onWay(7, y, BackZ + 3));
+    scene.decorate(leafLitter(6, 20, 117), onWay(4, y + 0.05f, BackZ + 8));
 }
 
 /// A storey's dressing, as the builders furnished their halls: timber posts along the walls under a beam, a lacquer
