@@ -119,8 +119,9 @@ void dressBridge(Scene& scene) {
                           ahead(-Layout::ReceiverFarX - 3, Layout::Water - 1, Layout::ReceiverFarZ - 2),
                           ahead(Layout::ReceiverFarX + 3, Layout::Water - 1, Layout::ReceiverFarZ + 2)})
         scene.decorate(mossyRock(int(at.z) & 7, 1.4f), Spot(at).yawed(at.x * 13));
+    // South of the far lasers' eyes, which look north over the strait: nearer the spans they would stand in their way.
     for (const float side : {-1.0f, 1.0f})
-        scene.decorate(maple(side > 0 ? 5 : 2, 0.7f), onWay(side * 19, 0, IsleZ - 8));
+        scene.decorate(maple(side > 0 ? 5 : 2, 0.7f), onWay(side * 19, 0, IsleZ - 32));
     scene.decorate(leafLitter(8, 50, 3), onWay(0, 0.05f, IsleZ - 14));
 }
 

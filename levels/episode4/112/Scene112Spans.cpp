@@ -53,7 +53,7 @@ void buildFarLaser(Scene& scene, bool left) {
     // The laser's view stands south of the ball, looking back over the strait, and turns with it.
     const Vec3 ballAt = ahead(x, FarLaserHeight + 5, FarLaserZ);
     View& aiming =
-        scene.view(left ? "camLaserL2" : "camLaserR2", ballAt + Vec3{0, 6, -12}, ahead(x * 0.5f, Deck + 8, -20));
+        scene.view(left ? "camLaserL2" : "camLaserR2", ballAt + Vec3{0, 6, -12}, ahead(x * 0.5f, Deck - 11, -20));
     const Shape grip = rod({2.2f, 0, -1.6f}, {2.2f, 0, 1.6f}, 0.4f, Accent, 8);
     Prop& ball = scene.place(left ? "LaserSphereL02" : "LaserSphereR02",
                              solids::ball(2.2f, theme().stone, 2) + rod({}, {0, 0, 4}, 0.7f, Bronze, 10) +

@@ -83,6 +83,8 @@ void buildPillars(Scene& scene) {
         // On the pane, before the light and on both faces, the sign of the laser whose beam it waits for.
         const Shape sign = glyphs::symbol(int(receiver.laser), Bronze.shaded(0.55f)).scaled(1.3f);
         lens.decorate(sign.at(0, 0, -0.5f) + sign.yawed(180).at(0, 0, 0.1f));
+        // Over the glass, the very plate that its laser wears on its back, so that the two match at a glance.
+        frame.decorate(laserSign(receiver.laser).scaled(1.5f), {0, 6.1f, 0.1f});
         // The beam meets the receiver's glass; no finger does.
         lens.place(receiver.trigger, {}, {}).touch({2.4f, 2.4f, 0.6f}).from({});
     }

@@ -158,7 +158,7 @@ struct Walkthrough112 : Level112 {
         player.clue({.question = "Once the key stands in its stand between the near lasers, how must the lever stand, "
                                  "and where must the two near lasers be aimed, to raise the middle span?",
                      .puzzle = camLaserL1,
-                     .shownIn = {camLaserKey, camBridge01},
+                     .shownIn = {camLaserKey, camBridge01, camLaserR1},
                      .answer = "The lever let down, which raises the near right glass; then each near laser on the "
                                "glass of the near pillar on its own side, both at once",
                      .notes = {"t4level10Note2"}});

@@ -148,7 +148,11 @@ Shape wave() {
     return line.at(0, 0.25f) + line.at(0, -0.25f);
 }
 Shape sun() {
-    return disc(0.32f, 0.05f, Gold, 12) + ring(0.45f, 0.6f, 0.05f, Gold, 16);
+    // Rays, not a ring, so that it reads as the sun and not as a target.
+    Shape shape = disc(0.3f, 0.05f, Gold, 12);
+    for (int ray = 0; ray < 8; ++ray)
+        shape += box({0.09f, 0.2f, 0.05f}, Gold, 0).at(0, 0.5f, -0.025f).rolled(45 * float(ray));
+    return shape;
 }
 
 /// How a turn of the logic about a tile's own axes looks on the board's face: the tiles' axes are the frame's, whose y
@@ -262,7 +266,8 @@ void buildBoards(Scene& scene, View& cross1) {
                        .keyNumber = 3};
     const Vec3 b2At = ahead(CrossB2X + 12, 0, Cross1Z - 7);
     buildBoard(scene, crossB2, b2, Spot(b2At).seenFrom(crossB2.eye()), "camB2");
-    buildStele(scene, b2, Spot(ahead(CrossB2X + 10, 0, Cross1Z + 7)).seenFrom(crossB2.eye()));
+    // Far enough in from the view's edge to be seen whole, and clear of the way on to the garden.
+    buildStele(scene, b2, Spot(ahead(CrossB2X + 14, 0, Cross1Z + 6)).seenFrom(crossB2.eye()));
     // Right of the path, clear of the second board's post.
     crossB2.zoom("zoomCrossGarden", ahead(CrossB2X + 22, 0, Cross1Z + 2.5f));
 }

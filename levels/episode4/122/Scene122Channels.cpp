@@ -45,6 +45,8 @@ struct Run {
 struct Socket {
     Vec2 at;
     std::optional<Vec2> link = {};
+    /// Where the line bends on its way, for one that would otherwise cross the slab over its channels.
+    std::span<const Vec2> bends = {};
 };
 
 /// A slab's channels: its pieces in the order of the logic's list, the socket of each slot, and where its spring, its
@@ -134,13 +136,17 @@ constexpr Run A3Runs[] = {{{0, 6.2f}, {0, 5.2f}},
                           {A3RightFork, {2, 2.6f}},
                           {A3RightFork, {3, -0.4f}},
                           {A3LeftFork, {-2, 2.6f}}};
+/// The lines from each outer chain's socket to the other side's run round under the flower, one inside the other,
+/// so that they cross no channel and each other only once, square at the slab's edge.
+constexpr Vec2 A3RightToLeft[] = {{6.0f, 0.8f}, {6.0f, -6.6f}, {-6.0f, -6.6f}, {-6.0f, -2.4f}};
+constexpr Vec2 A3LeftToRight[] = {{-6.4f, 0.8f}, {-6.4f, -7.0f}, {6.4f, -7.0f}, {6.4f, -2.4f}};
 constexpr Socket A3Slots[] = {{{-5.8f, 6.8f}},
                               {{-4.1f, 6.8f}},
                               {{-2.4f, 6.8f}},
                               {{3, -1.4f}, Vec2{0.6f, -3.1f}},
                               {{-3, -1.4f}, Vec2{-0.6f, -3.1f}},
-                              {{5.2f, 0.8f}, Vec2{-5.2f, -2.4f}},
-                              {{-5.2f, 0.8f}, Vec2{5.2f, -2.4f}},
+                              {{5.2f, 0.8f}, Vec2{-5.2f, -2.4f}, A3RightToLeft},
+                              {{-5.2f, 0.8f}, Vec2{5.2f, -2.4f}, A3LeftToRight},
                               {{3, 4.3f}},
                               {{-3, 4.3f}}};
 
@@ -185,7 +191,10 @@ void buildFace(Prop& frame, const View& close, const ChannelFace& face, std::spa
     for (const Socket& slot : face.slots) {
         frame.decorate(ring(0.7f, 0.9f, 0.1f, Gold, 16), {slot.at.x, slot.at.y, Face - 0.05f});
         if (slot.link) {
-            frame.decorate(stroke({slot.at, *slot.link}, 0.12f, 0.04f, Gold), {0, 0, Face + 0.04f});
+            std::vector<Vec2> line{slot.at};
+            line.insert(line.end(), slot.bends.begin(), slot.bends.end());
+            line.push_back(*slot.link);
+            frame.decorate(stroke(line, 0.12f, 0.04f, Gold), {0, 0, Face + 0.04f});
             frame.decorate(ring(0.5f, 0.7f, 0.1f, Gold, 16), {slot.link->x, slot.link->y, Face - 0.05f});
         }
     }
