@@ -273,43 +273,74 @@ View& buildLeftDoor(Scene& scene, View& foot) {
     return view;
 }
 
+/// One of the copper arrows of the maze, on its round foot, pointing up its board until it is turned.
+Shape mazeArrow(Paint paint) {
+    return box({0.4f, 1.1f, 0.3f}, paint, 0.05f).at(0, 0.3f, -0.1f) +
+           prism(3, 0.45f, 0.3f, paint, 0.05f).tilted(-90).at(0, 0.95f, -0.25f) + plate(polygon(12, 0.5f), 0.3f, paint);
+}
+
+/// The maze's rule, cut into the board's top over the maze: two arrows that point at each other let the token across
+/// between them, and two that point the same way do not. Its token is of brass, as the maze's own.
+Shape mazeRule() {
+    const Paint cut = episode3::Ice;
+    const auto pair = [&](float secondAngle) {
+        return mazeArrow(cut).rolled(90).scaled(0.65f).at(-1.6f, 0, 0) +
+               ball(0.33f, shining(episode3::Brass)).at(0, 0, -0.33f) +
+               mazeArrow(cut).rolled(secondAngle).scaled(0.65f).at(1.6f, 0, 0);
+    };
+    return pair(-90).at(-3.4f, 0, 0) + glyphs::check(cut).scaled(1.1f).at(-0.4f, 0, -0.05f) + pair(90).at(3.2f, 0, 0) +
+           glyphs::cross(cut).scaled(0.9f).at(6.6f, 0, -0.05f);
+}
+
 /// The maze on the frozen floor behind the lower left door: the copper token enters from the left, passes only between
 /// arrows that point at each other, and leaves at the lower right.
 void buildMaze(Scene& scene) {
     const Spot floor = inCave(-DoorX, 4, BackWallZ + 22).tilted(50);
     scene.decorate(taperedBlock({15, 4, 6}, 0.9f, theme().trim), inCave(-DoorX + 0.9f, 0, BackWallZ + 27));
-    Prop& board = scene.place("empP1", plate(14.6f, 8, 0.6f, theme().panel, 0.2f).at(0.9f, 0, 0), floor).untouchable();
+    // The board reaches up past the maze, for the strip in which its rule is cut.
+    constexpr float RuleStrip = 2.4f;
+    Prop& board = scene.place("empP1",
+                              plate(14.6f, 8 + RuleStrip, 0.6f, theme().panel, 0.2f).at(0.9f, RuleStrip / 2, 0) +
+                                  mazeRule().at(0, 4 + RuleStrip / 2 - 0.2f, -0.62f),
+                              floor);
+    board.untouchable();
     Prop& holds = board.place("p1Holds", {}, Spot(0, 0, -0.35f)).untouchable();
-    board.closeUp("camP1", {15.4f, 9.5f}, {0.9f, 0, 0});
+    board.closeUp("camP1", {15.4f, 9.5f + RuleStrip}, {0.9f, RuleStrip / 2, 0});
     constexpr float Pitch = 3;
     const auto cell = [](int x, int y) { return Spot((float(x) - 0.5f) * Pitch, (0.5f - float(y)) * Pitch, 0); };
+    // The marks under the arrows, the token's start and the way out lie on the board's face, which is 0.6 thick.
+    const auto onFace = [&](int x, int y) { return cell(x, y).moved(0, 0, -0.27f); };
     const char* anchors[2][2] = {{"empP1_3", "empP1_5"}, {"empP1_7", "empP1_9"}};
     const char* rotators[2][2] = {{"p1Roto1", "p1Roto2"}, {"p1Roto3", "p1Roto4"}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) {
             holds.place(anchors[y][x], {}, cell(x, y).moved(0, 0, -1.3f)).untouchable();
-            holds.decorate(plate(polygon(16, 1.3f), 0.2f, theme().stone), cell(x, y));
-            Prop& rotator = holds.place(rotators[y][x],
-                                        box({0.4f, 1.1f, 0.3f}, Accent, 0.05f).at(0, 0.3f, -0.1f) +
-                                            prism(3, 0.45f, 0.3f, Accent, 0.05f).tilted(-90).at(0, 0.95f, -0.25f) +
-                                            plate(polygon(12, 0.5f), 0.3f, Accent),
-                                        cell(x, y).moved(0, 0, -0.1f));
+            holds.decorate(plate(polygon(16, 1.3f), 0.06f, theme().stone), onFace(x, y));
+            Prop& rotator = holds.place(rotators[y][x], mazeArrow(Accent), cell(x, y).moved(0, 0, -0.1f));
             rotator.orient(Vec3::forward, Vec3::back).touch({2.4f, 2.4f, 1});
         }
     holds.place("empP1_start", {}, cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
     holds.place("empP1_end", {}, cell(2, 1).moved(0, 0, -1.3f)).untouchable();
-    holds.decorate(plate(polygon(16, 1), 0.2f, episode3::Verdigris), cell(-1, 0));
-    holds.decorate(plate(polygon(16, 1), 0.2f, shining(episode3::Brass)), cell(2, 1));
-    holds.place("p1Mover", ball(0.6f, episode3::Brass), cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
-    // The four buttons move the token up, right, down and left.
-    const float angles[] = {0, -90, 180, 90};
+    // The token waits on a green disc beside the first arrow, and leaves through a brass ring beside the last.
+    holds.decorate(plate(polygon(16, 1), 0.06f, episode3::Verdigris), onFace(-1, 0));
+    holds.decorate(ring(0.75f, 1.05f, 0.1f, shining(episode3::Brass), 16), onFace(2, 1));
+    holds.place("p1Mover", ball(0.6f, shining(episode3::Brass)), cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
+    // The four buttons move the token up, right, down and left, as their arrows show.
+    const float angles[] = {0, 90, 180, -90};
     for (int i = 0; i < 4; ++i) {
         holds.decorate(props::buttonFrame(0.7f), Spot(6.6f, 2.4f - float(i) * 1.6f, -0.4f));
         Prop& button = holds.place(numbered("p1B", i + 1),
                                    props::button(0.7f, glyphs::arrow(theme().ink).rolled(angles[i]).scaled(0.6f)),
                                    Spot(6.6f, 2.4f - float(i) * 1.6f, -0.4f));
-        // No further round than half the gap to the next button.
-        button.slides({0, 0, 0.15f}).touch(0.05f);
+        // A press sinks the button deep at once and lets it rise again over the rest of its second, whether the
+        // token could go that way or not.
+        button
+            .moves([](float t) {
+                const float depth = t < 0.12f ? t / 0.12f : (1 - t) / 0.88f;
+                return Spot(0, 0, 0.3f * depth);
+            })
+            // No further round than half the gap to the next button.
+            .touch(0.05f);
     }
     for (const char* unused : {"empP1_2", "empP1_4", "empP1_6", "empP1_8", "empP1_10", "empP1_11"})
         holds.place(unused, {}, Spot(0, -3.8f, 0)).untouchable();

@@ -61,7 +61,7 @@ struct Walkthrough54 : Level54 {
         tapTimes(player, destroyIce, 3);
         player.tap(item_key1);
 
-        // A key in the triangle turns the stair to the left gallery, whose door is pushed up.
+        // A key in the triangle turns the stair to the left gallery, whose door is pushed down.
         player.quest(Quest::OpenPuzzle1Hider);
         player.clue({.question =
                          "At the stair's foot are six holes: a triangle, three circles and two squares. The stair "
@@ -92,6 +92,15 @@ struct Walkthrough54 : Level54 {
         player.slide(dLefth2, 1);
         player.waitUntil([] { return leftDoorInZoom->usable; }, "the left door is open");
         player.tap(leftDoorInZoom);
+        player.clue({.question = "A brass token waits on the green disc at the left of a board of four copper "
+                                 "arrows, which turn a quarter at a tap; four buttons at the right move it up, right, "
+                                 "down and left. How does it reach the brass ring at the lower right?",
+                     .puzzle = camP1,
+                     .shownIn = {camP1},
+                     .answer = "Turn the upper left arrow to point left at the token and press right; turn it to "
+                               "point down, with the lower left arrow pointing up at it, and press down; turn the "
+                               "lower left arrow right and the lower right arrow left, and press right; turn the "
+                               "lower right arrow right, at the ring, and press right"});
         solveMaze(player);
         player.back(2);
         player.tap(stairsUpZoom, topInsideZoom, mine2Zoom);
