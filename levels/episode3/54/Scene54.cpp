@@ -132,15 +132,22 @@ View& buildStair(Scene& scene, View& foot) {
                        .at(0, 2.5f + float(hoop) * (LandingY + 2) / 5);
     stair.decorate(spindle);
     // The treads are slabs of slate, each keyed into the spindle and shod with copper on its nose, winding once round
-    // it up to the landing, which reaches out ahead.
-    constexpr int Steps = 16;
+    // it up to the landing, which reaches out ahead. The lowest are the way up: they are shod in the colour of what can
+    // be touched, and a tap on them climbs, whichever way the stair has turned.
+    constexpr int Steps = 16, ClimbingSteps = 4;
+    Shape climb;
     for (int i = 0; i < Steps; ++i) {
         const float angle = 180 + 300 * float(i) / float(Steps);
         const float y = LandingY * float(i + 1) / float(Steps + 1);
         const Shape tread = box({3.4f, 1.3f, 6.4f}, theme().stone.shaded(0.92f + 0.1f * float(i % 2)), 0.15f) +
-                            box({0.35f, 0.5f, 6}, episode3::Verdigris, 0.05f).at(-1.75f, 0.8f, 0);
-        stair.decorate(
-            tread.at(0, y - 0.65f, 0).at(Spot(Vec3{0, 0, 0}).yawed(angle).moved(0, 0, SpindleRadius + 3.1f)));
+                            box({0.35f, 0.5f, 6}, i < ClimbingSteps ? Paint(Accent) : Paint(episode3::Verdigris), 0.05f)
+                                .at(-1.75f, 0.8f, 0);
+        const Shape placed =
+            tread.at(0, y - 0.65f, 0).at(Spot(Vec3{0, 0, 0}).yawed(angle).moved(0, 0, SpindleRadius + 3.1f));
+        if (i < ClimbingSteps)
+            climb += placed;
+        else
+            stair.decorate(placed);
     }
     stair.decorate(box({8, 1.6f, 12}, theme().stone, 0.2f).at(0, LandingY - 0.8f, 6) +
                    episode3::copperBand(8).at(0, LandingY - 1, 12.05f).yawed(180));
@@ -148,8 +155,7 @@ View& buildStair(Scene& scene, View& foot) {
     stair.place("camStairsVia", {}, Spot(Vec3{-8, LandingY * 0.5f + 10, -4}).lookingAt({0, LandingY, 8}));
     View& top = scene.view("camTopStairs",
                            Spot(Spindle + Vec3{-4, LandingY + 12, 0}).lookingAt(Spindle + Vec3{-30, LandingY + 9, 0}));
-    // The way up starts at the spindle, which stands in the same place at every stop.
-    foot.zoomArea("stairsUpZoom", Spot(Spindle).moved(0, 4, 0), {5, 8, 5});
+    stair.place("stairsUpZoom", climb, Spot()).from(foot).touchShape();
     top.zoomArea("topInsideZoom", Spot(Spindle).facing(west).moved(0, LandingY + 5, 13.5f), {6, 9, 1.5f});
     return top;
 }
