@@ -394,14 +394,15 @@ View& buildRightDoor(Scene& scene, View& foot) {
         column.slides({0, -sink, 0}).touchShape();
         // A copper arm at the column's top points across at the gauge, and moves with it.
         column.decorate(box({0.8f, 0.25f, 0.25f}, Accent, 0.04f).at(-each.side * 1.35f, Tall, -0.6f));
-        // The gauge beside the column: a slate strip notched at each quarter of the column's way, and a brass window
-        // between the heights at which the column's arm must stand.
+        // The gauge beside the column: a slate strip notched at each quarter of the column's way, and a window framed
+        // in ice between the heights at which the column's arm must stand; pale and thin, so that it is not taken for
+        // the amber handle that is brought down to it.
         const Spot gauge = base.moved(-each.side * 2.2f, 0, -0.6f);
         const float top = Tall + 0.6f;
         Shape strip = box({0.9f, sink + 1.2f, 0.3f}, theme().panel, 0.05f).at(0, top - sink / 2, 0);
         for (int notch = 0; notch <= 4; ++notch)
             strip += box({0.5f, 0.1f, 0.1f}, theme().ink, 0.02f).at(0, top - sink * float(notch) / 4, -0.2f);
-        strip += rim(rectangle(1.1f, sink * (each.to - each.from) + 0.2f), 0.18f, 0.25f, shining(episode3::Brass))
+        strip += rim(rectangle(1.1f, sink * (each.to - each.from) + 0.2f), 0.12f, 0.15f, episode3::Ice)
                      .at(0, top - sink * (each.from + each.to) / 2, -0.2f);
         scene.decorate(strip, gauge);
         Prop& cover = scene.place(each.cover, plate(3, 7, 0.5f, theme().stone, 0.1f), base.moved(0, 3.4f, -1.6f));

@@ -113,12 +113,13 @@ struct Walkthrough54 : Level54 {
         player.tap(bottomRightZoom);
         player.use(Items::KeyDoorBottom, rigthKeyPlace);
         player.waitUntil([] { return isAtEnd(columnCoverLeft) && isAtEnd(columnCoverRight); }, "the covers are off");
-        player.clue({.question = "Two copper columns stand behind the lower right door. How far down must each go?",
-                     .puzzle = camDoorRightBottom,
-                     .shownIn = {camDoorRightBottom},
-                     .answer = "Each until its arm stands in its brass window: the left one about a third of its "
-                               "way down, so that it still stands high, the right one about two thirds of its way "
-                               "down, so that it stands low"});
+        player.clue(
+            {.question = "Two copper columns stand behind the lower right door. How far down must each go?",
+             .puzzle = camDoorRightBottom,
+             .shownIn = {camDoorRightBottom},
+             .answer = "Each until its amber arm stands in its window framed in ice: the left one about a third of its "
+                       "way down, so that it still stands high, the right one about two thirds of its way "
+                       "down, so that it stands low"});
         player.slide(leftcolumnUp, (LeftWindowFrom + LeftWindowTo) / 2);
         player.slide(rightcolumnUp, (RightWindowFrom + RightWindowTo) / 2);
         player.waitUntil([] { return rightDoorZoom->usable; }, "the right door is open");
