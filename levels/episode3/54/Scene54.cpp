@@ -139,12 +139,15 @@ View& buildStair(Scene& scene, View& foot) {
     for (int i = 0; i < Steps; ++i) {
         const float angle = 180 + 300 * float(i) / float(Steps);
         const float y = LandingY * float(i + 1) / float(Steps + 1);
-        const Shape tread = box({3.4f, 1.3f, 6.4f}, theme().stone.shaded(0.92f + 0.1f * float(i % 2)), 0.15f) +
-                            box({0.35f, 0.5f, 6}, i < ClimbingSteps ? Paint(Accent) : Paint(episode3::Verdigris), 0.05f)
-                                .at(-1.75f, 0.8f, 0);
+        const bool climbing = i < ClimbingSteps;
+        Shape tread =
+            box({3.4f, 1.3f, 6.4f}, theme().stone.shaded(0.92f + 0.1f * float(i % 2)), 0.15f) +
+            box({0.35f, 0.5f, 6}, climbing ? Paint(Accent) : Paint(episode3::Verdigris), 0.05f).at(-1.75f, 0.8f, 0);
+        // The climbing steps are capped in amber at their outer ends too, which show from the side and from behind.
+        if (climbing) tread += box({3.5f, 1.4f, 0.3f}, Accent, 0.05f).at(0, 0, 3.3f);
         const Shape placed =
             tread.at(0, y - 0.65f, 0).at(Spot(Vec3{0, 0, 0}).yawed(angle).moved(0, 0, SpindleRadius + 3.1f));
-        if (i < ClimbingSteps)
+        if (climbing)
             climb += placed;
         else
             stair.decorate(placed);
@@ -493,9 +496,12 @@ View& buildGallery(Scene& scene, View& top, float side, const char* door, const 
             block({GalleryDoorWidth + 2, 3.4f, 3}, theme().stone).at(0, GalleryDoorHeight, 1.5f) +
             episode3::copperBand(GalleryDoorWidth + 2).at(0, GalleryDoorHeight - 0.2f, -0.05f),
         doorway);
-    Prop& shut = scene.place(
-        door, props::door(GalleryDoorWidth, GalleryDoorHeight) + box({2, 0.8f, 0.6f}, Accent, 0.2f).at(0, 1.4f, -0.5f),
-        doorway.moved(0, 0, 0.3f));
+    // Copper chevrons over its grip point down, the one way that it opens.
+    Shape face =
+        props::door(GalleryDoorWidth, GalleryDoorHeight) + box({2, 0.8f, 0.6f}, Accent, 0.2f).at(0, 1.4f, -0.5f);
+    for (int i = 0; i < 3; ++i)
+        face += glyphs::chevron(episode3::Verdigris).rolled(180).scaled(1.6f).at(0, 3.6f + 1.3f * float(i), -0.62f);
+    Prop& shut = scene.place(door, face, doorway.moved(0, 0, 0.3f));
     shut.from(top);
     // Pushed down, it sinks into the floor. The landing only faces it once the stair has turned, so its pull is set
     // as the landing sees it then, for a finger that keeps hold of the door's grip.
