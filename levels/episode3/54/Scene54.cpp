@@ -235,8 +235,9 @@ void buildIce(Scene& scene, View& foot) {
 
 /// The lower left door, behind which the maze lies on the frozen floor; each of its two levers raised opens it half
 /// way.
-/// The works that tie a door's two handles to it: from each handle's foot a copper rod runs to a brass wheel on the
-/// gateway's jamb, and snow has drifted against the wall on either side.
+/// The works that tie a door's two handles to it: from each handle's foot a copper rod runs to a copper wheel on the
+/// gateway's jamb, and snow has drifted against the wall on either side. The wheels are green with age, unlike the
+/// amber of the wheels that are turned by hand.
 void doorWorks(Scene& scene, const Spot& door, const Vec3& handleFoot) {
     Shape works;
     for (float side : {-1.0f, 1.0f}) {
@@ -244,7 +245,7 @@ void doorWorks(Scene& scene, const Spot& door, const Vec3& handleFoot) {
         const Vec3 wheel{side * (DoorWidth / 2 - 0.4f), 1.4f, -5};
         works += rod(foot, wheel + Vec3{0, 0, -0.3f}, 0.22f, episode3::Verdigris) +
                  block({2.6f, 0.6f, 2}, theme().trim).at(wheel.x, 0, wheel.z + 0.6f) +
-                 episode3::gear(1.1f, 9, 0.5f, episode3::Brass).at(wheel) +
+                 episode3::gear(1.1f, 9, 0.5f, episode3::Verdigris.shaded(0.8f)).at(wheel) +
                  episode3::drift(5, side < 0 ? 3 : 4).at(side * (DoorWidth / 2 + 5), 0, -6);
     }
     scene.decorate(works, door);
@@ -712,7 +713,8 @@ void buildLevelScene<54>() {
     scene.place("note1", props::note(), lantern.moved(-0.9f, 1.25f, -0.2f).yawed(-15).tilted(80)).from(main);
     // A jar of the lamp's oil, left by the block of ice.
     props::pot(scene, "pot1", inCave(8, 0, MouthZ + 27)).from(main);
-    props::pot(scene, "pot2", inCave(-12, 0, FootViewZ + 10)).from(foot);
+    // Seen from the cave's mouth as well as from the stair's foot, and broken from either.
+    props::pot(scene, "pot2", inCave(-12, 0, FootViewZ + 10)).from({&foot, &main});
     // Clear of the lever slot over it, which brings its lever down to the pot's mouth.
     props::pot(scene, "pot3", inCave(-DoorX - 9.5f, 0, BackWallZ - 6)).from(left);
     props::pot(scene, "pot4", inCave(DoorX + 8, 0, BackWallZ - 6)).from(right);
