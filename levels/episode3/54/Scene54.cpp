@@ -342,13 +342,12 @@ void buildMaze(Scene& scene) {
         Prop& button = holds.place(numbered("p1B", i + 1),
                                    props::button(0.7f, glyphs::arrow(theme().ink).rolled(angles[i]).scaled(0.6f)),
                                    Spot(6.6f, 2.4f - float(i) * 1.6f, -0.4f));
-        // A press sinks the button deep at once and lets it rise again over the rest of its second, whether the
-        // token could go that way or not.
-        button
-            .moves([](float t) {
-                const float depth = t < 0.12f ? t / 0.12f : (1 - t) / 0.88f;
-                return Spot(0, 0, 0.3f * depth);
-            })
+        // A press sinks the button deep at once, shrunk into its frame, and lets it rise again over the rest of its
+        // second, whether the token could go that way or not: seen from straight ahead, the sinking alone would hardly
+        // show.
+        const auto pressed = [](float t) { return t < 0.12f ? t / 0.12f : (1 - t) / 0.88f; };
+        button.moves([=](float t) { return Spot(0, 0, 0.3f * pressed(t)); })
+            .scales([=](float t) { return 1 - 0.25f * pressed(t); })
             // No further round than half the gap to the next button.
             .touch(0.05f);
     }
