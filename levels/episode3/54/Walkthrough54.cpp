@@ -73,6 +73,9 @@ struct Walkthrough54 : Level54 {
                      .notes = {"t3level4Note1"}});
         player.use(Items::Key1, triPlace);
         stairsTo(player, StopLeft);
+        // Climbed facing the stair, as whoever stands at its foot sees it, so that the hint shows the amber steps
+        // where such a player finds them.
+        player.lookAt(rotatingStairs->gameObject->position());
         player.tap(stairsUpZoom);
         player.slide(topLeftDoor, 0.72f);
         player.waitUntil([] { return topInsideZoom->usable; }, "the way in is open");
