@@ -11,6 +11,13 @@ struct Walkthrough54 : Level54 {
         player.waitUntil([=] { return stairsOn(stop); }, "the stair stands on its stop");
     }
 
+    /// Climbs facing the stair, as whoever stands at its foot sees it, so that the hints show the amber steps where
+    /// such a player finds them.
+    static void climb(Player& player) {
+        player.lookAt(rotatingStairs->gameObject->position());
+        player.tap(stairsUpZoom);
+    }
+
     static void tapTimes(Player& player, const Element* element, int times) {
         for (int i = 0; i < times; ++i) player.tap(element);
     }
@@ -73,10 +80,7 @@ struct Walkthrough54 : Level54 {
                      .notes = {"t3level4Note1"}});
         player.use(Items::Key1, triPlace);
         stairsTo(player, StopLeft);
-        // Climbed facing the stair, as whoever stands at its foot sees it, so that the hint shows the amber steps
-        // where such a player finds them.
-        player.lookAt(rotatingStairs->gameObject->position());
-        player.tap(stairsUpZoom);
+        climb(player);
         player.slide(topLeftDoor, 0.72f);
         player.waitUntil([] { return topInsideZoom->usable; }, "the way in is open");
         player.tap(topInsideZoom, topLeftZoom);
@@ -106,7 +110,8 @@ struct Walkthrough54 : Level54 {
                                "lower right arrow right, at the ring, and press right"});
         solveMaze(player);
         player.back(2);
-        player.tap(stairsUpZoom, topInsideZoom, mine2Zoom);
+        climb(player);
+        player.tap(topInsideZoom, mine2Zoom);
         player.waitUntil([] { return isAtEnd(doorKey2); }, "the inner door is open");
         player.tap(item_DoorBottom);
 
@@ -147,7 +152,7 @@ struct Walkthrough54 : Level54 {
         player.use(Items::Key1, squarePlace1);
         player.use(Items::Key2, squarePlace2);
         stairsTo(player, StopRight);
-        player.tap(stairsUpZoom);
+        climb(player);
         player.slide(topRightDoor, 0.72f);
         player.waitUntil([] { return topInsideZoom->usable; }, "the way in is open");
         player.tap(topInsideZoom, topRightZoom);
@@ -184,7 +189,8 @@ struct Walkthrough54 : Level54 {
         player.expect(rotatingStairs->current > GateFrom && rotatingStairs->current < GateTo,
                       "the stair stops at the gate");
         player.tap(circlePlace1);
-        player.tap(stairsUpZoom, gateSecret);
+        climb(player);
+        player.tap(gateSecret);
         player.waitUntil([] { return isAtEnd(gateSecret); }, "the gate is up");
         player.tap(secretZoom);
         player.clue(
@@ -205,7 +211,7 @@ struct Walkthrough54 : Level54 {
         player.use(Items::Key1, circlePlace1);
         player.use(Items::Key2, circlePlace3);
         stairsTo(player, StopMiddle);
-        player.tap(stairsUpZoom);
+        climb(player);
         player.use(Items::PortalKey, portalKeyPlace);
         // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
         player.tapMiddle(portalGate);
