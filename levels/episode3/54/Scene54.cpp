@@ -331,9 +331,15 @@ void buildMaze(Scene& scene) {
         }
     holds.place("empP1_start", {}, cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
     holds.place("empP1_end", {}, cell(2, 1).moved(0, 0, -1.3f)).untouchable();
-    // The token waits on a green disc beside the first arrow, and leaves through a brass ring beside the last.
-    holds.decorate(plate(polygon(16, 1), 0.06f, episode3::Verdigris), onFace(-1, 0));
-    holds.decorate(ring(0.75f, 1.05f, 0.1f, shining(episode3::Brass), 16), onFace(2, 1));
+    // The token waits on a green disc beside the first arrow, and leaves through a brass ring beside the last. Each
+    // has a fixed arrow of ice, as the rule's are, pointing into the maze: the first arrow must point back at it for
+    // the token to go in, and the last for it to go out, as two arrows do wherever the token crosses.
+    holds.decorate(plate(polygon(16, 1), 0.06f, episode3::Verdigris) +
+                       mazeArrow(episode3::Ice).rolled(90).scaled(0.7f).at(0, 0, -0.07f),
+                   onFace(-1, 0));
+    holds.decorate(ring(0.75f, 1.05f, 0.1f, shining(episode3::Brass), 16) +
+                       mazeArrow(episode3::Ice).rolled(-90).scaled(0.7f).at(0, 0, -0.01f),
+                   onFace(2, 1));
     holds.place("p1Mover", ball(0.6f, shining(episode3::Brass)), cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
     // The four buttons move the token up, right, down and left, as their arrows show.
     const float angles[] = {0, 90, 180, -90};
