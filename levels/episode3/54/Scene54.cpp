@@ -359,6 +359,9 @@ void buildMaze(Scene& scene) {
     }
     for (const char* unused : {"empP1_2", "empP1_4", "empP1_6", "empP1_8", "empP1_10", "empP1_11"})
         holds.place(unused, {}, Spot(0, -3.8f, 0)).untouchable();
+    // Once the token is out, the arrows still turn and the buttons still sink, but they change nothing: the maze has
+    // opened the compartment's inner door up in the left gallery.
+    accentSpentOnceOpened(scene, {namesNumbered("p1Roto", 1, 4), namesNumbered("p1B", 1, 4)}, Level54::doorKey2);
 }
 
 /// The lower right door, behind which the first board of stones waits in the ice: the door's key draws the covers from
