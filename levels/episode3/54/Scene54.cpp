@@ -416,6 +416,8 @@ View& buildRightDoor(Scene& scene, View& foot) {
             strip += box({0.5f, 0.1f, 0.1f}, theme().ink, 0.02f).at(0, top - sink * float(notch) / 4, -0.2f);
         strip += rim(rectangle(1.1f, sink * (each.to - each.from) + 0.2f), 0.12f, 0.15f, episode3::Ice)
                      .at(0, top - sink * (each.from + each.to) / 2, -0.2f);
+        // A chevron under the strip points down, the way that the column goes, as the levers' slots show theirs.
+        strip += glyphs::chevron(episode3::Verdigris).rolled(180).scaled(0.7f).at(0, top - sink - 1.3f, -0.2f);
         scene.decorate(strip, gauge);
         Prop& cover = scene.place(each.cover, plate(3, 7, 0.5f, theme().stone, 0.1f), base.moved(0, 3.4f, -1.6f));
         cover.glides({each.side * 4, 0, 0}).touch();
