@@ -132,15 +132,25 @@ View& buildStair(Scene& scene, View& foot) {
                        .at(0, 2.5f + float(hoop) * (LandingY + 2) / 5);
     stair.decorate(spindle);
     // The treads are slabs of slate, each keyed into the spindle and shod with copper on its nose, winding once round
-    // it up to the landing, which reaches out ahead.
-    constexpr int Steps = 16;
+    // it up to the landing, which reaches out ahead. The lowest are the way up: they are shod in the colour of what can
+    // be touched, and a tap on them climbs, whichever way the stair has turned.
+    constexpr int Steps = 16, ClimbingSteps = 4;
+    Shape climb;
     for (int i = 0; i < Steps; ++i) {
         const float angle = 180 + 300 * float(i) / float(Steps);
         const float y = LandingY * float(i + 1) / float(Steps + 1);
-        const Shape tread = box({3.4f, 1.3f, 6.4f}, theme().stone.shaded(0.92f + 0.1f * float(i % 2)), 0.15f) +
-                            box({0.35f, 0.5f, 6}, episode3::Verdigris, 0.05f).at(-1.75f, 0.8f, 0);
-        stair.decorate(
-            tread.at(0, y - 0.65f, 0).at(Spot(Vec3{0, 0, 0}).yawed(angle).moved(0, 0, SpindleRadius + 3.1f)));
+        const bool climbing = i < ClimbingSteps;
+        Shape tread =
+            box({3.4f, 1.3f, 6.4f}, theme().stone.shaded(0.92f + 0.1f * float(i % 2)), 0.15f) +
+            box({0.35f, 0.5f, 6}, climbing ? Paint(Accent) : Paint(episode3::Verdigris), 0.05f).at(-1.75f, 0.8f, 0);
+        // The climbing steps are capped in amber at their outer ends too, which show from the side and from behind.
+        if (climbing) tread += box({3.5f, 1.4f, 0.3f}, Accent, 0.05f).at(0, 0, 3.3f);
+        const Shape placed =
+            tread.at(0, y - 0.65f, 0).at(Spot(Vec3{0, 0, 0}).yawed(angle).moved(0, 0, SpindleRadius + 3.1f));
+        if (climbing)
+            climb += placed;
+        else
+            stair.decorate(placed);
     }
     stair.decorate(box({8, 1.6f, 12}, theme().stone, 0.2f).at(0, LandingY - 0.8f, 6) +
                    episode3::copperBand(8).at(0, LandingY - 1, 12.05f).yawed(180));
@@ -148,8 +158,7 @@ View& buildStair(Scene& scene, View& foot) {
     stair.place("camStairsVia", {}, Spot(Vec3{-8, LandingY * 0.5f + 10, -4}).lookingAt({0, LandingY, 8}));
     View& top = scene.view("camTopStairs",
                            Spot(Spindle + Vec3{-4, LandingY + 12, 0}).lookingAt(Spindle + Vec3{-30, LandingY + 9, 0}));
-    // The way up starts at the spindle, which stands in the same place at every stop.
-    foot.zoomArea("stairsUpZoom", Spot(Spindle).moved(0, 4, 0), {5, 8, 5});
+    stair.place("stairsUpZoom", climb, Spot()).from(foot).touchShape();
     top.zoomArea("topInsideZoom", Spot(Spindle).facing(west).moved(0, LandingY + 5, 13.5f), {6, 9, 1.5f});
     return top;
 }
@@ -226,8 +235,9 @@ void buildIce(Scene& scene, View& foot) {
 
 /// The lower left door, behind which the maze lies on the frozen floor; each of its two levers raised opens it half
 /// way.
-/// The works that tie a door's two handles to it: from each handle's foot a copper rod runs to a brass wheel on the
-/// gateway's jamb, and snow has drifted against the wall on either side.
+/// The works that tie a door's two handles to it: from each handle's foot a copper rod runs to a copper wheel on the
+/// gateway's jamb, and snow has drifted against the wall on either side. The wheels are green with age, unlike the
+/// amber of the wheels that are turned by hand.
 void doorWorks(Scene& scene, const Spot& door, const Vec3& handleFoot) {
     Shape works;
     for (float side : {-1.0f, 1.0f}) {
@@ -235,7 +245,7 @@ void doorWorks(Scene& scene, const Spot& door, const Vec3& handleFoot) {
         const Vec3 wheel{side * (DoorWidth / 2 - 0.4f), 1.4f, -5};
         works += rod(foot, wheel + Vec3{0, 0, -0.3f}, 0.22f, episode3::Verdigris) +
                  block({2.6f, 0.6f, 2}, theme().trim).at(wheel.x, 0, wheel.z + 0.6f) +
-                 episode3::gear(1.1f, 9, 0.5f, episode3::Brass).at(wheel) +
+                 episode3::gear(1.1f, 9, 0.5f, episode3::Verdigris.shaded(0.8f)).at(wheel) +
                  episode3::drift(5, side < 0 ? 3 : 4).at(side * (DoorWidth / 2 + 5), 0, -6);
     }
     scene.decorate(works, door);
@@ -273,46 +283,85 @@ View& buildLeftDoor(Scene& scene, View& foot) {
     return view;
 }
 
+/// One of the copper arrows of the maze, on its round foot, pointing up its board until it is turned.
+Shape mazeArrow(Paint paint) {
+    return box({0.4f, 1.1f, 0.3f}, paint, 0.05f).at(0, 0.3f, -0.1f) +
+           prism(3, 0.45f, 0.3f, paint, 0.05f).tilted(-90).at(0, 0.95f, -0.25f) + plate(polygon(12, 0.5f), 0.3f, paint);
+}
+
+/// The maze's rule, cut into the board's top over the maze: two arrows that point at each other let the token across
+/// between them, and two that point the same way do not. Its token is of brass, as the maze's own.
+Shape mazeRule() {
+    const Paint cut = episode3::Ice;
+    const auto pair = [&](float secondAngle) {
+        return mazeArrow(cut).rolled(90).scaled(0.65f).at(-1.6f, 0, 0) +
+               ball(0.33f, shining(episode3::Brass)).at(0, 0, -0.33f) +
+               mazeArrow(cut).rolled(secondAngle).scaled(0.65f).at(1.6f, 0, 0);
+    };
+    return pair(-90).at(-3.4f, 0, 0) + glyphs::check(cut).scaled(1.1f).at(-0.4f, 0, -0.05f) + pair(90).at(3.2f, 0, 0) +
+           glyphs::cross(cut).scaled(0.9f).at(6.6f, 0, -0.05f);
+}
+
 /// The maze on the frozen floor behind the lower left door: the copper token enters from the left, passes only between
 /// arrows that point at each other, and leaves at the lower right.
 void buildMaze(Scene& scene) {
     const Spot floor = inCave(-DoorX, 4, BackWallZ + 22).tilted(50);
     scene.decorate(taperedBlock({15, 4, 6}, 0.9f, theme().trim), inCave(-DoorX + 0.9f, 0, BackWallZ + 27));
-    Prop& board = scene.place("empP1", plate(14.6f, 8, 0.6f, theme().panel, 0.2f).at(0.9f, 0, 0), floor).untouchable();
+    // The board reaches up past the maze, for the strip in which its rule is cut.
+    constexpr float RuleStrip = 2.4f;
+    Prop& board = scene.place("empP1",
+                              plate(14.6f, 8 + RuleStrip, 0.6f, theme().panel, 0.2f).at(0.9f, RuleStrip / 2, 0) +
+                                  mazeRule().at(0, 4 + RuleStrip / 2 - 0.2f, -0.62f),
+                              floor);
+    board.untouchable();
     Prop& holds = board.place("p1Holds", {}, Spot(0, 0, -0.35f)).untouchable();
-    board.closeUp("camP1", {15.4f, 9.5f}, {0.9f, 0, 0});
+    board.closeUp("camP1", {15.4f, 9.5f + RuleStrip}, {0.9f, RuleStrip / 2, 0});
     constexpr float Pitch = 3;
     const auto cell = [](int x, int y) { return Spot((float(x) - 0.5f) * Pitch, (0.5f - float(y)) * Pitch, 0); };
+    // The marks under the arrows, the token's start and the way out lie on the board's face, which is 0.6 thick.
+    const auto onFace = [&](int x, int y) { return cell(x, y).moved(0, 0, -0.27f); };
     const char* anchors[2][2] = {{"empP1_3", "empP1_5"}, {"empP1_7", "empP1_9"}};
     const char* rotators[2][2] = {{"p1Roto1", "p1Roto2"}, {"p1Roto3", "p1Roto4"}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) {
             holds.place(anchors[y][x], {}, cell(x, y).moved(0, 0, -1.3f)).untouchable();
-            holds.decorate(plate(polygon(16, 1.3f), 0.2f, theme().stone), cell(x, y));
-            Prop& rotator = holds.place(rotators[y][x],
-                                        box({0.4f, 1.1f, 0.3f}, Accent, 0.05f).at(0, 0.3f, -0.1f) +
-                                            prism(3, 0.45f, 0.3f, Accent, 0.05f).tilted(-90).at(0, 0.95f, -0.25f) +
-                                            plate(polygon(12, 0.5f), 0.3f, Accent),
-                                        cell(x, y).moved(0, 0, -0.1f));
+            holds.decorate(plate(polygon(16, 1.3f), 0.06f, theme().stone), onFace(x, y));
+            Prop& rotator = holds.place(rotators[y][x], mazeArrow(Accent), cell(x, y).moved(0, 0, -0.1f));
             rotator.orient(Vec3::forward, Vec3::back).touch({2.4f, 2.4f, 1});
         }
     holds.place("empP1_start", {}, cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
     holds.place("empP1_end", {}, cell(2, 1).moved(0, 0, -1.3f)).untouchable();
-    holds.decorate(plate(polygon(16, 1), 0.2f, episode3::Verdigris), cell(-1, 0));
-    holds.decorate(plate(polygon(16, 1), 0.2f, shining(episode3::Brass)), cell(2, 1));
-    holds.place("p1Mover", ball(0.6f, episode3::Brass), cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
-    // The four buttons move the token up, right, down and left.
-    const float angles[] = {0, -90, 180, 90};
+    // The token waits on a green disc beside the first arrow, and leaves through a brass ring beside the last. Each
+    // has a fixed arrow of ice, as the rule's are, pointing into the maze: the first arrow must point back at it for
+    // the token to go in, and the last for it to go out, as two arrows do wherever the token crosses.
+    holds.decorate(plate(polygon(16, 1), 0.06f, episode3::Verdigris) +
+                       mazeArrow(episode3::Ice).rolled(90).scaled(0.7f).at(0, 0, -0.07f),
+                   onFace(-1, 0));
+    holds.decorate(ring(0.75f, 1.05f, 0.1f, shining(episode3::Brass), 16) +
+                       mazeArrow(episode3::Ice).rolled(-90).scaled(0.7f).at(0, 0, -0.01f),
+                   onFace(2, 1));
+    holds.place("p1Mover", ball(0.6f, shining(episode3::Brass)), cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
+    // The four buttons move the token up, right, down and left, as their arrows show.
+    const float angles[] = {0, 90, 180, -90};
     for (int i = 0; i < 4; ++i) {
         holds.decorate(props::buttonFrame(0.7f), Spot(6.6f, 2.4f - float(i) * 1.6f, -0.4f));
         Prop& button = holds.place(numbered("p1B", i + 1),
                                    props::button(0.7f, glyphs::arrow(theme().ink).rolled(angles[i]).scaled(0.6f)),
                                    Spot(6.6f, 2.4f - float(i) * 1.6f, -0.4f));
-        // No further round than half the gap to the next button.
-        button.slides({0, 0, 0.15f}).touch(0.05f);
+        // A press sinks the button deep at once, shrunk into its frame, and lets it rise again over the rest of its
+        // second, whether the token could go that way or not: seen from straight ahead, the sinking alone would hardly
+        // show.
+        const auto pressed = [](float t) { return t < 0.12f ? t / 0.12f : (1 - t) / 0.88f; };
+        button.moves([=](float t) { return Spot(0, 0, 0.3f * pressed(t)); })
+            .scales([=](float t) { return 1 - 0.25f * pressed(t); })
+            // No further round than half the gap to the next button.
+            .touch(0.05f);
     }
     for (const char* unused : {"empP1_2", "empP1_4", "empP1_6", "empP1_8", "empP1_10", "empP1_11"})
         holds.place(unused, {}, Spot(0, -3.8f, 0)).untouchable();
+    // Once the token is out, the arrows still turn and the buttons still sink, but they change nothing: the maze has
+    // opened the compartment's inner door up in the left gallery.
+    accentSpentOnceOpened(scene, {namesNumbered("p1Roto", 1, 4), namesNumbered("p1B", 1, 4)}, Level54::doorKey2);
 }
 
 /// The lower right door, behind which the first board of stones waits in the ice: the door's key draws the covers from
@@ -357,15 +406,18 @@ View& buildRightDoor(Scene& scene, View& foot) {
         column.slides({0, -sink, 0}).touchShape();
         // A copper arm at the column's top points across at the gauge, and moves with it.
         column.decorate(box({0.8f, 0.25f, 0.25f}, Accent, 0.04f).at(-each.side * 1.35f, Tall, -0.6f));
-        // The gauge beside the column: a slate strip notched at each quarter of the column's way, and a brass window
-        // between the heights at which the column's arm must stand.
+        // The gauge beside the column: a slate strip notched at each quarter of the column's way, and a window framed
+        // in ice between the heights at which the column's arm must stand; pale and thin, so that it is not taken for
+        // the amber handle that is brought down to it.
         const Spot gauge = base.moved(-each.side * 2.2f, 0, -0.6f);
         const float top = Tall + 0.6f;
         Shape strip = box({0.9f, sink + 1.2f, 0.3f}, theme().panel, 0.05f).at(0, top - sink / 2, 0);
         for (int notch = 0; notch <= 4; ++notch)
             strip += box({0.5f, 0.1f, 0.1f}, theme().ink, 0.02f).at(0, top - sink * float(notch) / 4, -0.2f);
-        strip += rim(rectangle(1.1f, sink * (each.to - each.from) + 0.2f), 0.18f, 0.25f, shining(episode3::Brass))
+        strip += rim(rectangle(1.1f, sink * (each.to - each.from) + 0.2f), 0.12f, 0.15f, episode3::Ice)
                      .at(0, top - sink * (each.from + each.to) / 2, -0.2f);
+        // A chevron under the strip points down, the way that the column goes, as the levers' slots show theirs.
+        strip += glyphs::chevron(episode3::Verdigris).rolled(180).scaled(0.7f).at(0, top - sink - 1.3f, -0.2f);
         scene.decorate(strip, gauge);
         Prop& cover = scene.place(each.cover, plate(3, 7, 0.5f, theme().stone, 0.1f), base.moved(0, 3.4f, -1.6f));
         cover.glides({each.side * 4, 0, 0}).touch();
@@ -455,9 +507,12 @@ View& buildGallery(Scene& scene, View& top, float side, const char* door, const 
             block({GalleryDoorWidth + 2, 3.4f, 3}, theme().stone).at(0, GalleryDoorHeight, 1.5f) +
             episode3::copperBand(GalleryDoorWidth + 2).at(0, GalleryDoorHeight - 0.2f, -0.05f),
         doorway);
-    Prop& shut = scene.place(
-        door, props::door(GalleryDoorWidth, GalleryDoorHeight) + box({2, 0.8f, 0.6f}, Accent, 0.2f).at(0, 1.4f, -0.5f),
-        doorway.moved(0, 0, 0.3f));
+    // Copper chevrons over its grip point down, the one way that it opens.
+    Shape face =
+        props::door(GalleryDoorWidth, GalleryDoorHeight) + box({2, 0.8f, 0.6f}, Accent, 0.2f).at(0, 1.4f, -0.5f);
+    for (int i = 0; i < 3; ++i)
+        face += glyphs::chevron(episode3::Verdigris).rolled(180).scaled(1.6f).at(0, 3.6f + 1.3f * float(i), -0.62f);
+    Prop& shut = scene.place(door, face, doorway.moved(0, 0, 0.3f));
     shut.from(top);
     // Pushed down, it sinks into the floor. The landing only faces it once the stair has turned, so its pull is set
     // as the landing sees it then, for a finger that keeps hold of the door's grip.
@@ -668,7 +723,8 @@ void buildLevelScene<54>() {
     scene.place("note1", props::note(), lantern.moved(-0.9f, 1.25f, -0.2f).yawed(-15).tilted(80)).from(main);
     // A jar of the lamp's oil, left by the block of ice.
     props::pot(scene, "pot1", inCave(8, 0, MouthZ + 27)).from(main);
-    props::pot(scene, "pot2", inCave(-12, 0, FootViewZ + 10)).from(foot);
+    // Seen from the cave's mouth as well as from the stair's foot, and broken from either.
+    props::pot(scene, "pot2", inCave(-12, 0, FootViewZ + 10)).from({&foot, &main});
     // Clear of the lever slot over it, which brings its lever down to the pot's mouth.
     props::pot(scene, "pot3", inCave(-DoorX - 9.5f, 0, BackWallZ - 6)).from(left);
     props::pot(scene, "pot4", inCave(DoorX + 8, 0, BackWallZ - 6)).from(right);

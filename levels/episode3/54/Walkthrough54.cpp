@@ -11,6 +11,13 @@ struct Walkthrough54 : Level54 {
         player.waitUntil([=] { return stairsOn(stop); }, "the stair stands on its stop");
     }
 
+    /// Climbs facing the stair, as whoever stands at its foot sees it, so that the hints show the amber steps where
+    /// such a player finds them.
+    static void climb(Player& player) {
+        player.lookAt(rotatingStairs->gameObject->position());
+        player.tap(stairsUpZoom);
+    }
+
     static void tapTimes(Player& player, const Element* element, int times) {
         for (int i = 0; i < times; ++i) player.tap(element);
     }
@@ -61,7 +68,7 @@ struct Walkthrough54 : Level54 {
         tapTimes(player, destroyIce, 3);
         player.tap(item_key1);
 
-        // A key in the triangle turns the stair to the left gallery, whose door is pushed up.
+        // A key in the triangle turns the stair to the left gallery, whose door is pushed down.
         player.quest(Quest::OpenPuzzle1Hider);
         player.clue({.question =
                          "At the stair's foot are six holes: a triangle, three circles and two squares. The stair "
@@ -73,7 +80,7 @@ struct Walkthrough54 : Level54 {
                      .notes = {"t3level4Note1"}});
         player.use(Items::Key1, triPlace);
         stairsTo(player, StopLeft);
-        player.tap(stairsUpZoom);
+        climb(player);
         player.slide(topLeftDoor, 0.72f);
         player.waitUntil([] { return topInsideZoom->usable; }, "the way in is open");
         player.tap(topInsideZoom, topLeftZoom);
@@ -92,9 +99,19 @@ struct Walkthrough54 : Level54 {
         player.slide(dLefth2, 1);
         player.waitUntil([] { return leftDoorInZoom->usable; }, "the left door is open");
         player.tap(leftDoorInZoom);
+        player.clue({.question = "A brass token waits on the green disc at the left of a board of four copper "
+                                 "arrows, which turn a quarter at a tap; four buttons at the right move it up, right, "
+                                 "down and left. How does it reach the brass ring at the lower right?",
+                     .puzzle = camP1,
+                     .shownIn = {camP1},
+                     .answer = "Turn the upper left arrow to point left at the token and press right; turn it to "
+                               "point down, with the lower left arrow pointing up at it, and press down; turn the "
+                               "lower left arrow right and the lower right arrow left, and press right; turn the "
+                               "lower right arrow right, at the ring, and press right"});
         solveMaze(player);
         player.back(2);
-        player.tap(stairsUpZoom, topInsideZoom, mine2Zoom);
+        climb(player);
+        player.tap(topInsideZoom, mine2Zoom);
         player.waitUntil([] { return isAtEnd(doorKey2); }, "the inner door is open");
         player.tap(item_DoorBottom);
 
@@ -104,12 +121,13 @@ struct Walkthrough54 : Level54 {
         player.tap(bottomRightZoom);
         player.use(Items::KeyDoorBottom, rigthKeyPlace);
         player.waitUntil([] { return isAtEnd(columnCoverLeft) && isAtEnd(columnCoverRight); }, "the covers are off");
-        player.clue({.question = "Two copper columns stand behind the lower right door. How far down must each go?",
-                     .puzzle = camDoorRightBottom,
-                     .shownIn = {camDoorRightBottom},
-                     .answer = "Each until its arm stands in its brass window: the left one about a third of its "
-                               "way down, so that it still stands high, the right one about two thirds of its way "
-                               "down, so that it stands low"});
+        player.clue(
+            {.question = "Two copper columns stand behind the lower right door. How far down must each go?",
+             .puzzle = camDoorRightBottom,
+             .shownIn = {camDoorRightBottom},
+             .answer = "Each until its amber arm stands in its window framed in ice: the left one about a third of its "
+                       "way down, so that it still stands high, the right one about two thirds of its way "
+                       "down, so that it stands low"});
         player.slide(leftcolumnUp, (LeftWindowFrom + LeftWindowTo) / 2);
         player.slide(rightcolumnUp, (RightWindowFrom + RightWindowTo) / 2);
         player.waitUntil([] { return rightDoorZoom->usable; }, "the right door is open");
@@ -134,7 +152,7 @@ struct Walkthrough54 : Level54 {
         player.use(Items::Key1, squarePlace1);
         player.use(Items::Key2, squarePlace2);
         stairsTo(player, StopRight);
-        player.tap(stairsUpZoom);
+        climb(player);
         player.slide(topRightDoor, 0.72f);
         player.waitUntil([] { return topInsideZoom->usable; }, "the way in is open");
         player.tap(topInsideZoom, topRightZoom);
@@ -171,7 +189,8 @@ struct Walkthrough54 : Level54 {
         player.expect(rotatingStairs->current > GateFrom && rotatingStairs->current < GateTo,
                       "the stair stops at the gate");
         player.tap(circlePlace1);
-        player.tap(stairsUpZoom, gateSecret);
+        climb(player);
+        player.tap(gateSecret);
         player.waitUntil([] { return isAtEnd(gateSecret); }, "the gate is up");
         player.tap(secretZoom);
         player.clue(
@@ -192,7 +211,7 @@ struct Walkthrough54 : Level54 {
         player.use(Items::Key1, circlePlace1);
         player.use(Items::Key2, circlePlace3);
         stairsTo(player, StopMiddle);
-        player.tap(stairsUpZoom);
+        climb(player);
         player.use(Items::PortalKey, portalKeyPlace);
         // The ring leads out wherever the lit portal is touched: in the middle of its light as on its stones.
         player.tapMiddle(portalGate);
