@@ -107,6 +107,10 @@ struct Walkthrough2 : Level2 {
         player.wait(1);
         player.lookAt({0, 10, 96});
 
+        // By the way in lies the page that tells what the table is.
+        player.aside();
+        player.tap(note2);
+
         // The table's cover is dragged off; the bridges' sockets lie under it.
         player.quest(Quest::CrossToTheLeft);
         player.tap(middleStoneZoom);
@@ -130,9 +134,6 @@ struct Walkthrough2 : Level2 {
         player.tap(leftIslandZoom);
         expectNoSocketInReach(player);
         player.tap(item_bp6);
-
-        player.aside();
-        player.tap(note2);
 
         player.quest(Quest::CrossToTheRight);
         player.back(2);
