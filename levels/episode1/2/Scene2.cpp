@@ -341,9 +341,15 @@ void buildTable(Scene& scene, View& hall) {
     }
     const Vec2 house = onModel(on(0, FrontZ + 30));
     model += block({4, 0.8f, 1}, theme().stone).at(house.x, top + 0.2f, house.y);
-    for (const Span& span : spans) {
-        const Vec2 from = onModel(span.from), to = onModel(span.to);
-        model += channel({from.x, top + 0.25f, from.y}, {to.x, top + 0.25f, to.y});
+    // The terrace from the house to the first bridge, which needs no weight.
+    const Vec2 terrace = onModel(spans[3].from);
+    model += box({1.2f, 0.2f, terrace.y - house.y}, theme().stone, 0.05f).at(0, top + 0.3f, (house.y + terrace.y) / 2);
+    // Each bridge's line runs over the floor of its socket, as high as that socket lies, so that a socket shows on
+    // which line it stands.
+    for (int i = 0; i < Level2::BridgeCount; ++i) {
+        const Vec2 from = onModel(spans[std::size_t(i)].from), to = onModel(spans[std::size_t(i)].to);
+        const float y = top + 0.48f + 0.02f * float(i);
+        model += channel({from.x, y, from.y}, {to.x, y, to.y});
     }
     table.decorate(model);
 

@@ -121,6 +121,17 @@ struct Walkthrough2 : Level2 {
         player.slide(latch, tableCover, 0.6f);
         player.waitUntil([] { return isAtEnd(tableCover); }, "the cover is open");
         expectSocketsInReach(player, bridgeSlots());
+        player.clue(
+            {.question = "The table's model shows the basin: the house, the middle stone, two islands, the tall "
+                         "rock and nine bridges, each with a socket for a weight. Which sockets must hold a "
+                         "weight for a way over the water from the hall to the left island?",
+             .puzzle = camTable,
+             .shownIn = {camInside, camMiddleStone},
+             .answer = "The socket " + std::string(bridgeNames[std::size_t(middleStoneSlots[0] - FirstBridgeSlot)]) +
+                       " and the socket " +
+                       std::string(bridgeNames[std::size_t(leftIslandSlots[0] - FirstBridgeSlot)]) +
+                       "; not the one out from the left island to the left, which leads nowhere.",
+             .notes = {"t1level3Note2"}});
         setDown(player, Items::Weight5, middleStoneSlots[0]);
         lift(player, topSlots[0]);
         setDown(player, Items::Weight1, leftIslandSlots[0]);
