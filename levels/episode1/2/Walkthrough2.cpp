@@ -100,7 +100,7 @@ struct Walkthrough2 : Level2 {
         setDown(player, Items::Weight3, doorSlots[0]);
         player.expect(!goInside->usable, "one weight sets the door ajar only");
         setDown(player, Items::Weight2, doorSlots[1]);
-        player.back();
+        // The door rises beside the stone, and is walked through from there.
         player.tap(goInside);
         expectNoSocketInReach(player);
         player.lookAt({22, 14, 84});
