@@ -140,13 +140,13 @@ void buildQuay(Scene& scene) {
                    rod({-3, 2.8f, 0}, {-3, 8, 0}, 0.3f, theme().wood) +
                    rod({3, 2.8f, 0}, {3, 8, 0}, 0.3f, theme().wood) +
                    rod({-3.2f, 8, 0}, {3.2f, 8, 0}, 0.3f, theme().wood),
-               Spot(on(-24, 6)))
+               Spot(on(-13, 6)))
         .untouchable();
     scene
         .place("Cube", block({6, 1.8f, 2.4f}, theme().stone) + box({6.4f, 0.4f, 2.8f}, theme().trim, 0.1f).at(0, 1.9f),
                Spot(on(21, 2)).yawed(-25))
         .untouchable();
-    scene.decorate(channel(on(-21, 6, 0.12f), on(-3, 14, 0.12f)) +
+    scene.decorate(channel(on(-9.8f, 7, 0.12f), on(-3, 14, 0.12f)) +
                    channel(on(-3, 14, 0.12f), on(-3, FrontZ - 4, 0.12f)) +
                    dressing::bunting(on(-30, FrontZ - 3.5f, 23), on(-8, FrontZ - 3.5f, 19)) +
                    dressing::bunting(on(8, FrontZ - 3.5f, 19), on(30, FrontZ - 3.5f, 23)));
