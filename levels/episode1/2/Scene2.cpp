@@ -424,10 +424,13 @@ void buildMiddle(Scene& scene, View& hall) {
     const auto overBridge = [](Prop& mark, std::span<const int> slots) {
         accentSpentWhen(mark, [slots] { return Level2::filledAmong(slots) < std::ssize(slots); });
     };
-    overBridge(hall.zoom("middleStoneZoom", on(5, TerraceEnd - 3)), Level2::middleStoneSlots);
-    overBridge(middle.zoom("leftIslandZoom", on(-StoneRadius - 3, 148)), Level2::leftIslandSlots);
-    overBridge(middle.zoom("rightIslandZoom", on(StoneRadius + 3, 148)), Level2::rightIslandSlots);
-    overBridge(middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 4)), Level2::topSlots);
+    // The marks over the water stand on open stone, where nothing else is touched, and are made larger than the
+    // usual, to be seen across the basin.
+    constexpr float Grown = 1.5f;
+    overBridge(hall.zoom("middleStoneZoom", on(5, TerraceEnd - 3), hall.eye(), Grown), Level2::middleStoneSlots);
+    overBridge(middle.zoom("leftIslandZoom", on(-StoneRadius - 3, 148), middle.eye(), Grown), Level2::leftIslandSlots);
+    overBridge(middle.zoom("rightIslandZoom", on(StoneRadius + 3, 148), middle.eye(), Grown), Level2::rightIslandSlots);
+    overBridge(middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 4), middle.eye(), Grown), Level2::topSlots);
 
     // The hidden step: it waits under the water beside the stone, with the third note on it.
     const Spot step = Spot(on(StoneRadius + 3, StoneZ - 8, -BridgeDrop)).seenFrom(middle.eye());
