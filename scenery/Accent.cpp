@@ -29,12 +29,13 @@ public:
         if (isCopy) return showLive(true);
         if (!element) element = ElementReference::of(object());
         if (!element) return;
-        const bool usable = element->usable && !(spent && spent());
+        const bool usable = (element->usable || (live && live())) && !(spent && spent());
         heldBackFor = usable ? 0 : heldBackFor + LevelTime::deltaTime;
         showLive(usable || heldBackFor < Patience);
     }
 
     void setSpent(std::function<bool()> test) { spent = std::move(test); }
+    void setLive(std::function<bool()> test) { live = std::move(test); }
 
 private:
     void showLive(bool live) {
@@ -53,7 +54,7 @@ private:
             if (!child->get<AccentState>() && !ElementReference::of(*child)) paint(*child, live);
     }
 
-    std::function<bool()> spent;
+    std::function<bool()> spent, live;
     Element* element = nullptr;
     bool isCopy = false;
     bool shownLive = true;
@@ -80,6 +81,13 @@ void accentSpentWhen(Prop& prop, std::function<bool()> spent) {
         state->setSpent(std::move(spent));
     else
         object.add<AccentState>(std::move(spent));
+}
+
+void accentLiveWhen(Prop& prop, std::function<bool()> live) {
+    SceneObject& object = prop.object();
+    AccentState* state = object.get<AccentState>();
+    if (!state) state = &object.add<AccentState>(nullptr);
+    state->setLive(std::move(live));
 }
 
 void accentSpentOnceShown(Prop& socket, Prop& filling) {

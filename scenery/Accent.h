@@ -21,6 +21,10 @@ void accentFollowsUse(Prop& prop);
 /// `spent` reads the level's state, as the scene's reveals do.
 void accentSpentWhen(Prop& prop, std::function<bool()> spent);
 
+/// Its accent also stays while `live` says that a touch still takes it, though through another element, as a weight
+/// that stands on a socket is taken through the socket.
+void accentLiveWhen(Prop& prop, std::function<bool()> live);
+
 /// A socket that takes one thing is spent once `filling`, what shows it filled, is visible.
 void accentSpentOnceShown(Prop& socket, Prop& filling);
 

@@ -32,8 +32,8 @@ private:
 constexpr float WaymarkRadius = 2.45f;
 
 /// A ring on the ground, and a gem above it for when the ground is seen edge on.
-Shape waymarkRing() {
-    return solids::ring(2, WaymarkRadius, 0.1f, shining(Accent)).laidFlat().at(0, 0.35f);
+Shape waymarkRing(float size) {
+    return solids::ring(2, WaymarkRadius, 0.1f, shining(Accent)).laidFlat().at(0, 0.35f).scaled(size);
 }
 Shape waymarkGem(float size) {
     return solids::lathe(4, {{0, 0}, {0.55f, 1.1f}, {0, 1.6f}}, shining(Accent)).at(0, 1.6f).scaled(size);
@@ -65,10 +65,10 @@ Prop& View::zoom(std::string_view name, const View& target) {
                     {std::max(target.subjectSize.x, least), std::max(target.subjectSize.y, least), 3});
 }
 
-Prop& View::zoom(std::string_view name, Vec3 waymark, Vec3 seenFrom) {
+Prop& View::zoom(std::string_view name, Vec3 waymark, Vec3 seenFrom, float grown) {
     // Far marks are larger, so that all are about as easy to see and to hit.
-    const float size = std::max(1.0f, distance(seenFrom, waymark) / 40);
-    const Shape ring = waymarkRing(), gem = waymarkGem(size);
+    const float size = std::max(1.0f, distance(seenFrom, waymark) / 40) * grown;
+    const Shape ring = waymarkRing(grown), gem = waymarkGem(size);
     Prop& mark = place(name, ring + gem, local(Spot(waymark).seenFrom(seenFrom)));
     // Touched where it is drawn, and not over whatever stands behind it: on the ring, and round the gem and the air
     // under it, with room for a fingertip round the gem however far the mark stands, as the gem grows with the

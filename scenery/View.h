@@ -20,8 +20,9 @@ public:
     Prop& zoom(std::string_view name);
     /// A waymark on the ground at a spot of the world, for a view whose own place cannot be seen from here.
     Prop& zoom(std::string_view name, Vec3 waymark) { return zoom(name, waymark, eye()); }
-    /// The same from a camera that is carried, and will be at `seenFrom` by then.
-    Prop& zoom(std::string_view name, Vec3 waymark, Vec3 seenFrom);
+    /// The same from a camera that is carried, and will be at `seenFrom` by then. A mark on open ground where nothing
+    /// else is touched may be `grown` larger than the usual, ring, gem and touch.
+    Prop& zoom(std::string_view name, Vec3 waymark, Vec3 seenFrom, float grown = 1);
     /// A waymark that stands before something touched as itself, over which the usual box round a mark would reach:
     /// touched on its gem and its ring and on the ground inside the ring, and nowhere else.
     Prop& closeZoom(std::string_view name);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Loop.h"
+#include "engine/render/Renderer.h"
 #include "shell/audio/AudioLib.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/text/Localization.h"
@@ -76,6 +77,43 @@ TEST(Level2, AWeightTakenFromItsSocketByItselfLeavesTheSocketEmpty) {
     tapOn(Level::item_bp5);
     EXPECT_TRUE(carries(Level::Items::Weight5));
     EXPECT_EQ(Level::slotOf(4), -1);
+}
+
+/// Whether every accent part of the element's own mesh is drawn as it is, and not toned down to grey.
+bool showsAccent(const Element* element) {
+    const Renderer& renderer = *element->gameObject->get<MeshRenderer>();
+    bool any = false;
+    for (int i = 0; i < renderer.materialCount(); ++i) {
+        if (!renderer.sharedMaterial(i)->name.ends_with("Accent")) continue;
+        any = true;
+        if (renderer.material(i).color != Color::white) return false;
+    }
+    return any;
+}
+
+// A weight on a socket is taken by a touch, by itself or through the socket, so it is amber on every socket, however
+// it came there; one that lies shut away is grey.
+TEST(Level2, AWeightOnASocketIsAmberWhateverItsElementSays) {
+    const TempDataFolder folder;
+    startLevel(2);
+    runFrames(1);
+    ASSERT_TRUE(Level::item_bp2->usable);
+    EXPECT_TRUE(showsAccent(Level::item_bp2));
+    EXPECT_FALSE(showsAccent(Level::item_bp5)) << "behind its niche's cover";
+
+    // Taken where it stood, its element is no longer usable; set on the door's socket, it is taken from there by the
+    // socket.
+    tapOn(Level::item_bp2);
+    ASSERT_TRUE(carries(Level::Items::Weight2));
+    CameraControls::selectedItemIndex = 0;
+    ASSERT_TRUE(LevelBase::usingItem(Level::Items::Weight2));
+    tapOn(Level::cb8);
+    ASSERT_EQ(Level::slotOf(1), 7);
+    ASSERT_FALSE(Level::item_bp2->usable);
+    runFrames(1);
+    EXPECT_TRUE(showsAccent(Level::item_bp2));
+    tapOn(Level::cb8);
+    EXPECT_TRUE(carries(Level::Items::Weight2)) << "the socket gives it back";
 }
 
 TEST(Level2, TheKeysLidRisesALittleForEachWeightAndOpensOnlyForAllSix) {

@@ -7,6 +7,8 @@
 #include "scenery/world/Dressing.h"
 #include "scenery/world/Nature.h"
 
+#include <algorithm>
+
 // The weigh house on the basin: a quay before a house whose door, niches and key box answer weights set on their
 // sockets, and behind it a still basin where blocks of stone rise from the water as bridges while the table's model of
 // the basin holds a weight on their sockets. The portal stands on the tall rock at the basin's far side.
@@ -96,6 +98,12 @@ Prop& socketAt(Place& place, std::string_view name, const Spot& seat, const View
     return place.place(name, std::move(model), seat).from(view).touchShape().seats(weight(), Level2::WeightPose);
 }
 
+/// The house door as the signs draw it: its leaf with a panel set in, standing on its foot.
+Shape doorSign(float width, float height) {
+    return block({width, height, 0.3f}, theme().trim) +
+           block({width * 0.6f, height * 0.7f, 0.1f}, theme().trim.shaded(1.3f)).at(0, height * 0.15f, -0.17f);
+}
+
 /// A glazed channel set in stone from one point to another, as the valley's builders led water to their works.
 Shape channel(Vec3 from, Vec3 to) {
     return rod(from, to, 0.16f, episode1::Glaze, 4);
@@ -132,13 +140,13 @@ void buildQuay(Scene& scene) {
                    rod({-3, 2.8f, 0}, {-3, 8, 0}, 0.3f, theme().wood) +
                    rod({3, 2.8f, 0}, {3, 8, 0}, 0.3f, theme().wood) +
                    rod({-3.2f, 8, 0}, {3.2f, 8, 0}, 0.3f, theme().wood),
-               Spot(on(-24, 6)))
+               Spot(on(-13, 6)))
         .untouchable();
     scene
         .place("Cube", block({6, 1.8f, 2.4f}, theme().stone) + box({6.4f, 0.4f, 2.8f}, theme().trim, 0.1f).at(0, 1.9f),
                Spot(on(21, 2)).yawed(-25))
         .untouchable();
-    scene.decorate(channel(on(-21, 6, 0.12f), on(-3, 14, 0.12f)) +
+    scene.decorate(channel(on(-9.8f, 7, 0.12f), on(-3, 14, 0.12f)) +
                    channel(on(-3, 14, 0.12f), on(-3, FrontZ - 4, 0.12f)) +
                    dressing::bunting(on(-30, FrontZ - 3.5f, 23), on(-8, FrontZ - 3.5f, 19)) +
                    dressing::bunting(on(8, FrontZ - 3.5f, 19), on(30, FrontZ - 3.5f, 23)));
@@ -166,8 +174,8 @@ void buildFront(Scene& scene, View& start) {
         .place("doorPanel",
                plate(7, 3.2f, 0.2f, theme().panel, 0.1f) + weight(theme().ink).scaled(0.6f).at(-2.2f, 0, -0.2f) +
                    weight(theme().ink).scaled(0.6f).at(-0.9f, 0, -0.2f) +
-                   glyphs::arrow().scaled(0.8f).at(0.7f, 0, -0.2f) + props::door(1.6f, 2.2f).at(2.4f, -1.1f, -0.2f),
-               front.moved(0, DoorHeight + 8, -3.1f))
+                   glyphs::arrow().scaled(1.4f).at(0.7f, 0, -0.2f) + doorSign(1.6f, 2.4f).at(2.4f, -1.2f, -0.2f),
+               front.moved(0, DoorHeight + 8, -4.2f))
         .untouchable();
 }
 
@@ -208,14 +216,17 @@ void buildDoorStone(Scene& scene, View& start) {
     stone.decorate(box({7.6f, 0.5f, 4.6f}, theme().trim, 0.1f).at(0, 5) + episode1::meanderBand(6).at(0, 2.6f, -2.05f));
     // At its back, a small slab tells what the sockets hold up: the door, and a weight on each.
     stone.decorate(plate(6, 2.4f, 0.4f, theme().panel, 0.1f).at(0, 6.4f, 1.7f) +
-                   weight(theme().ink).scaled(0.5f).at(-2, 6.5f, 1.45f) +
-                   weight(theme().ink).scaled(0.5f).at(-0.9f, 6.5f, 1.45f) +
-                   glyphs::arrow().scaled(0.6f).at(0.4f, 6.4f, 1.45f) + props::door(1.2f, 1.8f).at(1.8f, 5.5f, 1.45f));
-    View& close = stone.closeUp("camLeftPanel", {9, 8}, Spot(0, 5.5f, 0).tilted(55));
+                   weight(theme().ink).scaled(0.55f).at(-2, 6.5f, 1.35f) +
+                   weight(theme().ink).scaled(0.55f).at(-0.8f, 6.5f, 1.35f) +
+                   glyphs::arrow().scaled(1.1f).at(0.5f, 6.4f, 1.3f) + doorSign(1.3f, 1.9f).at(1.9f, 5.45f, 1.4f));
+    // Seen from before it and to the right, so that the door that its weights lift stands in the same picture, and
+    // a player sees it rise, and can walk in through it from here.
+    View& close = scene.view("camLeftPanel", Spot(on(-8, FrontZ - 21, 15)).lookingAt(on(-9, FrontZ - 4, 4)));
     for (int k = 0; k < 2; ++k)
         socketAt(stone, numbered("cb", Level2::doorSlots[std::size_t(k)] + 1),
                  {-1.7f + 3.4f * float(k), 5.29f + SeatHeight, 0}, close);
-    start.zoom("leftPanel");
+    scene["goInside"].alsoFrom(close);
+    start.zoomArea("leftPanel", at.moved(0, 4, 0), {8, 8.5f, 5});
     scene.via("camLeftPanelVia", on(-3, FrontZ - 14, 12), on(0, FrontZ + 20, 10));
 }
 
@@ -279,27 +290,38 @@ View& buildHall(Scene& scene) {
                    nature::pottedPlant(2).at(HallHalf - 5, 0, HallEnd - 5) +
                    nature::pottedPlant(4).at(-HallHalf + 5, 0, HallEnd - 5));
 
-    // The relief: the basin as the table shows it, with weights on the far bridges' sockets and a note beside. It
-    // crowns the far opening, where it is seen on coming in.
+    // The relief: the basin as the table shows it, drawn as the table's model is, with its nine sockets and a weight
+    // standing on the four of the secret, and what that frees beside it. It crowns the far opening, where it is seen
+    // on coming in.
     const Spot relief = Spot(on(0, HallEnd - 2.4f, 15));
     scene.decorate(block({18, 12, 1.4f}, theme().stone).at(0, 8.6f, 0.9f), relief);
     Shape map;
     for (Vec3 land : {on(0, StoneZ), on(-IslandX, IslandZ), on(IslandX, IslandZ), on(0, RockZ)}) {
         const Vec2 p = onModel(land);
-        map += ring(0.6f, 0.9f, 0.1f, theme().ink, 10).at(p.x, p.y, -0.2f);
+        map += prism(10, 0.9f, 0.3f, theme().rock).tilted(-90).at(p.x, p.y, -0.15f);
     }
     for (const Span& span : spans) {
         const Vec2 from = onModel(span.from), to = onModel(span.to);
         map += channel({from.x, from.y, -0.2f}, {to.x, to.y, -0.2f});
     }
-    for (int slot : Level2::secretSlots) {
-        const Vec2 p = onModel(socketOnSpan(slot - Level2::FirstBridgeSlot));
-        map += glyphs::dot().scaled(1.4f).at(p.x, p.y, -0.3f);
+    for (int i = 0; i < Level2::BridgeCount; ++i) {
+        const Vec2 p = onModel(socketOnSpan(i));
+        map += rim(rectangle(2.5f, 2.5f), 0.3f, 0.12f, theme().ink).at(p.x, p.y, -0.3f);
+        if (std::ranges::find(Level2::secretSlots, Level2::FirstBridgeSlot + i) != Level2::secretSlots.end())
+            map += weight(theme().ink).scaled(0.75f).at(p.x, p.y - 0.2f, -0.9f);
     }
-    map += props::noteSign().scaled(2.4f).at(8, -3.2f, -0.3f);
+    // Beside the model, what it frees: a weight's worth of stone rises to a note.
+    map += glyphs::arrow().scaled(1.6f).rolled(90).at(5.4f, -3.6f, -0.3f) +
+           props::noteSign().scaled(2).at(8, -3.6f, -0.3f);
     const Shape panel =
         plate(22, 14, 0.3f, theme().panel, 0.2f) + map.at(0, -2.2f, 0) + episode1::meanderBand(21).at(0, -7.6f, 0);
     scene.decorate(panel.scaled(0.75f).at(0, 14, 0), relief);
+
+    // By the way in, on a low stone, the page that tells what the table is.
+    const Spot lectern = Spot(on(6, 74)).seenFrom(hall.eye());
+    scene.decorate(block({3.2f, 3.6f, 2.4f}, theme().stone) + box({3.6f, 0.4f, 2.8f}, theme().trim, 0.1f).at(0, 3.6f),
+                   lectern);
+    scene.place("note2", props::note(), lectern.moved(0, 4.1f, 0).tilted(60)).from(hall);
     return hall;
 }
 
@@ -319,9 +341,15 @@ void buildTable(Scene& scene, View& hall) {
     }
     const Vec2 house = onModel(on(0, FrontZ + 30));
     model += block({4, 0.8f, 1}, theme().stone).at(house.x, top + 0.2f, house.y);
-    for (const Span& span : spans) {
-        const Vec2 from = onModel(span.from), to = onModel(span.to);
-        model += channel({from.x, top + 0.25f, from.y}, {to.x, top + 0.25f, to.y});
+    // The terrace from the house to the first bridge, which needs no weight.
+    const Vec2 terrace = onModel(spans[3].from);
+    model += box({1.2f, 0.2f, terrace.y - house.y}, theme().stone, 0.05f).at(0, top + 0.3f, (house.y + terrace.y) / 2);
+    // Each bridge's line runs over the floor of its socket, as high as that socket lies, so that a socket shows on
+    // which line it stands.
+    for (int i = 0; i < Level2::BridgeCount; ++i) {
+        const Vec2 from = onModel(spans[std::size_t(i)].from), to = onModel(spans[std::size_t(i)].to);
+        const float y = top + 0.48f + 0.02f * float(i);
+        model += channel({from.x, y, from.y}, {to.x, y, to.y});
     }
     table.decorate(model);
 
@@ -396,10 +424,13 @@ void buildMiddle(Scene& scene, View& hall) {
     const auto overBridge = [](Prop& mark, std::span<const int> slots) {
         accentSpentWhen(mark, [slots] { return Level2::filledAmong(slots) < std::ssize(slots); });
     };
-    overBridge(hall.zoom("middleStoneZoom", on(5, TerraceEnd - 3)), Level2::middleStoneSlots);
-    overBridge(middle.zoom("leftIslandZoom", on(-StoneRadius - 3, 148)), Level2::leftIslandSlots);
-    overBridge(middle.zoom("rightIslandZoom", on(StoneRadius + 3, 148)), Level2::rightIslandSlots);
-    overBridge(middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 4)), Level2::topSlots);
+    // The marks over the water stand on open stone, where nothing else is touched, and are made larger than the
+    // usual, to be seen across the basin.
+    constexpr float Grown = 1.5f;
+    overBridge(hall.zoom("middleStoneZoom", on(5, TerraceEnd - 3), hall.eye(), Grown), Level2::middleStoneSlots);
+    overBridge(middle.zoom("leftIslandZoom", on(-StoneRadius - 3, 148), middle.eye(), Grown), Level2::leftIslandSlots);
+    overBridge(middle.zoom("rightIslandZoom", on(StoneRadius + 3, 148), middle.eye(), Grown), Level2::rightIslandSlots);
+    overBridge(middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 4), middle.eye(), Grown), Level2::topSlots);
 
     // The hidden step: it waits under the water beside the stone, with the third note on it.
     const Spot step = Spot(on(StoneRadius + 3, StoneZ - 8, -BridgeDrop)).seenFrom(middle.eye());
@@ -417,14 +448,13 @@ void buildIslands(Scene& scene) {
                            episode1::juniper(side < 0 ? 5 : 6).at(side * 6, 0, 8),
                        Spot(on(side * IslandX, IslandZ, 0.1f)));
     }
-    // Left: the weight on a low altar, and the second note.
+    // Left: the weight on a low altar.
     View& left = scene.view("camLeftIsland", on(-IslandX + 9, IslandZ - 9), on(-IslandX - 4, IslandZ + 4, 4));
     scene.decorate(props::pedestal(3.2f, 1.8f), Spot(on(-IslandX - 4, IslandZ + 4)));
     scene.place("item_bp6", weight(), Spot(on(-IslandX - 4, IslandZ + 4, 4.05f)))
         .from(left)
         .touch(0.3f)
         .item(Level2::itemKinds[Level2::Items::Weight6]);
-    scene.place("note2", props::note(), Spot(on(-IslandX + 2, IslandZ + 7, 0.4f)).tilted(85).yawed(30)).from(left);
     props::pot(scene, "pot7", on(-IslandX - 8, IslandZ - 2)).from(left);
 
     // Right: the weight, and a loose rock over the first note.
@@ -481,6 +511,10 @@ void buildLevelScene<2>() {
     scene.via("camOverview1", on(-20, 110, 42), on(-75, IslandZ, 0));
     scene.via("camOverview2", on(20, 110, 42), on(70, IslandZ - 10, 0));
     buildQuay(scene);
+    // A weight that stands on a socket is taken by a touch on it, through the socket if not by itself, so it shows
+    // the accent all the while, whatever its own element says of where it first lay.
+    for (int weight = 0; weight < Level2::WeightCount; ++weight)
+        accentLiveWhen(scene[numbered("item_bp", weight + 1)], [weight] { return Level2::slotOf(weight) >= 0; });
     scene.via("camMenu", on(0, -60, 40), on(0, FrontZ, 20));
     scene.finish();
 }

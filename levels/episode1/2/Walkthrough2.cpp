@@ -100,12 +100,16 @@ struct Walkthrough2 : Level2 {
         setDown(player, Items::Weight3, doorSlots[0]);
         player.expect(!goInside->usable, "one weight sets the door ajar only");
         setDown(player, Items::Weight2, doorSlots[1]);
-        player.back();
+        // The door rises beside the stone, and is walked through from there.
         player.tap(goInside);
         expectNoSocketInReach(player);
         player.lookAt({22, 14, 84});
         player.wait(1);
         player.lookAt({0, 10, 96});
+
+        // By the way in lies the page that tells what the table is.
+        player.aside();
+        player.tap(note2);
 
         // The table's cover is dragged off; the bridges' sockets lie under it.
         player.quest(Quest::CrossToTheLeft);
@@ -117,6 +121,17 @@ struct Walkthrough2 : Level2 {
         player.slide(latch, tableCover, 0.6f);
         player.waitUntil([] { return isAtEnd(tableCover); }, "the cover is open");
         expectSocketsInReach(player, bridgeSlots());
+        player.clue(
+            {.question = "The table's model shows the basin: the house, the middle stone, two islands, the tall "
+                         "rock and nine bridges, each with a socket for a weight. Which sockets must hold a "
+                         "weight for a way over the water from the hall to the left island?",
+             .puzzle = camTable,
+             .shownIn = {camInside, camMiddleStone},
+             .answer = "The socket " + std::string(bridgeNames[std::size_t(middleStoneSlots[0] - FirstBridgeSlot)]) +
+                       " and the socket " +
+                       std::string(bridgeNames[std::size_t(leftIslandSlots[0] - FirstBridgeSlot)]) +
+                       "; not the one out from the left island to the left, which leads nowhere.",
+             .notes = {"t1level3Note2"}});
         setDown(player, Items::Weight5, middleStoneSlots[0]);
         lift(player, topSlots[0]);
         setDown(player, Items::Weight1, leftIslandSlots[0]);
@@ -130,9 +145,6 @@ struct Walkthrough2 : Level2 {
         player.tap(leftIslandZoom);
         expectNoSocketInReach(player);
         player.tap(item_bp6);
-
-        player.aside();
-        player.tap(note2);
 
         player.quest(Quest::CrossToTheRight);
         player.back(2);
