@@ -110,7 +110,7 @@ View& buildTrackX2(Scene& scene, View& cross01) {
     }
     const Vec2 first = at(Stops[0]);
     Prop& cubeProp = frame.place("X2Cube", box({cube, cube, cube}, Accent, 0.08f), {first.x, first.y, -Out});
-    cubeProp.from(view).touch(0.3f);
+    cubeProp.from(view).touch();
     cubeProp.place("X2CubeCol").untouchable();
 
     // Below the track's end a small door of lacquer slides up off the square.

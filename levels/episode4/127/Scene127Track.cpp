@@ -82,7 +82,7 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
     turntable.orient(Vec3::up, towardsViewer).from(close).touchShape(disc(radius, 0.4f, Accent, 24));
 
     Prop& cube = frame.place("X1Cube", box({CubeSize, CubeSize, CubeSize}, Accent, 0.12f), stopAt(0));
-    cube.from(close).touch(0.3f);
+    cube.from(close).touch();
     cube.place("X1CubeCol").untouchable();
     return close;
 }
@@ -113,7 +113,7 @@ View& buildPanel(Scene& scene, View& landing, View& track) {
     // The socket on the axle takes the gear; its ring is spent once the gear is in.
     Prop& socket =
         scene.place("gearTarget", ring(0.4f, CouplingRadius + 0.2f, 0.2f, Accent, 16), stand.world({0, GearY, -1.0f}));
-    socket.from(view).touch(0.3f);
+    socket.from(view).touch(0.05f);
     accentSpentOnceShown(socket, coupling);
 
     // The switch: a lever that hangs from the top of the board, its grip swung from the left to the right.
