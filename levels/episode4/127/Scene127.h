@@ -17,7 +17,7 @@ Theme mistyMorning();
 namespace at {
 inline constexpr float Water = -3;
 /// The landing where the level starts, the first track's table beside the way, and the main switch's pedestal.
-inline constexpr float StartZ = 74, TrackX1Z = 52, PanelZ = 38;
+inline constexpr float StartZ = 74, TrackX1Z = 52, PanelZ = 38, PanelX = 11;
 /// The two crossings between the houses: the first between houses 1 and 2, the second between houses 4 and 3.
 inline constexpr float Cross00Z = 24, Cross01Z = -24;
 /// The bluff at the island's south end, with the portal on its top.
@@ -29,6 +29,9 @@ inline constexpr float HouseX = 34;
 inline constexpr float HouseRise = 20;
 /// A house's size, along the way and across it, and its door.
 inline constexpr float HouseWidth = 26, HouseDepth = 20, DoorWidth = 8, DoorHeight = 15;
+/// The first house's ladder climbs to a hatch in its upper floor, here in the house's own frame, through a hole of
+/// this size in the floor.
+inline constexpr float HatchX = -HouseWidth / 2 + 3, HatchZ = 2, HatchWidth = 3.4f, HatchDepth = 3;
 } // namespace at
 
 /// The pots, trees, rocks and plants about the island, touched from the views that show them.

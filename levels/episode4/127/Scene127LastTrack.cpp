@@ -27,16 +27,18 @@ namespace {
 /// carry it across, so their stops lie where their pockets point. A pocket lies `Reach` from its turntable's middle;
 /// the turntable reaches `Reach` + 0.7 of a cube beyond, and the cube is `CubeSize` wide.
 constexpr float Reach = 2, CubeSize = 1.6f, Face = Reach + 0.7f * CubeSize;
-/// Where the turntables stand, and the stops of the cube: the first drops in from the upper left to the first
-/// turntable's left, which takes it half round to its right; the second takes it in at its left and lets it out at
-/// its foot, a quarter round back; the third takes it in at its top and out at its right, a quarter round on.
+/// Where the turntables stand, and the stops of the cube, drawn as a mirror shows them (the board itself winds the
+/// other way, from its upper right): the first drops in from the upper left to the first turntable's left, which
+/// takes it half round to its right; the second takes it in at its left and lets it out at its foot, a quarter round;
+/// the third takes it in at its top and out at its right, a quarter round back.
 constexpr std::array<Vec2, 3> Centres{Vec2{-5, 2.5f}, {2, 1.5f}, {6.6f, -3.5f}};
 constexpr std::array<Vec2, 10> Stops{Vec2{-9.5f, 4.5f}, {-9.5f, 3.5f}, {-7, 2.5f},    {-3, 2.5f},     {0, 1.5f},
                                      {2, -0.5f},        {6.6f, -1.5f}, {8.6f, -3.5f}, {10.6f, -4.5f}, {10.6f, -5.5f}};
 /// The square lies under a small door below the track's end.
 constexpr Vec2 SquareAt{10.6f, -8.2f};
-/// Where each turntable's pocket points at its zero turn, in degrees clockwise from the top: turned to the stop at
-/// which the cube comes in, it points at that stop.
+/// Where each turntable's pocket points at its zero turn in the mirror, in degrees clockwise from the top: turned to
+/// the stop at which the cube comes in, it points at that stop. A turntable turns the way the finger circles it, and
+/// its value rises as the finger goes counter-clockwise on the board, which is clockwise in the mirror.
 constexpr std::array<float, 3> PocketAtZero{315, 45, 270};
 
 /// A turntable's face with its pocket pointing up, as its `PocketAtZero` turns it: the pocket runs from where the cube
@@ -80,7 +82,7 @@ View& buildTrackX2(Scene& scene, View& cross01) {
     take(SquareAt, 1.8f);
     take(Stops[0] + Vec2{0, 2.2f}, 0.8f);
     const Vec2 middle = (low + high) * 0.5f;
-    const auto at = [&](Vec2 point) { return (point - middle) * p; };
+    const auto at = [&](Vec2 point) { return Vec2{middle.x - point.x, point.y - middle.y} * p; };
     const Vec2 size = (high - low) * p + Vec2{1.2f, 1.2f};
     frame.decorate(plate(rectangle(size.x, size.y, 0.4f), 0.25f, theme().panel, 0.05f));
 
@@ -104,9 +106,9 @@ View& buildTrackX2(Scene& scene, View& cross01) {
     frame.decorate(glyphs::pips(1, Gold).scaled(1.2f), {start.x, start.y, -0.3f});
     for (int t = 0; t < 3; ++t) {
         const Vec2 centre = at(Centres[std::size_t(t)]);
-        Prop& turntable = frame.place("X2Rotate" + std::to_string(t), turntableFace(p).rolled(PocketAtZero[t]),
+        Prop& turntable = frame.place("X2Rotate" + std::to_string(t), turntableFace(p).rolled(-PocketAtZero[t]),
                                       {centre.x, centre.y, -0.25f});
-        turntable.orient(Vec3::up, towardsViewer).from(view).touchShape(disc(Face * p, 0.4f, Accent, 28));
+        turntable.orient(Vec3::up, Vec3::forward).from(view).touchShape(disc(Face * p, 0.4f, Accent, 28));
     }
     const Vec2 first = at(Stops[0]);
     Prop& cubeProp = frame.place("X2Cube", box({cube, cube, cube}, Accent, 0.08f), {first.x, first.y, -Out});
@@ -121,7 +123,8 @@ View& buildTrackX2(Scene& scene, View& cross01) {
     x2.place("squarePickup", plate(rectangle(2.4f * p, 2.4f * p), 0.3f, shining(Gold)),
              x2.local(frame.world(Spot(square.x, square.y, -0.1f))))
         .item(L::itemKinds[L::Items::Square])
-        .from(view);
+        .from(view)
+        .touch();
     return view;
 }
 

@@ -56,7 +56,8 @@ void buildPortal(Scene& scene, View& cross01) {
     scene.decorate(rod({0, 0, 0}, {0, -2.4f, 0}, 0.08f, Bronze), hook);
     gate.place("portalKeyPickUp", props::portalKey(), gate.local(hook.moved(0, -3.4f, -0.2f)))
         .item(L::itemKinds[L::Items::PortalKey])
-        .from(foot);
+        .from(foot)
+        .touch();
 
     // The note stone: three wheels in a row, each with a gold notch at the turn that opens it.
     const Spot stone = onWay(HouseX - 10, 0, PortalZ + 19).yawed(-10);

@@ -78,8 +78,8 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
 
     Prop& turntable =
         frame.place("X1Rotate", turntableFace(radius, reach - CubeSize / 2, CubeSize), {0, centreY, -0.2f});
-    // It turns with a finger that circles it, clockwise as it is seen.
-    turntable.orient(Vec3::up, towardsViewer).from(close).touchShape(disc(radius, 0.4f, Accent, 24));
+    // It turns the way a finger circles it, its value rising as the finger goes counter-clockwise.
+    turntable.orient(Vec3::up, Vec3::forward).from(close).touchShape(disc(radius, 0.4f, Accent, 24));
 
     Prop& cube = frame.place("X1Cube", box({CubeSize, CubeSize, CubeSize}, Accent, 0.12f), stopAt(0));
     cube.from(close).touch();
@@ -88,18 +88,19 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
 }
 
 View& buildPanel(Scene& scene, View& landing, View& track) {
-    View& view = scene.view("camPanel", ahead(3, 0, PanelZ + 14), ahead(0, 6, PanelZ));
-    landing.zoom("zoomPanel", ahead(2, 0, PanelZ + 12)).alsoFrom(track);
+    // The pedestal stands off the way on its right, so that the walk on to the houses passes clear of its roof.
+    View& view = scene.view("camPanel", ahead(PanelX - 3, 0, PanelZ + 14), ahead(PanelX, 6, PanelZ));
+    landing.zoom("zoomPanel", ahead(PanelX - 3, 0, PanelZ + 12)).alsoFrom(track);
     // A low pedestal of granite, and on it, under a little roof on two posts, the switch's board facing the way.
     scene
         .place("MainPanelPedastal",
                capped(block({12, 1.2f, 6}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f) +
                    block({10, 3.4f, 3}, theme().stone).at(0, 1.2f) + post(9.6f, 0.8f).at(5.2f, 4.6f).withMirror() +
                    roof(12.5f, 5, 2).at(0, 14.2f),
-               onWay(0, 0, PanelZ))
+               onWay(PanelX, 0, PanelZ))
         .untouchable();
 
-    Prop& stand = scene.place("leverMasterStand", plate(9, 8, 0.3f, theme().panel), onWay(0, 9, PanelZ + 0.4f));
+    Prop& stand = scene.place("leverMasterStand", plate(9, 8, 0.3f, theme().panel), onWay(PanelX, 9, PanelZ + 0.4f));
     stand.untouchable();
     // The two gears: the left one turns with the second pair of houses; the right one stands still until the
     // coupling gear between them joins the first pair to it.
