@@ -35,7 +35,7 @@ inline constexpr float HatchX = -HouseWidth / 2 + 3, HatchZ = 2, HatchWidth = 3.
 } // namespace at
 
 /// The pots, trees, rocks and plants about the island, touched from the views that show them.
-void buildDressing(Scene& scene, View& landing, View& panel, View& cross00, View& cross01);
+void buildDressing(Scene& scene, View& landing, View& cross00, View& cross01);
 /// The whole island, every object that the level binds in its place.
 void buildPlace(Scene& scene);
 
@@ -46,9 +46,9 @@ View& buildLanding(Scene& scene);
 /// The first track on its stone at `at`: six stops down its face, the turntable whose pocket takes the cube across
 /// between the third and the fourth, and the cube. Returns the stone's close view.
 View& buildTrackX1(Scene& scene, View& landing, const Spot& at);
-/// The main switch's pedestal beyond the track: its lever, the socket of the gear and the two gears that show how the
-/// houses' bases are coupled. Returns the pedestal's view.
-View& buildPanel(Scene& scene, View& landing, View& track);
+/// The main switch's pedestal beyond the track, off the way on its right: its lever, the socket of the gear and the two
+/// gears that show how the houses' bases are coupled. Returns the pedestal's view.
+View& buildPanel(Scene& scene, View& landing);
 
 /// A crossing of the way between two houses, seen from where one stands at it, looking round.
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ);

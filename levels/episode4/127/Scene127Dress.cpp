@@ -26,7 +26,7 @@ Shape birch(int seed, float scale) {
 
 } // namespace
 
-void buildDressing(Scene& scene, View& landing, View& panel, View& cross00, View& cross01) {
+void buildDressing(Scene& scene, View& landing, View& cross00, View& cross01) {
     // The pots on the balconies, seen from the roofs' views, and on the doorsteps, seen from the crossings.
     Prop& house3 = scene["house3"];
     Prop& house4 = scene["house4"];
@@ -39,8 +39,8 @@ void buildDressing(Scene& scene, View& landing, View& panel, View& cross00, View
     props::pot(house3, "Pot32", {DoorWidth / 2 + 3, 0, -HouseDepth / 2 - 2}).from(cross01);
 
     // Along the way.
-    props::pot(scene, "Pot11", onWay(PanelX + 8, 0, PanelZ + 6)).from(panel);
-    props::pot(scene, "Pot12", onWay(5, 0, StartZ - 26)).from(landing);
+    props::pot(scene, "Pot11", onWay(9, 0, StartZ - 14)).from(landing);
+    props::pot(scene, "Pot12", onWay(13, 0, StartZ - 6)).from(landing);
     props::pot(scene, "Pot20", onWay(-8, 0, Cross00Z - 14)).from(cross00);
     props::pot(scene, "Pot30", onWay(9, 0, Cross01Z - 2)).from(cross01);
 

@@ -64,11 +64,11 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
 
     // Along the right wall, where a look round from the door finds it, a heap of fallen leaves that someone has raked
     // over a page.
-    const Spot corner{HouseWidth / 2 - 4, 0, 2};
+    const Spot corner{HouseWidth / 2 - 5, 0, 5};
     Prop& heap = house.place("heapNote1", leafLitter(1.6f, 40, 21).scaled({1, 6, 1}), corner);
-    heap.slides({-2.5f, 0, 1}).from(floor).touch(0.6f);
+    heap.slides({-3.5f, 0, 1}).from(floor).touch(0.2f);
     house.place("note1", props::note(), corner.moved(0, 0.1f, 0).tilted(90)).from(floor);
-    props::pot(house, "Pot21", {-HouseWidth / 2 + 2.5f, 0, HouseDepth / 2 - 3}).from(floor);
+    props::pot(house, "Pot21", {-HouseWidth / 2 + 2.5f, 0, -1}).from(floor);
     props::pot(house, "Pot40", {-HouseWidth / 2 + 2.5f, 0, -HouseDepth / 2 + 3}).from(floor);
 
     // The ladder up through the trapdoor, which closes as the house goes down.
@@ -106,7 +106,7 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     base.untouchable();
     house.place("lever1Stand", box({1, 1.2f, 1}, theme().stone, 0.05f).at(0, 0.6f, 0), leverAt).untouchable();
     // Seen from a little to its right, so that the way on out over the bridge passes beside it.
-    View& leverView = base.closeUp("camH1Lever", {8, 8}, Spot(2.8f, 1.5f, 0));
+    View& leverView = base.closeUp("camH1Lever", {10, 10}, Spot(2.4f, 1.5f, 0));
     upper.zoom("zoomH1Lever");
     const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm), 70.0f);
     Prop& lever = base.place("lever1Handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),

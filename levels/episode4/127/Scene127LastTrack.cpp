@@ -26,16 +26,16 @@ namespace {
 /// and may lie well to the side of it, since only the finger's way down the screen moves the cube. The turntables
 /// carry it across, so their stops lie where their pockets point. A pocket lies `Reach` from its turntable's middle;
 /// the turntable reaches `Reach` + 0.7 of a cube beyond, and the cube is `CubeSize` wide.
-constexpr float Reach = 2, CubeSize = 1.6f, Face = Reach + 0.7f * CubeSize;
+constexpr float Reach = 2, CubeSize = 2, Face = Reach + 0.7f * CubeSize;
 /// Where the turntables stand, and the stops of the cube, drawn as a mirror shows them (the board itself winds the
 /// other way, from its upper right): the first drops in from the upper left to the first turntable's left, which
 /// takes it half round to its right; the second takes it in at its left and lets it out at its foot, a quarter round;
 /// the third takes it in at its top and out at its right, a quarter round back.
-constexpr std::array<Vec2, 3> Centres{Vec2{-5, 2.5f}, {2, 1.5f}, {6.6f, -3.5f}};
+constexpr std::array<Vec2, 3> Centres{Vec2{-5, 2.5f}, {2, 1.5f}, {6.8f, -3.5f}};
 constexpr std::array<Vec2, 10> Stops{Vec2{-9.5f, 4.5f}, {-9.5f, 3.5f}, {-7, 2.5f},    {-3, 2.5f},     {0, 1.5f},
-                                     {2, -0.5f},        {6.6f, -1.5f}, {8.6f, -3.5f}, {10.6f, -4.5f}, {10.6f, -5.5f}};
+                                     {2, -0.5f},        {6.8f, -1.5f}, {8.8f, -3.5f}, {10.8f, -4.5f}, {10.8f, -5.5f}};
 /// The square lies under a small door below the track's end.
-constexpr Vec2 SquareAt{10.6f, -8.2f};
+constexpr Vec2 SquareAt{10.8f, -8.4f};
 /// Where each turntable's pocket points at its zero turn in the mirror, in degrees clockwise from the top: turned to
 /// the stop at which the cube comes in, it points at that stop. A turntable turns the way the finger circles it, and
 /// its value rises as the finger goes counter-clockwise on the board, which is clockwise in the mirror.

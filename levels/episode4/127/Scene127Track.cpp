@@ -19,8 +19,9 @@ namespace {
 
 /// The track's stone, its face, and how far before the face the cube runs.
 constexpr float StoneWidth = 7, StoneHeight = 11, FaceY = 6.2f, CubeOut = 0.45f;
-/// The cube is most of a stop's pitch wide, and the turntable's pocket lies a little over a pitch from its middle.
-constexpr float CubeShare = 0.85f, TurntableReach = 1.1f;
+/// The cube is wider than a stop's pitch, so as to be gripped, and the turntable's pocket lies over a pitch and a half
+/// from its middle.
+constexpr float CubeShare = 1.4f, TurntableReach = 1.6f;
 /// The main switch's lever: its arm from the pivot to the grip.
 constexpr float LeverArm = 3.2f, LeverY = 2.6f;
 /// The two gears of the pedestal and the gear that couples them, their radii and where they stand on its face.
@@ -87,10 +88,10 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
     return close;
 }
 
-View& buildPanel(Scene& scene, View& landing, View& track) {
+View& buildPanel(Scene& scene, View& landing) {
     // The pedestal stands off the way on its right, so that the walk on to the houses passes clear of its roof.
     View& view = scene.view("camPanel", ahead(PanelX - 3, 0, PanelZ + 14), ahead(PanelX, 6, PanelZ));
-    landing.zoom("zoomPanel", ahead(PanelX - 3, 0, PanelZ + 12)).alsoFrom(track);
+    landing.zoom("zoomPanel", ahead(PanelX - 5, 0, PanelZ + 14));
     // A low pedestal of granite, and on it, under a little roof on two posts, the switch's board facing the way.
     scene
         .place("MainPanelPedastal",
