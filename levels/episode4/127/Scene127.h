@@ -17,7 +17,7 @@ Theme mistyMorning();
 namespace at {
 inline constexpr float Water = -3;
 /// The landing where the level starts, the first track's table beside the way, and the main switch's pedestal.
-inline constexpr float StartZ = 74, TrackX1Z = 52, PanelZ = 38;
+inline constexpr float StartZ = 74, TrackX1Z = 52, PanelZ = 38, PanelX = 11;
 /// The two crossings between the houses: the first between houses 1 and 2, the second between houses 4 and 3.
 inline constexpr float Cross00Z = 24, Cross01Z = -24;
 /// The bluff at the island's south end, with the portal on its top.
@@ -29,10 +29,13 @@ inline constexpr float HouseX = 34;
 inline constexpr float HouseRise = 20;
 /// A house's size, along the way and across it, and its door.
 inline constexpr float HouseWidth = 26, HouseDepth = 20, DoorWidth = 8, DoorHeight = 15;
+/// The first house's ladder climbs to a hatch in its upper floor, here in the house's own frame, through a hole of
+/// this size in the floor.
+inline constexpr float HatchX = -HouseWidth / 2 + 3, HatchZ = 2, HatchWidth = 3.4f, HatchDepth = 3;
 } // namespace at
 
 /// The pots, trees, rocks and plants about the island, touched from the views that show them.
-void buildDressing(Scene& scene, View& landing, View& panel, View& cross00, View& cross01);
+void buildDressing(Scene& scene, View& landing, View& cross00, View& cross01);
 /// The whole island, every object that the level binds in its place.
 void buildPlace(Scene& scene);
 
@@ -43,9 +46,9 @@ View& buildLanding(Scene& scene);
 /// The first track on its stone at `at`: six stops down its face, the turntable whose pocket takes the cube across
 /// between the third and the fourth, and the cube. Returns the stone's close view.
 View& buildTrackX1(Scene& scene, View& landing, const Spot& at);
-/// The main switch's pedestal beyond the track: its lever, the socket of the gear and the two gears that show how the
-/// houses' bases are coupled. Returns the pedestal's view.
-View& buildPanel(Scene& scene, View& landing, View& track);
+/// The main switch's pedestal beyond the track, off the way on its right: its lever, the socket of the gear and the two
+/// gears that show how the houses' bases are coupled. Returns the pedestal's view.
+View& buildPanel(Scene& scene, View& landing);
 
 /// A crossing of the way between two houses, seen from where one stands at it, looking round.
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ);

@@ -61,12 +61,15 @@ void layBalance(Prop& balance, int number, View& view) {
                 .untouchable();
         pan.place(b + side + "Col", {}, {0, -PanDrop + 0.6f, 0}).from(view).touch({4.2f, 2.2f, 4.2f});
     }
+    // Under each pan the table's front shows in gold pips the load that the pan must carry, half of all.
+    for (const float x : {-BeamHalf, BeamHalf})
+        balance.decorate(glyphs::pips(scale.maxSum / 2, shining(Gold)).scaled(0.75f), {x, 0.6f, -2.05f});
     // The second balance's right pan carries a granite block of two loads, fixed to it.
     if (scale.fixedRightLoad > 0)
         balance.scene()[b + "right"].decorate(
-            block({1, 0.9f, 1}, theme().stone) +
-                glyphs::pips(scale.fixedRightLoad, Gold).scaled(0.35f).at(0, 0.45f, -0.52f),
-            {1.4f, -PanDrop + 0.1f, 0.6f});
+            block({1.5f, 1.2f, 1}, theme().stone) +
+                glyphs::pips(scale.fixedRightLoad, Gold).scaled(0.6f).at(0, 0.6f, -0.52f),
+            {1.2f, -PanDrop + 0.1f, 0.6f});
     for (int place = 0; place < L::StoragePlaces; ++place) {
         const Spot cradle{(float(place) - 1.5f) * 1.9f, 1.2f, -1.2f};
         balance.decorate(ring(0.5f, 0.75f, 0.2f, Accent, 14).tilted(90).at(0, 0.05f, 0), cradle);

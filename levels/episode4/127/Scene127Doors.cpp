@@ -31,7 +31,7 @@ Outline shapeOutline(L::Items shape, float size) {
     }
 }
 
-/// A door of dark lacquered timber in bronze straps, standing on y = 0 and sliding aside into the wall.
+/// A door of dark lacquered timber in bronze straps, standing on y = 0 and sinking into the base under it.
 Shape doorLeaf() {
     Shape shape = block({DoorWidth, DoorHeight, 0.6f}, Lacquer.shaded(0.75f));
     for (const float y : {1.2f, DoorHeight - 1.2f})
@@ -51,7 +51,7 @@ View& buildShapeDoor(Scene& scene, View& cross, std::string_view houseName, int 
     View& view = doorView(house, "camH" + n + "Door");
     cross.zoom("zoomH" + n + "Door");
     Prop& door = house.place("door" + n, doorLeaf(), {0, 0, FrontZ + 0.4f});
-    door.slides({-(DoorWidth + 0.4f), 0, 0}).untouchable();
+    door.slides({0, -(DoorHeight + 0.2f), 0}).untouchable();
     // The hollow at the door's middle, framed in gold, and under it the shape that it takes, drawn small.
     const Spot hollow{0, DoorHeight / 2 + 0.6f, -0.62f};
     const std::string_view name = shape == L::Items::Circle     ? "circle"
@@ -76,7 +76,7 @@ View& buildBoardDoor(Scene& scene, View& cross) {
     cross.zoom("zoomH1Door");
     Prop& door = house.place("door1A1", doorLeaf(), {0, 0, FrontZ + 0.4f});
     // The board's out is the door's down, as its logic lifts it.
-    door.slides({-(DoorWidth + 0.4f), 0, 0}).orient(Vec3::down, towardsViewer).unit(BoardUnit).untouchable();
+    door.slides({0, -(DoorHeight + 0.2f), 0}).orient(Vec3::down, towardsViewer).unit(BoardUnit).untouchable();
     // Four slots, two carriers above, and under them the blobs: one on the left slot, two on the right.
     constexpr float P = 2.4f;
     layBlobBoard({.board = 0,

@@ -26,21 +26,21 @@ Shape birch(int seed, float scale) {
 
 } // namespace
 
-void buildDressing(Scene& scene, View& landing, View& panel, View& cross00, View& cross01) {
+void buildDressing(Scene& scene, View& landing, View& cross00, View& cross01) {
     // The pots on the balconies, seen from the roofs' views, and on the doorsteps, seen from the crossings.
     Prop& house3 = scene["house3"];
     Prop& house4 = scene["house4"];
     const View& roof3 = scene.destination("zoomH3Roof");
     const View& roof4 = scene.destination("zoomH4Roof");
     const float balconyZ = -HouseDepth / 2 - BalconyDepth / 2;
-    props::pot(house3, "Pot13", {-HouseWidth / 2 + 2, Storey, balconyZ}).from(roof3);
+    props::pot(house3, "Pot13", {-HouseWidth / 2 + 7, Storey, -HouseDepth / 2 - 0.8f}).from(roof3);
     props::pot(house3, "Pot10", {HouseWidth / 2 - 7, Storey, balconyZ - 0.4f}).from(roof3);
     props::pot(house4, "Pot41", {HouseWidth / 2 - 2, Storey, balconyZ}).from(roof4);
     props::pot(house3, "Pot32", {DoorWidth / 2 + 3, 0, -HouseDepth / 2 - 2}).from(cross01);
 
     // Along the way.
-    props::pot(scene, "Pot11", onWay(7, 0, PanelZ + 6)).from(panel);
-    props::pot(scene, "Pot12", onWay(5, 0, StartZ - 26)).from(landing);
+    props::pot(scene, "Pot11", onWay(9, 0, StartZ - 14)).from(landing);
+    props::pot(scene, "Pot12", onWay(13, 0, StartZ - 6)).from(landing);
     props::pot(scene, "Pot20", onWay(-8, 0, Cross00Z - 14)).from(cross00);
     props::pot(scene, "Pot30", onWay(9, 0, Cross01Z - 2)).from(cross01);
 
@@ -50,7 +50,7 @@ void buildDressing(Scene& scene, View& landing, View& panel, View& cross00, View
     scene.place("treeWhiteL11", birch(11, 0.7f), onWay(-16, 0, PortalZ + 4).yawed(200)).untouchable();
     scene.unseen({"treeWhite04Decimate", "treeWhite10Decimate", "treeWhiteL11Decimate"});
 
-    scene.place("rock0", mossyRock(2, 1.4f), onWay(9, 0, TrackX1Z - 6)).untouchable();
+    scene.place("rock0", mossyRock(2, 1.4f), onWay(-15, 0, TrackX1Z - 6)).untouchable();
     scene.place("rockSmall", mossyRock(6, 0.7f), onWay(-9, 0, PanelZ - 8)).untouchable();
     scene.place("BigCliff01", mossyRock(8, 5), onWay(HouseX + 22, -2, PortalZ - 6)).untouchable();
     scene.place("landMass02", mossyRock(9, 9), onWay(-120, Water - 4, 40)).untouchable();

@@ -25,7 +25,7 @@ float facing(float side) {
 
 /// A house of two storeys on the base: a ground floor of granite round its door, an upper floor of dark timber and
 /// lattice with a window onto the way, and a broad tiled roof whose ridge runs along the way. Its front is its -z.
-Shape houseShell(Color band) {
+Shape houseShell(Color band, bool hatch) {
     const float w = HouseWidth, d = HouseDepth, s = HouseRise;
     // The ground floor's front, left and right of the door and over it.
     const float side = (w - DoorWidth) / 2;
@@ -34,7 +34,22 @@ Shape houseShell(Color band) {
     shape += block({w, s, 1.2f}, theme().stone).at(0, 0, d / 2);
     shape += block({1.2f, s, d}, theme().stone).at(w / 2 - 0.6f, 0, 0).withMirror();
     // The upper floor: a timber frame and lattice screens, a floor beam of the house's own colour.
-    shape += box({w + 0.4f, 0.8f, d + 0.4f}, band, 0.05f).at(0, s + 0.4f, 0);
+    // The upper floor, with the first house's hatch left open in it for its ladder.
+    const float bandW = w + 0.4f, bandD = d + 0.4f;
+    if (!hatch) {
+        shape += box({bandW, 0.8f, bandD}, band, 0.05f).at(0, s + 0.4f, 0);
+    } else {
+        const float x0 = HatchX - HatchWidth / 2, x1 = HatchX + HatchWidth / 2;
+        const float z0 = HatchZ - HatchDepth / 2, z1 = HatchZ + HatchDepth / 2;
+        const auto slab = [&](float left, float right, float near, float far) {
+            shape +=
+                box({right - left, 0.8f, far - near}, band, 0.05f).at((left + right) / 2, s + 0.4f, (near + far) / 2);
+        };
+        slab(-bandW / 2, x0, -bandD / 2, bandD / 2);
+        slab(x1, bandW / 2, -bandD / 2, bandD / 2);
+        slab(x0, x1, -bandD / 2, z0);
+        slab(x0, x1, z1, bandD / 2);
+    }
     for (const float x : {-w / 2, -w / 6, w / 6, w / 2})
         for (const float z : {-d / 2, d / 2})
             shape += box({0.8f, s - 1, 0.8f}, theme().trim, 0.05f).at(x, s + s / 2, z);
@@ -71,7 +86,8 @@ void buildHouses(Scene& scene, View& cross00, View& cross01) {
                   {"house3", 1, Cross01Z, Bronze},
                   {"house4", -1, Cross01Z, Lacquer}};
     for (const auto& [name, side, z, band] : houses) {
-        Prop& house = scene.place(name, houseShell(band), onWay(side * HouseX, -HouseRise, z).yawed(facing(side)));
+        Prop& house = scene.place(name, houseShell(band, name == "house1"),
+                                  onWay(side * HouseX, -HouseRise, z).yawed(facing(side)));
         house.untouchable();
     }
     View& door1 = buildBoardDoor(scene, cross00);

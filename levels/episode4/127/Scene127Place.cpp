@@ -29,15 +29,17 @@ Theme mistyMorning() {
 void buildPlace(Scene& scene) {
     buildLand(scene);
     View& landing = buildLanding(scene);
-    View& track = buildTrackX1(scene, landing, onWay(-8, 0, TrackX1Z).yawed(35));
-    View& panel = buildPanel(scene, landing, track);
+    buildTrackX1(scene, landing, onWay(-8, 0, TrackX1Z).yawed(35));
+    buildPanel(scene, landing);
     View& cross00 = buildCrossing(scene, "camCross00", Cross00Z, Cross01Z);
     View& cross01 = buildCrossing(scene, "camCross01", Cross01Z, Cross01Z - 40);
-    panel.zoom("zoomCross00", ahead(0, 0, Cross00Z + 10));
+    // The way on to the houses is taken from the landing, past the switch's pedestal, which hides it from the
+    // pedestal's own view.
+    landing.zoom("zoomCross00", ahead(0, 0, Cross00Z + 10));
     cross00.zoom("zoomCross01", ahead(0, 0, Cross01Z + 10));
     buildHouses(scene, cross00, cross01);
     buildPortal(scene, cross01);
-    buildDressing(scene, landing, panel, cross00, cross01);
+    buildDressing(scene, landing, cross00, cross01);
 }
 
 void buildLand(Scene& scene) {
@@ -49,7 +51,9 @@ void buildLand(Scene& scene) {
         .pad(ahead(HouseX - 10, 0, PortalZ + 14), 60, 50);
     // The pits in which the two bases rise and sink, on either side of the way between the houses.
     for (const float side : {-1.0f, 1.0f})
-        land.pit(ahead(side * HouseX, -2 * HouseRise, (Cross00Z + Cross01Z) / 2), 22, Cross00Z - Cross01Z + 26, 2);
+        // Wide enough that the close views of the rooms inside, which stand back from their balances, keep out of
+        // the rock while the houses are down.
+        land.pit(ahead(side * HouseX, -2 * HouseRise, (Cross00Z + Cross01Z) / 2), 32, Cross00Z - Cross01Z + 26, 2);
     land.path({ahead(0, 0, StartZ + 10), ahead(0, 0, PanelZ), ahead(0, 0, Cross00Z), ahead(0, 0, Cross01Z - 10)});
     scene.decorate(dress(land, 28));
     scene.place("waterLevel", landforms::water(1400, 300), onWay(0, Water, StartZ + 170)).untouchable();

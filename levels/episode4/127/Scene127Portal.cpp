@@ -21,8 +21,10 @@ using L = Level127;
 
 namespace {
 
-/// The wheels' pointers at their zero turns, as the turntables' pockets are, and the turns at which the stone opens.
-constexpr std::array<float, 3> PointerAtZero{45, 135, 270};
+/// The wheels' pointers at their zero turns, in degrees clockwise from the top, as the last track's turntables'
+/// pockets are, and the stops at which the stone opens. Each wheel turns as its turntable does, counter-clockwise as
+/// its value rises, an eighth of a turn for each stop.
+constexpr std::array<float, 3> PointerAtZero{45, 315, 90};
 constexpr std::array<int, 3> OpeningStops{4, 4, 1};
 constexpr float WheelRadius = 1.0f;
 
@@ -56,7 +58,8 @@ void buildPortal(Scene& scene, View& cross01) {
     scene.decorate(rod({0, 0, 0}, {0, -2.4f, 0}, 0.08f, Bronze), hook);
     gate.place("portalKeyPickUp", props::portalKey(), gate.local(hook.moved(0, -3.4f, -0.2f)))
         .item(L::itemKinds[L::Items::PortalKey])
-        .from(foot);
+        .from(foot)
+        .touch();
 
     // The note stone: three wheels in a row, each with a gold notch at the turn that opens it.
     const Spot stone = onWay(HouseX - 10, 0, PortalZ + 19).yawed(-10);
@@ -64,14 +67,14 @@ void buildPortal(Scene& scene, View& cross01) {
     stoneProp.untouchable();
     for (int w = 0; w < 3; ++w) {
         const Spot at{(float(w) - 1) * 3, 5, -0.8f};
-        const float opening = PointerAtZero[std::size_t(w)] + 45.0f * float(OpeningStops[std::size_t(w)]);
+        const float opening = PointerAtZero[std::size_t(w)] - 45.0f * float(OpeningStops[std::size_t(w)]);
         stoneProp.decorate(ring(WheelRadius + 0.1f, WheelRadius + 0.4f, 0.1f, theme().trim, 20), at);
         stoneProp.decorate(glyphs::chevron(Gold).scaled(0.5f).rolled(opening + 180),
                            at.moved(polar(WheelRadius + 0.75f, opening).x, polar(WheelRadius + 0.75f, opening).y, 0));
         stoneProp
             .place("NoteWheel" + std::to_string(w + 1), wheelFace().rolled(PointerAtZero[std::size_t(w)]),
                    at.moved(0, 0, -0.05f))
-            .orient(Vec3::up, towardsViewer)
+            .orient(Vec3::up, Vec3::forward)
             .untouchable();
     }
     stoneProp.place("note3", props::note(), Spot(0, 1.6f, -0.9f).tilted(70)).from(foot);

@@ -45,9 +45,6 @@ void buildRoofs(Scene& scene) {
 
     // The fourth house's balcony, where the second bridge lands at its north end: one looks in at the second track
     // on the back wall, and along the balcony to where the third bridge comes down.
-    View& roof4 = scene.view("camH4Roof", inHouse(house4, {-south4 * 1.5f, Storey, -HouseDepth / 2 - BalconyDepth / 2}),
-                             inHouse(house4, {south4 * 2, Storey + 6, HouseDepth / 2}));
-    roof4.zoom("zoomH4X2");
 
     // The third bridge, hinged at the third house's balcony, facing the fourth house's across the way; a gate of
     // lacquer bars its far end until the balance lets it down, and then slides aside.
@@ -62,6 +59,10 @@ void buildRoofs(Scene& scene) {
     gate.slides({4.4f, 0, 0}).untouchable();
     const Vec3 hinge3 = inHouse(house3, {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
     const Vec3 far3 = inHouse(house3, {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength});
+    // It looks out along the balcony to the third bridge's far end, and turns in to the track.
+    View& roof4 = scene.view("camH4Roof", inHouse(house4, {-south4 * 1.5f, Storey, -HouseDepth / 2 - BalconyDepth / 2}),
+                             far3 + Vec3{0, 4, 0});
+    roof4.zoom("zoomH4X2");
     roof4.zoom("zoomH3Roof", far3 + (hinge3 - far3) * 0.03f);
     scene.via("zoomH3Roof", 0, (hinge3 + far3) * 0.5f + Vec3{0, View::EyeHeight, 0}, hinge3);
     // The bridge coming down, seen from over the way to its north. The balance is solved with the third house up and
@@ -69,10 +70,10 @@ void buildRoofs(Scene& scene) {
     const Vec3 span3 = (hinge3 + far3) * 0.5f + Vec3{0, HouseRise, 0};
     scene.via("camB2Cinematic", span3 + Vec3{0, 10, 26}, span3);
 
-    // The third house's balcony, where the third bridge starts: one looks in at the first balance on the back wall,
-    // and south along the balcony to the stair.
+    // The third house's balcony, where the third bridge starts: one looks south along the balcony to the stair, and
+    // turns in to the first balance on the back wall.
     View& roof3 = scene.view("camH3Roof", inHouse(house3, {-south3 * 1.5f, Storey, -HouseDepth / 2 - BalconyDepth / 2}),
-                             inHouse(house3, {south3 * 3, Storey + 6, HouseDepth / 2}));
+                             inHouse(house3, {south3 * HouseWidth / 2, Storey + 5, -HouseDepth / 2 + 2}));
     roof3.zoom("zoomH3B1");
 
     // The stair: from the balcony's south end, as high as it stands while the house is up, up to the bluff's top.

@@ -60,7 +60,7 @@ void niche(Prop& house, float floorY, std::string_view door, std::string_view pi
     const Spot at{5.8f, floorY + 2.5f, HouseDepth / 2 - 1.4f};
     house.decorate(block({3.2f, 5, 1.6f}, theme().stone.shaded(0.9f)).at(0, -2.5f, 0.4f), at);
     house.decorate(plate(rectangle(2.6f, 2.6f), 0.1f, theme().panel, 0), at.moved(0, 0, -0.5f));
-    house.place(std::string(pickup), itemShape, at.moved(0, 0, -0.3f)).item(L::itemKinds[item]).from(view);
+    house.place(std::string(pickup), itemShape, at.moved(0, 0, -0.3f)).item(L::itemKinds[item]).from(view).touch();
     house.place(std::string(door), plate(rectangle(2.4f, 2.4f), 0.3f, Lacquer.shaded(0.8f)), at.moved(0, 0, -0.9f))
         .slides({0, 2.6f, 0})
         .untouchable();

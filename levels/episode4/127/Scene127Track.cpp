@@ -19,8 +19,9 @@ namespace {
 
 /// The track's stone, its face, and how far before the face the cube runs.
 constexpr float StoneWidth = 7, StoneHeight = 11, FaceY = 6.2f, CubeOut = 0.45f;
-/// The cube is a little over half a stop's pitch wide.
-constexpr float CubeShare = 0.55f;
+/// The cube is wider than a stop's pitch, so as to be gripped, and the turntable's pocket lies over a pitch and a half
+/// from its middle.
+constexpr float CubeShare = 1.4f, TurntableReach = 1.6f;
 /// The main switch's lever: its arm from the pivot to the grip.
 constexpr float LeverArm = 3.2f, LeverY = 2.6f;
 /// The two gears of the pedestal and the gear that couples them, their radii and where they stand on its face.
@@ -53,47 +54,54 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
     landing.zoom("zoomX1");
 
     // Six stops down the face, a finger's travel for each fifth of the track, with the turntable between the third and
-    // the fourth.
+    // the fourth: its half turn carries the cube across, so those two stand apart by its width.
     const float pitch = frame.fingerTravel(L::CubeGain) / 5;
-    const auto stopAt = [pitch](int stop) { return Vec3{0, 2.5f * pitch - float(stop) * pitch, -CubeOut}; };
-    const float CubeSize = CubeShare * pitch;
-    const float centreY = stopAt(2).y - pitch / 2, radius = pitch / 2 + CubeSize * 0.75f;
+    const float CubeSize = CubeShare * pitch, reach = TurntableReach * pitch;
+    const float centreY = 0.2f * pitch;
+    const auto stopAt = [&](int stop) {
+        const float y =
+            stop <= 2 ? centreY + reach + float(2 - stop) * pitch : centreY - reach - float(stop - 3) * pitch;
+        return Vec3{0, y, -CubeOut};
+    };
+    const float radius = reach + CubeSize * 0.75f;
     for (const auto& [from, to] : {std::pair{0, 2}, std::pair{3, 5}}) {
         const float top = stopAt(from).y + CubeSize / 2, bottom = stopAt(to).y - CubeSize / 2;
         const float end = from == 0 ? std::min(bottom, centreY + radius) : std::max(top, centreY - radius);
         const float high = from == 0 ? top : end, low = from == 0 ? end : bottom;
-        frame.decorate(box({CubeSize + 0.2f, high - low, 0.12f}, theme().trim, 0), {0, (high + low) / 2, -0.22f});
+        frame.decorate(box({CubeSize + 0.2f, high - low, 0.12f}, theme().stone.shaded(0.55f), 0),
+                       {0, (high + low) / 2, -0.22f});
     }
     // Gold pips beside the start and a leaf beside the end say where the cube comes from and where it goes.
-    frame.decorate(glyphs::pips(1, Gold).scaled(0.5f), {-1.4f, stopAt(0).y, -0.25f});
-    frame.decorate(leafMark(0.7f, Gold), {-1.4f, stopAt(5).y, -0.25f});
+    frame.decorate(glyphs::pips(1, Gold).scaled(0.9f), {-1.4f, stopAt(0).y, -0.25f});
+    frame.decorate(leafMark(1.0f, Gold), {-1.4f, stopAt(5).y, -0.25f});
     for (int stop = 0; stop < 6; ++stop)
         frame.place("X1BlockTarget" + std::to_string(stop), {}, stopAt(stop)).untouchable();
 
     Prop& turntable =
-        frame.place("X1Rotate", turntableFace(radius, pitch / 2 - CubeSize / 2, CubeSize), {0, centreY, -0.2f});
-    // It turns with a finger that circles it, clockwise as it is seen.
-    turntable.orient(Vec3::up, towardsViewer).from(close).touchShape(disc(radius, 0.4f, Accent, 24));
+        frame.place("X1Rotate", turntableFace(radius, reach - CubeSize / 2, CubeSize), {0, centreY, -0.2f});
+    // It turns the way a finger circles it, its value rising as the finger goes counter-clockwise.
+    turntable.orient(Vec3::up, Vec3::forward).from(close).touchShape(disc(radius, 0.4f, Accent, 24));
 
     Prop& cube = frame.place("X1Cube", box({CubeSize, CubeSize, CubeSize}, Accent, 0.12f), stopAt(0));
-    cube.from(close).touch(0.3f);
+    cube.from(close).touch();
     cube.place("X1CubeCol").untouchable();
     return close;
 }
 
-View& buildPanel(Scene& scene, View& landing, View& track) {
-    View& view = scene.view("camPanel", ahead(3, 0, PanelZ + 14), ahead(0, 6, PanelZ));
-    landing.zoom("zoomPanel", ahead(2, 0, PanelZ + 12)).alsoFrom(track);
+View& buildPanel(Scene& scene, View& landing) {
+    // The pedestal stands off the way on its right, so that the walk on to the houses passes clear of its roof.
+    View& view = scene.view("camPanel", ahead(PanelX - 3, 0, PanelZ + 14), ahead(PanelX, 6, PanelZ));
+    landing.zoom("zoomPanel", ahead(PanelX - 5, 0, PanelZ + 14));
     // A low pedestal of granite, and on it, under a little roof on two posts, the switch's board facing the way.
     scene
         .place("MainPanelPedastal",
                capped(block({12, 1.2f, 6}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f) +
                    block({10, 3.4f, 3}, theme().stone).at(0, 1.2f) + post(9.6f, 0.8f).at(5.2f, 4.6f).withMirror() +
                    roof(12.5f, 5, 2).at(0, 14.2f),
-               onWay(0, 0, PanelZ))
+               onWay(PanelX, 0, PanelZ))
         .untouchable();
 
-    Prop& stand = scene.place("leverMasterStand", plate(9, 8, 0.3f, theme().panel), onWay(0, 9, PanelZ + 0.4f));
+    Prop& stand = scene.place("leverMasterStand", plate(9, 8, 0.3f, theme().panel), onWay(PanelX, 9, PanelZ + 0.4f));
     stand.untouchable();
     // The two gears: the left one turns with the second pair of houses; the right one stands still until the
     // coupling gear between them joins the first pair to it.
@@ -107,7 +115,7 @@ View& buildPanel(Scene& scene, View& landing, View& track) {
     // The socket on the axle takes the gear; its ring is spent once the gear is in.
     Prop& socket =
         scene.place("gearTarget", ring(0.4f, CouplingRadius + 0.2f, 0.2f, Accent, 16), stand.world({0, GearY, -1.0f}));
-    socket.from(view).touch(0.3f);
+    socket.from(view).touch(0.05f);
     accentSpentOnceShown(socket, coupling);
 
     // The switch: a lever that hangs from the top of the board, its grip swung from the left to the right.

@@ -150,9 +150,10 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     base.place("lever2Stand", box({1, 1.2f, 1}, theme().stone, 0.05f).at(0, -0.6f, 0), {}).untouchable();
     upper.zoom("zoomH2Pond", inHouse(house, {0, Storey, BasinAt.z - BasinDepth / 2 - 2}));
     const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm), 70.0f);
+    // Unlike the first house's lever, this one is thrown from the left over to the right.
     Prop& lever = base.place("lever2Handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
-                             Spot(0, 0, -0.4f).rolled(-swing / 2));
-    lever.swings(swing, towardsViewer).from(pond).touchShape();
+                             Spot(0, 0, -0.4f).rolled(swing / 2));
+    lever.swings(-swing, towardsViewer).from(pond).touchShape();
     lever.place("handle2Fw", {}, {0, LeverArm, -0.5f}).untouchable();
 
     // The second bridge, hinged at the balcony's edge, swings down toward the fourth house's balcony.
@@ -165,7 +166,8 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     bridge.swings(-BridgeFall, Vec3::right).untouchable();
     // Once it is down, with both bases up, one crosses it to the fourth house's balcony.
     upper.zoom("zoomH4Roof", inHouse(house, hingeLocal + Vec3{0, 0, -1}));
-    scene.via("zoomH4Roof", 0, (hinge + landing) * 0.5f + Vec3{0, View::EyeHeight, 0}, landing);
+    // The walk steps out through the window to the hinge first, and on over the bridge from there.
+    scene.via("zoomH4Roof", 0, hinge + Vec3{0, View::EyeHeight, 0}, landing);
 
     // The spear plant in its pot by the window; tipped back, it shows the page stuck under its foot. The sign on the
     // lattice over it says that something is hidden there.

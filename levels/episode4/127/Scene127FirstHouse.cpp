@@ -59,18 +59,20 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     board.decorate(plate(polygon(3, 0.5f), 0.04f, Gold, 0), {4.4f, -0.4f, -0.24f});
     board.place("trianglePickup", plate(polygon(3, 0.7f), 0.3f, shining(Gold)), {4.4f, -1.8f, -0.1f})
         .item(L::itemKinds[L::Items::Triangle])
-        .from(boardView);
+        .from(boardView)
+        .touch();
 
-    // In the corner by the door, a heap of fallen leaves that someone has raked over a page.
-    const Spot corner{HouseWidth / 2 - 3, 0, -HouseDepth / 2 + 3};
+    // Along the right wall, where a look round from the door finds it, a heap of fallen leaves that someone has raked
+    // over a page.
+    const Spot corner{HouseWidth / 2 - 5, 0, 5};
     Prop& heap = house.place("heapNote1", leafLitter(1.6f, 40, 21).scaled({1, 6, 1}), corner);
-    heap.slides({-2.5f, 0, 1}).from(floor).touch(0.6f);
+    heap.slides({-3.5f, 0, 1}).from(floor).touch(0.2f);
     house.place("note1", props::note(), corner.moved(0, 0.1f, 0).tilted(90)).from(floor);
-    props::pot(house, "Pot21", {-HouseWidth / 2 + 2.5f, 0, HouseDepth / 2 - 3}).from(floor);
+    props::pot(house, "Pot21", {-HouseWidth / 2 + 2.5f, 0, -1}).from(floor);
     props::pot(house, "Pot40", {-HouseWidth / 2 + 2.5f, 0, -HouseDepth / 2 + 3}).from(floor);
 
     // The ladder up through the trapdoor, which closes as the house goes down.
-    const Vec3 hatchAt{-HouseWidth / 2 + 3, Storey, 2};
+    const Vec3 hatchAt{HatchX, Storey, HatchZ};
     house.decorate(
         box({0.3f, Storey, 0.3f}, theme().trim, 0.03f).at(-0.9f, Storey / 2, 0).withMirror() +
             [] {
@@ -97,12 +99,14 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
                              {0, Storey, -HouseDepth / 2 - BalconyDepth});
     gate.swings(90, Vec3::right).untouchable();
 
-    // The lever on the balcony's rail lets the bridge down.
-    const Spot leverAt{5, Storey, -HouseDepth / 2 - BalconyDepth + 0.6f};
+    // The lever just inside the upper floor's open front lets the bridge down; it is seen from the room, against the
+    // balcony and the way, so that the walk to it and on over the bridge stays clear of the walls.
+    const Spot leverAt = Spot(3, Storey, -HouseDepth / 2 + 1.6f).yawed(180);
     Prop& base = house.place("lever1Base", disc(0.6f, 0.6f, theme().trim, 10).tilted(90), leverAt.moved(0, 1.2f, 0));
     base.untouchable();
     house.place("lever1Stand", box({1, 1.2f, 1}, theme().stone, 0.05f).at(0, 0.6f, 0), leverAt).untouchable();
-    View& leverView = base.closeUp("camH1Lever", {7, 7}, Spot(0, 1.5f, 0));
+    // Seen from a little to its right, so that the way on out over the bridge passes beside it.
+    View& leverView = base.closeUp("camH1Lever", {10, 10}, Spot(2.4f, 1.5f, 0));
     upper.zoom("zoomH1Lever");
     const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm), 70.0f);
     Prop& lever = base.place("lever1Handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),

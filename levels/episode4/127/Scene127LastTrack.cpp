@@ -1,0 +1,131 @@
+#include "levels/episode4/127/Level127.h"
+#include "levels/episode4/127/Scene127.h"
+#include "scenery/Accent.h"
+#include "scenery/Scenery.h"
+#include "scenery/Way.h"
+#include "scenery/episodes/Episode4.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+// The second track, on the fourth house's upper floor: ten stops winding down a dark board, and three turntables, each
+// with a pocket in its rim that takes the cube in at one side and lets it out at another once turned. The first turns
+// it across by half a turn, the other two by a quarter, back and on.
+namespace tolvane::houses127 {
+
+using namespace solids;
+using namespace episode4;
+using namespace at;
+using L = Level127;
+
+namespace {
+
+/// The track's layout, in stops' pitches: each stop that the finger drags the cube to lies a pitch lower than the last,
+/// and may lie well to the side of it, since only the finger's way down the screen moves the cube. The turntables
+/// carry it across, so their stops lie where their pockets point. A pocket lies `Reach` from its turntable's middle;
+/// the turntable reaches `Reach` + 0.7 of a cube beyond, and the cube is `CubeSize` wide.
+constexpr float Reach = 2, CubeSize = 2, Face = Reach + 0.7f * CubeSize;
+/// Where the turntables stand, and the stops of the cube, drawn as a mirror shows them (the board itself winds the
+/// other way, from its upper right): the first drops in from the upper left to the first turntable's left, which
+/// takes it half round to its right; the second takes it in at its left and lets it out at its foot, a quarter round;
+/// the third takes it in at its top and out at its right, a quarter round back.
+constexpr std::array<Vec2, 3> Centres{Vec2{-5, 2.5f}, {2, 1.5f}, {6.8f, -3.5f}};
+constexpr std::array<Vec2, 10> Stops{Vec2{-9.5f, 4.5f}, {-9.5f, 3.5f}, {-7, 2.5f},    {-3, 2.5f},     {0, 1.5f},
+                                     {2, -0.5f},        {6.8f, -1.5f}, {8.8f, -3.5f}, {10.8f, -4.5f}, {10.8f, -5.5f}};
+/// The square lies under a small door below the track's end.
+constexpr Vec2 SquareAt{10.8f, -8.4f};
+/// Where each turntable's pocket points at its zero turn in the mirror, in degrees clockwise from the top: turned to
+/// the stop at which the cube comes in, it points at that stop. A turntable turns the way the finger circles it, and
+/// its value rises as the finger goes counter-clockwise on the board, which is clockwise in the mirror.
+constexpr std::array<float, 3> PocketAtZero{315, 45, 270};
+
+/// A turntable's face with its pocket pointing up, as its `PocketAtZero` turns it: the pocket runs from where the cube
+/// rests out through the rim, the way the cube comes in and goes out.
+Shape turntableFace(float pitch) {
+    const float radius = Face * pitch, cube = CubeSize * pitch;
+    Shape face = plate(polygon(28, radius), 0.3f, theme().stone.shaded(1.15f), 0.05f) +
+                 rim(polygon(28, radius), 0.12f * pitch * 2, 0.34f, Accent);
+    const float inner = Reach * pitch - cube / 2 - 0.05f * pitch;
+    face += box({cube + 0.2f * pitch, radius - inner, 0.1f}, theme().trim, 0).at(0, (radius + inner) / 2, -0.32f);
+    face += disc(0.35f * pitch, 0.05f, Gold, 10).at(0, 0, -0.35f);
+    return face;
+}
+
+} // namespace
+
+View& buildTrackX2(Scene& scene, View& cross01) {
+    Prop& house = scene["house4"];
+    constexpr float Storey = HouseRise;
+    // The board hangs on the upper floor's back wall.
+    Prop& x2 = house.place("X2", block({9, 0.6f, 2}, theme().trim, 0.05f), {0, Storey + 1.5f, HouseDepth / 2 - 2});
+    x2.untouchable();
+    Prop& frame = x2.place("X2Frame", {}, {0, 7.2f, 0.6f});
+    frame.untouchable();
+    View& view = frame.closeUp("camH4X2", {8, 8});
+    // While the house is down its upper floor is at the ground, and the crossing leads in over its balcony.
+    cross01.zoom("zoomH4X2Alt", house.world(Spot(0, Storey, -HouseDepth / 2 - 2)).position);
+    scene.via("zoomH4X2Alt", 0, house.world(Spot(0, Storey + View::EyeHeight, -HouseDepth / 2 - 6)).position,
+              house.world(Spot(0, Storey + 6, 0)).position);
+
+    // A stop that the cube is dragged to lies a ninth of the finger's travel for the whole track below the last, so
+    // that the cube keeps under the finger; the whole layout is drawn round the board's middle.
+    const float p = frame.fingerTravel(L::CubeGain) / 9;
+    Vec2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+    const auto take = [&](Vec2 point, float reach) {
+        low = {std::min(low.x, point.x - reach), std::min(low.y, point.y - reach)};
+        high = {std::max(high.x, point.x + reach), std::max(high.y, point.y + reach)};
+    };
+    for (const Vec2 stop : Stops) take(stop, CubeSize / 2);
+    for (const Vec2 centre : Centres) take(centre, Face);
+    take(SquareAt, 1.8f);
+    take(Stops[0] + Vec2{0, 2.2f}, 0.8f);
+    const Vec2 middle = (low + high) * 0.5f;
+    const auto at = [&](Vec2 point) { return Vec2{middle.x - point.x, point.y - middle.y} * p; };
+    const Vec2 size = (high - low) * p + Vec2{1.2f, 1.2f};
+    frame.decorate(plate(rectangle(size.x, size.y, 0.4f), 0.25f, theme().panel, 0.05f));
+
+    constexpr float Out = 0.45f;
+    const float cube = CubeSize * p;
+    for (int stop = 0; stop < 10; ++stop) {
+        const Vec2 point = at(Stops[std::size_t(stop)]);
+        frame.place("X2BlockTarget" + std::to_string(stop), {}, {point.x, point.y, -Out}).untouchable();
+    }
+    // The grooves of the track between the turntables, each from stop to stop.
+    for (const auto& [from, to] :
+         {std::pair{0, 1}, std::pair{1, 2}, std::pair{3, 4}, std::pair{5, 6}, std::pair{7, 8}, std::pair{8, 9}}) {
+        const Vec2 a = at(Stops[std::size_t(from)]), b = at(Stops[std::size_t(to)]);
+        const Vec2 along = b - a;
+        const float length = std::sqrt(along.x * along.x + along.y * along.y);
+        const float angle = std::atan2(along.x, along.y) * 180 / Pi;
+        frame.decorate(box({cube + 0.2f * p, length + cube, 0.1f}, theme().stone.shaded(0.55f), 0),
+                       Spot((a.x + b.x) / 2, (a.y + b.y) / 2, -0.27f).rolled(angle));
+    }
+    const Vec2 start = at(Stops[0] + Vec2{0, 2.2f});
+    frame.decorate(glyphs::pips(1, Gold).scaled(1.2f), {start.x, start.y, -0.3f});
+    for (int t = 0; t < 3; ++t) {
+        const Vec2 centre = at(Centres[std::size_t(t)]);
+        Prop& turntable = frame.place("X2Rotate" + std::to_string(t), turntableFace(p).rolled(-PocketAtZero[t]),
+                                      {centre.x, centre.y, -0.25f});
+        turntable.orient(Vec3::up, Vec3::forward).from(view).touchShape(disc(Face * p, 0.4f, Accent, 28));
+    }
+    const Vec2 first = at(Stops[0]);
+    Prop& cubeProp = frame.place("X2Cube", box({cube, cube, cube}, Accent, 0.08f), {first.x, first.y, -Out});
+    cubeProp.from(view).touch();
+    cubeProp.place("X2CubeCol").untouchable();
+
+    // Below the track's end a small door of lacquer slides up off the square.
+    const Vec2 square = at(SquareAt);
+    Prop& door = frame.place("X2Door", plate(rectangle(3.6f * p, 3.6f * p), 0.25f, Lacquer.shaded(0.8f)),
+                             {square.x, square.y, -0.3f});
+    door.slides({0, 4 * p, 0}).untouchable();
+    x2.place("squarePickup", plate(rectangle(2.4f * p, 2.4f * p), 0.3f, shining(Gold)),
+             x2.local(frame.world(Spot(square.x, square.y, -0.1f))))
+        .item(L::itemKinds[L::Items::Square])
+        .from(view)
+        .touch();
+    return view;
+}
+
+} // namespace tolvane::houses127
