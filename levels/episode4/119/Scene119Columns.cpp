@@ -6,6 +6,7 @@
 #include "scenery/props/Controls.h"
 #include "scenery/shapes/Glyphs.h"
 
+#include <optional>
 #include <string>
 
 // The turntables of button columns: four columns stand sunk in a round granite table, each carrying a row of buttons on
@@ -20,8 +21,10 @@ using namespace episode4;
 namespace {
 
 constexpr float TableRadius = 4.6f, TableHeight = 2.4f, ColumnRadius = 2.9f, ColumnWidth = 1.9f;
-/// A column rises by this much over its whole travel: half way its buttons stand clear of the table.
+/// The buttons stand this far apart down a column's face.
 constexpr float ButtonPitch = 1.25f;
+/// At home each column's head stands this far out of the table, to be taken and drawn up; its buttons lie sunk.
+constexpr float Head = 1.1f;
 
 float columnHeight(int buttons) {
     return float(buttons) * ButtonPitch + 0.8f;
@@ -49,26 +52,31 @@ Shape patternStele(const ColumnsFace& face) {
 
 } // namespace
 
-View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele) {
+View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele,
+                   std::optional<Vec3> mark) {
     const int perColumn = int(face.pattern.size()) / 4;
     const float height = columnHeight(perColumn);
     // The table turns about its height; its value grows as it is swept to the right.
     Prop& table = scene.place(
         face.table,
-        lathe(32, {{0, 0}, {TableRadius, 0}, {TableRadius, TableHeight}, {0, TableHeight}},
-              theme().stone.shaded(0.9f)) +
-            ring(TableRadius - 0.4f, TableRadius, 0.1f, Accent, 32).laidFlat().at(0, TableHeight + 0.05f, 0),
+        touchable(lathe(32, {{0, 0}, {TableRadius, 0}, {TableRadius, TableHeight}, {0, TableHeight}},
+                        theme().stone.shaded(0.9f)) +
+                      ring(TableRadius - 0.4f, TableRadius, 0.1f, Accent, 32).laidFlat().at(0, TableHeight + 0.05f, 0),
+                  0.1f),
         at);
     table.orient(Vec3::back, Vec3::up);
-    View& close =
-        table.closeUp(face.camera, {16, height + TableHeight + 2}, Spot(0, TableHeight + height / 2, -ColumnRadius));
-    from.zoom(face.zoom);
+    View& close = table.closeUp(face.camera, {11, height + TableHeight + Head + 1},
+                                Spot(0, TableHeight + height / 2, -ColumnRadius));
+    if (mark)
+        from.zoom(face.zoom, *mark);
+    else
+        from.zoom(face.zoom);
     for (int c = 0; c < 4; ++c) {
         // Column c stands a quarter turn on from the one before, its buttons facing out.
         const float angle = 90.0f * float(c);
         const Vec2 outward = onCircle(1, angle);
         const Spot spot =
-            Spot(outward.x * ColumnRadius, TableHeight - height - 0.06f, -outward.y * ColumnRadius).yawed(-angle);
+            Spot(outward.x * ColumnRadius, TableHeight + Head - height, -outward.y * ColumnRadius).yawed(-angle);
         Prop& column = table.place(
             numbered(face.column, c),
             touchable(

@@ -27,7 +27,7 @@ constexpr float PanelX = -18, PanelZ = GateZ - 10;
 constexpr float Step = 2.4f, TerraceX = 8, TerraceFront = GateZ - 12, TerraceBack = BackZ + 2, StairsZ = GateZ - 20;
 constexpr float PillarSize = 3.4f;
 
-constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 10, PistonPitch = 1.25f, PistonTravel = 2.2f;
+constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 3.5f, PistonPitch = 1.25f, PistonTravel = 2.2f;
 
 /// The room behind the High door, seen through the doorway once the door is up: the console of seven pistons, of which
 /// the second to the fifth draw up; the second carries the handle's socket. Each of the next three is marked with the
@@ -86,9 +86,12 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
     for (float side : {-1.0f, 1.0f})
         scene.decorate(wall(GateZ - BackZ, WallHeight, 3),
                        onWay(side * CourtHalf, Y + 4, (GateZ + BackZ) / 2).yawed(90));
-    scene.decorate(wall(CourtHalf - 5, WallHeight + 4, 3).at(CourtHalf / 2 + 2.5f, 0).withMirror() +
+    // Over the terrace on the right the back wall stands no higher than a parapet, so that the way over the handle's
+    // pillars passes above it; the roof covers the rest.
+    scene.decorate(wall(CourtHalf - 5, WallHeight + 4, 3).at(-CourtHalf / 2 - 2.5f, 0) +
+                       wall(CourtHalf - 5, 3 * Step + 1, 3).at(CourtHalf / 2 + 2.5f, 0) +
                        box({10, 5, 3}, theme().stone).at(0, WallHeight + 1.5f) +
-                       roof(2 * CourtHalf + 6, 8, 6).at(0, WallHeight + 4, -3),
+                       roof(CourtHalf + 9, 8, 6).at(-(CourtHalf - 3) / 2, WallHeight + 4, -3),
                    onWay(0, Y + 4, BackZ));
 
     View& enter = scene.view("camHighEnter", ahead(0, Y + 4, GateZ - 3), ahead(0, Y + 10, BackZ));
@@ -144,8 +147,7 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
               ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
     scene.via("HighLvl2Zoom", 1, ahead(TerraceX - 2, terrace + View::EyeHeight, StairsZ),
               ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
-    View& lvl2 =
-        scene.view("camHighLvl2", ahead(TerraceX + 3, terrace, StairsZ), ahead(TerraceX + 6, terrace + 4, TerraceBack));
+    View& lvl2 = scene.view("camHighLvl2", ahead(17, terrace, StairsZ), ahead(TerraceX + 4, terrace + 4, TerraceBack));
 
     // On the terrace the second turntable of columns, without signs, and the stele of its patterns, numbered by pips;
     // behind them in the wall the niche of the handle, shut by its door.
@@ -153,8 +155,9 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
                  {"ColumnsHighBase", "ColumnHigh_", "", "CHTarget_", "camHighColumns", "HighColumnsZoom",
                   L::buttonsPuzzleCorrect2, nullptr, [](int b) { return numbered("ButtonBaseHigh_", b, 2); },
                   [](int b) { return numbered("ButtonHigh_", b, b < 8 ? 1 : 2); }},
-                 onWay(TerraceX + 5, terrace, TerraceBack + 8),
-                 onWay(CourtHalf - 3, terrace, TerraceFront - 2).yawed(-60));
+                 onWay(TerraceX + 4, terrace, TerraceBack + 4.2f),
+                 onWay(CourtHalf - 3, terrace, TerraceFront - 2).yawed(-60),
+                 ahead(TerraceX + 6, terrace, StairsZ - 3.5f));
     scene.unseen({"camHighColumns_crane"});
     temple
         .place("HandleDoor", box({3.2f, 3.2f, 0.6f}, theme().wood.shaded(0.7f), 0.05f),
@@ -163,7 +166,9 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
         .untouchable();
     scene
         .place("HandlePickUp",
-               rod({-1.2f, 0, 0}, {1.2f, 0, 0}, 0.2f, theme().wood.shaded(0.8f)) + ball(0.4f, Bronze).at(1.2f, 0, 0),
+               touchable(rod({-1.2f, 0, 0}, {1.2f, 0, 0}, 0.2f, theme().wood.shaded(0.8f)) +
+                             ball(0.4f, Bronze).at(1.2f, 0, 0),
+                         0.3f),
                onWay(TerraceX + 11, terrace + 4, TerraceBack - 1.2f))
         .from(scene.destination("HighColumnsZoom"))
         .item(L::itemKinds[L::Items::Handle]);
@@ -174,10 +179,10 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
 
     // Over the three pillars of the handle's piston, raised, the way leads over the back wall to the portal's
     // terrace behind the temple.
-    lvl2.zoom("HighExitZoom", ahead(17, terrace, TerraceBack - 1 - PillarSize));
+    lvl2.zoom("HighExitZoom", ahead(19.5f, terrace, TerraceBack + 1.2f));
     View& exit = scene.view("camHighExit", ahead(17, terrace, TerraceBack - 1 - 2 * PillarSize),
                             ahead(PortalX, floor + 6, PortalZ));
-    scene.decorate(block({30, 3 * Step, 30}, theme().stone.shaded(0.9f)), onWay(PortalX, floor, PortalZ + 2));
+    scene.decorate(block({30, 3 * Step, 28}, theme().stone.shaded(0.9f)), onWay(PortalX, floor, PortalZ - 1));
     View& portalView =
         scene.view("camPortal", ahead(PortalX - 2, terrace, PortalZ + 12), ahead(PortalX, terrace + 8, PortalZ));
     portal(portalView, Spot(ahead(PortalX, terrace, PortalZ)).seenFrom(ahead(PortalX - 2, terrace, PortalZ + 12)));
