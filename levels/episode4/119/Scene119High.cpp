@@ -27,7 +27,7 @@ constexpr float PanelX = -18, PanelZ = GateZ - 10;
 constexpr float Step = 2.4f, TerraceX = 8, TerraceFront = GateZ - 12, TerraceBack = BackZ + 2, StairsZ = GateZ - 20;
 constexpr float PillarSize = 3.4f;
 
-constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 3.5f, PistonPitch = 1.25f, PistonTravel = 2.2f;
+constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 3.5f, PistonPitch = 1.25f;
 
 /// The room behind the High door, seen through the doorway once the door is up: the console of seven pistons, of which
 /// the second to the fifth draw up; the second carries the handle's socket. Each of the next three is marked with the
@@ -55,7 +55,8 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
             piston.untouchable();
             continue;
         }
-        piston.slides({0, PistonTravel, 0}).from(close);
+        piston.from(close);
+        piston.slides({0, piston.fingerTravel(L::HighPistonGain), 0});
         if (StepOf[i] > 0) console.decorate(glyphs::pips(StepOf[i], Gold).scaled(0.6f), {x, -0.6f, -1.55f});
     }
     // The handle's piston: its socket on top, and the handle standing in it once fitted.

@@ -52,7 +52,7 @@ View& buildLever(Scene& scene, View& exit) {
     exit.zoom("LeverZoom");
     // Seen from across the terrace, the arm leans left at rest and swings over to the right as the grip is pulled
     // across; only the grip is held.
-    const float swing = 80;
+    const float swing = base.fingerSwing(L::LeverGain, LeverArm, Spot(0, 0.6f, -0.9f));
     Prop& handle =
         base.place("LeverHandle",
                    rod({0, 0, 0}, {0, LeverArm, 0}, 0.22f, theme().wood.shaded(0.8f)) + ball(0.45f, Bronze).at(0, 0, 0),
