@@ -56,7 +56,8 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
             continue;
         }
         piston.from(close);
-        piston.slides({0, piston.fingerTravel(L::HighPistonGain), 0});
+        const Prop* held = &piston;
+        piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::HighPistonGain, value), 0}; });
         if (StepOf[i] > 0) console.decorate(glyphs::pips(StepOf[i], Gold).scaled(0.6f), {x, -0.6f, -1.55f});
     }
     // The handle's piston: its socket on top, and the handle standing in it once fitted.

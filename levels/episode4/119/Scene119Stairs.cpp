@@ -43,7 +43,8 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
                                     {x, -0.2f, -0.4f});
         // Each handle keeps under the finger that draws it up.
         piston.from(control);
-        piston.slides({0, piston.fingerTravel(L::PistonGain), 0});
+        const Prop* held = &piston;
+        piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::PistonGain, value), 0}; });
         middle.decorate(glyphs::pips(i + 1, Gold).scaled(0.5f).laidFlat(), {x, 0.52f, 1.2f});
     }
     scene.view(face.cinema, base.world(Spot(0, 0, -10)).position - Vec3::up * 2, base.world(Spot(0, 4, 0)).position);
