@@ -44,14 +44,14 @@ ColumnShape columnShape(int buttons) {
     // Set a quarter turn apart, the columns' slabs clear each other once they stand further out than half their width.
     const float radius = std::max(2.9f, half + ColumnDepth / 2 + 0.3f);
     const float corner = std::sqrt((radius + ColumnDepth / 2) * (radius + ColumnDepth / 2) + half * half);
-    return {perRow, width, float(Rows) * RowPitch + 0.8f, radius, corner + 0.5f};
+    return {perRow, width, float(Rows) * RowPitch + 1.6f, radius, corner + 0.5f};
 }
 
 /// A stele of the columns' patterns: a block of dots a column, two rows as on the column, under the column's sign
 /// where it has one, else its pips; the four blocks stand two over two.
 Shape patternStele(const ColumnsFace& face) {
     const int perColumn = int(face.pattern.size()) / 4, perRow = perColumn / Rows;
-    const float pitch = 1.0f, block = float(perRow) * pitch + 1.2f, blockHeight = float(Rows) * pitch + 2.2f;
+    const float pitch = 0.85f, block = float(perRow) * pitch + 1.1f, blockHeight = float(Rows) * pitch + 2.1f;
     const float width = 2 * block + 0.6f, height = 2 * blockHeight + 0.6f;
     Shape figure = plate(rectangle(width, height), 0.2f, theme().panel, 0.04f);
     for (int c = 0; c < 4; ++c) {
@@ -119,17 +119,18 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
                 return Vec3{0, value <= 0.5f ? travel * value : drawn + 1.2f * (value - 0.5f) * 2, 0};
             })
             .from(close);
+        // The column's sign, or its pips, stands on its face over its buttons, as the stele shows it over its dots.
+        const Spot mark(0, height / 2 - 0.75f, -ColumnDepth / 2 - 0.06f);
         if (face.signs)
-            column
-                .place(numbered(face.sign, c), glyphs::symbol(face.signs[c], Gold).scaled(1.1f).laidFlat(),
-                       {0, height / 2 + 0.05f, 0})
-                .untouchable();
+            column.place(numbered(face.sign, c), glyphs::symbol(face.signs[c], Gold).scaled(0.8f), mark).untouchable();
+        else
+            column.decorate(glyphs::pips(c + 1, Gold).scaled(0.6f), mark);
         column.place(numbered(face.target, c), box({0.6f, 0.3f, 0.6f}, Bronze, 0.05f), {0, height / 2 + 0.2f, 0})
             .untouchable();
         for (int b = 0; b < perColumn; ++b) {
             const int number = c * perColumn + b;
             const float x = (float(b % shape.perRow) - float(shape.perRow - 1) / 2) * ButtonPitch;
-            const float y = height / 2 - 1.2f - RowPitch * float(b / shape.perRow);
+            const float y = height / 2 - 2 - RowPitch * float(b / shape.perRow);
             Prop& base = column.place(face.buttonBaseName(number), box({1.1f, 1.2f, 0.2f}, theme().stone, 0.04f),
                                       {x, y, -ColumnDepth / 2 - 0.1f});
             base.untouchable();

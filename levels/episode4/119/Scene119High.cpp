@@ -149,33 +149,41 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
               ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
     scene.via("HighLvl2Zoom", 1, ahead(TerraceX - 2, terrace + View::EyeHeight, StairsZ),
               ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
-    View& lvl2 = scene.view("camHighLvl2", ahead(17, terrace, StairsZ), ahead(TerraceX + 4, terrace + 4, TerraceBack));
+    View& lvl2 =
+        scene.view("camHighLvl2", ahead(19, terrace, StairsZ + 3), ahead(TerraceX + 4, terrace + 4, TerraceBack));
 
-    // On the terrace the second turntable of columns, without signs, and the stele of its patterns, numbered by pips;
-    // behind them in the wall the niche of the handle, shut by its door.
+    // On the terrace the second turntable of columns, without signs, and behind it against the parapet the stele of
+    // its patterns, numbered by pips; on its right, by the court's wall, the stone chest of the handle, shut by its
+    // door, which the view from the stairs' head sees.
     buildColumns(scene, lvl2,
                  {"ColumnsHighBase", "ColumnHigh_", "", "CHTarget_", "camHighColumns", "HighColumnsZoom",
                   L::buttonsPuzzleCorrect2, nullptr, [](int b) { return numbered("ButtonBaseHigh_", b, 2); },
                   [](int b) { return numbered("ButtonHigh_", b, b < 8 ? 1 : 2); }},
                  onWay(TerraceX + 4, terrace, TerraceBack + 4.2f),
-                 onWay(CourtHalf - 3, terrace, TerraceFront - 2).yawed(-60),
-                 ahead(TerraceX + 6, terrace, StairsZ - 3.5f));
+                 onWay(TerraceX + 2.5f, terrace + 2, TerraceBack + 0.8f), ahead(TerraceX + 6, terrace, StairsZ - 3.5f));
     scene.unseen({"camHighColumns_crane"});
+    constexpr float ChestX = 19.2f, ChestZ = TerraceBack + 3.5f, Chest = 2.6f, Side = 0.3f;
+    scene.decorate(
+        box({Chest, Side, Chest}, theme().stone.shaded(0.9f), 0.05f).at(0, Chest - Side / 2, 0) +
+            box({Chest, Chest, Side}, theme().stone.shaded(0.9f), 0.05f).at(0, Chest / 2, Chest / 2 - Side / 2) +
+            (box({Side, Chest, Chest}, theme().stone.shaded(0.9f), 0.05f).at(Chest / 2 - Side / 2, Chest / 2, 0))
+                .withMirror() +
+            box({Chest + 0.2f, 0.3f, Chest + 0.2f}, Bronze, 0.05f).at(0, Chest + 0.15f, 0),
+        onWay(ChestX, terrace, ChestZ));
     temple
-        .place("HandleDoor", box({3.2f, 3.2f, 0.6f}, theme().wood.shaded(0.7f), 0.05f),
-               temple.local(onWay(TerraceX + 11, terrace + 4, TerraceBack - 0.2f)))
-        .slides({0, 3.4f, 0})
+        .place("HandleDoor", box({Chest - 0.2f, Chest - 0.4f, 0.25f}, theme().wood.shaded(0.7f), 0.05f),
+               temple.local(onWay(ChestX, terrace + Chest / 2 - 0.1f, ChestZ + Chest / 2 + 0.15f)))
+        .slides({0, Chest - 0.2f, 0})
         .untouchable();
     scene
         .place("HandlePickUp",
-               touchable(rod({-1.2f, 0, 0}, {1.2f, 0, 0}, 0.2f, theme().wood.shaded(0.8f)) +
-                             ball(0.4f, Bronze).at(1.2f, 0, 0),
+               touchable(rod({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.18f, theme().wood.shaded(0.8f)) +
+                             ball(0.32f, Bronze).at(0.8f, 0, 0),
                          0.3f),
-               onWay(TerraceX + 11, terrace + 4, TerraceBack - 1.2f))
-        .from(scene.destination("HighColumnsZoom"))
+               onWay(ChestX, terrace + 0.9f, ChestZ + 0.2f))
+        .from(lvl2)
         .item(L::itemKinds[L::Items::Handle]);
-    scene.view("camHighDoorCinema", ahead(TerraceX + 2, terrace, TerraceBack + 12),
-               ahead(TerraceX + 11, terrace + 4, TerraceBack));
+    scene.view("camHighDoorCinema", ahead(ChestX - 5, terrace, ChestZ + 10), ahead(ChestX, terrace + 1.2f, ChestZ));
 
     buildStairControl(scene, temple, enter, floor);
 

@@ -173,7 +173,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
                      {"ColumnsMidBase", "ColumnMid_", "Symbol_", "CMTarget_", "camMidColumns", "MidColumnsZoom",
                       L::buttonsPuzzleCorrect1, Signs, [](int b) { return numbered("ButtonMidBase_", b, 2); },
                       [](int b) { return numbered("ButtonMid_", b, 2); }},
-                     onWay(0, GalleryY, TableZ0), onWay(11, GalleryY, TableZ0 + 3).yawed(-30));
+                     onWay(0, GalleryY, TableZ0), onWay(6.9f, GalleryY, BackZ + 2.4f).yawed(-15));
     scene.place("MidBoxSegment", ring(4.7f, 5.1f, 0.5f, Bronze, 32).laidFlat(), onWay(0, GalleryY + 2.5f, TableZ0))
         .slides({0, -2.7f, 0})
         .untouchable();
@@ -193,7 +193,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
         .untouchable();
 
     // The back wall's door opens once the four columns are done, onto the chasm and the lever of the bridge: it slides
-    // aside into the wall, and its doorway stands high enough to walk through upright.
+    // aside into the wall on the left, away from the stele, and its doorway stands high enough to walk through upright.
     constexpr float Doorway = 14;
     scene.decorate(wall(CourtHalf - 4, Doorway + 4, 3).at(CourtHalf / 2 + 2, 0).withMirror() +
                        box({8, 4, 3}, theme().stone).at(0, Doorway + 2),
@@ -203,7 +203,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     scene
         .place("TempleMidDoor", box({7.6f, Doorway, 1.2f}, theme().wood.shaded(0.7f), 0.1f),
                onWay(0, GalleryY + Doorway / 2, BackZ))
-        .slides({8, 0, 0})
+        .slides({-8, 0, 0})
         .untouchable();
     columns.zoomArea("MidExitZoom", onWay(0, GalleryY + Doorway / 2, BackZ), {7, Doorway - 1, 2});
     View& exit = scene.view("camMidExit", ahead(-2, GalleryY, BackZ - 2), ahead(3, GalleryY + 4, EdgeZ - 6));
