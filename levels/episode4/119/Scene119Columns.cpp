@@ -85,9 +85,10 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
                       ring(shape.tableRadius - 0.4f, shape.tableRadius, 0.1f, Accent, 32)
                           .laidFlat()
                           .at(0, TableHeight + 0.05f, 0),
-                  0.1f),
+                  0),
         at);
-    table.orient(Vec3::back, Vec3::up);
+    // Touched just where it is seen, so that neither the table nor a column takes what the other shows.
+    table.orient(Vec3::back, Vec3::up).touchShape();
     // The close-up stands as far off as lets a column drawn half way out keep its head under the finger and bare its
     // buttons: the further off, the more of the table a pointer unit spans.
     const float sunk = height - Head, distance = 2 * ColumnGain * sunk / worldUnitsPerPointerUnit(1);
@@ -110,8 +111,9 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
             touchable(
                 box({shape.width, height, ColumnDepth}, theme().wood.shaded(0.8f), 0.1f) +
                     box({shape.width + 0.1f, 0.3f, ColumnDepth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.15f, 0),
-                0.1f),
+                0),
             spot.moved(0, height / 2, 0));
+        column.touchShape();
         // Half way it stands clear of the table with all its buttons, as far as the finger drew it; the rest of the way
         // it rises a little more, done.
         column
@@ -136,7 +138,8 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
             base.untouchable();
             base.place(face.buttonName(number), props::button(0.42f), Spot(0, 0, -0.1f))
                 .slides({0, 0, 0.25f})
-                .from(close);
+                .from(close)
+                .touchShape();
         }
     }
     scene.decorate(patternStele(face), stele);

@@ -55,7 +55,7 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
             piston.untouchable();
             continue;
         }
-        piston.from(close);
+        piston.from(close).touchShape();
         const Prop* held = &piston;
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::HighPistonGain, value), 0}; });
         if (StepOf[i] > 0) console.decorate(glyphs::pips(StepOf[i], Gold).scaled(0.6f), {x, -0.6f, -1.55f});
@@ -160,7 +160,8 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
                   L::buttonsPuzzleCorrect2, nullptr, [](int b) { return numbered("ButtonBaseHigh_", b, 2); },
                   [](int b) { return numbered("ButtonHigh_", b, b < 8 ? 1 : 2); }},
                  onWay(TerraceX + 4, terrace, TerraceBack + 4.2f),
-                 onWay(TerraceX + 2.5f, terrace + 2, TerraceBack + 0.8f), ahead(TerraceX + 6, terrace, StairsZ - 3.5f));
+                 onWay(TerraceX + 2.5f, terrace + 2, TerraceBack + 0.8f),
+                 ahead(TerraceX + 4, terrace + 2.5f, TerraceBack + 4.2f));
     scene.unseen({"camHighColumns_crane"});
     constexpr float ChestX = 19.2f, ChestZ = TerraceBack + 3.5f, Chest = 2.6f, Side = 0.3f;
     scene.decorate(
@@ -194,7 +195,7 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
                             ahead(PortalX, floor + 6, PortalZ));
     scene.decorate(block({30, 3 * Step, 28}, theme().stone.shaded(0.9f)), onWay(PortalX, floor, PortalZ - 1));
     View& portalView =
-        scene.view("camPortal", ahead(PortalX - 2, terrace, PortalZ + 12), ahead(PortalX, terrace + 8, PortalZ));
+        scene.view("camPortal", ahead(PortalX - 2, terrace, PortalZ + 16), ahead(PortalX, terrace + 8, PortalZ));
     portal(portalView, Spot(ahead(PortalX, terrace, PortalZ)).seenFrom(ahead(PortalX - 2, terrace, PortalZ + 12)));
     exit.zoom("PortalZoom", ahead(10, terrace, PortalZ + 8));
     return enter;

@@ -174,21 +174,21 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
                       L::buttonsPuzzleCorrect1, Signs, [](int b) { return numbered("ButtonMidBase_", b, 2); },
                       [](int b) { return numbered("ButtonMid_", b, 2); }},
                      onWay(0, GalleryY, TableZ0), onWay(6.9f, GalleryY, BackZ + 2.4f).yawed(-15));
-    scene.place("MidBoxSegment", ring(4.7f, 5.1f, 0.5f, Bronze, 32).laidFlat(), onWay(0, GalleryY + 2.5f, TableZ0))
+    scene.place("MidBoxSegment", ring(4.4f, 4.75f, 0.5f, Bronze, 32).laidFlat(), onWay(0, GalleryY + 2.5f, TableZ0))
         .slides({0, -2.7f, 0})
         .untouchable();
     // The box on the table's left takes the key; turned there, it sinks with the collar into the gallery's floor.
     Prop& keyBox = scene.place("MidBox",
                                block({2.6f, 3, 2.6f}, theme().stone.shaded(0.8f)) +
                                    box({2.8f, 0.3f, 2.8f}, Bronze, 0.05f).at(0, 3, 0),
-                               onWay(-6.8f, GalleryY, TableZ0 + 1).yawed(-20));
+                               onWay(-6, GalleryY, TableZ0 - 2.8f));
     keyBox.slides({0, -3.2f, 0}).untouchable();
     Prop& socket = keyBox.place("MidKeyBase",
                                 touchable(plate(rectangle(1.8f, 1.8f), 0.2f, Accent, 0.04f) +
                                               glyphs::symbol(19, theme().panel).scaled(0.8f).at(0, 0, -0.24f),
                                           0.1f),
                                 Spot(0, 3.2f, 0).tilted(90));
-    socket.from(columns);
+    socket.from(columns).touchShape();
     socket.place("MidKeyPlaced", props::key(polygon(4, 0.9f), leafMark(0.8f, Gold)), Spot(0, 0, -0.6f).tilted(-90))
         .untouchable();
 

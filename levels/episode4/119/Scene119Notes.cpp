@@ -22,8 +22,8 @@ void buildFinds(Scene& scene) {
     const float lowZ = Layout::LowZ, midY = Layout::MidY;
 
     // The first note lies under a mossy rock in the Low court's far right corner, which rolls off it at a tap.
-    const Spot rock = onWay(12, 0, lowZ - 8);
-    scene.place("rockNote1", touchable(mossyRock(7, 0.9f), 0.1f), rock).slides({3, 0, 0}).from(lowCourt);
+    const Spot rock = onWay(14.5f, 0, lowZ - 4);
+    scene.place("rockNote1", touchable(mossyRock(7, 0.9f), 0), rock).slides({5, 0, 0}).from(lowCourt);
     scene.place("note1", props::note(), rock.moved(0, 0.1f, 0).tilted(90)).from(lowCourt);
 
     // The leaf heap in the court's far left corner, beyond the panel, keeps the third secret leaf; only a shovel moves

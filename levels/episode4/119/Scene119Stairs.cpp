@@ -31,7 +31,7 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
         .slides({0, 0, 4.6f})
         .untouchable();
     // Seen from the floor, over the table's near edge, and low enough that a handle drawn up rises across the view.
-    View& control = base.closeUp(face.camera, {9, 7}, Spot(0, 4.2f, 0).tilted(40));
+    View& control = base.closeUp(face.camera, {11, 8}, Spot(0, 4.2f, 0).tilted(40));
     from.zoom(face.zoom, mark);
     for (int i = 0; i < 4; ++i) {
         const float x = -2.6f + 1.73f * float(i);
@@ -42,7 +42,7 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
                                               0.2f),
                                     {x, -0.2f, -0.4f});
         // Each handle keeps under the finger that draws it up.
-        piston.from(control);
+        piston.from(control).touchShape();
         const Prop* held = &piston;
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::PistonGain, value), 0}; });
         middle.decorate(glyphs::pips(i + 1, Gold).scaled(0.5f).laidFlat(), {x, 0.52f, 1.2f});
