@@ -66,9 +66,9 @@ View& buildLever(Scene& scene, View& exit) {
     scene
         .place("StairBridge_1",
                steps(6, rise, BridgeRun) +
-                   box({6.6f, 0.6f, BridgeRun}, theme().stone.shaded(0.8f)).at(0, -0.3f, BridgeRun / 2),
+                   box({6.6f, 0.6f, BridgeRun}, theme().stone.shaded(0.8f)).at(0, -0.3f, -BridgeRun / 2),
                onWay(0, GalleryY - sunk, EdgeZ + BridgeRun))
-        .slides({0, sunk, BridgeRun})
+        .slides({0, sunk, -BridgeRun})
         .untouchable();
     scene.place("StairsHigh", steps(10, 4, 14), onWay(0, Layout::HighY, Layout::ChasmZ - 8)).untouchable();
     // The way up leaves from the bridge's foot beside the lever, where its view sees it.

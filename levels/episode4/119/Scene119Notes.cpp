@@ -42,7 +42,7 @@ void buildFinds(Scene& scene) {
 
     // In the Mid court's far left corner the spear plant stands over a heap of rubble; each tap on the rubble shakes
     // one of its five petals down, and the fifth opens the little door in the terrace's wall under it.
-    const Spot plant = onWay(-15, midY, -37);
+    const Spot plant = onWay(-13.5f, midY, -37);
     Prop& spear = scene.place("spearPlantNote2", cone(6, 0.4f, 0.1f, 7, theme().wood.shaded(0.7f)), plant);
     spear.untouchable();
     for (int p = 0; p < 5; ++p) {
