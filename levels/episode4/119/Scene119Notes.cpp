@@ -31,11 +31,12 @@ void buildFinds(Scene& scene) {
     const Spot heap = onWay(-13, 0, lowZ - 7);
     scene.place("heap001", leafLitter(4, 30, 119), heap.moved(0, 0.05f, 0)).untouchable();
     scene
-        .place("SSheap", touchable(ball(2.2f, Rust) + leafLitter(2.4f, 20, 7).at(0, 1.6f, 0), 0.2f),
-               heap.moved(0, 0.6f, 0))
-        .slides({0, -2.6f, 0})
+        .place("SSheap", touchable(ball(2.2f, Rust) + leafLitter(2.4f, 20, 7).at(0, 1.6f, 0), 0),
+               heap.moved(0, 2.35f, 0))
+        .slides({5, -0.6f, 0})
         .from(lowCourt);
-    scene.place("SSSymbol_3", touchable(leafMark(1.4f, Gold), 0.2f), heap.moved(0, 0.9f, 0).tilted(70))
+    // The leaf lies flat under the heap, which is pushed off it into the court.
+    scene.place("SSSymbol_3", touchable(leafMark(1.4f, Gold), 0.1f), heap.moved(0, 0.08f, 0).tilted(90))
         .from(lowCourt)
         .item(L::itemKinds[L::Items::LeafSymbol]);
     scene.unseen({"SpadeInventory", "HighStairCtrlZoom"});
