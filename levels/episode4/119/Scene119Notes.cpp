@@ -56,7 +56,7 @@ void buildFinds(Scene& scene) {
     }
     scene
         .place("note2RubbleTarget", touchable(mossyRock(4, 0.35f) + mossyRock(5, 0.25f).at(1.2f, 0, 0.6f), 0.2f),
-               plant.moved(-1.6f, 0, -1))
+               plant.moved(0.3f, 0, 0.3f))
         .from(midCourt);
     scene
         .place("StairsMidNoteDoor", box({2.2f, 2.8f, 0.4f}, theme().stone.shaded(0.8f), 0.05f),
