@@ -110,7 +110,7 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
             numbered(face.column, c),
             touchable(
                 box({shape.width, height, ColumnDepth}, theme().wood.shaded(0.8f), 0.1f) +
-                    box({shape.width + 0.1f, 0.3f, ColumnDepth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.15f, 0),
+                    box({shape.width + 0.1f, 0.3f, ColumnDepth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.13f, 0),
                 0),
             spot.moved(0, height / 2, 0));
         column.touchShape();
