@@ -263,7 +263,7 @@ void Level119::onDrag(InteractionEventType type) {
     dragColumns(type);
     // The lever is held by its grip, which moves with it.
     if (LeverTarget->focused && !wasStamped(StairBridge_1))
-        stateOffset(LeverHandle, CameraControls::difference.x * -1.4f, type == InteractionEventType::DragEnd);
+        stateOffset(LeverHandle, CameraControls::difference.x * -LeverGain, type == InteractionEventType::DragEnd);
 }
 
 void Level119::dragPistons(InteractionEventType type) {
@@ -271,10 +271,10 @@ void Level119::dragPistons(InteractionEventType type) {
     const float dy = CameraControls::difference.y;
     for (const ElementList* pistons : {&PistonLow_List, &PistonMid_List})
         for (Element* piston : *pistons)
-            if (piston->focused) stateOffset(piston, dy * -0.4f, commit);
+            if (piston->focused) stateOffset(piston, dy * -PistonGain, commit);
     for (std::size_t k = 2; k <= 4; ++k)
-        if (PistonHigh_List[k]->focused) stateOffset(PistonHigh_List[k], dy * -0.7f, commit);
-    if (PistonHigh_1->focused && wasStamped(HandlePlaced)) stateOffset(PistonHigh_1, dy * -0.7f, commit);
+        if (PistonHigh_List[k]->focused) stateOffset(PistonHigh_List[k], dy * -HighPistonGain, commit);
+    if (PistonHigh_1->focused && wasStamped(HandlePlaced)) stateOffset(PistonHigh_1, dy * -HighPistonGain, commit);
 }
 
 void Level119::dragColumns(InteractionEventType type) {

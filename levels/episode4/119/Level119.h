@@ -128,6 +128,9 @@ public:
     static constexpr std::array<int, 32> buttonsPuzzleCorrect2{1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 0, 1,
                                                                0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 0, 1, 1, 0};
 
+    /// How far a drag of one pointer unit draws a Low or Mid piston, a High one, and the lever.
+    static constexpr float PistonGain = 0.4f, HighPistonGain = 0.7f, LeverGain = 1.4f;
+
     /// The icon in a note that gives the shovel.
     static constexpr std::string_view ShovelIcon = "icon_shovel";
     /// The leaf is shown in the hand for this long, and then goes into the player's book.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,9 +75,10 @@ struct ColumnsFace {
     const int* signs;
     std::function<std::string(int button)> buttonBaseName, buttonName;
 };
-/// The turntable at `at`, its close-up reached by `face.zoom` from `from`, and the stele of its patterns at `stele`.
-/// Returns the close-up.
-View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele);
+/// The turntable at `at`, its close-up reached by `face.zoom` from `from`, by a waymark at `mark` where the view stands
+/// too near the table to take it whole, and the stele of its patterns at `stele`. Returns the close-up.
+View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele,
+                   std::optional<Vec3> mark = {});
 
 /// The landing, the canyon's way and the Low temple: its court with the square panel and the table of its pistons,
 /// the pillars of its stairs, the gallery with the portal's key. Returns the view from its back door.

@@ -1,3 +1,4 @@
+#include "core/ControllerRig.h"
 #include "levels/episode4/119/Level119.h"
 #include "levels/episode4/119/Scene119.h"
 #include "scenery/Accent.h"
@@ -6,12 +7,16 @@
 #include "scenery/props/Controls.h"
 #include "scenery/shapes/Glyphs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
-// The turntables of button columns: four columns stand sunk in a round granite table, each carrying a row of buttons on
-// its outer face. Swept round, the table brings each column to the front; drawn up half way a column bares its
-// buttons, and once they show its pattern, or the very opposite, it rises the rest of the way and stays. A stele
-// beside each table shows every column's pattern: a filled dot for a button pressed in, a ring for one left out.
+// The turntables of button columns: four columns stand sunk in a round granite table, each carrying its buttons in
+// two rows on its outer face. Swept round, the table brings each column to the front; drawn up half way by its head a
+// column bares its buttons, and once they show its pattern, or the very opposite, it rises the rest of the way and
+// stays. A stele beside each table shows every column's pattern in the same rows: a filled dot for a button pressed
+// in, a ring for one left out.
 namespace tolvane::temple119 {
 
 using namespace solids;
@@ -19,86 +24,122 @@ using namespace episode4;
 
 namespace {
 
-constexpr float TableRadius = 4.6f, TableHeight = 2.4f, ColumnRadius = 2.9f, ColumnWidth = 1.9f;
-/// A column rises by this much over its whole travel: half way its buttons stand clear of the table.
-constexpr float ButtonPitch = 1.25f;
+constexpr float TableHeight = 2.4f, ColumnDepth = 1.2f;
+/// The buttons stand this far apart along a row and down a column's face, in two rows.
+constexpr float ButtonPitch = 1.25f, RowPitch = 1.6f;
+constexpr int Rows = 2;
+/// At home each column's head stands about this far out of the table, to be taken and drawn up; its buttons lie sunk.
+constexpr float Head = 1.1f;
+/// How far a drag of one pointer unit draws a column out, as the logic has it.
+constexpr float ColumnGain = 0.3f;
 
-float columnHeight(int buttons) {
-    return float(buttons) * ButtonPitch + 0.8f;
+struct ColumnShape {
+    int perRow;
+    float width, height, radius, tableRadius;
+};
+
+ColumnShape columnShape(int buttons) {
+    const int perRow = buttons / Rows;
+    const float width = float(perRow) * ButtonPitch + 0.4f, half = width / 2;
+    // Set a quarter turn apart, the columns' slabs clear each other once they stand further out than half their width.
+    const float radius = std::max(2.9f, half + ColumnDepth / 2 + 0.3f);
+    const float corner = std::sqrt((radius + ColumnDepth / 2) * (radius + ColumnDepth / 2) + half * half);
+    return {perRow, width, float(Rows) * RowPitch + 1.6f, radius, corner + 0.5f};
 }
 
-/// A stele of the columns' patterns: a row of dots a column, under the column's sign where it has one.
+/// A stele of the columns' patterns: a block of dots a column, two rows as on the column, under the column's sign
+/// where it has one, else its pips; the four blocks stand two over two.
 Shape patternStele(const ColumnsFace& face) {
-    const int perColumn = int(face.pattern.size()) / 4;
-    const float height = float(perColumn) * 1.1f + 3.4f;
-    Shape figure = plate(rectangle(7.4f, height), 0.2f, theme().panel, 0.04f);
+    const int perColumn = int(face.pattern.size()) / 4, perRow = perColumn / Rows;
+    const float pitch = 0.85f, block = float(perRow) * pitch + 1.1f, blockHeight = float(Rows) * pitch + 2.1f;
+    const float width = 2 * block + 0.6f, height = 2 * blockHeight + 0.6f;
+    Shape figure = plate(rectangle(width, height), 0.2f, theme().panel, 0.04f);
     for (int c = 0; c < 4; ++c) {
-        const float x = -2.7f + 1.8f * float(c);
+        const float x = (float(c % 2) - 0.5f) * block, top = height / 2 - 0.5f - float(c / 2) * blockHeight;
         if (face.signs)
-            figure += glyphs::symbol(face.signs[c], Gold).scaled(0.9f).at(x, height / 2 - 1, -0.25f);
+            figure += glyphs::symbol(face.signs[c], Gold).scaled(0.9f).at(x, top - 0.5f, -0.25f);
         else
-            figure += glyphs::pips(c + 1, Gold).scaled(0.7f).at(x, height / 2 - 1, -0.25f);
+            figure += glyphs::pips(c + 1, Gold).scaled(0.7f).at(x, top - 0.5f, -0.25f);
         for (int b = 0; b < perColumn; ++b) {
             const bool in = face.pattern[std::size_t(c * perColumn + b)] == 1;
             const Shape dot = in ? glyphs::dot(theme().ink) : glyphs::hollowDot(theme().ink);
-            figure += dot.scaled(0.7f).at(x, height / 2 - 2.3f - 1.1f * float(b), -0.25f);
+            const float dx = (float(b % perRow) - float(perRow - 1) / 2) * pitch;
+            figure += dot.scaled(0.75f).at(x + dx, top - 1.6f - pitch * float(b / perRow), -0.25f);
         }
     }
-    return stele(8.4f, height + 4) + figure.at(0, 2 + height / 2, -0.8f);
+    return stele(width + 1, height + 4) + figure.at(0, 2 + height / 2, -0.8f);
 }
 
 } // namespace
 
-View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele) {
+View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele,
+                   std::optional<Vec3> mark) {
     const int perColumn = int(face.pattern.size()) / 4;
-    const float height = columnHeight(perColumn);
+    const ColumnShape shape = columnShape(perColumn);
+    const float height = shape.height;
     // The table turns about its height; its value grows as it is swept to the right.
     Prop& table = scene.place(
         face.table,
-        lathe(32, {{0, 0}, {TableRadius, 0}, {TableRadius, TableHeight}, {0, TableHeight}},
-              theme().stone.shaded(0.9f)) +
-            ring(TableRadius - 0.4f, TableRadius, 0.1f, Accent, 32).laidFlat().at(0, TableHeight + 0.05f, 0),
+        touchable(lathe(32, {{0, 0}, {shape.tableRadius, 0}, {shape.tableRadius, TableHeight}, {0, TableHeight}},
+                        theme().stone.shaded(0.9f)) +
+                      ring(shape.tableRadius - 0.4f, shape.tableRadius, 0.1f, Accent, 32)
+                          .laidFlat()
+                          .at(0, TableHeight + 0.05f, 0),
+                  0),
         at);
-    table.orient(Vec3::back, Vec3::up);
-    View& close =
-        table.closeUp(face.camera, {16, height + TableHeight + 2}, Spot(0, TableHeight + height / 2, -ColumnRadius));
-    from.zoom(face.zoom);
+    // Touched just where it is seen, so that neither the table nor a column takes what the other shows.
+    table.orient(Vec3::back, Vec3::up).touchShape();
+    // The close-up stands as far off as lets a column drawn half way out keep its head under the finger and bare its
+    // buttons: the further off, the more of the table a pointer unit spans.
+    const float sunk = height - Head, distance = 2 * ColumnGain * sunk / worldUnitsPerPointerUnit(1);
+    const Spot front(0, TableHeight + height / 2, -shape.radius);
+    View& close = table.closeUp(face.camera, {0.9f * distance, height + TableHeight + Head + 1}, front);
+    if (mark)
+        from.zoom(face.zoom, *mark);
+    else
+        from.zoom(face.zoom);
+    const float travel = table.fingerTravel(ColumnGain, front);
+    const float drawn = travel / 2, headOut = height - drawn;
     for (int c = 0; c < 4; ++c) {
         // Column c stands a quarter turn on from the one before, its buttons facing out.
         const float angle = 90.0f * float(c);
         const Vec2 outward = onCircle(1, angle);
         const Spot spot =
-            Spot(outward.x * ColumnRadius, TableHeight - height - 0.06f, -outward.y * ColumnRadius).yawed(-angle);
+            Spot(outward.x * shape.radius, TableHeight + headOut - height, -outward.y * shape.radius).yawed(-angle);
         Prop& column = table.place(
             numbered(face.column, c),
             touchable(
-                box({ColumnWidth, height, ColumnWidth}, theme().wood.shaded(0.8f), 0.1f) +
-                    box({ColumnWidth + 0.1f, 0.3f, ColumnWidth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.15f, 0),
-                0.1f),
+                box({shape.width, height, ColumnDepth}, theme().wood.shaded(0.8f), 0.1f) +
+                    box({shape.width + 0.1f, 0.3f, ColumnDepth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.13f, 0),
+                0),
             spot.moved(0, height / 2, 0));
-        // Half way it stands clear of the table with all its buttons; the rest of the way it rises a little more,
-        // done.
+        column.touchShape();
+        // Half way it stands clear of the table with all its buttons, as far as the finger drew it; the rest of the way
+        // it rises a little more, done.
         column
-            .moves([height](float value) {
-                return Vec3{0, value <= 0.5f ? 2 * height * value : height + 1.2f * (value - 0.5f) * 2, 0};
+            .moves([travel, drawn](float value) {
+                return Vec3{0, value <= 0.5f ? travel * value : drawn + 1.2f * (value - 0.5f) * 2, 0};
             })
             .from(close);
+        // The column's sign, or its pips, stands on its face over its buttons, as the stele shows it over its dots.
+        const Spot mark(0, height / 2 - 0.75f, -ColumnDepth / 2 - 0.06f);
         if (face.signs)
-            column
-                .place(numbered(face.sign, c), glyphs::symbol(face.signs[c], Gold).scaled(1.1f).laidFlat(),
-                       {0, height / 2 + 0.05f, 0})
-                .untouchable();
-        column.place(numbered(face.target, c), box({0.6f, 0.3f, 0.6f}, Bronze, 0.05f), {0, height / 2 + 0.2f, 0.5f})
+            column.place(numbered(face.sign, c), glyphs::symbol(face.signs[c], Gold).scaled(0.8f), mark).untouchable();
+        else
+            column.decorate(glyphs::pips(c + 1, Gold).scaled(0.6f), mark);
+        column.place(numbered(face.target, c), box({0.6f, 0.3f, 0.6f}, Bronze, 0.05f), {0, height / 2 + 0.2f, 0})
             .untouchable();
         for (int b = 0; b < perColumn; ++b) {
             const int number = c * perColumn + b;
-            const float y = height / 2 - 1.2f - ButtonPitch * float(b);
-            Prop& base = column.place(face.buttonBaseName(number), box({1.2f, 1, 0.2f}, theme().stone, 0.04f),
-                                      {0, y, -ColumnWidth / 2 - 0.1f});
+            const float x = (float(b % shape.perRow) - float(shape.perRow - 1) / 2) * ButtonPitch;
+            const float y = height / 2 - 2 - RowPitch * float(b / shape.perRow);
+            Prop& base = column.place(face.buttonBaseName(number), box({1.1f, 1.2f, 0.2f}, theme().stone, 0.04f),
+                                      {x, y, -ColumnDepth / 2 - 0.1f});
             base.untouchable();
             base.place(face.buttonName(number), props::button(0.42f), Spot(0, 0, -0.1f))
                 .slides({0, 0, 0.25f})
-                .from(close);
+                .from(close)
+                .touchShape();
         }
     }
     scene.decorate(patternStele(face), stele);

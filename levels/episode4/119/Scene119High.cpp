@@ -27,7 +27,7 @@ constexpr float PanelX = -18, PanelZ = GateZ - 10;
 constexpr float Step = 2.4f, TerraceX = 8, TerraceFront = GateZ - 12, TerraceBack = BackZ + 2, StairsZ = GateZ - 20;
 constexpr float PillarSize = 3.4f;
 
-constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 10, PistonPitch = 1.25f, PistonTravel = 2.2f;
+constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 3.5f, PistonPitch = 1.25f;
 
 /// The room behind the High door, seen through the doorway once the door is up: the console of seven pistons, of which
 /// the second to the fifth draw up; the second carries the handle's socket. Each of the next three is marked with the
@@ -55,7 +55,9 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
             piston.untouchable();
             continue;
         }
-        piston.slides({0, PistonTravel, 0}).from(close);
+        piston.from(close).touchShape();
+        const Prop* held = &piston;
+        piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::HighPistonGain, value), 0}; });
         if (StepOf[i] > 0) console.decorate(glyphs::pips(StepOf[i], Gold).scaled(0.6f), {x, -0.6f, -1.55f});
     }
     // The handle's piston: its socket on top, and the handle standing in it once fitted.
@@ -86,9 +88,12 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
     for (float side : {-1.0f, 1.0f})
         scene.decorate(wall(GateZ - BackZ, WallHeight, 3),
                        onWay(side * CourtHalf, Y + 4, (GateZ + BackZ) / 2).yawed(90));
-    scene.decorate(wall(CourtHalf - 5, WallHeight + 4, 3).at(CourtHalf / 2 + 2.5f, 0).withMirror() +
+    // Over the terrace on the right the back wall stands no higher than a parapet, so that the way over the handle's
+    // pillars passes above it; the roof covers the rest.
+    scene.decorate(wall(CourtHalf - 5, WallHeight + 4, 3).at(-CourtHalf / 2 - 2.5f, 0) +
+                       wall(CourtHalf - 5, 3 * Step + 1, 3).at(CourtHalf / 2 + 2.5f, 0) +
                        box({10, 5, 3}, theme().stone).at(0, WallHeight + 1.5f) +
-                       roof(2 * CourtHalf + 6, 8, 6).at(0, WallHeight + 4, -3),
+                       roof(CourtHalf + 9, 8, 6).at(-(CourtHalf - 3) / 2, WallHeight + 4, -3),
                    onWay(0, Y + 4, BackZ));
 
     View& enter = scene.view("camHighEnter", ahead(0, Y + 4, GateZ - 3), ahead(0, Y + 10, BackZ));
@@ -145,41 +150,52 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
     scene.via("HighLvl2Zoom", 1, ahead(TerraceX - 2, terrace + View::EyeHeight, StairsZ),
               ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
     View& lvl2 =
-        scene.view("camHighLvl2", ahead(TerraceX + 3, terrace, StairsZ), ahead(TerraceX + 6, terrace + 4, TerraceBack));
+        scene.view("camHighLvl2", ahead(19, terrace, StairsZ + 3), ahead(TerraceX + 4, terrace + 4, TerraceBack));
 
-    // On the terrace the second turntable of columns, without signs, and the stele of its patterns, numbered by pips;
-    // behind them in the wall the niche of the handle, shut by its door.
+    // On the terrace the second turntable of columns, without signs, and behind it against the parapet the stele of
+    // its patterns, numbered by pips; on its right, by the court's wall, the stone chest of the handle, shut by its
+    // door, which the view from the stairs' head sees.
     buildColumns(scene, lvl2,
                  {"ColumnsHighBase", "ColumnHigh_", "", "CHTarget_", "camHighColumns", "HighColumnsZoom",
                   L::buttonsPuzzleCorrect2, nullptr, [](int b) { return numbered("ButtonBaseHigh_", b, 2); },
                   [](int b) { return numbered("ButtonHigh_", b, b < 8 ? 1 : 2); }},
-                 onWay(TerraceX + 5, terrace, TerraceBack + 8),
-                 onWay(CourtHalf - 3, terrace, TerraceFront - 2).yawed(-60));
+                 onWay(TerraceX + 4, terrace, TerraceBack + 4.2f),
+                 onWay(TerraceX + 2.5f, terrace + 2, TerraceBack + 0.8f),
+                 ahead(TerraceX + 4, terrace + 2.5f, TerraceBack + 4.2f));
     scene.unseen({"camHighColumns_crane"});
+    constexpr float ChestX = 19.2f, ChestZ = TerraceBack + 3.5f, Chest = 2.6f, Side = 0.3f;
+    scene.decorate(
+        box({Chest, Side, Chest}, theme().stone.shaded(0.9f), 0.05f).at(0, Chest - Side / 2, 0) +
+            box({Chest, Chest, Side}, theme().stone.shaded(0.9f), 0.05f).at(0, Chest / 2, Chest / 2 - Side / 2) +
+            (box({Side, Chest, Chest}, theme().stone.shaded(0.9f), 0.05f).at(Chest / 2 - Side / 2, Chest / 2, 0))
+                .withMirror() +
+            box({Chest + 0.2f, 0.3f, Chest + 0.2f}, Bronze, 0.05f).at(0, Chest + 0.15f, 0),
+        onWay(ChestX, terrace, ChestZ));
     temple
-        .place("HandleDoor", box({3.2f, 3.2f, 0.6f}, theme().wood.shaded(0.7f), 0.05f),
-               temple.local(onWay(TerraceX + 11, terrace + 4, TerraceBack - 0.2f)))
-        .slides({0, 3.4f, 0})
+        .place("HandleDoor", box({Chest - 0.2f, Chest - 0.4f, 0.25f}, theme().wood.shaded(0.7f), 0.05f),
+               temple.local(onWay(ChestX, terrace + Chest / 2 - 0.1f, ChestZ + Chest / 2 + 0.15f)))
+        .slides({0, Chest - 0.2f, 0})
         .untouchable();
     scene
         .place("HandlePickUp",
-               rod({-1.2f, 0, 0}, {1.2f, 0, 0}, 0.2f, theme().wood.shaded(0.8f)) + ball(0.4f, Bronze).at(1.2f, 0, 0),
-               onWay(TerraceX + 11, terrace + 4, TerraceBack - 1.2f))
-        .from(scene.destination("HighColumnsZoom"))
+               touchable(rod({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.18f, theme().wood.shaded(0.8f)) +
+                             ball(0.32f, Bronze).at(0.8f, 0, 0),
+                         0.3f),
+               onWay(ChestX, terrace + 0.9f, ChestZ + 0.2f))
+        .from(lvl2)
         .item(L::itemKinds[L::Items::Handle]);
-    scene.view("camHighDoorCinema", ahead(TerraceX + 2, terrace, TerraceBack + 12),
-               ahead(TerraceX + 11, terrace + 4, TerraceBack));
+    scene.view("camHighDoorCinema", ahead(ChestX - 5, terrace, ChestZ + 10), ahead(ChestX, terrace + 1.2f, ChestZ));
 
     buildStairControl(scene, temple, enter, floor);
 
     // Over the three pillars of the handle's piston, raised, the way leads over the back wall to the portal's
     // terrace behind the temple.
-    lvl2.zoom("HighExitZoom", ahead(17, terrace, TerraceBack - 1 - PillarSize));
+    lvl2.zoom("HighExitZoom", ahead(19.5f, terrace, TerraceBack + 1.2f));
     View& exit = scene.view("camHighExit", ahead(17, terrace, TerraceBack - 1 - 2 * PillarSize),
                             ahead(PortalX, floor + 6, PortalZ));
-    scene.decorate(block({30, 3 * Step, 30}, theme().stone.shaded(0.9f)), onWay(PortalX, floor, PortalZ + 2));
+    scene.decorate(block({30, 3 * Step, 28}, theme().stone.shaded(0.9f)), onWay(PortalX, floor, PortalZ - 1));
     View& portalView =
-        scene.view("camPortal", ahead(PortalX - 2, terrace, PortalZ + 12), ahead(PortalX, terrace + 8, PortalZ));
+        scene.view("camPortal", ahead(PortalX - 2, terrace, PortalZ + 16), ahead(PortalX, terrace + 8, PortalZ));
     portal(portalView, Spot(ahead(PortalX, terrace, PortalZ)).seenFrom(ahead(PortalX - 2, terrace, PortalZ + 12)));
     exit.zoom("PortalZoom", ahead(10, terrace, PortalZ + 8));
     return enter;

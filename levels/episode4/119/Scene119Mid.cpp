@@ -34,7 +34,7 @@ constexpr float PanelX = -16, PanelZ = -25, TableX = 13, TableZ = -26;
 constexpr float TableZ0 = BackZ + 6;
 
 /// Behind the Mid temple a terrace runs out to the chasm's edge; the bridge's stairs lie drawn back under it.
-constexpr float EdgeZ = Layout::ChasmZ + 7, BridgeRun = 14, LeverX = 7, LeverArm = 4.2f;
+constexpr float EdgeZ = Layout::ChasmZ + 7, BridgeRun = 14, LeverX = 5.5f, LeverArm = 4.2f;
 
 /// The terrace behind the temple, the lever on its platform at the chasm's edge, the stair bridge that it sends out
 /// to the bluff and the stairs on the bluff beyond. The way up the bridge leaves from the lever's view. Returns the
@@ -52,7 +52,7 @@ View& buildLever(Scene& scene, View& exit) {
     exit.zoom("LeverZoom");
     // Seen from across the terrace, the arm leans left at rest and swings over to the right as the grip is pulled
     // across; only the grip is held.
-    const float swing = 80;
+    const float swing = base.fingerSwing(L::LeverGain, LeverArm, Spot(0, 0.6f, -0.9f));
     Prop& handle =
         base.place("LeverHandle",
                    rod({0, 0, 0}, {0, LeverArm, 0}, 0.22f, theme().wood.shaded(0.8f)) + ball(0.45f, Bronze).at(0, 0, 0),
@@ -61,17 +61,18 @@ View& buildLever(Scene& scene, View& exit) {
     handle.place("LeverTarget", touchable(ball(0.7f, Accent), 0.25f), {0, LeverArm, 0}).from(close);
     scene.decorate(glyphs::arrow(Gold).rolled(90).scaled(1.4f), base.world(Spot(0, LeverArm + 1.6f, -0.9f)));
 
-    // The bridge: a flight of stairs that slides out from under the terrace to the bluff's edge.
-    const float rise = Layout::HighY - GalleryY;
+    // The bridge: a flight of stairs that lies sunk in the terrace and slides up out of it to the bluff's edge.
+    const float rise = Layout::HighY - GalleryY, sunk = rise + 1;
     scene
         .place("StairBridge_1",
                steps(6, rise, BridgeRun) +
-                   box({6.6f, 0.6f, BridgeRun}, theme().stone.shaded(0.8f)).at(0, -0.3f, BridgeRun / 2),
-               onWay(0, GalleryY, EdgeZ + BridgeRun))
-        .slides({0, 0, BridgeRun})
+                   box({6.6f, 0.6f, BridgeRun}, theme().stone.shaded(0.8f)).at(0, -0.3f, -BridgeRun / 2),
+               onWay(0, GalleryY - sunk, EdgeZ + BridgeRun))
+        .slides({0, sunk, -BridgeRun})
         .untouchable();
     scene.place("StairsHigh", steps(10, 4, 14), onWay(0, Layout::HighY, Layout::ChasmZ - 8)).untouchable();
-    close.zoom("TempleHighZoom", ahead(0, Layout::HighY, Layout::ChasmZ - 6));
+    // The way up leaves from the bridge's foot beside the lever, where its view sees it.
+    close.zoom("TempleHighZoom", ahead(1.2f, GalleryY, EdgeZ - 1.5f));
     for (int i = 0; i < 2; ++i) {
         const float z = EdgeZ - 2 - 6 * float(i);
         const float y = GalleryY + rise * float(i + 1) / 3;
@@ -86,7 +87,7 @@ View& buildLever(Scene& scene, View& exit) {
 View& buildMidTemple(Scene& scene, View& lowExit) {
     // The stairs climb the terrace's face from the Low temple's back door.
     scene.decorate(steps(10, Y, StairsFootZ - GateZ + 2), onWay(0, 0, StairsFootZ));
-    lowExit.zoom("TempleMidZoom", ahead(0, Y / 2, (StairsFootZ + GateZ) / 2));
+    lowExit.zoom("TempleMidZoom", ahead(0, Y, GateZ + 3));
     for (int i = 0; i < 5; ++i) {
         const float z = StairsFootZ - 1 - 2.4f * float(i);
         const float y = Y * float(i + 1) / 5;
@@ -172,34 +173,39 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
                      {"ColumnsMidBase", "ColumnMid_", "Symbol_", "CMTarget_", "camMidColumns", "MidColumnsZoom",
                       L::buttonsPuzzleCorrect1, Signs, [](int b) { return numbered("ButtonMidBase_", b, 2); },
                       [](int b) { return numbered("ButtonMid_", b, 2); }},
-                     onWay(0, GalleryY, TableZ0), onWay(11, GalleryY, TableZ0 + 3).yawed(-30));
-    scene.place("MidBoxSegment", ring(4.7f, 5.1f, 0.5f, Bronze, 32).laidFlat(), onWay(0, GalleryY + 2.5f, TableZ0))
+                     onWay(0, GalleryY, TableZ0), onWay(6.9f, GalleryY, BackZ + 2.4f).yawed(-15));
+    scene.place("MidBoxSegment", ring(4.4f, 4.75f, 0.5f, Bronze, 32).laidFlat(), onWay(0, GalleryY + 2.5f, TableZ0))
         .slides({0, -2.7f, 0})
         .untouchable();
     // The box on the table's left takes the key; turned there, it sinks with the collar into the gallery's floor.
     Prop& keyBox = scene.place("MidBox",
                                block({2.6f, 3, 2.6f}, theme().stone.shaded(0.8f)) +
                                    box({2.8f, 0.3f, 2.8f}, Bronze, 0.05f).at(0, 3, 0),
-                               onWay(-6.8f, GalleryY, TableZ0 + 1).yawed(-20));
+                               onWay(-6, GalleryY, TableZ0 - 2.8f));
     keyBox.slides({0, -3.2f, 0}).untouchable();
     Prop& socket = keyBox.place("MidKeyBase",
                                 touchable(plate(rectangle(1.8f, 1.8f), 0.2f, Accent, 0.04f) +
                                               glyphs::symbol(19, theme().panel).scaled(0.8f).at(0, 0, -0.24f),
                                           0.1f),
                                 Spot(0, 3.2f, 0).tilted(90));
-    socket.from(columns);
+    socket.from(columns).touchShape();
     socket.place("MidKeyPlaced", props::key(polygon(4, 0.9f), leafMark(0.8f, Gold)), Spot(0, 0, -0.6f).tilted(-90))
         .untouchable();
 
-    // The back wall's door opens once the four columns are done, onto the chasm and the lever of the bridge.
-    scene.decorate(wall(CourtHalf - 4, 14, 3).at(CourtHalf / 2 + 2, 0).withMirror() +
-                       box({8, 4, 3}, theme().stone).at(0, 12),
+    // The back wall's door opens once the four columns are done, onto the chasm and the lever of the bridge: it slides
+    // aside into the wall on the left, away from the stele, and its doorway stands high enough to walk through upright.
+    constexpr float Doorway = 14;
+    scene.decorate(wall(CourtHalf - 4, Doorway + 4, 3).at(CourtHalf / 2 + 2, 0).withMirror() +
+                       box({8, 4, 3}, theme().stone).at(0, Doorway + 2),
                    onWay(0, GalleryY, BackZ));
-    scene.place("MidDoorStop", box({9, 1, 3.4f}, theme().wood, 0.1f), onWay(0, GalleryY + 10.5f, BackZ)).untouchable();
-    scene.place("TempleMidDoor", box({7.6f, 10, 1.2f}, theme().wood.shaded(0.7f), 0.1f), onWay(0, GalleryY + 5, BackZ))
-        .slides({0, 9.6f, 0})
+    scene.place("MidDoorStop", box({9, 1, 3.4f}, theme().wood, 0.1f), onWay(0, GalleryY + Doorway + 0.5f, BackZ))
         .untouchable();
-    columns.zoomArea("MidExitZoom", onWay(0, GalleryY + 5, BackZ), {7, 9, 2});
+    scene
+        .place("TempleMidDoor", box({7.6f, Doorway, 1.2f}, theme().wood.shaded(0.7f), 0.1f),
+               onWay(0, GalleryY + Doorway / 2, BackZ))
+        .slides({-8, 0, 0})
+        .untouchable();
+    columns.zoomArea("MidExitZoom", onWay(0, GalleryY + Doorway / 2, BackZ), {7, Doorway - 1, 2});
     View& exit = scene.view("camMidExit", ahead(-2, GalleryY, BackZ - 2), ahead(3, GalleryY + 4, EdgeZ - 6));
     return buildLever(scene, exit);
 }

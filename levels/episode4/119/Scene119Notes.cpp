@@ -21,27 +21,29 @@ void buildFinds(Scene& scene) {
     const View& highCourt = scene.destination("HighEnterZoom");
     const float lowZ = Layout::LowZ, midY = Layout::MidY;
 
-    // The first note lies under a mossy rock in the Low court's left corner, which rolls off it at a tap.
-    const Spot rock = onWay(-12, 0, lowZ + 12);
-    scene.place("rockNote1", touchable(mossyRock(7, 0.9f), 0.1f), rock).slides({-3, 0, 0}).from(lowCourt);
+    // The first note lies under a mossy rock in the Low court's far right corner, which rolls off it at a tap.
+    const Spot rock = onWay(14.5f, 0, lowZ - 4);
+    scene.place("rockNote1", touchable(mossyRock(7, 0.9f), 0), rock).slides({5, 0, 0}).from(lowCourt);
     scene.place("note1", props::note(), rock.moved(0, 0.1f, 0).tilted(90)).from(lowCourt);
 
-    // The leaf heap by the court's right wall keeps the third secret leaf; only a shovel moves it.
-    const Spot heap = onWay(15, 0, lowZ + 12);
+    // The leaf heap in the court's far left corner, beyond the panel, keeps the third secret leaf; only a shovel moves
+    // it.
+    const Spot heap = onWay(-13, 0, lowZ - 7);
     scene.place("heap001", leafLitter(4, 30, 119), heap.moved(0, 0.05f, 0)).untouchable();
     scene
-        .place("SSheap", touchable(ball(2.2f, Rust) + leafLitter(2.4f, 20, 7).at(0, 1.6f, 0), 0.2f),
-               heap.moved(0, 0.6f, 0))
-        .slides({0, -2.6f, 0})
+        .place("SSheap", touchable(ball(2.2f, Rust) + leafLitter(2.4f, 20, 7).at(0, 1.6f, 0), 0),
+               heap.moved(0, 2.35f, 0))
+        .slides({5, -0.6f, 0})
         .from(lowCourt);
-    scene.place("SSSymbol_3", leafMark(1.4f, Gold), heap.moved(0, 0.9f, 0).tilted(70))
+    // The leaf lies flat under the heap, which is pushed off it into the court.
+    scene.place("SSSymbol_3", touchable(leafMark(1.4f, Gold), 0.1f), heap.moved(0, 0.08f, 0).tilted(90))
         .from(lowCourt)
         .item(L::itemKinds[L::Items::LeafSymbol]);
     scene.unseen({"SpadeInventory", "HighStairCtrlZoom"});
 
-    // By the Mid court's gate the spear plant stands over a heap of rubble; each tap on the rubble shakes one of its
-    // five petals down, and the fifth opens the little door in the terrace's wall under it.
-    const Spot plant = onWay(15, midY, -20);
+    // In the Mid court's far left corner the spear plant stands over a heap of rubble; each tap on the rubble shakes
+    // one of its five petals down, and the fifth opens the little door in the terrace's wall under it.
+    const Spot plant = onWay(-13.5f, midY, -37);
     Prop& spear = scene.place("spearPlantNote2", cone(6, 0.4f, 0.1f, 7, theme().wood.shaded(0.7f)), plant);
     spear.untouchable();
     for (int p = 0; p < 5; ++p) {
@@ -54,14 +56,14 @@ void buildFinds(Scene& scene) {
     }
     scene
         .place("note2RubbleTarget", touchable(mossyRock(4, 0.35f) + mossyRock(5, 0.25f).at(1.2f, 0, 0.6f), 0.2f),
-               plant.moved(-1.6f, 0, -1))
+               plant.moved(0.3f, 0, 0.3f))
         .from(midCourt);
     scene
         .place("StairsMidNoteDoor", box({2.2f, 2.8f, 0.4f}, theme().stone.shaded(0.8f), 0.05f),
-               onWay(18.8f, midY + 1.4f, -22).yawed(90))
+               onWay(-17.9f, midY + 1.4f, -39).yawed(-90))
         .slides({0, 2.8f, 0})
         .untouchable();
-    scene.place("note2", props::note(), onWay(19.2f, midY + 1.4f, -22).yawed(90)).from(midCourt);
+    scene.place("note2", props::note(), onWay(-18.35f, midY + 1.4f, -39).yawed(-90)).from(midCourt);
 
     // Round maples on the terraces, and the pots along the way.
     scene.place("ForestBall1", maple(4, 0.6f), onWay(-26, midY, -30)).untouchable();

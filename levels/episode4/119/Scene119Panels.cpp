@@ -22,13 +22,13 @@ namespace {
 
 /// A cell is this wide and this high; its square fills its lower part and its prism's window its upper part.
 constexpr float PitchX = 3.1f, PitchY = 3.7f;
-constexpr float SquareWidth = 2.6f, SquareHeight = 1.7f, SquareY = -0.85f;
+constexpr float SquareWidth = 2.4f, SquareHeight = 1.5f, SquareY = -1.15f;
 /// The window over each square, and the dial behind it whose top sector it shows.
-constexpr float WindowWidth = 1.3f, WindowHeight = 1.25f, WindowY = 0.9f;
+constexpr float WindowWidth = 1.3f, WindowHeight = 1.25f, WindowY = 1.05f;
 /// The top sector's marks stand in the window; its neighbours' stay behind the frame.
 constexpr float DialRadius = 1.7f, MarkRadius = 1.05f, DialY = WindowY - MarkRadius;
 /// The faces of the frame, the dials and the squares, from the panel's face away from the viewer.
-constexpr float FaceZ = -0.3f, DialZ = 0.25f, SquareZ = -0.55f;
+constexpr float FaceZ = -0.3f, DialZ = 0.25f, SquareZ = -2.3f;
 constexpr float FrameWidth = 4 * PitchX + 1.2f, FrameHeight = 4 * PitchY + 1.0f;
 /// Under the frame stand the rule plate on the left and the reference square on the right.
 constexpr float FootSize = 6.3f, FootY = -FrameHeight / 2 - 0.5f - FootSize / 2, FootX = FrameWidth / 4;
@@ -41,9 +41,9 @@ Vec2 cellAt(int cell) {
 
 /// A square: dark stone, or lacquered with its pips in gold, in an amber rim for the finger.
 Model squareModel(int pips) {
-    Shape shape = box({SquareWidth, SquareHeight, 0.4f}, pips ? Lacquer : theme().stone.shaded(0.9f), 0.08f) +
-                  rim(rectangle(SquareWidth, SquareHeight), 0.14f, 0.46f, Accent);
-    if (pips) shape += glyphs::pips(pips, Gold).scaled(1.2f).at(0, 0, -0.22f);
+    Shape shape = box({SquareWidth, SquareHeight, 0.14f}, pips ? Lacquer : theme().stone.shaded(0.9f), 0.03f) +
+                  rim(rectangle(SquareWidth, SquareHeight), 0.14f, 0.18f, Accent);
+    if (pips) shape += glyphs::pips(pips, Gold).scaled(1.2f).at(0, 0, -0.09f);
     return touchable(shape, 0.05f);
 }
 

@@ -1,3 +1,4 @@
+#include "levels/episode4/119/Level119.h"
 #include "levels/episode4/119/Scene119.h"
 #include "scenery/Accent.h"
 #include "scenery/Scenery.h"
@@ -11,13 +12,7 @@ namespace tolvane::temple119 {
 
 using namespace solids;
 using namespace episode4;
-
-namespace {
-
-/// How far a piston's handle rises out of its slot over its whole travel.
-constexpr float PistonTravel = 2.4f;
-
-} // namespace
+using L = Level119;
 
 Model pillarModel(float width, float depth) {
     return touchable(box({width, 12, depth - 0.1f}, theme().stone.shaded(0.95f), 0.1f) +
@@ -35,8 +30,8 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
     middle.place(face.slab, box({7.2f, 0.5f, 4.2f}, theme().stone, 0.1f), {0, 0.8f, 0})
         .slides({0, 0, 4.6f})
         .untouchable();
-    // Seen from the floor, over the table's near edge.
-    View& control = base.closeUp(face.camera, {9, 6}, Spot(0, 3.4f, 0).tilted(62));
+    // Seen from the floor, over the table's near edge, and low enough that a handle drawn up rises across the view.
+    View& control = base.closeUp(face.camera, {11, 8}, Spot(0, 4.2f, 0).tilted(40));
     from.zoom(face.zoom, mark);
     for (int i = 0; i < 4; ++i) {
         const float x = -2.6f + 1.73f * float(i);
@@ -46,7 +41,10 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
                                                   box({1.1f, 0.3f, 1.1f}, Accent, 0.1f).at(0, 0.55f, 0),
                                               0.2f),
                                     {x, -0.2f, -0.4f});
-        piston.slides({0, PistonTravel, 0}).from(control);
+        // Each handle keeps under the finger that draws it up.
+        piston.from(control).touchShape();
+        const Prop* held = &piston;
+        piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::PistonGain, value), 0}; });
         middle.decorate(glyphs::pips(i + 1, Gold).scaled(0.5f).laidFlat(), {x, 0.52f, 1.2f});
     }
     scene.view(face.cinema, base.world(Spot(0, 0, -10)).position - Vec3::up * 2, base.world(Spot(0, 4, 0)).position);
