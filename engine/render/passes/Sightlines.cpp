@@ -186,16 +186,18 @@ bool Sightlines::find(DrawList& list, Surfaces& surfaces, Vec3 eye, bool withSha
     if (standingDraws.empty()) return false;
 
     // The same programs draw here as later, in the same state, so that a surface meets its own depth exactly and the
-    // renderer has no other programs to make for it than those that count the samples. What this draws of the
-    // picture is drawn over again, the same, by the frontmost surface of each pixel.
+    // renderer has no other programs to make for it than those that count the samples. Counting writes nothing, so
+    // that the renderer need not shade what it counts.
     surfaces.draw(standingDraws, eye, withShadows);
     queries.resize(standingDraws.size());
     glGenQueries(GLsizei(queries.size()), queries.data());
+    Surfaces::beginCounting();
     for (std::size_t i = 0; i < standingDraws.size(); ++i) {
         glBeginQuery(GL_ANY_SAMPLES_PASSED, queries[i]);
         surfaces.draw(std::span(&standingDraws[i], 1), eye, withShadows);
         glEndQuery(GL_ANY_SAMPLES_PASSED);
     }
+    Surfaces::endCounting();
     for (std::size_t i = 0; i < standingDraws.size(); ++i) {
         GLuint passed = 1;
         glGetQueryObjectuiv(queries[i], GL_QUERY_RESULT, &passed);
@@ -203,9 +205,9 @@ bool Sightlines::find(DrawList& list, Surfaces& surfaces, Vec3 eye, bool withSha
     }
     glDeleteQueries(GLsizei(queries.size()), queries.data());
     std::ranges::sort(view.hidden);
-    // Each pixel holds what the frontmost of the list's surfaces there gives, drawn last by the counting, as the
-    // frame would draw it: the same surface, with the same program and at the same depth, since a surface left out
-    // reaches no pixel. Something that moves or has no renderer would have to be drawn in among them.
+    // Each pixel holds what the last drawn of the list's surfaces at its frontmost depth gives, as the frame would draw
+    // it: the same surface, with the same program and at the same depth, since a surface left out reaches no pixel
+    // at that depth. Something that moves or has no renderer would have to be drawn in among them.
     return standingDraws.size() == list.opaque.size();
 }
 
