@@ -8,13 +8,15 @@
 namespace engine {
 
 Frustum::Frustum(const Camera& camera, float aspect)
-    : eye(camera.object().pose()), spread(camera.spread(aspect)), nearPlane(camera.nearPlane),
-      farPlane(camera.farPlane), sides{{{{1, 0, spread.x}},
-                                        {{-1, 0, spread.x}},
-                                        {{0, 1, spread.y}},
-                                        {{0, -1, spread.y}},
-                                        {Vec3::forward, nearPlane},
-                                        {Vec3::back, -farPlane}}} {
+    : Frustum(camera.object().pose(), camera.spread(aspect), camera.nearPlane, camera.farPlane) {}
+
+Frustum::Frustum(Pose eye, Vec2 spread, float nearPlane, float farPlane)
+    : eye(eye), spread(spread), nearPlane(nearPlane), farPlane(farPlane), sides{{{{1, 0, spread.x}},
+                                                                                 {{-1, 0, spread.x}},
+                                                                                 {{0, 1, spread.y}},
+                                                                                 {{0, -1, spread.y}},
+                                                                                 {Vec3::forward, nearPlane},
+                                                                                 {Vec3::back, -farPlane}}} {
     for (Side& side : sides) side.inward = eye.rotation * side.inward;
 }
 

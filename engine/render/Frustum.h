@@ -12,6 +12,8 @@ class Camera;
 class Frustum {
 public:
     Frustum(const Camera& camera, float aspect);
+    /// `spread` is half the width and height of the view at a depth of 1.
+    Frustum(Pose eye, Vec2 spread, float nearPlane, float farPlane);
 
     /// May also be true for a box that just misses a corner.
     bool reaches(const Bounds& bounds) const;

@@ -15,5 +15,7 @@ struct Dropped {
     long movingTriangles = 0; ///< Of those, the ones of things that have moved, which hide nothing and always draw.
 };
 inline Dropped lastDropped;
+/// How many frames have found what a view hides, each costing more than one that draws it.
+inline long findings = 0;
 
 } // namespace engine::sight

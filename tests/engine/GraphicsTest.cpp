@@ -288,6 +288,43 @@ TEST_F(GraphicsTest, AStillViewLeavesOutWhatIsHiddenUntilSomethingMoves) {
     }
 }
 
+// A view keeps what it found for as long as nothing changes within its sight, however often the player goes and
+// comes back, and finds it again once something has, even while the player stood elsewhere.
+TEST_F(GraphicsTest, AViewKeepsWhatItFoundUntilSomethingChangesInItsSight) {
+    MeshRenderer& wall = addSquare({0, 0, 10}, 20, {.color = Green});
+    addSquare({0, 0, 20}, 5, {.color = Red});
+    // A second view, far to the side, sees only a wall and a square of its own.
+    MeshRenderer& farWall = addSquare({100, 0, 10}, 20, {.color = Blue});
+    addSquare({100, 0, 20}, 5, {.color = Red});
+    const auto seenFrom = [&](float x) {
+        camera.object().setPosition({x, 0, 0});
+        return seenAt({x, 0, 1});
+    };
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(looksLike(seenFrom(0), Green));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(looksLike(seenFrom(100), Blue));
+    EXPECT_EQ(sight::lastDropped.clusters, 1);
+
+    // The far wall steps back behind its square and comes again, out of the first view's sight.
+    farWall.object().setPosition({100, 0, 40});
+    EXPECT_TRUE(looksLike(seenFrom(100), Red));
+    farWall.object().setPosition({100, 0, 10});
+    for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(looksLike(seenFrom(100), Blue));
+    EXPECT_EQ(sight::lastDropped.clusters, 1);
+    const long findings = sight::findings;
+    EXPECT_TRUE(looksLike(seenFrom(0), Green));
+    EXPECT_EQ(sight::lastDropped.clusters, 1);
+    EXPECT_EQ(sight::findings, findings) << "nothing changed within the first view's sight";
+
+    // The first view's wall goes up out of its sight while the player looks at the other, and stays there.
+    for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(looksLike(seenFrom(100), Blue));
+    wall.object().setPosition({0, 30, 10});
+    for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(looksLike(seenFrom(100), Blue));
+    EXPECT_EQ(sight::findings, findings) << "nothing changed within the second view's sight";
+    EXPECT_TRUE(looksLike(seenFrom(0), Red)) << "the first view shows what its wall hid as soon as it is back";
+    EXPECT_EQ(sight::lastDropped.clusters, 0);
+    EXPECT_EQ(sight::findings, findings + 1);
+}
+
 // A lens shows what a camera far off sees: the camera draws into a picture, and only while the lens is in sight.
 TEST_F(GraphicsTest, ACameraDrawsIntoAPictureThatALensOnScreenShows) {
     // Far off to the side, a red square that the screen's camera cannot see.

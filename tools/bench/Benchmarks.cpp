@@ -34,6 +34,11 @@ namespace {
 constexpr int Width = 720, Height = 1280;
 /// Makes the program end once the menu's first frame is drawn.
 constexpr std::string_view FirstFrameOnly = "--first-frame-only";
+/// `--levels=25,18,52` draws the frames of those levels alone, to compare two builds on the same views in less time.
+constexpr std::string_view LevelsOption = "--levels=";
+
+/// The levels whose views' frames are drawn: all, unless the command line names some.
+std::vector<int> drawnLevels;
 
 template <class Work>
 double milliseconds(Work work) {
@@ -194,7 +199,7 @@ void drawnFrame(benchmark::State& state) {
     // Each episode's world draws at a cost of its own, so each is given its own middle frame as well.
     std::array<Timings, Menu::levelMapping.size()> episodes;
     for (auto _ : state)
-        for (int id : levelsWithScene()) {
+        for (int id : drawnLevels) {
             const auto episode = std::ranges::find_if(Menu::levelMapping, [&](std::span<const int> levels) {
                 return std::ranges::find(levels, id) != levels.end();
             });
@@ -354,6 +359,25 @@ int main(int argc, char** argv) {
         Loop::step();
         draw();
         return 0;
+    }
+    drawnLevels.assign(levelsWithScene().begin(), levelsWithScene().end());
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!argument.starts_with(LevelsOption)) continue;
+        drawnLevels.clear();
+        for (std::string_view rest = argument.substr(LevelsOption.size()); !rest.empty();) {
+            const std::size_t comma = std::min(rest.find(','), rest.size());
+            const int id = std::atoi(std::string(rest.substr(0, comma)).c_str());
+            if (std::ranges::find(levelsWithScene(), id) == levelsWithScene().end()) {
+                fmt::print(stderr, "no level {} has a scene\n", rest.substr(0, comma));
+                return 2;
+            }
+            drawnLevels.push_back(id);
+            rest.remove_prefix(std::min(comma + 1, rest.size()));
+        }
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        --i;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;

@@ -358,14 +358,16 @@ void startAtRest(int levelId) {
 
 } // namespace
 
-void forEachView(int levelId, const std::function<void(const std::string&)>& visit) {
+void forEachView(int levelId, const std::function<void(const std::string&)>& visit,
+                 const std::function<bool(const std::string&)>& wanted) {
     // Only a level just started is read: one that has been played may have let go of what some elements show.
     startLevel(levelId);
     run(3);
     const std::vector<int> views = viewsOfLevel();
     // A place that asks for no view is seen as it loads.
-    if (CameraControls::cameraStack.empty()) visit("start");
+    if (CameraControls::cameraStack.empty() && (!wanted || wanted("start"))) visit("start");
     for (const int index : views) {
+        if (wanted && !wanted(CameraControls::elements[index]->gameObject->name)) continue;
         // A level may answer a view by moving on, so each is shown in a fresh one, whose elements are new.
         startAtRest(levelId);
         Element* camera = CameraControls::elements[index];
@@ -423,15 +425,20 @@ bool writeViews(int levelId, const std::string& folder, bool dropped) {
         const Picture everything = Graphics::captureFrame();
         sight::enabled = true;
         // The view finds what it hides once it has stood still for a frame, and leaves it out of the next.
-        for (int frame = 0; frame < 2; ++frame) (void)Graphics::captureFrame();
+        (void)Graphics::captureFrame();
+        const Picture finding = Graphics::captureFrame();
         const Picture seen = Graphics::captureFrame();
-        std::size_t differing = seen.pixels.size() == everything.pixels.size() ? 0 : seen.pixels.size();
-        for (std::size_t i = 0; i < std::min(seen.pixels.size(), everything.pixels.size()); ++i)
-            differing += seen.pixels[i] != everything.pixels[i];
+        std::size_t differing = 0;
+        for (const Picture* each : {&finding, &seen}) {
+            differing += each->pixels.size() == everything.pixels.size() ? 0 : each->pixels.size();
+            for (std::size_t i = 0; i < std::min(each->pixels.size(), everything.pixels.size()); ++i)
+                differing += each->pixels[i] != everything.pixels[i];
+        }
         same &= differing == 0;
-        fmt::print("{} {}: {} clusters, {} of {} opaque triangles, left out; {} of them moved; {} pixels differ\n",
-                   levelId, name, sight::lastDropped.clusters, sight::lastDropped.triangles,
-                   sight::lastDropped.opaqueTriangles, sight::lastDropped.movingTriangles, differing);
+        fmt::print(
+            "{} {}: {} clusters, {} of {} opaque triangles, left out; {} of them moved; {} pixels differ as it finds and after\n",
+            levelId, name, sight::lastDropped.clusters, sight::lastDropped.triangles,
+            sight::lastDropped.opaqueTriangles, sight::lastDropped.movingTriangles, differing);
         sight::showDropped = true;
         writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}-dropped", levelId, name));
         sight::showDropped = false;

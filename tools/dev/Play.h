@@ -54,8 +54,10 @@ void writeQuestSaves(const std::vector<QuestSave>& saves, const std::string& fol
 /// Whether an element is one of the level's notes, "note0" to "note9".
 bool isNoteName(std::string_view name);
 
-/// Puts the view at each of the level's camera positions in turn, as the level starts, and calls `visit` with its name.
-void forEachView(int levelId, const std::function<void(const std::string&)>& visit);
+/// Puts the view at each of the level's camera positions in turn, as the level starts, and calls `visit` with its name;
+/// with `wanted`, only at those whose names it takes.
+void forEachView(int levelId, const std::function<void(const std::string&)>& visit,
+                 const std::function<bool(const std::string&)>& wanted = {});
 /// The same in the level as each of these saves left it, as the player finds it after each quest: `visit` is called
 /// with the quest that closed and the view's name. A view that a level answers by moving on is shown in a level
 /// restored afresh.

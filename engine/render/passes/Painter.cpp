@@ -77,6 +77,8 @@ void Painter::paint(const Camera& camera, const Area& area, int shadowSide) {
     area.bind();
     const GLbitfield colorBuffer = camera.background == Camera::Background::Color ? GL_COLOR_BUFFER_BIT : 0;
     area.clear(colorBuffer | GL_DEPTH_BUFFER_BIT, camera.backgroundColor);
+    // The frame in which a view finds what it hides may leave the opaque surfaces drawn, so that it costs less.
+    bool opaqueDrawn = false;
     if (!isOverlay && sight::enabled) {
         // What reaches a pixel depends on where its samples lie.
         GLint samples = 0;
@@ -84,12 +86,12 @@ void Painter::paint(const Camera& camera, const Area& area, int shadowSide) {
         const Sightlines::View seen{view.eye,   view.spread, view.nearPlane, view.farPlane,
                                     area.width, area.height, samples,        camera.layers};
         if (sightlines.needsFinding(seen)) {
-            sightlines.find(list, surfaces, view.eye.position, withShadows);
-            area.clear(GL_DEPTH_BUFFER_BIT);
+            opaqueDrawn = sightlines.find(list, surfaces, view.eye.position, withShadows) && !sight::showDropped;
+            if (!opaqueDrawn) area.clear(GL_DEPTH_BUFFER_BIT);
         }
         sightlines.apply(list);
     }
-    drawPasses(camera, view, withShadows);
+    drawPasses(camera, view, withShadows, !opaqueDrawn);
 }
 
 void Painter::prepare(const Area& area, int shadowSide) {
@@ -127,8 +129,8 @@ void Painter::updateShadows(const Frustum& view, LayerMask layers, int side) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Painter::drawPasses(const Camera& camera, const Frustum& view, bool withShadows) {
-    surfaces.draw(list.opaque, view.eye.position, withShadows);
+void Painter::drawPasses(const Camera& camera, const Frustum& view, bool withShadows, bool withOpaque) {
+    if (withOpaque) surfaces.draw(list.opaque, view.eye.position, withShadows);
 
     glDepthMask(GL_FALSE);
     if (camera.background == Camera::Background::Sky) (sky ? *sky : sky.emplace()).draw(Environment::current());

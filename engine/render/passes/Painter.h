@@ -27,7 +27,8 @@ public:
 
 private:
     void updateShadows(const Frustum& view, LayerMask layers, int side);
-    void drawPasses(const Camera& camera, const Frustum& view, bool withShadows);
+    /// Without `withOpaque`, the opaque surfaces are already in the buffers.
+    void drawPasses(const Camera& camera, const Frustum& view, bool withShadows, bool withOpaque);
 
     DrawList list;
     ViewUniforms uniforms;

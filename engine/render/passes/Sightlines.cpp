@@ -1,5 +1,6 @@
 #include "engine/render/passes/Sightlines.h"
 
+#include "engine/render/Frustum.h"
 #include "engine/render/Sight.h"
 #include "engine/render/passes/GpuMesh.h"
 #include "engine/scene/SceneObject.h"
@@ -64,7 +65,6 @@ void Sightlines::forget() {
     things.clear();
     listed.clear();
     running.clear();
-    changes = {};
 }
 
 void Sightlines::makeRoom(std::size_t renderers, std::size_t clusters) {
@@ -101,7 +101,7 @@ bool Sightlines::needsFinding(const View& view) {
         current = &*std::ranges::min_element(seen, {}, [](const Seen& each) { return each.used ? each.lastUsed : 0; });
         current->view = view;
         current->used = true;
-        current->found = false;
+        current->found = current->stale = false;
         current->framesStill = 0;
         current->hidden.clear();
     } else {
@@ -110,20 +110,30 @@ bool Sightlines::needsFinding(const View& view) {
     current->lastUsed = frames;
     // A view is only worked out once it has stood still for a frame, so that a glide or a turn costs nothing more.
     if (current->framesStill++ < 1) return false;
-    // Something that has come to rest since may hide more, and something that has moved may show what was hidden.
-    return !current->found || current->foundAt != changes;
+    // Something that has come to rest in sight since may hide more, and something that has moved may show what was
+    // hidden.
+    return !current->found || current->stale;
+}
+
+void Sightlines::touch(const Bounds& bounds) {
+    for (Seen& each : seen) {
+        if (!each.used || !each.found || each.stale) continue;
+        // What lies wholly out of a view's sight covers none of its pixels, and none of its clusters is drawn there.
+        const View& view = each.view;
+        each.stale = Frustum(view.eye, view.spread, view.nearPlane, view.farPlane).reaches(bounds);
+    }
 }
 
 void Sightlines::note(Thing& thing, const Stamp& stamp) {
     if (thing.stamp == stamp) {
         if (thing.moving && ++thing.framesStill >= FramesToRest) {
             thing.moving = false;
-            ++changes.resting;
+            touch(thing.stamp.bounds);
         }
         return;
     }
-    // Whatever it hid may show now.
-    if (!thing.moving && (thing.stamp.opaqueParts != 0 || stamp.opaqueParts != 0)) ++changes.revealing;
+    // Whatever it hid where it stood may show now.
+    if (!thing.moving && (thing.stamp.opaqueParts != 0 || stamp.opaqueParts != 0)) touch(thing.stamp.bounds);
     thing.stamp = stamp;
     thing.moving = true;
     thing.framesStill = 0;
@@ -142,7 +152,7 @@ void Sightlines::noteChanges() {
     for (const Renderer* renderer : running) {
         for (; thing != things.end() && thing->renderer < renderer; ++thing) {
             // What has gone may have hidden something.
-            if (!thing->moving) ++changes.revealing;
+            if (!thing->moving) touch(thing->stamp.bounds);
         }
         if (thing != things.end() && thing->renderer == renderer) {
             note(*thing, stampOf(*renderer));
@@ -150,11 +160,11 @@ void Sightlines::noteChanges() {
         } else {
             // What has come since shows what it shows in any case, and may hide more.
             nextThings.push_back({renderer, stampOf(*renderer)});
-            if (nextThings.back().stamp.opaqueParts != 0) ++changes.resting;
+            if (nextThings.back().stamp.opaqueParts != 0) touch(nextThings.back().stamp.bounds);
         }
     }
     for (; thing != things.end(); ++thing)
-        if (!thing->moving) ++changes.revealing;
+        if (!thing->moving) touch(thing->stamp.bounds);
     things.swap(nextThings);
 }
 
@@ -163,28 +173,31 @@ const Sightlines::Thing* Sightlines::standing(const Renderer* renderer) const {
     return at != things.end() && at->renderer == renderer && !at->moving ? &*at : nullptr;
 }
 
-void Sightlines::find(DrawList& list, Surfaces& surfaces, Vec3 eye, bool withShadows) {
+bool Sightlines::find(DrawList& list, Surfaces& surfaces, Vec3 eye, bool withShadows) {
     Seen& view = *current;
+    ++sight::findings;
     view.found = true;
-    view.foundAt = changes;
+    view.stale = false;
     view.hidden.clear();
     // What moves hides nothing.
     standingDraws.clear();
     for (const Draw& draw : list.opaque)
         if (draw.renderer && standing(draw.renderer)) standingDraws.push_back(draw);
-    if (standingDraws.empty()) return;
+    if (standingDraws.empty()) return false;
 
     // The same programs draw here as later, in the same state, so that a surface meets its own depth exactly and the
-    // renderer has no other programs to make for it than those that count the samples. What this draws of the
-    // picture is drawn over again, the same, by the frontmost surface of each pixel.
+    // renderer has no other programs to make for it than those that count the samples. Counting writes nothing, so
+    // that the renderer need not shade what it counts.
     surfaces.draw(standingDraws, eye, withShadows);
     queries.resize(standingDraws.size());
     glGenQueries(GLsizei(queries.size()), queries.data());
+    Surfaces::beginCounting();
     for (std::size_t i = 0; i < standingDraws.size(); ++i) {
         glBeginQuery(GL_ANY_SAMPLES_PASSED, queries[i]);
         surfaces.draw(std::span(&standingDraws[i], 1), eye, withShadows);
         glEndQuery(GL_ANY_SAMPLES_PASSED);
     }
+    Surfaces::endCounting();
     for (std::size_t i = 0; i < standingDraws.size(); ++i) {
         GLuint passed = 1;
         glGetQueryObjectuiv(queries[i], GL_QUERY_RESULT, &passed);
@@ -192,6 +205,10 @@ void Sightlines::find(DrawList& list, Surfaces& surfaces, Vec3 eye, bool withSha
     }
     glDeleteQueries(GLsizei(queries.size()), queries.data());
     std::ranges::sort(view.hidden);
+    // Each pixel holds what the last drawn of the list's surfaces at its frontmost depth gives, as the frame would draw
+    // it: the same surface, with the same program and at the same depth, since a surface left out reaches no pixel
+    // at that depth. Something that moves or has no renderer would have to be drawn in among them.
+    return standingDraws.size() == list.opaque.size();
 }
 
 void Sightlines::apply(DrawList& list) {

@@ -72,6 +72,16 @@ Surfaces::Variant& Surfaces::variant(unsigned features) {
     return variants[features] ? *variants[features] : variants[features].emplace(features);
 }
 
+void Surfaces::beginCounting() {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+}
+
+void Surfaces::endCounting() {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+}
+
 void Surfaces::prepareCounting(std::span<const Texture* const> pictures) {
     if (!speck) {
         const std::array<Vertex, 3> corners{};
@@ -86,10 +96,12 @@ void Surfaces::prepareCounting(std::span<const Texture* const> pictures) {
         speck->draw({0, 3});
         glEndQuery(GL_ANY_SAMPLES_PASSED);
     };
+    beginCounting();
     for (const unsigned shadowed : {0u, unsigned(Shadowed)}) {
         count(shadowed, nullptr);
         for (const Texture* picture : pictures) count(shadowed | Textured, picture);
     }
+    endCounting();
     GLuint passed = 0;
     glGetQueryObjectuiv(query, GL_QUERY_RESULT, &passed);
     glDeleteQueries(1, &query);

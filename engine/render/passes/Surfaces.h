@@ -18,6 +18,9 @@ public:
     /// opaque surfaces, plain, shadowed or with one of these pictures; so that no frame has to make them as a view
     /// first finds what it hides. The shadow map is expected in its unit.
     void prepareCounting(std::span<const Texture* const> pictures);
+    /// What is drawn between these only counts the samples that pass the depth: it writes neither colour nor depth.
+    static void beginCounting();
+    static void endCounting();
 
 private:
     enum Feature : unsigned { Shadowed = 1, Textured = 2, Rippled = 4, AllFeatures = 7 };
