@@ -21,7 +21,7 @@ namespace {
 constexpr float StoneWidth = 7, StoneHeight = 11, FaceY = 6.2f;
 /// The cube is wider than a stop's pitch, so as to be gripped, and the turntable's pocket lies over a pitch and a half
 /// from its middle.
-constexpr float CubeShare = 1.4f, TurntableReach = 1.6f;
+constexpr float CubeShare = 1.2f, TurntableReach = 1.6f;
 /// The main switch's lever: its arm from the pivot to the grip.
 constexpr float LeverArm = 3.2f, LeverY = 2.6f;
 /// The two gears of the pedestal and the gear that couples them, their radii and where they stand on its face.
@@ -67,7 +67,7 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
             stop <= 2 ? centreY + reach + float(2 - stop) * pitch : centreY - reach - float(stop - 3) * pitch;
         return Vec3{0, y, -cubeOut};
     };
-    const float radius = reach + CubeSize * 0.75f;
+    const float radius = reach + CubeSize * 0.6f;
     for (const auto& [from, to] : {std::pair{0, 2}, std::pair{3, 5}}) {
         const float top = stopAt(from).y + CubeSize / 2, bottom = stopAt(to).y - CubeSize / 2;
         const float end = from == 0 ? std::min(bottom, centreY + radius) : std::max(top, centreY - radius);
