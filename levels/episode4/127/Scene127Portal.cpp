@@ -63,10 +63,10 @@ void buildPortal(Scene& scene, View& cross01) {
 
     // The note stone: three wheels in a row, each with a gold notch at the turn that opens it.
     const Spot stone = onWay(HouseX - 10, 0, PortalZ + 19).yawed(-10);
-    Prop& stoneProp = scene.place("NoteWheelsStone", stele(12, 8), stone);
+    Prop& stoneProp = scene.place("NoteWheelsStone", stele(13, 8), stone);
     stoneProp.untouchable();
     for (int w = 0; w < 3; ++w) {
-        const Spot at{(float(w) - 1) * 3.3f, 5, -0.8f};
+        const Spot at{(float(w) - 1) * 3.7f, 5, -0.8f};
         const float opening = PointerAtZero[std::size_t(w)] - 45.0f * float(OpeningStops[std::size_t(w)]);
         stoneProp.decorate(ring(WheelRadius + 0.1f, WheelRadius + 0.4f, 0.1f, theme().trim, 20), at);
         stoneProp.decorate(glyphs::chevron(Gold).scaled(0.8f).rolled(opening + 180),
