@@ -63,7 +63,7 @@ void buildPortal(Scene& scene, View& cross01) {
 
     // The note stone: three wheels in a row, each with a gold notch at the turn that opens it.
     const Spot stone = onWay(HouseX - 10, 0, PortalZ + 19).yawed(-10);
-    Prop& stoneProp = scene.place("NoteWheelsStone", stele(13, 8), stone);
+    Prop& stoneProp = scene.place("NoteWheelsStone", stele(12, 8), stone);
     stoneProp.untouchable();
     for (int w = 0; w < 3; ++w) {
         const Spot at{(float(w) - 1) * 3.7f, 5, -0.8f};
