@@ -66,7 +66,7 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     // over a page.
     const Spot corner{HouseWidth / 2 - 5, 0, 5};
     Prop& heap = house.place("heapNote1", leafLitter(1.6f, 40, 21).scaled({1, 6, 1}), corner);
-    heap.slides({-3.5f, 0, 1}).from(floor).touch(0.2f);
+    heap.slides({-4.5f, 0, 1.5f}).from(floor).touch(0.1f);
     house.place("note1", props::note(), corner.moved(0, 0.1f, 0).tilted(90)).from(floor);
     props::pot(house, "Pot21", {-HouseWidth / 2 + 2.5f, 0, -1}).from(floor);
     props::pot(house, "Pot40", {-HouseWidth / 2 + 2.5f, 0, -HouseDepth / 2 + 3}).from(floor);

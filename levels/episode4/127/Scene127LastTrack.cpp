@@ -97,8 +97,8 @@ View& buildTrackX2(Scene& scene, View& cross01) {
          {std::pair{0, 1}, std::pair{1, 2}, std::pair{3, 4}, std::pair{5, 6}, std::pair{7, 8}, std::pair{8, 9}}) {
         const Vec2 a = at(Stops[std::size_t(from)]), b = at(Stops[std::size_t(to)]);
         const Vec2 along = b - a;
-        const float length = std::sqrt(along.x * along.x + along.y * along.y);
-        const float angle = std::atan2(along.x, along.y) * 180 / Pi;
+        const float length = maths::hypot(along.x, along.y);
+        const float angle = degrees(maths::atan2(along.x, along.y));
         frame.decorate(box({cube + 0.2f * p, length + cube, 0.1f}, theme().stone.shaded(0.55f), 0),
                        Spot((a.x + b.x) / 2, (a.y + b.y) / 2, -0.27f).rolled(angle));
     }
@@ -111,7 +111,7 @@ View& buildTrackX2(Scene& scene, View& cross01) {
         turntable.orient(Vec3::up, Vec3::forward).from(view).touchShape(disc(Face * p, 0.4f, Accent, 28));
     }
     const Vec2 first = at(Stops[0]);
-    Prop& cubeProp = frame.place("X2Cube", box({cube, cube, cube}, Accent, 0.08f), {first.x, first.y, -Out});
+    Prop& cubeProp = frame.place("X2Cube", box({cube, cube, cube}, Accent, 0), {first.x, first.y, -Out});
     cubeProp.from(view).touch();
     cubeProp.place("X2CubeCol").untouchable();
 

@@ -26,7 +26,7 @@ namespace {
 /// its value rises, an eighth of a turn for each stop.
 constexpr std::array<float, 3> PointerAtZero{45, 315, 90};
 constexpr std::array<int, 3> OpeningStops{4, 4, 1};
-constexpr float WheelRadius = 1.0f;
+constexpr float WheelRadius = 1.4f;
 
 Shape wheelFace() {
     return plate(polygon(20, WheelRadius), 0.3f, theme().stone.shaded(1.1f), 0.05f) +
@@ -63,14 +63,14 @@ void buildPortal(Scene& scene, View& cross01) {
 
     // The note stone: three wheels in a row, each with a gold notch at the turn that opens it.
     const Spot stone = onWay(HouseX - 10, 0, PortalZ + 19).yawed(-10);
-    Prop& stoneProp = scene.place("NoteWheelsStone", stele(10, 8), stone);
+    Prop& stoneProp = scene.place("NoteWheelsStone", stele(12, 8), stone);
     stoneProp.untouchable();
     for (int w = 0; w < 3; ++w) {
-        const Spot at{(float(w) - 1) * 3, 5, -0.8f};
+        const Spot at{(float(w) - 1) * 3.7f, 5, -0.8f};
         const float opening = PointerAtZero[std::size_t(w)] - 45.0f * float(OpeningStops[std::size_t(w)]);
         stoneProp.decorate(ring(WheelRadius + 0.1f, WheelRadius + 0.4f, 0.1f, theme().trim, 20), at);
-        stoneProp.decorate(glyphs::chevron(Gold).scaled(0.5f).rolled(opening + 180),
-                           at.moved(polar(WheelRadius + 0.75f, opening).x, polar(WheelRadius + 0.75f, opening).y, 0));
+        stoneProp.decorate(glyphs::chevron(Gold).scaled(0.8f).rolled(opening + 180),
+                           at.moved(polar(WheelRadius + 0.8f, opening).x, polar(WheelRadius + 0.8f, opening).y, 0));
         stoneProp
             .place("NoteWheel" + std::to_string(w + 1), wheelFace().rolled(PointerAtZero[std::size_t(w)]),
                    at.moved(0, 0, -0.05f))

@@ -17,11 +17,11 @@ using L = Level127;
 
 namespace {
 
-/// The track's stone, its face, and how far before the face the cube runs.
-constexpr float StoneWidth = 7, StoneHeight = 11, FaceY = 6.2f, CubeOut = 0.45f;
+/// The track's stone and its face.
+constexpr float StoneWidth = 7, StoneHeight = 11, FaceY = 6.2f;
 /// The cube is wider than a stop's pitch, so as to be gripped, and the turntable's pocket lies over a pitch and a half
 /// from its middle.
-constexpr float CubeShare = 1.4f, TurntableReach = 1.6f;
+constexpr float CubeShare = 1.2f, TurntableReach = 1.6f;
 /// The main switch's lever: its arm from the pivot to the grip.
 constexpr float LeverArm = 3.2f, LeverY = 2.6f;
 /// The two gears of the pedestal and the gear that couples them, their radii and where they stand on its face.
@@ -49,7 +49,9 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
                    at);
     Prop& frame =
         scene.place("X1Frame", plate(StoneWidth - 2, StoneHeight - 3, 0.2f, theme().panel), at.moved(0, FaceY, -1.2f));
-    frame.untouchable();
+    // Once the cube reaches the leaf, the face gives like a lock and sinks a little into the stone, with all it
+    // carries.
+    frame.slides({0, 0, 0.5f}).untouchable();
     View& close = frame.closeUp("camX1", {StoneWidth - 1, StoneHeight - 2.6f});
     landing.zoom("zoomX1");
 
@@ -57,13 +59,15 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
     // the fourth: its half turn carries the cube across, so those two stand apart by its width.
     const float pitch = frame.fingerTravel(L::CubeGain) / 5;
     const float CubeSize = CubeShare * pitch, reach = TurntableReach * pitch;
+    // How far before the face the cube runs.
+    const float cubeOut = 0.45f;
     const float centreY = 0.2f * pitch;
     const auto stopAt = [&](int stop) {
         const float y =
             stop <= 2 ? centreY + reach + float(2 - stop) * pitch : centreY - reach - float(stop - 3) * pitch;
-        return Vec3{0, y, -CubeOut};
+        return Vec3{0, y, -cubeOut};
     };
-    const float radius = reach + CubeSize * 0.75f;
+    const float radius = reach + CubeSize * 0.6f;
     for (const auto& [from, to] : {std::pair{0, 2}, std::pair{3, 5}}) {
         const float top = stopAt(from).y + CubeSize / 2, bottom = stopAt(to).y - CubeSize / 2;
         const float end = from == 0 ? std::min(bottom, centreY + radius) : std::max(top, centreY - radius);
@@ -82,7 +86,7 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
     // It turns the way a finger circles it, its value rising as the finger goes counter-clockwise.
     turntable.orient(Vec3::up, Vec3::forward).from(close).touchShape(disc(radius, 0.4f, Accent, 24));
 
-    Prop& cube = frame.place("X1Cube", box({CubeSize, CubeSize, CubeSize}, Accent, 0.12f), stopAt(0));
+    Prop& cube = frame.place("X1Cube", box({CubeSize, CubeSize, CubeSize}, Accent, 0), stopAt(0));
     cube.from(close).touch();
     cube.place("X1CubeCol").untouchable();
     return close;

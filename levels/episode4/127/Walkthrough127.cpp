@@ -210,8 +210,10 @@ struct Walkthrough127 : Level127 {
                                  "blob is gathered?",
                      .puzzle = camH2A3,
                      .shownIn = {camH2A3},
-                     .answer = "For example: the carrier of the top row's first place onto the first slot, the second "
-                               "onto the second, the third onto the fourth and the fourth onto the sixth",
+                     .answer = "For example: the first carrier of one dot onto the upper slot of the left column, the "
+                               "carrier of two dots onto the top slot of the middle column, the other carrier of one "
+                               "dot onto the middle slot of the right column, and the carrier of three dots onto the "
+                               "bottom slot of the middle column",
                      .notes = {"t4level14Note1"}});
         gather(player, blobBoards[2], {{0, 4}, {1, 5}, {2, 7}, {3, 9}});
         player.waitUntil([] { return wasStamped(pondWater); }, "the pond has filled");
