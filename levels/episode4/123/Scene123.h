@@ -32,6 +32,8 @@ struct Layout {
     static constexpr float BasementReach = 32;
 };
 
+/// The glitter that rises in a teleport's ring while it is awake.
+ParticleSettings shimmer();
 /// The land round the crossroad, the lake and its sky.
 void buildLand(Scene& scene);
 /// The starting ground, the crossroad and the teleport key's pedestal beside it. Returns the crossroad's view.
@@ -44,6 +46,9 @@ void buildTeleport(Scene& scene, View& crossroad);
 /// The acropolis: the teleport's ring at the foot of its stairs, the stairs up to its court, and the court's left and
 /// right doors, each with its panel of eight switches and the slab that shows them set. Returns the court's view.
 View& buildAcropolis(Scene& scene);
+/// The rocks that float round the island with their pillars, and the one at the stairs' foot, seen from where the
+/// teleport sets the player down, whose pillar falls with the second note.
+void buildFloating(Scene& scene, View& start);
 /// The court's middle: the shaft, the lift with the portal, the teleport's second ring and the third note on it, and
 /// the two pedestals of the rooms' keys. Returns the view over the shaft.
 View& buildLift(Scene& scene, View& court);

@@ -127,6 +127,10 @@ View& buildAcropolis(Scene& scene) {
     scene.decorate(lantern(6), onWay(-7, H, TopZ - 2));
     scene.decorate(lantern(6), onWay(7, H, TopZ - 2));
 
+    buildFloating(scene, start);
+    props::pot(scene, "Pot30", onWay(-9, H, TopZ - 6)).from(court);
+    props::pot(scene, "Pot31", onWay(10, H, TopZ - 8)).from(court);
+    props::pot(scene, "Pot32", onWay(6, 0, FootZ + 1)).from(start);
     buildDoor(scene, court, true);
     buildDoor(scene, court, false);
     return court;

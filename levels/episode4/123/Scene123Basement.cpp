@@ -37,7 +37,7 @@ void buildPanel(Scene& scene, View& basement, int number) {
     View& close = scene.view("camMirror" + n, ahead(WallX + 12, Floor, z), at + Vec3{0, PanelY, 0});
     basement.zoom("Mirror" + n + "Zoom", ahead(WallX + 10, Floor, z));
     const Spot spot = Spot(at).seenFrom(close.eye());
-    const int buttons = int(panel.buttons.size());
+    const int buttons = int(panel.order.size());
     Prop& base = scene.place("Mirror" + n + "_Base", block({ButtonPitch * 6 + 2, PanelY + 3, 1.5f}, theme().stone),
                              spot.moved(0, number == 0 ? 0 : -Rise, 0));
     if (number == 1) base.glides({0, Rise, 0});

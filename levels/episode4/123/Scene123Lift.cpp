@@ -77,6 +77,8 @@ View& buildLift(Scene& scene, View& court) {
     portal(portalView, onWay(0, H - Depth, ShaftZ - 4).yawed(180), {.dais = false, .carriedBy = &lift});
     scene.place("TeleportNote", ring(2.4f, 3, 0.6f, Bronze, 20).at(0, 3), onWay(Shaft / 2 - 3, H - Depth, ShaftZ + 3))
         .untouchable();
+    // The second ring's shimmer rides up with the lift.
+    scene.attach("TeleportParticles2", {}, onWay(Shaft / 2 - 3, H - Depth + 1, ShaftZ + 3)).emit(shimmer());
     View& noteView = scene.view("camTeleportNote", ahead(Shaft / 2 - 3, H - Depth, ShaftZ + 3),
                                 ahead(-Shaft / 2 + 3, H - Depth + 3, ShaftZ - 3));
     Prop& notePedestal = scene.place("Note3Pedestal", props::pedestal(3, 1.2f),

@@ -40,7 +40,7 @@ Model prismModel() {
 
 Prop& buildBoard(Scene& scene, View& room, int number) {
     const L::PrismBoard& board = L::prismBoards[number];
-    const int prisms = int(board.prisms.size()), buttons = int(board.buttons.size());
+    const int prisms = int(board.targets.size()), buttons = int(board.steps.size());
     const std::string n = std::to_string(number + 1);
     const float z = BoardsZ + BoardPitch * float(number - 1);
     const Vec3 at = ahead(RoomX + 8, H, z);
@@ -99,6 +99,7 @@ void buildPrismRoom(Scene& scene) {
     scene.decorate(wall(44, 16, 2).at(0, 0, 12) + (wall(26, 16, 2).yawed(90).at(22, 0, 0)).withMirror() +
                        roof(48, 30, 5).at(0, 16, 0),
                    middle);
+    props::pot(scene, "Pot41", Spot(ahead(RoomX, H, BoardsZ + BoardPitch / 2)).seenFrom(room.eye())).from(room);
     for (int number = 0; number < 3; ++number) buildBoard(scene, room, number);
 }
 

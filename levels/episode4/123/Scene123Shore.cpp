@@ -46,6 +46,18 @@ Shape riverPillar() {
 
 } // namespace
 
+ParticleSettings shimmer() {
+    return {.rate = 24,
+            .lifetime = 2.5f,
+            .area = {6, 0.5f, 1},
+            .velocity = {0, 4, 0},
+            .swirl = 60,
+            .startSize = 0.6f,
+            .endSize = 0.1f,
+            .startColor = Gold,
+            .additive = true};
+}
+
 Theme eveningAfterRain() {
     return islesUnder({.zenith = Color::hex(0x34466a),
                        .horizon = Color::hex(0xd9826a),
@@ -113,12 +125,19 @@ View& buildCrossroad(Scene& scene) {
     scene.decorate(lantern(6), onWay(9, 0, StartZ - 22));
     scene.decorate(maple(3, 1.2f), onWay(-18, 0, StartZ - 4));
     scene.decorate(maple(5, 1), onWay(20, 0, StartZ + 4));
+    props::pot(scene, "Pot10", onWay(7, 0, StartZ - 12)).from(start);
+    props::pot(scene, "Pot11", onWay(-8, 0, StartZ - 14)).from(start);
 
     // The first note lies under a mossy rock beside the crossroad's stele, which a tap rolls aside.
     const Spot rock = onWay(-9, 0, CrossZ + 2).seenFrom(cross.eye());
     scene.place("note1", props::note(), rock.moved(0, 0.3f, 0).tilted(85)).from(cross);
     scene.place("rockNote1", mossyRock(11, 0.7f), rock).from(cross).glides({-4, 0, 0}).touch(0.3f);
     scene.place("Cube", stele(4, 9), onWay(-10, 0, CrossZ - 6).seenFrom(cross.eye())).untouchable();
+    props::pot(scene, "Pot12", onWay(9, 0, CrossZ - 8)).from(cross);
+    // A spade left leaning on a heap of leaves swept off the crossroad.
+    const Spot heap = onWay(12, 0, CrossZ + 1).yawed(-20);
+    scene.decorate(leafLitter(3, 30, 4).scaled({1, 8, 1}), heap);
+    scene.place("SpadeInventory", spade(), heap.moved(1.4f, 1, 0).rolled(20)).untouchable();
 
     // The teleport key's pedestal left of the crossroad: a dial of bronze on a granite post that turns the key set in
     // it between the acropolis, drawn over it, and the lift, drawn under it.
@@ -146,6 +165,8 @@ void buildRiver(Scene& scene, View& crossroad) {
     crossroad.zoom("RiverZoom", ahead(NearX - 10, 0, CrossZ));
 
     // The pistons' table up the river: three bronze pistons in a granite table, each in a groove of four stops.
+    props::pot(scene, "Pot20", onWay(NearX - 16, 0, CrossZ - 6)).from(river);
+    props::pot(scene, "Pot21", onWay(NearX - 3, 0, CrossZ - 9)).from(river);
     View& table = scene.view("camRiverCtrl", ahead(NearX - 6, 0, TableZ - 12), ahead(NearX - 6, 5, TableZ));
     scene.via("RiverCtrlZoom", 0, ahead(NearX - 8, View::EyeHeight, CrossZ + 6), ahead(NearX - 6, 4, TableZ));
     scene.via("RiverCtrlZoom", 1, ahead(NearX - 7, View::EyeHeight, TableZ - 16), ahead(NearX - 6, 4, TableZ));
@@ -198,6 +219,8 @@ void buildTeleport(Scene& scene, View& crossroad) {
     platform.place("Teleport1", ring(4, 5, 1, Bronze, 24).at(0, 6), Spot(0, 1, 0)).untouchable();
     platform.place("AcroStartZoom", {}, Spot(0, 6, 0)).from(plateau).touch({8, 10, 2});
     platform.place("TeleportNoteZoom", {}, Spot(0, 6, 0.2f)).from(plateau).touch({8, 10, 2});
+    // The teleport's shimmer, which wakes with the key in the pedestal.
+    platform.attach("TeleportParticles", {}, Spot(0, 1, 0)).emit(shimmer());
     scene.via("camTeleportCinema", ahead(-6, View::EyeHeight, TeleportZ + 20), ahead(0, 6, TeleportZ));
 }
 

@@ -73,7 +73,7 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
     // The second board's panel slides aside once the third is solved, and bares the elevator key behind it.
     if (number == 1) panel.glides({-(Pitch * float(columns) + 2), 0, 0});
     panel.from(close).untouchable();
-    for (int i = 0; i < int(board.plates.size()); ++i) {
+    for (int i = 0; i < int(board.values.size()); ++i) {
         const Vec2 cell = cellOf(i, columns, rows);
         panel
             .place(std::string("SuPlate") + n + "_" + (number == 2 && i < 10 ? "0" : "") + std::to_string(i),
@@ -114,6 +114,7 @@ void buildSumRoom(Scene& scene) {
     scene.decorate(wall(44, 16, 2).at(0, 0, 12) + (wall(26, 16, 2).yawed(90).at(22, 0, 0)).withMirror() +
                        roof(48, 30, 5).at(0, 16, 0),
                    middle);
+    props::pot(scene, "Pot40", Spot(ahead(RoomX, H, BoardsZ + BoardPitch / 2)).seenFrom(room.eye())).from(room);
     for (int number = 0; number < 3; ++number) buildBoard(scene, room, number);
 }
 
