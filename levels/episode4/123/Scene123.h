@@ -27,7 +27,7 @@ struct Layout {
     static constexpr float AcroZ = -150, AcroHeight = 16, AcroRadius = 66, StairsFootZ = -94, StairsTopZ = -118;
     static constexpr float DoorX = 22, DoorZ = AcroZ + 4;
     /// The shaft in the court's middle, down to the basement where the lift waits.
-    static constexpr float ShaftZ = AcroZ - 10, ShaftSize = 22, ShaftDepth = 26;
+    static constexpr float ShaftZ = AcroZ - 10, ShaftSize = 22, ShaftDepth = 17;
     /// The basement reaches this far to the left of the shaft's middle, under the court.
     static constexpr float BasementReach = 32;
 };

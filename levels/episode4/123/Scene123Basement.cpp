@@ -34,8 +34,8 @@ void buildPanel(Scene& scene, View& basement, int number) {
     const std::string n = std::to_string(number + 2);
     const float z = ShaftZ + (number == 0 ? 6.0f : -6.0f);
     const Vec3 at = ahead(WallX + 1, Floor, z);
-    View& close = scene.view("camMirror" + n, ahead(WallX + 12, Floor, z), at + Vec3{0, PanelY, 0});
-    basement.zoom("Mirror" + n + "Zoom", ahead(WallX + 10, Floor, z));
+    View& close = scene.view("camMirror" + n, ahead(WallX + 16, Floor, z), at + Vec3{0, PanelY, 0});
+    basement.zoom("Mirror" + n + "Zoom", ahead(WallX + 6, Floor, z));
     const Spot spot = Spot(at).seenFrom(close.eye());
     const int buttons = int(panel.order.size());
     Prop& base = scene.place("Mirror" + n + "_Base", block({ButtonPitch * 6 + 2, PanelY + 3, 1.5f}, theme().stone),
@@ -43,7 +43,7 @@ void buildPanel(Scene& scene, View& basement, int number) {
     if (number == 1) base.glides({0, Rise, 0});
     base.from(close).untouchable();
     Prop& board = base.place("Mirror" + n + "_Panel", plate(rectangle(ButtonPitch * 6 + 1, 4), 0.4f, theme().panel),
-                             Spot(0, PanelY, -1));
+                             Spot(0, PanelY, -1.5f));
     if (number == 1) board.glides({ButtonPitch * 6 + 2, 0, 0});
     board.from(close).untouchable();
     for (int k = 0; k < buttons; ++k) {
@@ -62,7 +62,7 @@ void buildPanel(Scene& scene, View& basement, int number) {
         .from(close)
         .touch(0.1f);
     if (number == 1)
-        base.place("portalKeyPickUp", props::portalKey(), Spot(0, PanelY, -0.4f))
+        base.place("portalKeyPickUp", props::portalKey(), Spot(0, PanelY, -1.0f))
             .from(close)
             .touch(0.4f)
             .item(L::itemKinds[L::Items::PortalKey]);
@@ -71,9 +71,9 @@ void buildPanel(Scene& scene, View& basement, int number) {
 } // namespace
 
 void buildBasement(Scene& scene) {
-    View& basement = scene.view("camBasement", ahead(WallX + 15, Floor, ShaftZ), ahead(WallX, Floor + PanelY, ShaftZ));
-    scene.via("BasementZoom", 0, ahead(-Shaft / 2 + 3, H, ShaftZ + 6), ahead(-Shaft / 2, Floor, ShaftZ));
-    scene.via("BasementZoom", 1, ahead(-Shaft / 2 - 4, Floor + View::EyeHeight + 2, ShaftZ + 8),
+    View& basement = scene.view("camBasement", ahead(WallX + 20, Floor, ShaftZ), ahead(WallX, Floor + PanelY, ShaftZ));
+    scene.via("BasementZoom", 0, ahead(-Shaft / 2 + 5, H - 3, ShaftZ + 2), ahead(-Shaft / 2, Floor, ShaftZ));
+    scene.via("BasementZoom", 1, ahead(-Shaft / 2 - 4, Floor + View::EyeHeight, ShaftZ + 6),
               ahead(WallX, Floor + PanelY, ShaftZ));
     scene.via("camMirror2Cinema", ahead(WallX + 16, Floor + View::EyeHeight, ShaftZ),
               ahead(WallX, Floor + PanelY, ShaftZ - 6));

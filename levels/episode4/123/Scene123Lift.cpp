@@ -21,7 +21,7 @@ namespace {
 
 constexpr float H = Layout::AcroHeight, Depth = Layout::ShaftDepth, Shaft = Layout::ShaftSize, ShaftZ = Layout::ShaftZ;
 /// The pedestals stand either side of the shaft, nearer the court's way in.
-constexpr float PedestalX = Shaft / 2 + 5, PedestalZ = ShaftZ + Shaft / 2 + 2;
+constexpr float PedestalX = Shaft / 2 + 3, PedestalZ = ShaftZ + Shaft / 2 + 4;
 
 /// A key of the rooms: a bronze key whose bow carries the sign of its room, the sum boards' square or the prisms'
 /// triangle.
@@ -44,7 +44,7 @@ void buildPedestal(Scene& scene, View& middle, bool water) {
 } // namespace
 
 View& buildLift(Scene& scene, View& court) {
-    View& middle = scene.view("camAcroMiddle", ahead(0, H, ShaftZ + Shaft / 2 + 12), ahead(0, H - 4, ShaftZ));
+    View& middle = scene.view("camAcroMiddle", ahead(0, H, ShaftZ + Shaft / 2 + 22), ahead(0, H - 4, ShaftZ));
     court.zoom("AcroMiddleZoom", ahead(0, H, ShaftZ + Shaft / 2 + 14));
 
     // The shaft's rim of granite, and the channel round it that the water fills.
@@ -85,7 +85,7 @@ View& buildLift(Scene& scene, View& court) {
                                      Spot(ahead(-Shaft / 2 + 3, H - Depth, ShaftZ - 3)).seenFrom(noteView.eye()));
     notePedestal.untouchable();
     notePedestal.place("note3", props::note(), Spot(0, 3.2f, 0).tilted(70)).from(noteView);
-    middle.zoom("BasementZoom", ahead(-Shaft / 2 + 2, H - Depth, ShaftZ + 4));
+    middle.zoom("BasementZoom", ahead(-Shaft / 2 - 2, H, ShaftZ + Shaft / 2 + 3));
 
     buildPedestal(scene, middle, false);
     buildPedestal(scene, middle, true);

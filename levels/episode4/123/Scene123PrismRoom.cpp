@@ -44,9 +44,9 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
     const std::string n = std::to_string(number + 1);
     const float z = BoardsZ + BoardPitch * float(number - 1);
     const Vec3 at = ahead(RoomX + 8, H, z);
-    View& close = scene.view("camShapes" + n, ahead(RoomX - 7, H, z), at + Vec3{0, BoardY, 0});
+    View& close = scene.view("camShapes" + n, ahead(RoomX - 10, H, z), at + Vec3{0, BoardY, 0});
     const Spot spot = Spot(at).seenFrom(close.eye());
-    room.zoom("Shapes" + n + "Zoom", ahead(RoomX - 5, H, z));
+    room.zoom("Shapes" + n + "Zoom", ahead(RoomX + 3, H, z));
     scene.via("camShapes" + n + "Cinema", ahead(RoomX - 12, H + View::EyeHeight, z + 4), at + Vec3{0, BoardY, 0});
     scene.decorate(block({10, BoardY - 4, 3}, theme().stone.shaded(0.9f)), spot);
 
@@ -56,7 +56,7 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
     if (number > 0) base.glides({0, Sunk, 0});
     base.from(close).untouchable();
     Prop& panel = base.place("Shapes" + n + "_Panel",
-                             plate(rectangle(PrismPitch * 6, 8), 0.3f, theme().stone.shaded(0.8f)), Spot(0, 0, -0.4f));
+                             plate(rectangle(PrismPitch * 6, 8), 0.3f, theme().stone.shaded(0.8f)), Spot(0, 0, -0.9f));
     if (number == 1) panel.glides({-(PrismPitch * 6 + 2), 0, 0});
     panel.from(close).untouchable();
     for (int k = 0; k < prisms; ++k) {
@@ -83,7 +83,7 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
         panel.decorate(dots, Spot(x, -3.2f, -0.3f));
     }
     if (number == 1)
-        base.place("WaterKeyPickUp", props::key(polygon(10, 0.7f), glyphs::triangle(Gold)), Spot(0, 0, -0.2f))
+        base.place("WaterKeyPickUp", props::key(polygon(10, 0.7f), glyphs::triangle(Gold)), Spot(0, 0, -0.5f))
             .from(close)
             .touch(0.4f)
             .item(L::itemKinds[L::Items::KeyWater]);

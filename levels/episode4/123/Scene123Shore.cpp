@@ -80,6 +80,9 @@ void buildLand(Scene& scene) {
     // The acropolis's island beyond the teleport, high over the lake.
     land.plateau(ahead(0, Layout::AcroHeight, Layout::AcroZ), Layout::AcroRadius);
     land.pad(ahead(0, 0, Layout::StairsFootZ + 8), 24, 16);
+    // The stairs climb the island's cliff in a cut of their own.
+    land.pit(ahead(0, 0, (Layout::StairsFootZ + Layout::StairsTopZ) / 2 + 2), 14,
+             Layout::StairsFootZ - Layout::StairsTopZ + 8, 1);
     // The shaft of the lift in the court's middle, and the basement beside it under the court.
     land.pit(ahead(-(Layout::BasementReach - Layout::ShaftSize / 2 - 2) / 2, Layout::AcroHeight - Layout::ShaftDepth,
                    Layout::ShaftZ),
@@ -125,15 +128,15 @@ View& buildCrossroad(Scene& scene) {
     scene.decorate(lantern(6), onWay(9, 0, StartZ - 22));
     scene.decorate(maple(3, 1.2f), onWay(-18, 0, StartZ - 4));
     scene.decorate(maple(5, 1), onWay(20, 0, StartZ + 4));
-    props::pot(scene, "Pot10", onWay(7, 0, StartZ - 12)).from(start);
-    props::pot(scene, "Pot11", onWay(-8, 0, StartZ - 14)).from(start);
+    props::pot(scene, "Pot10", onWay(5, 0, StartZ - 19)).from(start);
+    props::pot(scene, "Pot11", onWay(-6, 0, StartZ - 21)).from(start);
 
     // The first note lies under a mossy rock beside the crossroad's stele, which a tap rolls aside.
-    const Spot rock = onWay(-9, 0, CrossZ + 2).seenFrom(cross.eye());
+    const Spot rock = onWay(-4, 0, CrossZ - 18).seenFrom(cross.eye());
     scene.place("note1", props::note(), rock.moved(0, 0.3f, 0).tilted(85)).from(cross);
     scene.place("rockNote1", mossyRock(11, 0.7f), rock).from(cross).glides({-4, 0, 0}).touch(0.3f);
     scene.place("Cube", stele(4, 9), onWay(-10, 0, CrossZ - 6).seenFrom(cross.eye())).untouchable();
-    props::pot(scene, "Pot12", onWay(9, 0, CrossZ - 8)).from(cross);
+    props::pot(scene, "Pot12", onWay(9, 0, CrossZ - 24)).from(cross);
     // A spade left leaning on a heap of leaves swept off the crossroad.
     const Spot heap = onWay(12, 0, CrossZ + 1).yawed(-20);
     scene.decorate(leafLitter(3, 30, 4).scaled({1, 8, 1}), heap);
@@ -142,7 +145,7 @@ View& buildCrossroad(Scene& scene) {
     // The teleport key's pedestal left of the crossroad: a dial of bronze on a granite post that turns the key set in
     // it between the acropolis, drawn over it, and the lift, drawn under it.
     View& pedestal = scene.view("camTeleportKey", ahead(PedestalX + 13, 0, CrossZ), ahead(PedestalX, 12, CrossZ));
-    cross.zoom("TeleportKeyZoom", ahead(PedestalX + 16, 0, CrossZ));
+    cross.zoom("TeleportKeyZoom", ahead(-10, 0, CrossZ - 13));
     const Spot post = Spot(ahead(PedestalX, 0, CrossZ)).seenFrom(pedestal.eye());
     Prop& stand = scene.place("TeleportKeyPedestal", props::pedestal(PedestalHeight, 2.4f), post);
     stand.untouchable();
@@ -162,7 +165,7 @@ View& buildCrossroad(Scene& scene) {
 void buildRiver(Scene& scene, View& crossroad) {
     View& river = scene.view("camRiver", ahead(NearX - 8, 0, CrossZ), pillarAt(2, Ledge / 2));
     scene.via("RiverZoom", 0, ahead(NearX / 2, View::EyeHeight, CrossZ + 4), pillarAt(1, 4));
-    crossroad.zoom("RiverZoom", ahead(NearX - 10, 0, CrossZ));
+    crossroad.zoom("RiverZoom", ahead(10, 0, CrossZ - 13));
 
     // The pistons' table up the river: three bronze pistons in a granite table, each in a groove of four stops.
     props::pot(scene, "Pot20", onWay(NearX - 16, 0, CrossZ - 6)).from(river);
@@ -170,7 +173,7 @@ void buildRiver(Scene& scene, View& crossroad) {
     View& table = scene.view("camRiverCtrl", ahead(NearX - 6, 0, TableZ - 12), ahead(NearX - 6, 5, TableZ));
     scene.via("RiverCtrlZoom", 0, ahead(NearX - 8, View::EyeHeight, CrossZ + 6), ahead(NearX - 6, 4, TableZ));
     scene.via("RiverCtrlZoom", 1, ahead(NearX - 7, View::EyeHeight, TableZ - 16), ahead(NearX - 6, 4, TableZ));
-    river.zoom("RiverCtrlZoom", ahead(NearX - 6, 0, TableZ - 4));
+    river.zoom("RiverCtrlZoom", ahead(NearX - 1, 0, CrossZ + 5));
     Prop& top = scene.place("TableMidMiddle", block({12, 4, 5}, theme().stone, 0.2f),
                             Spot(ahead(NearX - 6, 0, TableZ)).seenFrom(table.eye()));
     top.from(table).untouchable();
@@ -216,9 +219,9 @@ void buildTeleport(Scene& scene, View& crossroad) {
                                  Spot(ahead(0, 0, TeleportZ)).seenFrom(plateau.eye()));
     platform.untouchable();
     // The ring of the teleport, which hums once the key in the pedestal wakes it.
-    platform.place("Teleport1", ring(4, 5, 1, Bronze, 24).at(0, 6), Spot(0, 1, 0)).untouchable();
-    platform.place("AcroStartZoom", {}, Spot(0, 6, 0)).from(plateau).touch({8, 10, 2});
-    platform.place("TeleportNoteZoom", {}, Spot(0, 6, 0.2f)).from(plateau).touch({8, 10, 2});
+    platform.place("Teleport1", ring(5.5f, 6.5f, 1, Bronze, 24).at(0, 6.5f), Spot(0, 1, 0)).untouchable();
+    platform.place("AcroStartZoom", {}, Spot(0, 7.5f, 0)).from(plateau).touch({11, 11, 2});
+    platform.place("TeleportNoteZoom", {}, Spot(0, 7.5f, 0.2f)).from(plateau).touch({11, 11, 2});
     // The teleport's shimmer, which wakes with the key in the pedestal.
     platform.attach("TeleportParticles", {}, Spot(0, 1, 0)).emit(shimmer());
     scene.via("camTeleportCinema", ahead(-6, View::EyeHeight, TeleportZ + 20), ahead(0, 6, TeleportZ));
