@@ -27,7 +27,7 @@ constexpr float AcroZ = Layout::AcroZ, H = Layout::AcroHeight, FootZ = Layout::S
                 DoorX = Layout::DoorX, DoorZ = Layout::DoorZ;
 /// A door is this wide and high; its panel stands at eye height on it, its switches on rays round the panel's middle,
 /// each sliding in toward the middle from its rim as far as the finger takes it, to this far from the middle.
-constexpr float DoorWidth = 12, DoorHeight = 20, PanelY = 9, RayIn = 0.9f;
+constexpr float DoorWidth = 12, DoorHeight = 20, PanelY = 9, RayIn = 2.2f;
 /// How far each switch slides: the upright and level ones further than the slanting ones, which the same drag moves
 /// faster, so that the compass has long and short points.
 using Reach = std::array<float, 8>;
@@ -67,7 +67,7 @@ void buildDoor(Scene& scene, View& court, bool left) {
     const Vec3 at = ahead(side * DoorX, H, DoorZ);
     View& before = scene.view(left ? "camAcroLeft" : "camAcroRight", ahead(side * (DoorX - 22), H, DoorZ),
                               at + Vec3{0, PanelY, 0});
-    court.zoom(left ? "AcroLeftZoom" : "AcroRightZoom", ahead(side * (DoorX - 23), H, DoorZ));
+    court.zoom(left ? "AcroLeftZoom" : "AcroRightZoom", ahead(side * 7, H, DoorZ + 2));
     const Spot frame = Spot(at).seenFrom(before.eye());
     scene.decorate(props::doorFrame(DoorWidth + 2, DoorHeight + 1).at(0, 0, 0.6f), frame);
     Prop& leaf = scene.place(door, block({DoorWidth, DoorHeight, 1.2f}, theme().wood.shaded(0.8f), 0.1f), frame);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float H = Layout::AcroHeight, Depth = Layout::ShaftDepth, Shaft = Layout::ShaftSize, ShaftZ = Layout::ShaftZ;
 /// The pedestals stand either side of the shaft, nearer the court's way in.
-constexpr float PedestalX = Shaft / 2 + 3, PedestalZ = ShaftZ + Shaft / 2 + 4;
+constexpr float PedestalX = Shaft / 2 + 4, PedestalZ = ShaftZ + 2;
 
 /// A key of the rooms: a bronze key whose bow carries the sign of its room, the sum boards' square or the prisms'
 /// triangle.
@@ -38,7 +38,11 @@ void buildPedestal(Scene& scene, View& middle, bool water) {
     stand.untouchable();
     Prop& base = stand.place(stem + "Base", props::socket(polygon(10, 1)), Spot(0, 6.2f, 0).tilted(-60));
     base.from(middle).touch(0.4f);
-    base.place(stem + "Placed", roomKeyShape(water), Spot(0, 0.8f, -0.3f)).from(middle).touch(0.3f);
+    // A key set in the socket covers it for the touch, so that a pedestal that holds a key is taken by its key.
+    base.place(stem + "Placed", roomKeyShape(water) + disc(1.7f, 0.9f, Bronze, 20).at(0, -0.8f, 0.25f),
+               Spot(0, 0.8f, -0.3f))
+        .from(middle)
+        .touch({3.8f, 3.8f, 3}, {0, -0.8f, -0.3f});
 }
 
 } // namespace

@@ -131,12 +131,12 @@ View& buildCrossroad(Scene& scene) {
     props::pot(scene, "Pot10", onWay(5, 0, StartZ - 19)).from(start);
     props::pot(scene, "Pot11", onWay(-6, 0, StartZ - 21)).from(start);
 
-    // The first note lies under a mossy rock beside the crossroad's stele, which a tap rolls aside.
-    const Spot rock = onWay(-4, 0, CrossZ - 18).seenFrom(cross.eye());
-    scene.place("note1", props::note(), rock.moved(0, 0.3f, 0).tilted(85)).from(cross);
-    scene.place("rockNote1", mossyRock(11, 0.7f), rock).from(cross).glides({-4, 0, 0}).touch(0.3f);
+    // The first note lies under a mossy rock on the way to the teleport, which a tap rolls aside.
+    const Spot rock = onWay(6, 0, CrossZ - 19).seenFrom(cross.eye());
+    scene.place("note1", props::note(), rock.moved(0, 0.1f, 0).tilted(88)).from(cross);
+    scene.place("rockNote1", mossyRock(11, 0.7f), rock).from(cross).glides({1, 0, 9}).touchShape();
     scene.place("Cube", stele(4, 9), onWay(-10, 0, CrossZ - 6).seenFrom(cross.eye())).untouchable();
-    props::pot(scene, "Pot12", onWay(9, 0, CrossZ - 24)).from(cross);
+    props::pot(scene, "Pot12", onWay(-6, 0, CrossZ - 30)).from(cross);
     // A spade left leaning on a heap of leaves swept off the crossroad.
     const Spot heap = onWay(12, 0, CrossZ + 1).yawed(-20);
     scene.decorate(leafLitter(3, 30, 4).scaled({1, 8, 1}), heap);
@@ -214,7 +214,7 @@ void buildRiver(Scene& scene, View& crossroad) {
 
 void buildTeleport(Scene& scene, View& crossroad) {
     View& plateau = scene.view("camTeleport", ahead(0, 0, TeleportZ + 14), ahead(0, 6, TeleportZ));
-    crossroad.zoom("TeleportZoom", ahead(0, 0, TeleportZ + 18));
+    crossroad.zoom("TeleportZoom", ahead(0, 0, TeleportZ + 15));
     Prop& platform = scene.place("TeleportPlatoe", disc(9, 1, theme().stone, 24).tilted(90).at(0, 0.5f),
                                  Spot(ahead(0, 0, TeleportZ)).seenFrom(plateau.eye()));
     platform.untouchable();
