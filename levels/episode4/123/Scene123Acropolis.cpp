@@ -136,9 +136,10 @@ View& buildAcropolis(Scene& scene) {
     scene.place("AcroInWalls", (wall(12, 20, 2).yawed(90).at(16, 0, -22)).withMirror(), onWay(0, H, AcroZ))
         .untouchable();
     Shape pillars;
-    for (int k = 0; k < 4; ++k) pillars += (post(18, 1.6f).at(15, 0, 4 + 5 * float(k))).withMirror();
+    for (int k = 0; k < 4; ++k) pillars += (post(28, 1.6f).at(15, 0, 4 + 5 * float(k))).withMirror();
     scene.place("AcroPillarsIn", pillars, onWay(0, H, AcroZ - 12)).untouchable();
-    scene.place("AcroCelling", roof(30, 40, 5), onWay(0, H + 18, AcroZ - 14)).untouchable();
+    // The roof stands high enough over the shaft for the portal to rise under it.
+    scene.place("AcroCelling", roof(36, 40, 5), onWay(0, H + 28, AcroZ - 14)).untouchable();
     scene.decorate(maple(7, 1.1f), onWay(-16, H, TopZ - 4));
     scene.decorate(lantern(6), onWay(-7, H, TopZ - 2));
     scene.decorate(lantern(6), onWay(7, H, TopZ - 2));

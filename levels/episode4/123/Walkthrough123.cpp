@@ -194,7 +194,7 @@ struct Walkthrough123 : Level123 {
                                  "many pips as the gold pips over it?",
                      .puzzle = camShapes2,
                      .shownIn = {camShapes2},
-                     .answer = "The sixth button, the eighth twice, then the fifth",
+                     .answer = "In the lower row of buttons: the second, the fourth twice, then the first",
                      .notes = {"t4level17Note3"}});
         press(player, SButton2_List, std::array{5, 7, 7, 4});
         player.waitUntil([] { return isAtEnd(Shapes3_Base); }, "the third board has risen");
@@ -206,7 +206,8 @@ struct Walkthrough123 : Level123 {
                                  "face with as many pips as the gold pips over it?",
                      .puzzle = camShapes3,
                      .shownIn = {camShapes3},
-                     .answer = "The fourth button twice, the first, then the eighth",
+                     .answer = "The fourth of the upper row twice, the first of the upper row, then the fourth of the "
+                               "lower row",
                      .notes = {"t4level17Note3"}});
         press(player, SButton3_List, std::array{3, 3, 0, 7});
         player.waitUntil([] { return isAtEnd(Shapes2_Panel); }, "the second board's panel has slid aside");
