@@ -25,11 +25,13 @@ struct Layout {
     /// The acropolis on its plateau: its court's middle, the plateau's height and radius, the foot of its stairs, where
     /// the teleport sets the player down, and its two doors to either side of the court.
     static constexpr float AcroZ = -150, AcroHeight = 16, AcroRadius = 66, StairsFootZ = -94, StairsTopZ = -118;
-    static constexpr float DoorX = 22, DoorZ = AcroZ + 4;
+    static constexpr float DoorX = 22, DoorZ = AcroZ + 8;
     /// The shaft in the court's middle, down to the basement where the lift waits.
     static constexpr float ShaftZ = AcroZ - 10, ShaftSize = 22, ShaftDepth = 17;
     /// The basement reaches this far to the left of the shaft's middle, under the court.
     static constexpr float BasementReach = 32;
+    /// The basement's pit reaches this much further, behind its far wall.
+    static constexpr float BasementBehind = 8;
 };
 
 /// The glitter that rises in a teleport's ring while it is awake.

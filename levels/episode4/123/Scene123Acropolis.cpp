@@ -65,14 +65,14 @@ void buildDoor(Scene& scene, View& court, bool left) {
     const float side = left ? -1.0f : 1.0f;
     const std::string door = left ? "AcroDoorL" : "AcroDoorR", letter = left ? "L" : "R";
     const Vec3 at = ahead(side * DoorX, H, DoorZ);
-    View& before = scene.view(left ? "camAcroLeft" : "camAcroRight", ahead(side * (DoorX - 22), H, DoorZ),
+    View& before = scene.view(left ? "camAcroLeft" : "camAcroRight", ahead(side * (DoorX - 27), H, DoorZ),
                               at + Vec3{0, PanelY, 0});
     court.zoom(left ? "AcroLeftZoom" : "AcroRightZoom", ahead(side * 7, H, DoorZ + 2));
     const Spot frame = Spot(at).seenFrom(before.eye());
     scene.decorate(props::doorFrame(DoorWidth + 2, DoorHeight + 1).at(0, 0, 0.6f), frame);
     Prop& leaf = scene.place(door, block({DoorWidth, DoorHeight, 1.2f}, theme().wood.shaded(0.8f), 0.1f), frame);
     // Let the panel be right, and the door sinks into its footing, its panel with it.
-    leaf.glides({0, -(DoorHeight + 1), 0}).from(before).untouchable();
+    leaf.glides({0, -(DoorHeight + 14), 0}).from(before).untouchable();
     Prop& panel = leaf.place(door + "Panel", {}, Spot(0, PanelY, -0.8f));
     panel.from(before).untouchable();
     Reach reach{};
@@ -99,11 +99,10 @@ void buildDoor(Scene& scene, View& court, bool left) {
             .from(before)
             .touch(0.25f);
     }
-    // The slab of the pattern, set in the wall at the door's side nearer the court.
-    // The slab of the pattern, set in the wall at the door's side nearer the court.
+    // The slab of the pattern, leaning on a low plinth before the door, its top towards the door.
     scene
-        .place(door + "_Hint", patternSlab(pattern, reach, radius).scaled(2.6f / (radius + 0.5f)),
-               frame.moved(side * (DoorWidth / 2 + 2.4f), PanelY, -0.2f))
+        .place(door + "_Hint", patternSlab(pattern, reach, radius).scaled(3.4f / (radius + 0.5f)),
+               frame.moved(0, 0.9f, -9).tilted(62))
         .untouchable();
     scene.place(left ? "RoomLZoom" : "RoomRZoom", {}, frame.moved(0, 4, 0)).from(before).touch({DoorWidth, 8, 2});
 }

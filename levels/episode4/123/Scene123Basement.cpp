@@ -81,7 +81,10 @@ void buildBasement(Scene& scene) {
     scene
         .place("Room_Basement",
                block({-WallX - Shaft / 2, 1.5f, Shaft + 4}, theme().stone.shaded(0.8f)).at(0, Depth - 1.5f, 0) +
-                   wall(Shaft + 4, Depth, 2).yawed(90).at((WallX + Shaft / 2) / 2 - 0.5f, 0, 0),
+                   block({Layout::BasementBehind + 1, 1.5f, Shaft + 4}, theme().stone.shaded(0.8f))
+                       .at((WallX + Shaft / 2) / 2 - Layout::BasementBehind / 2, Depth - 1.5f, 0) +
+                   wall(Shaft + 4, Depth, 2).yawed(90).at((WallX + Shaft / 2) / 2 - 0.5f, 0, 0) +
+                   (wall(-WallX - Shaft / 2, Depth, 2).at(0, 0, Shaft / 2 + 1)).withMirror(),
                onWay((WallX - Shaft / 2) / 2, Floor, ShaftZ))
         .untouchable();
     // The carving between the two panels: each panel's signs in the order in which it wants them, its own number of
@@ -90,9 +93,9 @@ void buildBasement(Scene& scene) {
     for (int number = 0; number < 2; ++number) {
         const L::SequencePanel& panel = L::sequencePanels[number];
         const float y = number == 0 ? 1.2f : -1.2f;
-        carving += glyphs::pips(number + 2, Gold).scaled(0.6f).at(-5, y, -0.3f);
+        carving += glyphs::pips(number + 2, Gold).scaled(0.6f).at(-5, y, -0.6f);
         for (std::size_t i = 0; i < panel.order.size(); ++i)
-            carving += signOf(number, panel.order[i]).scaled(0.7f).at(-3.4f + 1.5f * float(i), y, -0.3f);
+            carving += signOf(number, panel.order[i]).scaled(0.7f).at(-3.4f + 1.5f * float(i), y, -0.6f);
     }
     scene.place("SculptureHint", carving, Spot(ahead(WallX + 1, Floor + PanelY + 5, ShaftZ)).seenFrom(basement.eye()))
         .untouchable();

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float H = Layout::AcroHeight, Depth = Layout::ShaftDepth, Shaft = Layout::ShaftSize, ShaftZ = Layout::ShaftZ;
 /// The pedestals stand either side of the shaft, nearer the court's way in.
+constexpr float PathYaw = 90;
 constexpr float PedestalX = Shaft / 2 + 4, PedestalZ = ShaftZ + 2;
 
 /// A key of the rooms: a bronze key whose bow carries the sign of its room, the sum boards' square or the prisms'
@@ -64,9 +65,12 @@ View& buildLift(Scene& scene, View& court) {
         channel += box({2.6f, 0.3f, Shaft + 4}, theme().water, 0).at(side * (Shaft / 2 + 3.4f), 0, 0);
     }
     scene.place("WaterLvl", channel, onWay(0, H - 2.6f, ShaftZ)).glides({0, 2.2f, 0}).untouchable();
-    // The path down the shaft's side to the basement, which rises out of the water with it.
+    // The path down from the shaft's side into the basement, along the basement's near wall, which rises out of the
+    // water with it.
+    constexpr float PathRun = 16;
     scene
-        .place("ElevatorPath", steps(4, Depth, Shaft - 2), onWay(-Shaft / 2 - 3, H - Depth - 3, ShaftZ + Shaft / 2 - 1))
+        .place("ElevatorPath", steps(4, Depth, PathRun).yawed(PathYaw),
+               onWay(-Shaft / 2 - 1 - PathRun, H - Depth - 3, ShaftZ + Shaft / 2 - 3))
         .glides({0, 3, 0})
         .untouchable();
 

@@ -84,9 +84,15 @@ void buildLand(Scene& scene) {
     land.pit(ahead(0, 0, (Layout::StairsFootZ + Layout::StairsTopZ) / 2 + 2), 14,
              Layout::StairsFootZ - Layout::StairsTopZ + 8, 1);
     // The shaft of the lift in the court's middle, and the basement beside it under the court.
-    land.pit(ahead(-(Layout::BasementReach - Layout::ShaftSize / 2 - 2) / 2, Layout::AcroHeight - Layout::ShaftDepth,
-                   Layout::ShaftZ),
-             Layout::BasementReach + Layout::ShaftSize / 2 + 2, Layout::ShaftSize + 4, 2);
+    // It reaches a little beyond the basement's far wall, so that the ground's slope up from the pit's floor lies
+    // behind that wall.
+    land.pit(ahead(-(Layout::BasementReach + Layout::BasementBehind - Layout::ShaftSize / 2 - 2) / 2,
+                   Layout::AcroHeight - Layout::ShaftDepth, Layout::ShaftZ),
+             Layout::BasementReach + Layout::BasementBehind + Layout::ShaftSize / 2 + 2, Layout::ShaftSize + 4, 2);
+    // Nothing strewn grows in the basement, nor on the court over it.
+    const Vec3 basementFar = ahead(-Layout::BasementReach, 0, Layout::ShaftZ),
+               basementNear = ahead(Layout::ShaftSize / 2 + 2, 0, Layout::ShaftZ);
+    land.keepClear({basementFar.x, basementFar.z}, {basementNear.x, basementNear.z}, Layout::ShaftSize);
     land.chasm({ahead((NearX + FarX) / 2, Water - 8, CrossZ + 120), ahead((NearX + FarX) / 2, Water - 8, CrossZ - 120)},
                FarX - NearX + 6);
     scene.decorate(dress(land, 20));
