@@ -116,7 +116,7 @@ View& buildAcropolis(Scene& scene) {
     scene.decorate(disc(9, 1, theme().stone, 24).tilted(90).at(0, 0.5f), onWay(0, 0, FootZ + 18));
 
     // The stairs up the island's cliff to the court, turning once on a landing.
-    scene.place("AcroStairs", steps(10, H, FootZ - TopZ), onWay(0, 0, FootZ)).untouchable();
+    scene.place("AcroStairs", steps(10, H, FootZ - TopZ).yawed(180), onWay(0, 0, FootZ)).untouchable();
     View& court = scene.view("camAcroEnter", ahead(0, H, TopZ - 4), ahead(0, H + 6, AcroZ));
     start.zoom("AcroEnterZoom", ahead(0, H, TopZ + 1));
     for (int k = 0; k < 6; ++k) {

@@ -95,7 +95,7 @@ void buildFloating(Scene& scene, View& start) {
 
     // The rock at the stairs' foot, low over the path's left, and its pillar held over it by a bronze wedge driven
     // into the rock's rim. Knocked out, the wedge takes a lump of the rim with it, and the pillar falls onto the path.
-    const Vec3 rockAt = ahead(-7, 6, FootZ - 10);
+    const Vec3 rockAt = ahead(-10, 14, FootZ - 18);
     const Spot rockSpot = Spot(rockAt).seenFrom(start.eye());
     Prop& base = scene.place("FloatingBase11", floatingRock(3.4f, 11), rockSpot);
     base.untouchable();
@@ -108,7 +108,7 @@ void buildFloating(Scene& scene, View& start) {
         .touch(0.5f);
     // The pillar drifts over the rock until the wedge goes; then it tips off and lies across the path at the rock's
     // foot, its hollow foot towards the stairs' foot, where the note lies.
-    const Vec3 restAt = ahead(-3, 1.1f, FootZ - 7);
+    const Vec3 restAt = ahead(-6.8f, 1.1f, FootZ - 9);
     const Spot start0 = Spot(0, 2.4f, 0);
     Prop& pillar = base.place("FloatingPillarNote2", brokenPillar(6, 2).at(0, 0.6f), start0);
     const Vec3 drop = rockSpot.inverse() * restAt;

@@ -81,7 +81,7 @@ void buildLand(Scene& scene) {
     land.plateau(ahead(0, Layout::AcroHeight, Layout::AcroZ), Layout::AcroRadius);
     land.pad(ahead(0, 0, Layout::StairsFootZ + 8), 24, 16);
     // The stairs climb the island's cliff in a cut of their own.
-    land.pit(ahead(0, 0, (Layout::StairsFootZ + Layout::StairsTopZ) / 2 + 2), 14,
+    land.pit(ahead(0, 0, (Layout::StairsFootZ + Layout::StairsTopZ) / 2 + 2), 30,
              Layout::StairsFootZ - Layout::StairsTopZ + 8, 1);
     // The shaft of the lift in the court's middle, and the basement beside it under the court.
     // It reaches a little beyond the basement's far wall, so that the ground's slope up from the pit's floor lies
