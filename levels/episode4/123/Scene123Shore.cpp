@@ -183,10 +183,10 @@ void buildRiver(Scene& scene, View& crossroad) {
     Prop& top = scene.place("TableMidMiddle", block({12, 4, 5}, theme().stone, 0.2f),
                             Spot(ahead(NearX - 6, 0, TableZ)).seenFrom(table.eye()));
     top.from(table).untouchable();
-    // Each piston rises with the finger that pushes it up the screen.
-    const float rise = top.fingerTravel(-0.4f, Spot(0, 4, -1.2f));
+    // Each piston rises with the finger that pushes it up the screen, as seen halfway up its groove.
     for (int piston = 0; piston < 3; ++piston) {
         const float x = PistonPitch * float(piston - 1);
+        const float rise = top.fingerTravel(-0.4f, Spot(x, 9, -1.2f));
         top.decorate(props::groove({0, rise}, 4).at(x, 4.6f, -2.6f));
         // Under each groove the piston's pillar, by its number in the river counted from the near bank.
         top.decorate(glyphs::pips(piston + 1, Gold).scaled(1.6f).at(x, 2.6f, -2.6f));
