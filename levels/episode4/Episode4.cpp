@@ -12,6 +12,7 @@
 #include "levels/episode4/120/Level120.h"
 #include "levels/episode4/121/Level121.h"
 #include "levels/episode4/122/Level122.h"
+#include "levels/episode4/123/Level123.h"
 #include "levels/episode4/124/Level124.h"
 #include "levels/episode4/126/Level126.h"
 #include "levels/episode4/127/Level127.h"
@@ -36,6 +37,7 @@ void registerEpisode4() {
         levelRow<Level122>(122),
         levelRow<Level126>(126),
         levelRow<Level127>(127),
+        levelRow<Level123>(123),
     });
     // clang-format on
 }

@@ -13,6 +13,8 @@
 #include "engine/render/Sight.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "shell/ingame/InGameUI.h"
 #include "shell/save/PlayerSave.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Clipping.h"
@@ -59,9 +61,10 @@ private:
 class WallWatch : public Player::Observer {
 public:
     void afterFrame(Player& player) override {
-        // Close-ups cut, a restored view starts from behind its place, and the way out leads into the portal's light.
+        // Close-ups cut, a restored view starts from behind its place, the way out leads into the portal's light, and a
+        // jump that the level hides by fading the screen to black is a cut too.
         const bool watching = CameraControls::instance && !CameraControls::isActionCameraRunning() &&
-                              !CameraControls::hasLevelEnded() && Time::sinceSceneLoad() > 1;
+                              !CameraControls::hasLevelEnded() && Time::sinceSceneLoad() > 1 && !screenFaded();
         framesWatched = watching ? framesWatched + 1 : 0;
         if (!watching) return;
         const Vec3 from = std::exchange(last, eye());
@@ -73,6 +76,11 @@ public:
     }
 
 private:
+    static bool screenFaded() {
+        const Image* overlay = InGameUI::screenOverlay;
+        return overlay && overlay->object().activeInHierarchy() && overlay->color.a > 0;
+    }
+
     Vec3 last;
     int framesWatched = 0;
 };

@@ -25,13 +25,17 @@ struct Layout {
     /// The acropolis on its plateau: its court's middle, the plateau's height and radius, the foot of its stairs, where
     /// the teleport sets the player down, and its two doors to either side of the court.
     static constexpr float AcroZ = -150, AcroHeight = 16, AcroRadius = 66, StairsFootZ = -94, StairsTopZ = -118;
-    static constexpr float DoorX = 22, DoorZ = AcroZ + 4;
+    static constexpr float DoorX = 22, DoorZ = AcroZ + 8;
     /// The shaft in the court's middle, down to the basement where the lift waits.
-    static constexpr float ShaftZ = AcroZ - 10, ShaftSize = 22, ShaftDepth = 26;
+    static constexpr float ShaftZ = AcroZ - 10, ShaftSize = 22, ShaftDepth = 17;
     /// The basement reaches this far to the left of the shaft's middle, under the court.
     static constexpr float BasementReach = 32;
+    /// The basement's pit reaches this much further, behind its far wall.
+    static constexpr float BasementBehind = 8;
 };
 
+/// The glitter that rises in a teleport's ring while it is awake.
+ParticleSettings shimmer();
 /// The land round the crossroad, the lake and its sky.
 void buildLand(Scene& scene);
 /// The starting ground, the crossroad and the teleport key's pedestal beside it. Returns the crossroad's view.
@@ -44,6 +48,9 @@ void buildTeleport(Scene& scene, View& crossroad);
 /// The acropolis: the teleport's ring at the foot of its stairs, the stairs up to its court, and the court's left and
 /// right doors, each with its panel of eight switches and the slab that shows them set. Returns the court's view.
 View& buildAcropolis(Scene& scene);
+/// The rocks that float round the island with their pillars, and the one at the stairs' foot, seen from where the
+/// teleport sets the player down, whose pillar falls with the second note.
+void buildFloating(Scene& scene, View& start);
 /// The court's middle: the shaft, the lift with the portal, the teleport's second ring and the third note on it, and
 /// the two pedestals of the rooms' keys. Returns the view over the shaft.
 View& buildLift(Scene& scene, View& court);

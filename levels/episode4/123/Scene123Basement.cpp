@@ -34,16 +34,16 @@ void buildPanel(Scene& scene, View& basement, int number) {
     const std::string n = std::to_string(number + 2);
     const float z = ShaftZ + (number == 0 ? 6.0f : -6.0f);
     const Vec3 at = ahead(WallX + 1, Floor, z);
-    View& close = scene.view("camMirror" + n, ahead(WallX + 12, Floor, z), at + Vec3{0, PanelY, 0});
-    basement.zoom("Mirror" + n + "Zoom", ahead(WallX + 10, Floor, z));
+    View& close = scene.view("camMirror" + n, ahead(WallX + 16, Floor, z), at + Vec3{0, PanelY, 0});
+    basement.zoom("Mirror" + n + "Zoom", ahead(WallX + 6, Floor, z));
     const Spot spot = Spot(at).seenFrom(close.eye());
-    const int buttons = int(panel.buttons.size());
+    const int buttons = int(panel.order.size());
     Prop& base = scene.place("Mirror" + n + "_Base", block({ButtonPitch * 6 + 2, PanelY + 3, 1.5f}, theme().stone),
                              spot.moved(0, number == 0 ? 0 : -Rise, 0));
     if (number == 1) base.glides({0, Rise, 0});
     base.from(close).untouchable();
     Prop& board = base.place("Mirror" + n + "_Panel", plate(rectangle(ButtonPitch * 6 + 1, 4), 0.4f, theme().panel),
-                             Spot(0, PanelY, -1));
+                             Spot(0, PanelY, -1.5f));
     if (number == 1) board.glides({ButtonPitch * 6 + 2, 0, 0});
     board.from(close).untouchable();
     for (int k = 0; k < buttons; ++k) {
@@ -62,7 +62,7 @@ void buildPanel(Scene& scene, View& basement, int number) {
         .from(close)
         .touch(0.1f);
     if (number == 1)
-        base.place("portalKeyPickUp", props::portalKey(), Spot(0, PanelY, -0.4f))
+        base.place("portalKeyPickUp", props::portalKey(), Spot(0, PanelY, -1.0f))
             .from(close)
             .touch(0.4f)
             .item(L::itemKinds[L::Items::PortalKey]);
@@ -71,9 +71,9 @@ void buildPanel(Scene& scene, View& basement, int number) {
 } // namespace
 
 void buildBasement(Scene& scene) {
-    View& basement = scene.view("camBasement", ahead(WallX + 15, Floor, ShaftZ), ahead(WallX, Floor + PanelY, ShaftZ));
-    scene.via("BasementZoom", 0, ahead(-Shaft / 2 + 3, H, ShaftZ + 6), ahead(-Shaft / 2, Floor, ShaftZ));
-    scene.via("BasementZoom", 1, ahead(-Shaft / 2 - 4, Floor + View::EyeHeight + 2, ShaftZ + 8),
+    View& basement = scene.view("camBasement", ahead(WallX + 20, Floor, ShaftZ), ahead(WallX, Floor + PanelY, ShaftZ));
+    scene.via("BasementZoom", 0, ahead(-Shaft / 2 + 5, H - 3, ShaftZ + 2), ahead(-Shaft / 2, Floor, ShaftZ));
+    scene.via("BasementZoom", 1, ahead(-Shaft / 2 - 4, Floor + View::EyeHeight, ShaftZ + 6),
               ahead(WallX, Floor + PanelY, ShaftZ));
     scene.via("camMirror2Cinema", ahead(WallX + 16, Floor + View::EyeHeight, ShaftZ),
               ahead(WallX, Floor + PanelY, ShaftZ - 6));
@@ -81,7 +81,10 @@ void buildBasement(Scene& scene) {
     scene
         .place("Room_Basement",
                block({-WallX - Shaft / 2, 1.5f, Shaft + 4}, theme().stone.shaded(0.8f)).at(0, Depth - 1.5f, 0) +
-                   wall(Shaft + 4, Depth, 2).yawed(90).at((WallX + Shaft / 2) / 2 - 0.5f, 0, 0),
+                   block({Layout::BasementBehind + 1, 1.5f, Shaft + 4}, theme().stone.shaded(0.8f))
+                       .at((WallX + Shaft / 2) / 2 - Layout::BasementBehind / 2, Depth - 1.5f, 0) +
+                   wall(Shaft + 4, Depth, 2).yawed(90).at((WallX + Shaft / 2) / 2 - 0.5f, 0, 0) +
+                   (wall(-WallX - Shaft / 2, Depth, 2).at(0, 0, Shaft / 2 + 1)).withMirror(),
                onWay((WallX - Shaft / 2) / 2, Floor, ShaftZ))
         .untouchable();
     // The carving between the two panels: each panel's signs in the order in which it wants them, its own number of
@@ -90,9 +93,9 @@ void buildBasement(Scene& scene) {
     for (int number = 0; number < 2; ++number) {
         const L::SequencePanel& panel = L::sequencePanels[number];
         const float y = number == 0 ? 1.2f : -1.2f;
-        carving += glyphs::pips(number + 2, Gold).scaled(0.6f).at(-5, y, -0.3f);
+        carving += glyphs::pips(number + 2, Gold).scaled(0.6f).at(-5, y, -0.6f);
         for (std::size_t i = 0; i < panel.order.size(); ++i)
-            carving += signOf(number, panel.order[i]).scaled(0.7f).at(-3.4f + 1.5f * float(i), y, -0.3f);
+            carving += signOf(number, panel.order[i]).scaled(0.7f).at(-3.4f + 1.5f * float(i), y, -0.6f);
     }
     scene.place("SculptureHint", carving, Spot(ahead(WallX + 1, Floor + PanelY + 5, ShaftZ)).seenFrom(basement.eye()))
         .untouchable();

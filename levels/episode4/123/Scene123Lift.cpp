@@ -21,7 +21,8 @@ namespace {
 
 constexpr float H = Layout::AcroHeight, Depth = Layout::ShaftDepth, Shaft = Layout::ShaftSize, ShaftZ = Layout::ShaftZ;
 /// The pedestals stand either side of the shaft, nearer the court's way in.
-constexpr float PedestalX = Shaft / 2 + 5, PedestalZ = ShaftZ + Shaft / 2 + 2;
+constexpr float PathYaw = 90;
+constexpr float PedestalX = Shaft / 2 + 4, PedestalZ = ShaftZ + 2;
 
 /// A key of the rooms: a bronze key whose bow carries the sign of its room, the sum boards' square or the prisms'
 /// triangle.
@@ -38,13 +39,17 @@ void buildPedestal(Scene& scene, View& middle, bool water) {
     stand.untouchable();
     Prop& base = stand.place(stem + "Base", props::socket(polygon(10, 1)), Spot(0, 6.2f, 0).tilted(-60));
     base.from(middle).touch(0.4f);
-    base.place(stem + "Placed", roomKeyShape(water), Spot(0, 0.8f, -0.3f)).from(middle).touch(0.3f);
+    // A key set in the socket covers it for the touch, so that a pedestal that holds a key is taken by its key.
+    base.place(stem + "Placed", roomKeyShape(water) + disc(1.7f, 0.9f, Bronze, 20).at(0, -0.8f, 0.25f),
+               Spot(0, 0.8f, -0.3f))
+        .from(middle)
+        .touch({3.8f, 3.8f, 3}, {0, -0.8f, -0.3f});
 }
 
 } // namespace
 
 View& buildLift(Scene& scene, View& court) {
-    View& middle = scene.view("camAcroMiddle", ahead(0, H, ShaftZ + Shaft / 2 + 12), ahead(0, H - 4, ShaftZ));
+    View& middle = scene.view("camAcroMiddle", ahead(0, H, ShaftZ + Shaft / 2 + 22), ahead(0, H - 4, ShaftZ));
     court.zoom("AcroMiddleZoom", ahead(0, H, ShaftZ + Shaft / 2 + 14));
 
     // The shaft's rim of granite, and the channel round it that the water fills.
@@ -60,9 +65,12 @@ View& buildLift(Scene& scene, View& court) {
         channel += box({2.6f, 0.3f, Shaft + 4}, theme().water, 0).at(side * (Shaft / 2 + 3.4f), 0, 0);
     }
     scene.place("WaterLvl", channel, onWay(0, H - 2.6f, ShaftZ)).glides({0, 2.2f, 0}).untouchable();
-    // The path down the shaft's side to the basement, which rises out of the water with it.
+    // The path down from the shaft's side into the basement, along the basement's near wall, which rises out of the
+    // water with it.
+    constexpr float PathRun = 16;
     scene
-        .place("ElevatorPath", steps(4, Depth, Shaft - 2), onWay(-Shaft / 2 - 3, H - Depth - 3, ShaftZ + Shaft / 2 - 1))
+        .place("ElevatorPath", steps(4, Depth, PathRun).yawed(PathYaw),
+               onWay(-Shaft / 2 - 1 - PathRun, H - Depth - 3, ShaftZ + Shaft / 2 - 3))
         .glides({0, 3, 0})
         .untouchable();
 
@@ -77,13 +85,15 @@ View& buildLift(Scene& scene, View& court) {
     portal(portalView, onWay(0, H - Depth, ShaftZ - 4).yawed(180), {.dais = false, .carriedBy = &lift});
     scene.place("TeleportNote", ring(2.4f, 3, 0.6f, Bronze, 20).at(0, 3), onWay(Shaft / 2 - 3, H - Depth, ShaftZ + 3))
         .untouchable();
+    // The second ring's shimmer rides up with the lift.
+    scene.attach("TeleportParticles2", {}, onWay(Shaft / 2 - 3, H - Depth + 1, ShaftZ + 3)).emit(shimmer());
     View& noteView = scene.view("camTeleportNote", ahead(Shaft / 2 - 3, H - Depth, ShaftZ + 3),
                                 ahead(-Shaft / 2 + 3, H - Depth + 3, ShaftZ - 3));
     Prop& notePedestal = scene.place("Note3Pedestal", props::pedestal(3, 1.2f),
                                      Spot(ahead(-Shaft / 2 + 3, H - Depth, ShaftZ - 3)).seenFrom(noteView.eye()));
     notePedestal.untouchable();
     notePedestal.place("note3", props::note(), Spot(0, 3.2f, 0).tilted(70)).from(noteView);
-    middle.zoom("BasementZoom", ahead(-Shaft / 2 + 2, H - Depth, ShaftZ + 4));
+    middle.zoom("BasementZoom", ahead(-Shaft / 2 - 2, H, ShaftZ + Shaft / 2 + 3));
 
     buildPedestal(scene, middle, false);
     buildPedestal(scene, middle, true);

@@ -8,6 +8,8 @@
 #include "scenery/props/Fixtures.h"
 #include "scenery/world/Weathering.h"
 
+#include <algorithm>
+
 // The room behind the right door: three boards of three-sided prisms, each prism with one, two and three pips on its
 // three faces, and under them buttons that turn a few prisms a face on or back. Over each prism the board shows in
 // pips the face that must stand at its top. The second board rises when the first is solved, the third when the
@@ -22,68 +24,79 @@ namespace {
 
 constexpr float H = Layout::AcroHeight, DoorX = Layout::DoorX, DoorZ = Layout::DoorZ;
 /// The room lies beyond the right door, its three boards on its far wall.
-constexpr float RoomX = DoorX + 22, BoardsZ = DoorZ, BoardPitch = 13, BoardY = 9;
-constexpr float PrismPitch = 2.4f, PrismSize = 2.3f, ButtonPitch = 1.6f, Sunk = 19;
+constexpr float RoomX = DoorX + 22, BoardsZ = DoorZ, BoardPitch = 19, BoardY = 9;
+constexpr float PrismPitch = 2.6f, PrismSize = 2.6f, ButtonPitch = 3, Sunk = 19;
+/// Buttons stand in rows of four, each over a strip of slots, one a prism, filled where the button turns that prism.
+constexpr int ButtonsPerRow = 4;
+constexpr float SlotPitch = 0.42f;
 
-/// A prism seen end on: a triangle with its flat face up, one pip on that face; a turn on by a third brings the face
-/// of two pips to the top, another the face of three.
+/// A prism seen end on: a triangle of dark lacquer with its flat face up and, on its end, a group of gold pips by each
+/// face: one by the face at the top, and a turn on by a third brings the face of two pips to the top, another the
+/// face of three.
 Model prismModel() {
     const float r = PrismSize / 2;
-    Shape shape = plate(polygon(3, r), 0.8f, theme().stone.shaded(1.2f)).rolled(180);
+    Shape shape = plate(polygon(3, r), 0.8f, Lacquer).rolled(180);
+    // Bronze lines from the middle to the corners part the end into the three faces' fields.
+    for (const float corner : {30.0f, 150.0f, 270.0f})
+        shape += stroke({{0, 0}, polar(r * 0.92f, corner)}, 0.09f, 0.1f, Bronze).at(0, 0, -0.82f);
     for (int face = 0; face < 3; ++face) {
         // Face k is the one at the top after k turns on, each a third of a turn clockwise.
         const Vec2 mid = polar(r * 0.3f, 90 + 120 * float(face));
-        shape += glyphs::pips(face + 1, theme().ink).scaled(0.4f).rolled(-120 * float(face)).at(mid.x, mid.y, -0.55f);
+        shape += glyphs::pips(face + 1, Gold).scaled(0.62f).at(mid.x, mid.y, -0.85f);
     }
     return {shape};
 }
 
 Prop& buildBoard(Scene& scene, View& room, int number) {
     const L::PrismBoard& board = L::prismBoards[number];
-    const int prisms = int(board.prisms.size()), buttons = int(board.buttons.size());
+    const int prisms = int(board.targets.size()), buttons = int(board.steps.size());
     const std::string n = std::to_string(number + 1);
     const float z = BoardsZ + BoardPitch * float(number - 1);
     const Vec3 at = ahead(RoomX + 8, H, z);
-    View& close = scene.view("camShapes" + n, ahead(RoomX - 7, H, z), at + Vec3{0, BoardY, 0});
+    View& close = scene.view("camShapes" + n, ahead(RoomX - 12, H, z), at + Vec3{0, BoardY, 0});
     const Spot spot = Spot(at).seenFrom(close.eye());
-    room.zoom("Shapes" + n + "Zoom", ahead(RoomX - 5, H, z));
+    room.zoom("Shapes" + n + "Zoom", ahead(RoomX + 3, H, BoardsZ + 0.7f * (z - BoardsZ)));
     scene.via("camShapes" + n + "Cinema", ahead(RoomX - 12, H + View::EyeHeight, z + 4), at + Vec3{0, BoardY, 0});
     scene.decorate(block({10, BoardY - 4, 3}, theme().stone.shaded(0.9f)), spot);
 
     const std::string baseName = number == 1 ? "Shapes2Base" : "Shapes" + n + "_Base";
-    Prop& base = scene.place(baseName, plate(rectangle(PrismPitch * 6 + 2, 9), 0.6f, theme().panel, 0.1f),
+    Prop& base = scene.place(baseName, plate(rectangle(PrismPitch * 6 + 2, 11), 0.6f, theme().panel, 0.1f),
                              spot.moved(0, BoardY - (number == 0 ? 0 : Sunk), -1.8f));
     if (number > 0) base.glides({0, Sunk, 0});
     base.from(close).untouchable();
     Prop& panel = base.place("Shapes" + n + "_Panel",
-                             plate(rectangle(PrismPitch * 6, 8), 0.3f, theme().stone.shaded(0.8f)), Spot(0, 0, -0.4f));
+                             plate(rectangle(PrismPitch * 6, 10), 0.3f, theme().stone.shaded(0.8f)), Spot(0, 0, -0.9f));
     if (number == 1) panel.glides({-(PrismPitch * 6 + 2), 0, 0});
     panel.from(close).untouchable();
     for (int k = 0; k < prisms; ++k) {
         const float x = (float(k) - float(prisms - 1) / 2) * PrismPitch;
         // Over each prism, the face that must come to its top.
-        panel.decorate(glyphs::pips(board.targets[std::size_t(k)] + 1, Gold).scaled(0.8f), Spot(x, 3.2f, -0.4f));
-        panel.place("Prism" + n + "_" + std::to_string(k), prismModel(), Spot(x, 1.4f, -0.6f))
-            .from(close)
-            .untouchable();
+        panel.decorate(glyphs::pips(board.targets[std::size_t(k)] + 1, Gold).scaled(0.9f), Spot(x, 4.2f, -0.4f));
+        panel.place("Prism" + n + "_" + std::to_string(k), prismModel(), Spot(x, 2, -0.6f)).from(close).untouchable();
     }
     for (int b = 0; b < buttons; ++b) {
-        const float x = (float(b) - float(buttons - 1) / 2) * ButtonPitch;
+        const int column = b % ButtonsPerRow, row = b / ButtonsPerRow;
+        const float x = (float(column) - float(ButtonsPerRow - 1) / 2) * ButtonPitch, y = -1.2f - 2.3f * float(row);
         const bool on = board.steps[std::size_t(b)] > 0;
         panel
             .place("SButton" + n + "_" + std::to_string(b),
-                   props::button(0.6f, glyphs::turnArrow(on, theme().ink).scaled(0.6f)), Spot(x, -2.2f, -0.4f))
+                   props::button(0.6f, glyphs::turnArrow(on, theme().ink).scaled(0.6f)), Spot(x, y, -0.4f))
             .slides({0, 0, 0.3f})
             .from(close)
             .touch(0.1f);
-        // Under each button, a dot under each prism that it turns.
-        Shape dots;
-        for (int prism : board.effects[std::size_t(b)])
-            dots += glyphs::dot(Gold).scaled(0.3f).at(0.3f * float(prism) - 0.75f, 0, 0);
-        panel.decorate(dots, Spot(x, -3.2f, -0.3f));
+        // Under each button, a strip of slots like the row of prisms, filled under each prism that it turns.
+        Shape slots = plate(rectangle(SlotPitch * float(prisms) + 0.2f, 0.5f), 0.1f, theme().ink, 0.02f);
+        for (int prism = 0; prism < prisms; ++prism) {
+            const auto& turned = board.effects[std::size_t(b)];
+            const bool turns = std::ranges::find(turned, prism) != turned.end();
+            const float slotX = (float(prism) - float(prisms - 1) / 2) * SlotPitch;
+            slots += turns ? disc(0.15f, 0.1f, Gold, 10).at(slotX, 0, -0.12f)
+                           : ring(0.08f, 0.15f, 0.1f, Gold.shaded(0.7f), 10).at(slotX, 0, -0.12f);
+        }
+        panel.decorate(slots, Spot(x, y - 1, -0.3f));
     }
     if (number == 1)
-        base.place("WaterKeyPickUp", props::key(polygon(10, 0.7f), glyphs::triangle(Gold)), Spot(0, 0, -0.2f))
+        base.place("WaterKeyPickUp", props::key(polygon(10, 0.7f), glyphs::triangle(Gold)), Spot(0, 0, -0.5f))
             .from(close)
             .touch(0.4f)
             .item(L::itemKinds[L::Items::KeyWater]);
@@ -96,9 +109,10 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
 void buildPrismRoom(Scene& scene) {
     View& room = scene.view("camRoomR", ahead(RoomX - 14, H, BoardsZ), ahead(RoomX + 8, H + 8, BoardsZ));
     const Spot middle = Spot(ahead(RoomX, H, BoardsZ)).seenFrom(room.eye());
-    scene.decorate(wall(44, 16, 2).at(0, 0, 12) + (wall(26, 16, 2).yawed(90).at(22, 0, 0)).withMirror() +
-                       roof(48, 30, 5).at(0, 16, 0),
+    scene.decorate(wall(64, 16, 2).at(0, 0, 12) + (wall(26, 16, 2).yawed(90).at(32, 0, 0)).withMirror() +
+                       roof(68, 30, 5).at(0, 16, 0),
                    middle);
+    props::pot(scene, "Pot41", Spot(ahead(RoomX, H, BoardsZ + BoardPitch / 2)).seenFrom(room.eye())).from(room);
     for (int number = 0; number < 3; ++number) buildBoard(scene, room, number);
 }
 

@@ -46,6 +46,18 @@ Shape riverPillar() {
 
 } // namespace
 
+ParticleSettings shimmer() {
+    return {.rate = 24,
+            .lifetime = 2.5f,
+            .area = {6, 0.5f, 1},
+            .velocity = {0, 4, 0},
+            .swirl = 60,
+            .startSize = 0.6f,
+            .endSize = 0.1f,
+            .startColor = Gold,
+            .additive = true};
+}
+
 Theme eveningAfterRain() {
     return islesUnder({.zenith = Color::hex(0x34466a),
                        .horizon = Color::hex(0xd9826a),
@@ -68,10 +80,19 @@ void buildLand(Scene& scene) {
     // The acropolis's island beyond the teleport, high over the lake.
     land.plateau(ahead(0, Layout::AcroHeight, Layout::AcroZ), Layout::AcroRadius);
     land.pad(ahead(0, 0, Layout::StairsFootZ + 8), 24, 16);
+    // The stairs climb the island's cliff in a cut of their own.
+    land.pit(ahead(0, 0, (Layout::StairsFootZ + Layout::StairsTopZ) / 2 + 2), 30,
+             Layout::StairsFootZ - Layout::StairsTopZ + 8, 1);
     // The shaft of the lift in the court's middle, and the basement beside it under the court.
-    land.pit(ahead(-(Layout::BasementReach - Layout::ShaftSize / 2 - 2) / 2, Layout::AcroHeight - Layout::ShaftDepth,
-                   Layout::ShaftZ),
-             Layout::BasementReach + Layout::ShaftSize / 2 + 2, Layout::ShaftSize + 4, 2);
+    // It reaches a little beyond the basement's far wall, so that the ground's slope up from the pit's floor lies
+    // behind that wall.
+    land.pit(ahead(-(Layout::BasementReach + Layout::BasementBehind - Layout::ShaftSize / 2 - 2) / 2,
+                   Layout::AcroHeight - Layout::ShaftDepth, Layout::ShaftZ),
+             Layout::BasementReach + Layout::BasementBehind + Layout::ShaftSize / 2 + 2, Layout::ShaftSize + 4, 2);
+    // Nothing strewn grows in the basement, nor on the court over it.
+    const Vec3 basementFar = ahead(-Layout::BasementReach, 0, Layout::ShaftZ),
+               basementNear = ahead(Layout::ShaftSize / 2 + 2, 0, Layout::ShaftZ);
+    land.keepClear({basementFar.x, basementFar.z}, {basementNear.x, basementNear.z}, Layout::ShaftSize);
     land.chasm({ahead((NearX + FarX) / 2, Water - 8, CrossZ + 120), ahead((NearX + FarX) / 2, Water - 8, CrossZ - 120)},
                FarX - NearX + 6);
     scene.decorate(dress(land, 20));
@@ -113,17 +134,24 @@ View& buildCrossroad(Scene& scene) {
     scene.decorate(lantern(6), onWay(9, 0, StartZ - 22));
     scene.decorate(maple(3, 1.2f), onWay(-18, 0, StartZ - 4));
     scene.decorate(maple(5, 1), onWay(20, 0, StartZ + 4));
+    props::pot(scene, "Pot10", onWay(5, 0, StartZ - 19)).from(start);
+    props::pot(scene, "Pot11", onWay(-6, 0, StartZ - 21)).from(start);
 
-    // The first note lies under a mossy rock beside the crossroad's stele, which a tap rolls aside.
-    const Spot rock = onWay(-9, 0, CrossZ + 2).seenFrom(cross.eye());
-    scene.place("note1", props::note(), rock.moved(0, 0.3f, 0).tilted(85)).from(cross);
-    scene.place("rockNote1", mossyRock(11, 0.7f), rock).from(cross).glides({-4, 0, 0}).touch(0.3f);
+    // The first note lies under a mossy rock on the way to the teleport, which a tap rolls aside.
+    const Spot rock = onWay(6, 0, CrossZ - 19).seenFrom(cross.eye());
+    scene.place("note1", props::note(), rock.moved(0, 0.1f, 0).tilted(88)).from(cross);
+    scene.place("rockNote1", mossyRock(11, 0.7f), rock).from(cross).glides({1, 0, 9}).touchShape();
     scene.place("Cube", stele(4, 9), onWay(-10, 0, CrossZ - 6).seenFrom(cross.eye())).untouchable();
+    props::pot(scene, "Pot12", onWay(-6, 0, CrossZ - 30)).from(cross);
+    // A spade left leaning on a heap of leaves swept off the crossroad.
+    const Spot heap = onWay(12, 0, CrossZ + 1).yawed(-20);
+    scene.decorate(leafLitter(3, 30, 4).scaled({1, 8, 1}), heap);
+    scene.place("SpadeInventory", spade(), heap.moved(1.4f, 1, 0).rolled(20)).untouchable();
 
     // The teleport key's pedestal left of the crossroad: a dial of bronze on a granite post that turns the key set in
     // it between the acropolis, drawn over it, and the lift, drawn under it.
     View& pedestal = scene.view("camTeleportKey", ahead(PedestalX + 13, 0, CrossZ), ahead(PedestalX, 12, CrossZ));
-    cross.zoom("TeleportKeyZoom", ahead(PedestalX + 16, 0, CrossZ));
+    cross.zoom("TeleportKeyZoom", ahead(-10, 0, CrossZ - 13));
     const Spot post = Spot(ahead(PedestalX, 0, CrossZ)).seenFrom(pedestal.eye());
     Prop& stand = scene.place("TeleportKeyPedestal", props::pedestal(PedestalHeight, 2.4f), post);
     stand.untouchable();
@@ -143,20 +171,22 @@ View& buildCrossroad(Scene& scene) {
 void buildRiver(Scene& scene, View& crossroad) {
     View& river = scene.view("camRiver", ahead(NearX - 8, 0, CrossZ), pillarAt(2, Ledge / 2));
     scene.via("RiverZoom", 0, ahead(NearX / 2, View::EyeHeight, CrossZ + 4), pillarAt(1, 4));
-    crossroad.zoom("RiverZoom", ahead(NearX - 10, 0, CrossZ));
+    crossroad.zoom("RiverZoom", ahead(10, 0, CrossZ - 13));
 
     // The pistons' table up the river: three bronze pistons in a granite table, each in a groove of four stops.
+    props::pot(scene, "Pot20", onWay(NearX - 16, 0, CrossZ - 6)).from(river);
+    props::pot(scene, "Pot21", onWay(NearX - 3, 0, CrossZ - 9)).from(river);
     View& table = scene.view("camRiverCtrl", ahead(NearX - 6, 0, TableZ - 12), ahead(NearX - 6, 5, TableZ));
     scene.via("RiverCtrlZoom", 0, ahead(NearX - 8, View::EyeHeight, CrossZ + 6), ahead(NearX - 6, 4, TableZ));
     scene.via("RiverCtrlZoom", 1, ahead(NearX - 7, View::EyeHeight, TableZ - 16), ahead(NearX - 6, 4, TableZ));
-    river.zoom("RiverCtrlZoom", ahead(NearX - 6, 0, TableZ - 4));
+    river.zoom("RiverCtrlZoom", ahead(NearX - 1, 0, CrossZ + 5));
     Prop& top = scene.place("TableMidMiddle", block({12, 4, 5}, theme().stone, 0.2f),
                             Spot(ahead(NearX - 6, 0, TableZ)).seenFrom(table.eye()));
     top.from(table).untouchable();
-    // Each piston rises with the finger that pushes it up the screen.
-    const float rise = top.fingerTravel(-0.4f, Spot(0, 4, -1.2f));
+    // Each piston rises with the finger that pushes it up the screen, as seen halfway up its groove.
     for (int piston = 0; piston < 3; ++piston) {
         const float x = PistonPitch * float(piston - 1);
+        const float rise = top.fingerTravel(-0.4f, Spot(x, 9, -1.2f));
         top.decorate(props::groove({0, rise}, 4).at(x, 4.6f, -2.6f));
         // Under each groove the piston's pillar, by its number in the river counted from the near bank.
         top.decorate(glyphs::pips(piston + 1, Gold).scaled(1.6f).at(x, 2.6f, -2.6f));
@@ -190,14 +220,16 @@ void buildRiver(Scene& scene, View& crossroad) {
 
 void buildTeleport(Scene& scene, View& crossroad) {
     View& plateau = scene.view("camTeleport", ahead(0, 0, TeleportZ + 14), ahead(0, 6, TeleportZ));
-    crossroad.zoom("TeleportZoom", ahead(0, 0, TeleportZ + 18));
+    crossroad.zoom("TeleportZoom", ahead(0, 0, TeleportZ + 15));
     Prop& platform = scene.place("TeleportPlatoe", disc(9, 1, theme().stone, 24).tilted(90).at(0, 0.5f),
                                  Spot(ahead(0, 0, TeleportZ)).seenFrom(plateau.eye()));
     platform.untouchable();
     // The ring of the teleport, which hums once the key in the pedestal wakes it.
-    platform.place("Teleport1", ring(4, 5, 1, Bronze, 24).at(0, 6), Spot(0, 1, 0)).untouchable();
-    platform.place("AcroStartZoom", {}, Spot(0, 6, 0)).from(plateau).touch({8, 10, 2});
-    platform.place("TeleportNoteZoom", {}, Spot(0, 6, 0.2f)).from(plateau).touch({8, 10, 2});
+    platform.place("Teleport1", ring(5.5f, 6.5f, 1, Bronze, 24).at(0, 6.5f), Spot(0, 1, 0)).untouchable();
+    platform.place("AcroStartZoom", {}, Spot(0, 7.5f, 0)).from(plateau).touch({11, 11, 2});
+    platform.place("TeleportNoteZoom", {}, Spot(0, 7.5f, 0.2f)).from(plateau).touch({11, 11, 2});
+    // The teleport's shimmer, which wakes with the key in the pedestal.
+    platform.attach("TeleportParticles", {}, Spot(0, 1, 0)).emit(shimmer());
     scene.via("camTeleportCinema", ahead(-6, View::EyeHeight, TeleportZ + 20), ahead(0, 6, TeleportZ));
 }
 

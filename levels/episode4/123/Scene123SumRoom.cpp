@@ -54,9 +54,9 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
     const std::string n = std::to_string(number + 1);
     const float z = BoardsZ + BoardPitch * float(1 - number);
     const Vec3 at = ahead(RoomX - 8, H, z);
-    View& close = scene.view("camSudoku" + n, ahead(RoomX + 7, H, z), at + Vec3{0, BoardY, 0});
+    View& close = scene.view("camSudoku" + n, ahead(RoomX + 13, H, z), at + Vec3{0, BoardY, 0});
     const Spot spot = Spot(at).seenFrom(close.eye());
-    room.zoom("Sudoku" + n + "Zoom", ahead(RoomX + 5, H, z));
+    room.zoom("Sudoku" + n + "Zoom", ahead(RoomX - 3, H, z));
     scene.via("camSudoku" + n + "Cinema", ahead(RoomX + 12, H + View::EyeHeight, z + 4), at + Vec3{0, BoardY, 0});
     scene.decorate(block({10, BoardY - 4, 3}, theme().stone.shaded(0.9f)), spot);
 
@@ -69,11 +69,12 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
     Prop& panel = base.place(
         "Sudoku" + n + "Panel",
         plate(rectangle(Pitch * float(columns) + 0.6f, Pitch * float(rows) + 0.6f), 0.3f, theme().stone.shaded(0.8f)),
-        Spot(-1, 1, -0.4f));
-    // The second board's panel slides aside once the third is solved, and bares the elevator key behind it.
-    if (number == 1) panel.glides({-(Pitch * float(columns) + 2), 0, 0});
+        Spot(-1, 1, -0.9f));
+    // The second board's panel slides aside by a column once the third is solved, and bares the elevator key behind
+    // its right column.
+    if (number == 1) panel.glides({-Pitch, 0, 0});
     panel.from(close).untouchable();
-    for (int i = 0; i < int(board.plates.size()); ++i) {
+    for (int i = 0; i < int(board.values.size()); ++i) {
         const Vec2 cell = cellOf(i, columns, rows);
         panel
             .place(std::string("SuPlate") + n + "_" + (number == 2 && i < 10 ? "0" : "") + std::to_string(i),
@@ -98,7 +99,7 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
         mark(board.rowSymbols[std::size_t(r)], board.rowTargets[std::size_t(r)],
              {(float(columns) / 2 + 0.5f) * Pitch, cellOf(r * columns, columns, rows).y}, {1.6f, 0});
     if (number == 1)
-        base.place("ElevatorKeyPickUp", props::key(polygon(10, 0.7f), glyphs::square(Gold)), Spot(-1, 1, -0.2f))
+        base.place("ElevatorKeyPickUp", props::key(polygon(10, 0.7f), glyphs::square(Gold)), Spot(-1 + Pitch, 1, -0.5f))
             .from(close)
             .touch(0.4f)
             .item(L::itemKinds[L::Items::KeyElevator]);
@@ -114,6 +115,7 @@ void buildSumRoom(Scene& scene) {
     scene.decorate(wall(44, 16, 2).at(0, 0, 12) + (wall(26, 16, 2).yawed(90).at(22, 0, 0)).withMirror() +
                        roof(48, 30, 5).at(0, 16, 0),
                    middle);
+    props::pot(scene, "Pot40", Spot(ahead(RoomX, H, BoardsZ + BoardPitch / 2)).seenFrom(room.eye())).from(room);
     for (int number = 0; number < 3; ++number) buildBoard(scene, room, number);
 }
 
