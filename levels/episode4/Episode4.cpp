@@ -36,7 +36,7 @@ void registerEpisode4() {
         levelRow<Level114>(114),
         levelRow<Level122>(122),
         levelRow<Level126>(126),
-        levelRow<Level127>(127),
+        levelRow<Level127>(127, 1),
         levelRow<Level123>(123),
     });
     // clang-format on
