@@ -56,7 +56,7 @@ void layLiftPanel(L::LiftName lift, Prop& panel, View& close) {
                            number(l.values[std::size_t(k)], theme().trim).at(0, 0, -0.04f);
         panel.place(tileName(lift, k), touchable(tile, 0.05f), Spot(cell.x, cell.y, -0.25f))
             .from(close)
-            .touchUpright({TileSize, TileSize, 0.6f});
+            .touchUpright({TilePitch, TilePitch, 0.5f}, {0, 0, -0.18f});
     }
 }
 
