@@ -14,6 +14,7 @@
 #include "levels/episode4/122/Level122.h"
 #include "levels/episode4/124/Level124.h"
 #include "levels/episode4/126/Level126.h"
+#include "levels/episode4/131/Level131.h"
 
 namespace tolvane {
 
@@ -34,6 +35,7 @@ void registerEpisode4() {
         levelRow<Level114>(114),
         levelRow<Level122>(122),
         levelRow<Level126>(126),
+        levelRow<Level131>(131, 1),
     });
     // clang-format on
 }

@@ -14,7 +14,7 @@ using L = Level131;
 
 namespace {
 
-constexpr float TileSize = 1.9f, TilePitch = 2.2f;
+constexpr float TileSize = 1.7f, TilePitch = 2.2f;
 
 std::string tileName(L::LiftName lift, int k) {
     switch (lift) {
@@ -54,9 +54,7 @@ void layLiftPanel(L::LiftName lift, Prop& panel, View& close) {
         const Shape tile = box({TileSize, TileSize, 0.4f}, theme().stone.shaded(1.05f), 0.06f).at(0, 0, 0.2f) +
                            rim(rectangle(TileSize, TileSize), 0.09f, 0.46f, Accent).at(0, 0, 0.05f) +
                            number(l.values[std::size_t(k)], theme().trim).at(0, 0, -0.04f);
-        panel.place(tileName(lift, k), touchable(tile, 0.05f), Spot(cell.x, cell.y, -0.25f))
-            .from(close)
-            .touchUpright({TilePitch, TilePitch, 0.5f}, {0, 0, -0.18f});
+        panel.place(tileName(lift, k), touchable(tile, 0.05f), Spot(cell.x, cell.y, -0.25f)).from(close).touchShape();
     }
 }
 

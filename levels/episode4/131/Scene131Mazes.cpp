@@ -25,10 +25,10 @@ constexpr float PipeWidth = 0.8f, ChannelWidth = 0.36f, PipeDepth = 0.26f;
 constexpr float Proud = -0.3f;
 
 /// One arm of a pipe, from a plate's middle to the middle of one side, `down` along the plate's y when negative. It
-/// reaches out to the edge of the plate's place, where the arm of the plate beside it meets it, and no further, so
-/// that no part of it lies over the neighbour's place.
+/// ends at the plate's edge, across the gap from the arm of the plate beside it, so that the gap between the two is
+/// seen from every view and no part of one plate is taken for its neighbour.
 Shape arm(Vec2 toward) {
-    const float reach = PlatePitch / 2 - 0.02f;
+    const float reach = PlateSize / 2;
     const bool across = toward.x != 0;
     const auto along = [&](float length, float width, float depth) {
         return across ? Vec3{length, width, depth} : Vec3{width, length, depth};
@@ -131,9 +131,8 @@ View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 close
         const Vec2 cell = gridCell(k, columns, rows, pitch);
         Prop& plate = board.place(plateName(maze, k), touchable(face, 0.05f),
                                   Spot(cell.x, cell.y, Proud).turned(seenTurn(maze, kind, turns[std::size_t(k)])));
-        // Each place is touched whole, to the middle of the gaps round it, so that every point of a plate's pipe is
-        // its own.
-        plate.from(close).touchUpright({PlatePitch, PlatePitch, 0.6f});
+        // Touched exactly where it is drawn, as its neighbours lie close beside it.
+        plate.from(close).touchShape();
     }
     return close;
 }

@@ -223,9 +223,10 @@ void buildTier(Scene& scene, const Tier& tier) {
     Prop& panel = car.place(tier.liftPanel, box({7.6f, 9, 0.4f}, theme().wood, 0.05f).at(0, 0, 0.6f),
                             Spot(-3.9f, hatched ? 8.2f : 7, -3.9f).facing(BoardHeading));
     panel.untouchable();
-    // The last lift's view stands back in its cage, so that it sees past the panel to the top as it arrives there.
-    View& inside = k == 2    ? scene.view(tier.liftView, onTier(k, DoorX - 3, 0.8f, LiftFromCliff + 3),
-                                          onTier(k, DoorX + 3.9f, 6, LiftFromCliff - 3.9f))
+    // The last lift's view stands back in its cage, so that it sees past the panel to the top as it arrives there, and
+    // a little lower than a standing eye, to see between the rows of the panel's tiles.
+    View& inside = k == 2    ? scene.view(tier.liftView, onTier(k, DoorX - 3, -0.9f, LiftFromCliff + 3),
+                                          onTier(k, DoorX + 3.9f, 6.5f, LiftFromCliff - 3.9f))
                    : hatched ? panel.closeUp(tier.liftView, {8.5f, 14.2f}, Spot(0, -0.3f))
                              : panel.closeUp(tier.liftView, {8.5f, 11});
     courtViews[k] = &court;
@@ -300,7 +301,7 @@ void buildLever(Scene& scene) {
     for (float x : {-1.2f, 1.2f}) ladder += box({0.25f, 26, 0.25f}, theme().wood.shaded(1.3f), 0).at(x, -13, 0);
     for (float y = -25; y < -1; y += 2) ladder += box({2.4f, 0.25f, 0.3f}, theme().wood, 0).at(0, y, 0);
     car.place("zoomG", touchable(ladder, 0.4f), Spot(-1, 0, LiftSize / 2 + 0.4f)).from(court);
-    frame.place("portalKeyPickUp", props::portalKey(), Spot(0, -6 * PlatePitch / 2 - 2.8f, -0.6f))
+    frame.place("portalKeyPickUp", props::portalKey(), Spot(0, -6 * PlatePitch / 2 - 3.4f, -0.6f))
         .from(maze)
         .item(L::itemKinds[L::Items::PortalKey]);
 }
