@@ -177,12 +177,13 @@ void buildTier(Scene& scene, const Tier& tier) {
     layLineBoard(scene, tier.board, door, doorView, -0.5f);
     here.zoom(tier.doorZoom);
     // Beside the second and third doors a stele shows the paths that their boards hide, each in gold from ring to
-    // ring; the first board shows only its paths' grooves.
+    // ring, before the fall that its door parts; the first board shows only its paths' grooves.
     if (tier.board != L::BoardB) {
         const bool large = tier.board == L::BoardF;
         const float height = large ? 11.5f : 10, width = large ? 7.2f : 6;
-        scene.decorate(stele(width, height) + boardPaths(tier.board).at(0, 1 + height * 0.52f, -0.75f),
-                       Spot(onTier(k, DoorX + DoorWidth / 2 + 5, 0, DoorFromCliff + 4)).seenFrom(here.eye()));
+        scene.decorate(
+            stele(width, height) + boardPaths(tier.board).at(0, 1 + height * 0.52f, -0.75f),
+            Spot(onTier(k, DoorX + DoorWidth / 2 + (large ? 2.5f : 4), 0, DoorFromCliff + 8)).seenFrom(here.eye()));
     }
     frame.place(tier.sluice, box({DoorWidth, 1, 1.6f}, Bronze, 0.05f), Spot(0, DoorHeight + 1.4f, -1.4f))
         .glides({0, 2, 0})
