@@ -39,6 +39,8 @@ constexpr float MazeX = 14, MazeFromCliff = 30, DoorX = -14, DoorFromCliff = 28;
 constexpr float DoorWidth = 12, DoorHeight = 16, WallHeight = 22;
 /// The lifts stand in their courts against the cliff, and ride up its face.
 constexpr float LiftFromCliff = 5, LiftSize = 10, CageHeight = 14.6f;
+/// A lift's panel stands this far from its cage's middle along both of its floor's axes, towards the rear corner.
+constexpr float PanelFromPost = 2.7f;
 /// The last lift rises on past the top, to where its maze is seen from the balcony.
 constexpr float LiftRide = Rise;
 
@@ -221,15 +223,16 @@ void buildTier(Scene& scene, const Tier& tier) {
     // The panel stands on the cage's right rear post, turned to face back over the cage to its left.
     // The second lift's stands higher, over the hatch under it.
     const bool hatched = tier.liftName == L::LiftD;
-    Prop& panel = car.place(tier.liftPanel, box({7.6f, 9, 0.4f}, theme().wood, 0.05f).at(0, 0, 0.6f),
-                            Spot(-3.9f, hatched ? 8.2f : 7, -3.9f).facing(BoardHeading));
+    // It stands across the corner, wholly inside the cage and clear of the cliff behind it.
+    Prop& panel = car.place(tier.liftPanel, box({6.8f, 7.6f, 0.4f}, theme().wood, 0.05f).at(0, 0, 0.6f),
+                            Spot(-PanelFromPost, hatched ? 8.2f : 7, -PanelFromPost).facing(BoardHeading));
     panel.untouchable();
     // The last lift's view stands back in its cage, so that it sees past the panel to the top as it arrives there, and
     // a little lower than a standing eye, to see between the rows of the panel's tiles.
     View& inside = k == 2    ? scene.view(tier.liftView, onTier(k, DoorX - 3, -0.9f, LiftFromCliff + 3),
-                                          onTier(k, DoorX + 3.9f, 6.5f, LiftFromCliff - 3.9f))
-                   : hatched ? panel.closeUp(tier.liftView, {8.5f, 14.2f}, Spot(0, -0.3f))
-                             : panel.closeUp(tier.liftView, {8.5f, 11});
+                                          onTier(k, DoorX + PanelFromPost, 8, LiftFromCliff - PanelFromPost))
+                   : hatched ? panel.closeUp(tier.liftView, {7.2f, 11.8f}, Spot(0, -0.2f))
+                             : panel.closeUp(tier.liftView, {7.4f, 10}, Spot(0, 1.2f));
     courtViews[k] = &court;
     liftViews[k] = &inside;
     layLiftPanel(tier.liftName, panel, inside);
@@ -239,14 +242,14 @@ void buildTier(Scene& scene, const Tier& tier) {
     else
         court.zoom(tier.liftZoom);
     // Its plaque, by the panel: the places that the lift's code names, and the numbers they must show.
-    panel.decorate(codeFigure(L::lifts[tier.liftName].code, 0.7f).at(0, 5.6f, -0.2f));
+    panel.decorate(codeFigure(L::lifts[tier.liftName].code, 0.7f).at(0, 4.6f, -0.2f));
     if (tier.liftName != L::LiftD) return;
     // Under the second lift's panel a hatch, marked with a page, falls open once its tiles show another
     // arrangement, which a stele in the court gives beside the same page.
-    Prop& hatch = panel.place("NoteHatch", plate(3, 2.2f, 0.3f, theme().trim), Spot(0, -5.6f, -0.3f));
+    Prop& hatch = panel.place("NoteHatch", plate(3, 1.8f, 0.3f, theme().trim), Spot(0, -4.3f, -0.3f));
     hatch.decorate(props::noteSign().scaled(1.2f), {0, 0, -0.3f});
     // It falls open towards the viewer on its lower edge, and the page lies on its inner face.
-    hatch.swings(100, Vec3::right, {0, -1.1f, 0}).untouchable();
+    hatch.swings(100, Vec3::right, {0, -0.9f, 0}).untouchable();
     hatch.place("note3", props::note(), Spot(0, 0, 0.3f).tilted(90)).from(inside).touch({1.8f, 2.2f, 0.6f});
     scene.decorate(stele(5, 8) + codeFigure(L::noteValuesCorrect, 1.1f).at(0, 5.2f, -0.75f) +
                        props::noteSign().scaled(1.1f).at(0, 8.3f, -0.8f),
