@@ -54,8 +54,8 @@ void layLiftPanel(L::LiftName lift, Prop& panel, View& close) {
     for (int k = 0; k < 9; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {TilePitch, TilePitch});
         const Shape tile =
-            box({TileSize, TileSize, 0.3f}, theme().stone.shaded(1.05f), 0.06f).at(0, 0, 0.15f) +
-            rim(rectangle(TileSize, TileSize), 0.09f, 0.34f, Accent).at(0, 0, 0.04f) +
+            box({TileSize, TileSize, 0.12f}, theme().stone.shaded(1.05f), 0.03f).at(0, 0, 0.06f) +
+            rim(rectangle(TileSize, TileSize), 0.09f, 0.16f, Accent).at(0, 0, 0.02f) +
             number(l.values[std::size_t(k)], theme().trim).scaled(TilePitch / NumberPitch).at(0, 0, -0.04f);
         panel.place(tileName(lift, k), touchable(tile, 0.05f), Spot(cell.x, cell.y, -0.25f)).from(close).touchShape();
     }

@@ -20,7 +20,7 @@ namespace {
 
 /// The water in a pipe, seen along its channel, and the bronze round it.
 constexpr Color WaterBlue = Color::hex(0x5f93b4);
-constexpr float PipeWidth = 0.8f, ChannelWidth = 0.36f, PipeDepth = 0.26f;
+constexpr float PipeWidth = 0.8f, ChannelWidth = 0.36f, PipeDepth = 0.1f;
 /// A plate's face lies this far before its board.
 constexpr float Proud = -0.3f;
 
@@ -35,8 +35,8 @@ Shape arm(Vec2 toward) {
     };
     const float pipe = reach + PipeWidth / 2, channel = reach + ChannelWidth / 2;
     const Vec2 pipeAt = toward * (reach - pipe / 2), channelAt = toward * (reach - channel / 2);
-    return box(along(pipe, PipeWidth, PipeDepth), Bronze, 0.04f).at(pipeAt.x, pipeAt.y, -PipeDepth / 2) +
-           box(along(channel, ChannelWidth, 0.06f), WaterBlue, 0).at(channelAt.x, channelAt.y, -PipeDepth - 0.02f);
+    return box(along(pipe, PipeWidth, PipeDepth), Bronze, 0.02f).at(pipeAt.x, pipeAt.y, -PipeDepth / 2) +
+           box(along(channel, ChannelWidth, 0.03f), WaterBlue, 0).at(channelAt.x, channelAt.y, -PipeDepth - 0.01f);
 }
 
 /// Each maze's walk turns its plates about one of their board's axes: A, C and E about the board's y, G about its x.
@@ -87,8 +87,8 @@ Shape spout(bool inlet) {
 } // namespace
 
 Shape plateFace(int kind) {
-    Shape face = box({PlateSize, PlateSize, 0.4f}, theme().stone.shaded(1.08f), 0.08f).at(0, 0, 0.2f) +
-                 rim(rectangle(PlateSize, PlateSize), 0.09f, 0.46f, Accent).at(0, 0, 0.05f);
+    Shape face = box({PlateSize, PlateSize, 0.12f}, theme().stone.shaded(1.08f), 0.03f).at(0, 0, 0.06f) +
+                 rim(rectangle(PlateSize, PlateSize), 0.09f, 0.16f, Accent).at(0, 0, 0.02f);
     if (kind == L::Bent)
         face += arm({0, -1}) + arm({1, 0}) + disc(PipeWidth * 0.62f, PipeDepth + 0.02f, Bronze).tilted(90);
     if (kind == L::Straight) face += arm({0, -1}) + arm({0, 1});
