@@ -265,7 +265,7 @@ void buildLever(Scene& scene) {
     // The stand stands to the right of the lift, clear of its cage and of the panel inside it.
     const Spot standAt = Spot(onTier(2, DoorX + 8.5f, 0, LiftFromCliff + 3)).seenFrom(court.eye());
     Prop& stand = scene.place(
-        "leverStand", block({3, 6, 2.4f}, theme().stone) + box({3.6f, 0.5f, 3}, theme().trim, 0.05f).at(0, 6.2f),
+        "leverStand", block({5.4f, 9.4f, 2.4f}, theme().stone) + box({6, 0.5f, 3}, theme().trim, 0.05f).at(0, 9.6f),
         standAt);
     stand.untouchable();
     Prop& base = stand.place("leverBase", disc(0.9f, 0.8f, theme().trim, 10), Spot(0, 3.6f, -1.3f));
@@ -397,7 +397,12 @@ void buildScenery(Scene& scene, View& start) {
     for (int i = 0; i < 10; ++i) {
         const int k = i < 3 ? 0 : i < 6 ? 1 : i < 9 ? 2 : 0;
         View& from = k == 0 ? (i == 9 ? start : plateau0) : *tierViews[k];
-        props::pot(scene, pots[i], Spot(onTier(k, -6 - 4 * float(i % 3), 0, 50 + 2 * float(i % 3)))).from(from);
+        // The landing's own pot stands by the way on the landing, apart from the first tier's.
+        // and the first stands back from the bench of the first note.
+        const Vec3 at = i == 9   ? ahead(-10, 0, StartZ - 18)
+                        : i == 0 ? onTier(0, -6, 0, 44)
+                                 : onTier(k, -6 - 4 * float(i % 3), 0, 50 + 2 * float(i % 3));
+        props::pot(scene, pots[i], Spot(at)).from(from);
     }
     // The lift's hint: two plaques by the first court, each with the first lift's code.
     for (int i = 0; i < 2; ++i)
@@ -432,7 +437,7 @@ void buildLand(Scene& scene) {
 void buildPlace(Scene& scene) {
     buildLand(scene);
     View& start = scene.view("camMain", ahead(-2, 0, StartZ + 8), ahead(0, 10, 36));
-    const Spot bench = onWay(5, 0, StartZ - 12).yawed(-30);
+    const Spot bench = onWay(-5, 0, StartZ - 9).yawed(30);
     scene.decorate(episode4::bench(), bench);
     scene.place("note1", props::note(), bench.moved(0.8f, 2.6f, 0).tilted(80).yawed(10)).from(start);
     tierViews[0] = &scene.view("camPlateau00", onTier(0, 0, 0, 66), onTier(0, 0, 8, 26));
