@@ -16,6 +16,7 @@
 #include "levels/episode4/124/Level124.h"
 #include "levels/episode4/126/Level126.h"
 #include "levels/episode4/127/Level127.h"
+#include "levels/episode4/131/Level131.h"
 
 namespace tolvane {
 
@@ -37,6 +38,7 @@ void registerEpisode4() {
         levelRow<Level122>(122),
         levelRow<Level126>(126),
         levelRow<Level127>(127, 1),
+        levelRow<Level131>(131, 1),
         levelRow<Level123>(123),
     });
     // clang-format on

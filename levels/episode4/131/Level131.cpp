@@ -21,8 +21,6 @@ constexpr float PickShade = -0.6f, PressGlow = 0.8f, LineShade = -0.8f;
 constexpr float PlateTurnSpeed = 3;
 /// A door's button goes down or comes up, and a line lights or goes dark, in a fifth of a second.
 constexpr float PressSpeed = 5;
-/// How far a drag of the finger moves the lever and the rock.
-constexpr float DragGain = -0.6f;
 
 /// Headings of the walk along a maze's pipe.
 enum Heading { Up, Right, Down, Left, Blocked };

@@ -22,6 +22,8 @@ class SaveBlock;
 class Level131 : public LevelBase131 {
 public:
     enum class Items { Handle, PortalKey };
+    /// How far a drag of the finger moves the lever and the rock.
+    static constexpr float DragGain = -0.6f;
 
     struct Quest {
         static constexpr QuestName SolvePuzzleA{"SolvePuzzleA"}, SolvePuzzleB{"SolvePuzzleB"},

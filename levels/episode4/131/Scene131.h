@@ -40,7 +40,7 @@ void buildScenery(Scene& scene, View& start);
 
 /// A maze's plates and board: the plates trade places two at a time and hop off the board toward the world's (1, 0,
 /// 1), so every board faces that way, its face to a viewer who stands along that diagonal.
-inline constexpr float PlateSize = 2.2f, PlatePitch = 2.5f;
+inline constexpr float PlateSize = 2.1f, PlatePitch = 2.5f;
 /// The heading of a board whose face looks along the world's (1, 0, 1).
 inline constexpr float BoardHeading = -135;
 

@@ -120,7 +120,9 @@ void layLineBoard(Scene& scene, L::BoardName which, Prop& door, View& close, flo
     for (int j = 0; j < int(board.lineEnds.size()); ++j) {
         const Vec2 a = studAt(which, board.lineEnds[std::size_t(j)][0]),
                    b = studAt(which, board.lineEnds[std::size_t(j)][1]);
-        door.place(lineName(which, j), groove(a, b, 0.42f, 0.12f, Groove), Spot(0, 0, face - 0.26f))
+        // Each groove runs between the two studs' frames, so that a stud pressed home meets none of them.
+        const Vec2 along = (b - a) * (1 / length(b - a)), inset = along * (StudRadius + 0.2f);
+        door.place(lineName(which, j), groove(a + inset, b - inset, 0.42f, 0.12f, Groove), Spot(0, 0, face - 0.26f))
             .from(close)
             .untouchable();
     }

@@ -14,7 +14,9 @@ using L = Level131;
 
 namespace {
 
-constexpr float TileSize = 1.9f, TilePitch = 2.2f;
+constexpr float TileSize = 1.2f, TilePitch = 1.6f;
+/// The pitch of tiles for which a number's pips are drawn.
+constexpr float NumberPitch = 2.2f;
 
 std::string tileName(L::LiftName lift, int k) {
     switch (lift) {
@@ -40,7 +42,7 @@ Shape codeFigure(std::span<const int> wanted, float pitch) {
         figure += rim(rectangle(pitch - 0.2f, pitch - 0.2f), 0.08f, 0.12f, theme().trim.shaded(1.8f))
                       .at(cell.x, cell.y, -0.05f);
         const int value = wanted[std::size_t(place)];
-        if (value >= 0) figure += number(value, Gold).scaled(pitch / TilePitch).at(cell.x, cell.y, -0.12f);
+        if (value >= 0) figure += number(value, Gold).scaled(pitch / NumberPitch).at(cell.x, cell.y, -0.12f);
     }
     return figure;
 }
@@ -51,12 +53,11 @@ void layLiftPanel(L::LiftName lift, Prop& panel, View& close) {
                    rim(rectangle(3 * TilePitch + 1.6f, 3 * TilePitch + 1.6f), 0.4f, 0.7f, theme().trim));
     for (int k = 0; k < 9; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {TilePitch, TilePitch});
-        const Shape tile = box({TileSize, TileSize, 0.4f}, theme().stone.shaded(1.05f), 0.06f).at(0, 0, 0.2f) +
-                           rim(rectangle(TileSize, TileSize), 0.09f, 0.46f, Accent).at(0, 0, 0.05f) +
-                           number(l.values[std::size_t(k)], theme().trim).at(0, 0, -0.04f);
-        panel.place(tileName(lift, k), touchable(tile, 0.05f), Spot(cell.x, cell.y, -0.25f))
-            .from(close)
-            .touchUpright({TileSize, TileSize, 0.6f});
+        const Shape tile =
+            box({TileSize, TileSize, 0.12f}, theme().stone.shaded(1.05f), 0.03f).at(0, 0, 0.06f) +
+            rim(rectangle(TileSize, TileSize), 0.09f, 0.16f, Accent).at(0, 0, 0.02f) +
+            number(l.values[std::size_t(k)], theme().trim).scaled(TilePitch / NumberPitch).at(0, 0, -0.04f);
+        panel.place(tileName(lift, k), touchable(tile, 0.05f), Spot(cell.x, cell.y, -0.25f)).from(close).touchShape();
     }
 }
 

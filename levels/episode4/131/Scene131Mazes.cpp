@@ -20,24 +20,23 @@ namespace {
 
 /// The water in a pipe, seen along its channel, and the bronze round it.
 constexpr Color WaterBlue = Color::hex(0x5f93b4);
-constexpr float PipeWidth = 0.8f, ChannelWidth = 0.36f, PipeDepth = 0.26f;
+constexpr float PipeWidth = 0.8f, ChannelWidth = 0.36f, PipeDepth = 0.1f;
 /// A plate's face lies this far before its board.
 constexpr float Proud = -0.3f;
 
-/// One arm of a pipe, from a plate's middle to the middle of one side, `down` along the plate's y when negative.
+/// One arm of a pipe, from a plate's middle to the middle of one side, `down` along the plate's y when negative. It
+/// ends at the plate's edge, across the gap from the arm of the plate beside it, so that the gap between the two is
+/// seen from every view and no part of one plate is taken for its neighbour.
 Shape arm(Vec2 toward) {
-    const float half = PlateSize / 2;
-    const Vec2 middle = toward * (half / 2);
+    const float reach = PlateSize / 2;
     const bool across = toward.x != 0;
-    const Vec3 size =
-        across ? Vec3{half + PipeWidth / 2, PipeWidth, PipeDepth} : Vec3{PipeWidth, half + PipeWidth / 2, PipeDepth};
-    const Vec3 channel = across ? Vec3{half + ChannelWidth / 2, ChannelWidth, 0.06f}
-                                : Vec3{ChannelWidth, half + ChannelWidth / 2, 0.06f};
-    const Vec2 shift = toward * (PipeWidth / 4);
-    return box(size, Bronze, 0.04f).at(middle.x + shift.x, middle.y + shift.y, -PipeDepth / 2) +
-           box(channel, WaterBlue, 0)
-               .at(middle.x + shift.x * ChannelWidth / PipeWidth, middle.y + shift.y * ChannelWidth / PipeWidth,
-                   -PipeDepth - 0.02f);
+    const auto along = [&](float length, float width, float depth) {
+        return across ? Vec3{length, width, depth} : Vec3{width, length, depth};
+    };
+    const float pipe = reach + PipeWidth / 2, channel = reach + ChannelWidth / 2;
+    const Vec2 pipeAt = toward * (reach - pipe / 2), channelAt = toward * (reach - channel / 2);
+    return box(along(pipe, PipeWidth, PipeDepth), Bronze, 0.02f).at(pipeAt.x, pipeAt.y, -PipeDepth / 2) +
+           box(along(channel, ChannelWidth, 0.03f), WaterBlue, 0).at(channelAt.x, channelAt.y, -PipeDepth - 0.01f);
 }
 
 /// Each maze's walk turns its plates about one of their board's axes: A, C and E about the board's y, G about its x.
@@ -88,8 +87,8 @@ Shape spout(bool inlet) {
 } // namespace
 
 Shape plateFace(int kind) {
-    Shape face = box({PlateSize, PlateSize, 0.4f}, theme().stone.shaded(1.08f), 0.08f).at(0, 0, 0.2f) +
-                 rim(rectangle(PlateSize, PlateSize), 0.09f, 0.46f, Accent).at(0, 0, 0.05f);
+    Shape face = box({PlateSize, PlateSize, 0.12f}, theme().stone.shaded(1.08f), 0.03f).at(0, 0, 0.06f) +
+                 rim(rectangle(PlateSize, PlateSize), 0.09f, 0.16f, Accent).at(0, 0, 0.02f);
     if (kind == L::Bent)
         face += arm({0, -1}) + arm({1, 0}) + disc(PipeWidth * 0.62f, PipeDepth + 0.02f, Bronze).tilted(90);
     if (kind == L::Straight) face += arm({0, -1}) + arm({0, 1});
@@ -132,7 +131,8 @@ View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 close
         const Vec2 cell = gridCell(k, columns, rows, pitch);
         Prop& plate = board.place(plateName(maze, k), touchable(face, 0.05f),
                                   Spot(cell.x, cell.y, Proud).turned(seenTurn(maze, kind, turns[std::size_t(k)])));
-        plate.from(close).touchUpright({PlateSize, PlateSize, 0.6f});
+        // Touched exactly where it is drawn, as its neighbours lie close beside it.
+        plate.from(close).touchShape();
     }
     return close;
 }

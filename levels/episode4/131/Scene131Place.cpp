@@ -9,6 +9,7 @@
 #include "scenery/world/Landforms.h"
 #include "scenery/world/Weathering.h"
 
+#include <algorithm>
 #include <string>
 
 // The falls' three plateaus, climbed tier by tier from the lake. On each tier a maze on the left, whose water, once it
@@ -37,7 +38,9 @@ constexpr float cliffZ(int k) {
 constexpr float MazeX = 14, MazeFromCliff = 30, DoorX = -14, DoorFromCliff = 28;
 constexpr float DoorWidth = 12, DoorHeight = 16, WallHeight = 22;
 /// The lifts stand in their courts against the cliff, and ride up its face.
-constexpr float LiftFromCliff = 5, LiftSize = 10;
+constexpr float LiftFromCliff = 5, LiftSize = 10, CageHeight = 14.6f;
+/// A lift's panel stands this far from its cage's middle along both of its floor's axes, towards the rear corner.
+constexpr float PanelFromPost = 2.7f;
 /// The last lift rises on past the top, to where its maze is seen from the balcony.
 constexpr float LiftRide = Rise;
 
@@ -150,7 +153,9 @@ void buildTier(Scene& scene, const Tier& tier) {
                    Spot(onTier(k, MazeX, 0, MazeFromCliff)).facing(BoardHeading).moved(0, 0, 1));
     Prop& board = scene.place(tier.maze, {}, mazeAt);
     const L::Maze& m = L::mazes[tier.mazeName];
-    layMaze(tier.mazeName, board, tier.mazeView, {float(m.columns) * PlatePitch + 4, float(m.rows) * PlatePitch + 5});
+    // A board with a sluice over it is seen tall enough for the sluice to rise clear of the item slots.
+    layMaze(tier.mazeName, board, tier.mazeView,
+            {float(m.columns) * PlatePitch + 4, float(m.rows) * PlatePitch + (tier.mazeSluice.empty() ? 5 : 8.5f)});
     here.zoom(tier.mazeZoom);
     if (!tier.mazeSluice.empty())
         board
@@ -173,6 +178,15 @@ void buildTier(Scene& scene, const Tier& tier) {
     View& doorView = door.closeUp(tier.doorView, {DoorWidth + 2, DoorHeight + 2});
     layLineBoard(scene, tier.board, door, doorView, -0.5f);
     here.zoom(tier.doorZoom);
+    // Beside the second and third doors a stele shows the paths that their boards hide, each in gold from ring to
+    // ring, before the fall that its door parts; the first board shows only its paths' grooves.
+    if (tier.board != L::BoardB) {
+        const bool large = tier.board == L::BoardF;
+        const float height = large ? 11.5f : 10, width = large ? 7.2f : 6;
+        scene.decorate(
+            stele(width, height) + boardPaths(tier.board).at(0, 1 + height * 0.52f, -0.75f),
+            Spot(onTier(k, DoorX + DoorWidth / 2 + (large ? 2.5f : 4), 0, DoorFromCliff + 8)).seenFrom(here.eye()));
+    }
     frame.place(tier.sluice, box({DoorWidth, 1, 1.6f}, Bronze, 0.05f), Spot(0, DoorHeight + 1.4f, -1.4f))
         .glides({0, 2, 0})
         .untouchable();
@@ -189,43 +203,57 @@ void buildTier(Scene& scene, const Tier& tier) {
     for (int side : {-1, 1})
         scene.decorate(wall(DoorFromCliff, WallHeight, 2).yawed(90),
                        onTier(k, DoorX + float(side) * (DoorWidth / 2 + 12), 0, DoorFromCliff / 2));
-    View& court =
-        scene.view(tier.court, onTier(k, DoorX + 6, 0, DoorFromCliff - 4), onTier(k, DoorX - 1, 7, LiftFromCliff));
+    // The upper courts look a little to the right, where a stele or the lever stands beside the lift, so that both
+    // are seen whole, the lever at either end of its swing.
+    View& court = k > 0 ? scene.view(tier.court, onTier(k, DoorX + 5.5f, 0, DoorFromCliff - 4),
+                                     onTier(k, DoorX + 5.5f, 6, LiftFromCliff))
+                        : scene.view(tier.court, onTier(k, DoorX + 6, 0, DoorFromCliff - 4),
+                                     onTier(k, DoorX - 1, 7, LiftFromCliff));
     doorView.zoomArea(tier.courtZoom, wallAt.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 2});
 
     // The lift: a cage of timber on a granite floor against the cliff, its panel on its right wall facing back across
     // the cage, and it rides up the cliff's face.
     const Spot liftAt = Spot(onTier(k, DoorX, 0, LiftFromCliff));
     const Shape cage = block({LiftSize, 0.8f, LiftSize}, theme().stone) +
-                       post(13, 0.8f).at(LiftSize / 2 - 0.4f, 0.8f, LiftSize / 2 - 0.4f).withMirror() +
-                       post(13, 0.8f).at(LiftSize / 2 - 0.4f, 0.8f, -LiftSize / 2 + 0.4f).withMirror() +
-                       roof(LiftSize + 2, LiftSize + 2, 2).at(0, 13.8f);
+                       post(CageHeight, 0.8f).at(LiftSize / 2 - 0.4f, 0.8f, LiftSize / 2 - 0.4f).withMirror() +
+                       post(CageHeight, 0.8f).at(LiftSize / 2 - 0.4f, 0.8f, -LiftSize / 2 + 0.4f).withMirror() +
+                       roof(LiftSize + 2, LiftSize + 2, 2).at(0, CageHeight + 0.8f);
     Prop& car = scene.place(tier.lift, cage, liftAt);
     car.slides({0, k == 2 ? LiftRide : Rise, 0}).untouchable();
     // The panel stands on the cage's right rear post, turned to face back over the cage to its left.
-    Prop& panel = car.place(tier.liftPanel, box({7.6f, 9, 0.4f}, theme().wood, 0.05f).at(0, 0, 0.6f),
-                            Spot(-3.9f, 7, -3.9f).facing(BoardHeading));
+    // The second lift's stands higher, over the hatch under it.
+    const bool hatched = tier.liftName == L::LiftD;
+    // It stands across the corner, wholly inside the cage and clear of the cliff behind it.
+    Prop& panel = car.place(tier.liftPanel, box({6.8f, 7.6f, 0.4f}, theme().wood, 0.05f).at(0, 0, 0.6f),
+                            Spot(-PanelFromPost, hatched ? 8.2f : 7, -PanelFromPost).facing(BoardHeading));
     panel.untouchable();
-    // The last lift's view stands back in its cage, so that it sees past the panel to the top as it arrives there.
-    View& inside = k == 2 ? scene.view(tier.liftView, onTier(k, DoorX - 3, 0.8f, LiftFromCliff + 3),
-                                       onTier(k, DoorX + 3.9f, 6, LiftFromCliff - 3.9f))
-                          : panel.closeUp(tier.liftView, {8.5f, 11});
+    // The last lift's view stands back in its cage, so that it sees past the panel to the top as it arrives there, and
+    // a little lower than a standing eye, to see between the rows of the panel's tiles.
+    View& inside = k == 2    ? scene.view(tier.liftView, onTier(k, DoorX - 3, -0.9f, LiftFromCliff + 3),
+                                          onTier(k, DoorX + PanelFromPost, 8, LiftFromCliff - PanelFromPost))
+                   : hatched ? panel.closeUp(tier.liftView, {7.2f, 11.8f}, Spot(0, -0.2f))
+                             : panel.closeUp(tier.liftView, {7.4f, 10}, Spot(0, 1.2f));
     courtViews[k] = &court;
     liftViews[k] = &inside;
     layLiftPanel(tier.liftName, panel, inside);
-    court.zoom(tier.liftZoom);
+    // The way into an upper lift is marked at the front of its cage, towards the stand beside it.
+    if (k > 0)
+        court.zoom(tier.liftZoom, onTier(k, DoorX + 1, 0.8f, LiftFromCliff + 3));
+    else
+        court.zoom(tier.liftZoom);
     // Its plaque, by the panel: the places that the lift's code names, and the numbers they must show.
-    panel.decorate(codeFigure(L::lifts[tier.liftName].code, 0.7f).at(0, 5.6f, -0.2f));
+    panel.decorate(codeFigure(L::lifts[tier.liftName].code, 0.7f).at(0, 4.6f, -0.2f));
     if (tier.liftName != L::LiftD) return;
-    // Under the second lift's panel a hatch, marked with a page, slides down once its tiles show another
-    // arrangement, which a plaque beside it gives.
-    Prop& hatch = panel.place("NoteHatch", plate(3, 2.2f, 0.3f, theme().trim), Spot(0, -5.6f, -0.3f));
+    // Under the second lift's panel a hatch, marked with a page, falls open once its tiles show another
+    // arrangement, which a stele in the court gives beside the same page.
+    Prop& hatch = panel.place("NoteHatch", plate(3, 1.8f, 0.3f, theme().trim), Spot(0, -4.3f, -0.3f));
     hatch.decorate(props::noteSign().scaled(1.2f), {0, 0, -0.3f});
     // It falls open towards the viewer on its lower edge, and the page lies on its inner face.
-    hatch.swings(100, Vec3::right, {0, -1.1f, 0}).untouchable();
+    hatch.swings(100, Vec3::right, {0, -0.9f, 0}).untouchable();
     hatch.place("note3", props::note(), Spot(0, 0, 0.3f).tilted(90)).from(inside).touch({1.8f, 2.2f, 0.6f});
-    panel.decorate(codeFigure(L::noteValuesCorrect, 0.55f).at(4.6f, -5.2f, -0.2f) +
-                   props::noteSign().scaled(0.8f).at(4.6f, -7.6f, -0.2f));
+    scene.decorate(stele(5, 8) + codeFigure(L::noteValuesCorrect, 1.1f).at(0, 5.2f, -0.75f) +
+                       props::noteSign().scaled(1.1f).at(0, 8.3f, -0.8f),
+                   Spot(onTier(k, DoorX + 8.5f, 0, LiftFromCliff + 3)).seenFrom(court.eye()));
 }
 
 } // namespace
@@ -234,9 +262,10 @@ void buildTier(Scene& scene, const Tier& tier) {
 // back, seen from the outcrop beside the cliff's top once it has risen.
 void buildLever(Scene& scene) {
     View& court = *courtViews[2];
-    const Spot standAt = Spot(onTier(2, DoorX + 7, 0, LiftFromCliff + 13)).seenFrom(court.eye());
+    // The stand stands to the right of the lift, clear of its cage and of the panel inside it.
+    const Spot standAt = Spot(onTier(2, DoorX + 8.5f, 0, LiftFromCliff + 3)).seenFrom(court.eye());
     Prop& stand = scene.place(
-        "leverStand", block({3, 6, 2.4f}, theme().stone) + box({3.6f, 0.5f, 3}, theme().trim, 0.05f).at(0, 6.2f),
+        "leverStand", block({5.4f, 9.4f, 2.4f}, theme().stone) + box({6, 0.5f, 3}, theme().trim, 0.05f).at(0, 9.6f),
         standAt);
     stand.untouchable();
     Prop& base = stand.place("leverBase", disc(0.9f, 0.8f, theme().trim, 10), Spot(0, 3.6f, -1.3f));
@@ -247,28 +276,36 @@ void buildLever(Scene& scene) {
         .touch({4, 7, 2}, {0, 2.5f, 0})
         .forwardsTo("leverHandlePlaced");
     constexpr float Arm = 5;
+    // It leans to the left at rest and swings over to the right, as far as keeps its grip under the finger.
+    const float swing = base.fingerSwing(L::DragGain, Arm);
     Prop& lever = base.place("leverHandlePlaced", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
-                             Spot(0, 0, -0.5f).rolled(-25));
-    lever.swings(50, towardsViewer).from(court).touchShape();
+                             Spot(0, 0, -0.5f).rolled(-swing / 2));
+    lever.swings(swing, towardsViewer).heldAnywhere(Arm, towardsViewer).from(court).touchShape();
+    stand.decorate(props::swingGroove(Arm - 0.6f, -swing / 2, swing / 2), {0, 3.6f, -1.25f});
 
     // The fourth maze rides on the lift's left, and is seen from the outcrop once the lever has sent the lift up.
     Prop& car = scene["elevator2"];
-    const Spot frameAt = Spot(LiftSize / 2 + 1.5f, 10, 1).facing(BoardHeading);
+    // It hangs clear of the cage's side on two beams, so that no post or eave of the cage stands before its plates.
+    const Spot frameAt = Spot(LiftSize / 2 + 4.5f, 10, 4).facing(BoardHeading);
+    for (float y : {4.0f, 16.0f})
+        car.decorate(box({5.5f, 0.8f, 0.8f}, theme().wood, 0.05f).at(LiftSize / 2 + 2.2f, y, 2));
     Prop& frame = car.place("Gframe", {}, frameAt);
     // Seen from the rope's head once the lift is up: the frame's middle then stands a ride higher.
     const Vec3 raised = onTier(2, DoorX, 0, LiftFromCliff) + frameAt.position + Vec3{0, LiftRide, 0};
     const Vec3 outward = normalized(Vec3{1, 0, 1});
-    // It is seen from over the court, a little to the side of its face, so that the way up to it keeps inside the
-    // court.
-    const Vec3 eye = raised + outward * 14 + Vec3{0, 10, 0} + Vec3{0, 0, -6};
-    View& maze = scene.view("camG", Spot(eye).lookingAt(raised));
+    // It is seen straight before its face from the ladder's head, from as far as its six rows need on the narrowest
+    // screen.
+    constexpr float Width = 4 * PlatePitch + 2.4f, Height = 6 * PlatePitch + 7;
+    const float distance = std::max(Width / 2 / 0.45f, Height / 2 / 0.62f);
+    const Vec3 middle = raised + Vec3{0, -1.2f, 0};
+    View& maze = scene.view("camG", Spot(middle + outward * distance).lookingAt(middle));
     layMaze(L::MazeG, frame, "camG", {}, &maze);
     // A rope ladder hangs from the lift's floor, down into the court once the lever has sent the lift up.
     Shape ladder;
     for (float x : {-1.2f, 1.2f}) ladder += box({0.25f, 26, 0.25f}, theme().wood.shaded(1.3f), 0).at(x, -13, 0);
     for (float y = -25; y < -1; y += 2) ladder += box({2.4f, 0.25f, 0.3f}, theme().wood, 0).at(0, y, 0);
-    car.place("zoomG", touchable(ladder, 0.4f), Spot(3.6f, 0, LiftSize / 2 + 0.4f)).from(court);
-    frame.place("portalKeyPickUp", props::portalKey(), Spot(0, -6 * PlatePitch / 2 - 2.2f, -0.6f))
+    car.place("zoomG", touchable(ladder, 0.4f), Spot(-1, 0, LiftSize / 2 + 0.4f)).from(court);
+    frame.place("portalKeyPickUp", props::portalKey(), Spot(0, -6 * PlatePitch / 2 - 3.4f, -0.6f))
         .from(maze)
         .item(L::itemKinds[L::Items::PortalKey]);
 }
@@ -295,7 +332,7 @@ void buildTop(Scene& scene) {
 void buildScenery(Scene& scene, View& start) {
     View& plateau0 = *tierViews[0];
     // The second note lies under a rock by the first maze, which a pull on its pole rolls over.
-    const Spot rockAt = Spot(onTier(0, 9, 0, 46)).seenFrom(plateau0.eye());
+    const Spot rockAt = Spot(onTier(0, 4.5f, 0, 46)).seenFrom(plateau0.eye());
     // It is a lid of mossy granite over a hollow, its inner face under, where the page lies under a little rubble:
     // lifted on its near edge, it falls over on its far one, and shows its inner face.
     scene.decorate(block({6.4f, 0.6f, 5.4f}, theme().stone.shaded(0.6f)).at(0, -0.55f, 0), rockAt);
@@ -360,7 +397,12 @@ void buildScenery(Scene& scene, View& start) {
     for (int i = 0; i < 10; ++i) {
         const int k = i < 3 ? 0 : i < 6 ? 1 : i < 9 ? 2 : 0;
         View& from = k == 0 ? (i == 9 ? start : plateau0) : *tierViews[k];
-        props::pot(scene, pots[i], Spot(onTier(k, -6 - 4 * float(i % 3), 0, 50 + 2 * float(i % 3)))).from(from);
+        // The landing's own pot stands by the way on the landing, apart from the first tier's.
+        // and the first stands back from the bench of the first note.
+        const Vec3 at = i == 9   ? ahead(-10, 0, StartZ - 18)
+                        : i == 0 ? onTier(0, -6, 0, 44)
+                                 : onTier(k, -6 - 4 * float(i % 3), 0, 50 + 2 * float(i % 3));
+        props::pot(scene, pots[i], Spot(at)).from(from);
     }
     // The lift's hint: two plaques by the first court, each with the first lift's code.
     for (int i = 0; i < 2; ++i)
@@ -395,7 +437,7 @@ void buildLand(Scene& scene) {
 void buildPlace(Scene& scene) {
     buildLand(scene);
     View& start = scene.view("camMain", ahead(-2, 0, StartZ + 8), ahead(0, 10, 36));
-    const Spot bench = onWay(-7, 0, StartZ - 2).yawed(30);
+    const Spot bench = onWay(-5, 0, StartZ - 9).yawed(30);
     scene.decorate(episode4::bench(), bench);
     scene.place("note1", props::note(), bench.moved(0.8f, 2.6f, 0).tilted(80).yawed(10)).from(start);
     tierViews[0] = &scene.view("camPlateau00", onTier(0, 0, 0, 66), onTier(0, 0, 8, 26));
