@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode4/123/Level123.h"
 #include "levels/episode4/123/Scene123.h"
@@ -41,7 +42,7 @@ Shape brokenPillar(float height, float width) {
 /// One round of the drift at `value` of a pillar standing at `rest`: up, back, down and back, the same at 0 and at 1.
 Spot drift(Vec3 rest, float value, float phase) {
     const float angle = 2 * std::numbers::pi_v<float> * value;
-    return Spot(rest + Vec3{0, Bob * std::sin(angle), 0}).yawed(6 * std::sin(angle + phase));
+    return Spot(rest + Vec3{0, Bob * maths::sin(angle), 0}).yawed(6 * maths::sin(angle + phase));
 }
 
 /// The bronze wedge that holds the pillar of the second note over its rock.
@@ -117,7 +118,7 @@ void buildFloating(Scene& scene, View& start) {
             constexpr float Drifting = 0.3f;
             if (value <= Drifting) {
                 const float angle = 2 * std::numbers::pi_v<float> * value / Drifting;
-                return Spot(0, 2.4f + 0.6f * std::sin(angle), 0);
+                return Spot(0, 2.4f + 0.6f * maths::sin(angle), 0);
             }
             const float t = (value - Drifting) / (1 - Drifting);
             // Tipping over as it goes, and falling faster as it nears the ground.
