@@ -244,14 +244,15 @@ Shape boat(float length) {
         sections.push_back({{{-half, 0, z}, {half, 0, z}, {half * 0.5f, keel, z}, {-half * 0.5f, keel, z}}, 1});
     }
     Shape shape = loft(sections, theme().wood);
-    // Seen from the seat the deck fills half the view: its planks, seams and thwarts keep it from reading as a block.
+    // Seen from the seat the deck fills half the view: its planks keep it from reading as a block. They stand no higher
+    // than the gunwale, on which the levels set what the boat carries.
     const Color plank = theme().wood.shaded(1.3f);
     const float run = length * 0.62f;
     for (int i = -2; i <= 2; ++i)
         shape += box({beam * 0.13f, 0.05f, run - float(std::abs(i)) * length * 0.12f}, plank, 0.02f)
                      .at(float(i) * beam * 0.16f, 0.02f, length * 0.04f);
-    shape += box({beam * 0.8f, 0.3f, 1}, theme().trim, 0.05f).at(0, 0.05f, length * 0.1f) +
-             box({beam * 0.6f, 0.3f, 1}, theme().trim, 0.05f).at(0, 0.05f, -length * 0.2f);
+    shape += box({beam * 0.8f, 0.25f, 1}, theme().trim, 0.05f).at(0, -0.3f, length * 0.1f) +
+             box({beam * 0.7f, 0.25f, 1}, theme().trim, 0.05f).at(0, -0.3f, -length * 0.2f);
     return shape;
 }
 

@@ -12,7 +12,8 @@ struct Walkthrough127 : Level127 {
     /// Sends each carrier of a board onto a slot, in turn: the pick and the slot's tile are one gesture, since the
     /// game keeps a pick only while the view stays.
     static void gather(Player& player, const BlobBoard& board, std::initializer_list<std::pair<int, int>> moves) {
-        for (const auto& [carrier, slot] : moves) {
+        for (const auto& move : moves) {
+            const int carrier = move.first, slot = move.second;
             player.asOneGesture("exchange", [&] {
                 player.tap(board.tiles[std::size_t(carrier)]);
                 player.tap(board.tiles[std::size_t(PieceSwap::pieceOn(board.current, slot))]);
@@ -23,7 +24,8 @@ struct Walkthrough127 : Level127 {
 
     /// Lays each weight of a balance, as it lies at the start, on the left pan (-1) or the right one (1).
     static void weigh(Player& player, const Balance& balance, std::initializer_list<std::pair<int, int>> weights) {
-        for (const auto& [weight, pan] : weights) {
+        for (const auto& laid : weights) {
+            const int weight = laid.first, pan = laid.second;
             player.asOneGesture("weigh", [&] {
                 player.tap(balance.storage[std::size_t(weight)]);
                 player.tap(pan < 0 ? balance.leftCol : balance.rightCol);

@@ -15,7 +15,8 @@ struct Walkthrough131 : Level131 {
     /// Each exchange picks the first and sends it to the second; the game keeps the pick, but the two taps are one
     /// move of the hand.
     static void exchange(Player& player, const ElementList& pieces, const Swaps& swaps) {
-        for (auto [picked, partner] : swaps) {
+        for (const auto& pair : swaps) {
+            const int picked = pair.first, partner = pair.second;
             player.asOneGesture("exchange", [&] {
                 player.tap(pieces[std::size_t(picked)]);
                 player.tap(pieces[std::size_t(partner)]);
