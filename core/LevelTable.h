@@ -15,6 +15,9 @@ struct LevelDelegates {
     /// The level's own block of the save, for writing and for reading; absent when it has none.
     void (*fields)(SaveBlock&) = nullptr;
     int saveVersion = 0;
+    /// The oldest save version whose files the level still reads, its block told which layout it reads.
+    int oldestSaveVersion = 0;
+    bool readsOlderSaves = false;
 };
 
 struct LevelRow {
@@ -47,6 +50,10 @@ constexpr LevelRow levelRow(int id, int saveVersion = 0) {
     else
         row.delegates.processEvent = dispatchEvent<LevelClass>;
     if constexpr (requires { LevelClass::fields; }) row.delegates.fields = LevelClass::fields;
+    if constexpr (requires { LevelClass::oldestSaveVersion; }) {
+        row.delegates.oldestSaveVersion = LevelClass::oldestSaveVersion;
+        row.delegates.readsOlderSaves = true;
+    }
     return row;
 }
 

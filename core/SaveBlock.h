@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -22,10 +23,16 @@ class Element;
 /// two cannot drift apart. Reading throws `DataError` at anything that the game cannot have written.
 class SaveBlock {
 public:
+    /// The layout that a block written now has: the newest.
+    static constexpr int Newest = std::numeric_limits<int>::max();
+
     explicit SaveBlock(BinaryWriter& writer) : writer(&writer) {}
-    explicit SaveBlock(BinaryReader& reader) : reader(&reader) {}
+    /// `version` is the level's save version that the block was written with, for a level that reads older layouts.
+    explicit SaveBlock(BinaryReader& reader, int version = Newest) : reader(&reader), storedVersion(version) {}
 
     bool loading() const { return reader != nullptr; }
+    /// The level's save version of the layout being read; `Newest` while writing, or when the file is of this build.
+    int version() const { return storedVersion; }
     /// Marks the save as damaged unless `sound` holds. Does nothing while writing.
     void require(bool sound, const char* what) const;
 
@@ -111,6 +118,7 @@ private:
 
     BinaryWriter* writer = nullptr;
     BinaryReader* reader = nullptr;
+    int storedVersion = Newest;
 };
 
 } // namespace tolvane

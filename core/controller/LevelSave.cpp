@@ -192,15 +192,15 @@ void apply(Snapshot& snapshot) {
     Controls::levelAlreadyCompleted = false;
 }
 
-/// False for a save of an older build, which this one cannot read and which the level's fresh start then replaces.
-/// Versions only ever count up from 0, so one below that or above this build's was written by no build: the file is
-/// damaged, and must be kept before the close writes over it.
-bool readVersion(BinaryReader& reader, int expected) {
+/// The version that the file holds, from `oldest` to `expected`; -1 for a save of an older build, which this one cannot
+/// read and which the level's fresh start then replaces. Versions only ever count up from 0, so one below that or above
+/// this build's was written by no build: the file is damaged, and must be kept before the close writes over it.
+int readVersion(BinaryReader& reader, int oldest, int expected) {
     const int stored = reader.readInt32();
-    if (stored == expected) return true;
+    if (stored >= oldest && stored <= expected) return stored;
     Log::warning(fmt::format("Save level file version mismatch disk: v{} engine v{}", stored, expected));
     if (stored < 0 || stored > expected) throw DataError("Save level file has a version that no build writes");
-    return false;
+    return -1;
 }
 
 // Part of the file may have reached the level already, and only a new scene undoes that.
@@ -275,9 +275,13 @@ void CameraControls::writeLevelSave(BinaryWriter& writer, int levelSaveId) {
 
 bool CameraControls::readLevelSave(BinaryReader& reader, int levelIdCheck) {
     const LevelDelegates* level = LevelTable::find(levelIdCheck);
-    if (!level || !readVersion(reader, LEVEL_SAVE_VERSION) || !readVersion(reader, level->saveVersion)) return false;
+    if (!level || readVersion(reader, LEVEL_SAVE_VERSION, LEVEL_SAVE_VERSION) < 0) return false;
+    // A level that still reads its older layouts takes a file of any of them, its block told which it reads.
+    const int oldest = level->readsOlderSaves ? level->oldestSaveVersion : level->saveVersion;
+    const int stored = readVersion(reader, oldest, level->saveVersion);
+    if (stored < 0) return false;
 
-    SaveBlock block(reader);
+    SaveBlock block(reader, stored == level->saveVersion ? SaveBlock::Newest : stored);
     if (level->fields) level->fields(block);
     Snapshot snapshot = takeSnapshot();
     snapshotFields(block, snapshot);
