@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -200,6 +201,46 @@ TEST_F(LevelSave, AnOlderVersionIsRefusedAndReplacedAtTheClose) {
     BinaryReader versions(fresh);
     EXPECT_EQ(versions.readInt32(), 3);
     EXPECT_EQ(versions.readInt32(), 2);
+    EXPECT_FALSE(Files::exists(path + ".damaged"));
+}
+
+// A level that still reads its older layouts restores an older build's save, its block told which layout it reads,
+// and writes its own at the close.
+TEST_F(LevelSave, AnOlderVersionIsReadWhereTheLevelStillReadsIt) {
+    play();
+    Loop::pause(true);
+    saveVersion = 2;
+    oldestSaveVersion = 1;
+    std::vector<int> versionsRead;
+    onFields = [this, &versionsRead](SaveBlock& block) {
+        if (block.loading()) versionsRead.push_back(block.version());
+        block.fields(taps, lastTapped);
+    };
+    start();
+    EXPECT_EQ(versionsRead, std::vector<int>{1});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(lastTapped, element("key"));
+    EXPECT_TRUE(wasStamped(element("door")));
+    EXPECT_FALSE(log.contains("version mismatch"));
+
+    Loop::pause(true);
+    const Bytes written = stored();
+    BinaryReader versions(written);
+    EXPECT_EQ(versions.readInt32(), 3);
+    EXPECT_EQ(versions.readInt32(), 2);
+    start();
+    EXPECT_EQ(versionsRead, (std::vector<int>{1, SaveBlock::Newest}));
+}
+
+// Below the oldest layout that a level reads, its save is refused as any older build's is.
+TEST_F(LevelSave, AVersionOlderThanTheLevelStillReadsIsRefused) {
+    play();
+    Loop::pause(true);
+    saveVersion = 3;
+    oldestSaveVersion = 2;
+    start();
+    expectFreshLevel();
+    EXPECT_TRUE(log.contains("Save level file version mismatch disk: v1 engine v3"));
     EXPECT_FALSE(Files::exists(path + ".damaged"));
 }
 

@@ -145,7 +145,9 @@ protected:
     /// Builds the scene anew, as often as it is called, without running a step.
     void load(int levelId = 171) {
         replacedRows.try_emplace(levelId, *LevelTable::find(levelId));
-        LevelTable::fill({{levelId, {initLevel, forwardEvent, forwardFields, saveVersion}}});
+        LevelTable::fill({{levelId,
+                           {initLevel, forwardEvent, forwardFields, saveVersion, std::max(oldestSaveVersion, 0),
+                            oldestSaveVersion >= 0}}});
         const std::string scene = "Level" + std::to_string(levelId);
         Scenes::Builder before = Scenes::define(scene, [this, levelId] { buildScene(levelId); });
         replacedScenes.try_emplace(scene, std::move(before));
@@ -244,6 +246,8 @@ protected:
     std::function<void(InteractionEventType)> onEvent;
     std::function<void(SaveBlock&)> onFields;
     int saveVersion = 1;
+    /// The oldest save version that the level still reads, or -1 for its own alone.
+    int oldestSaveVersion = -1;
     /// For a level's own logic on stand-in parts: its start registers them from its bindings, so the fixture does not.
     bool levelBindsItsParts = false;
     /// Runs when the parts' objects exist, with the level root.

@@ -113,6 +113,7 @@ void Level125::initState() {
     teleportBacktrack = false;
     teleportBacktrackCamera = nullptr;
     cubesInHandStale = false;
+    temple4StartFromClock = false;
 }
 
 void Level125::arrange() {
@@ -428,8 +429,12 @@ void Level125::keepTeleportEffectsLit() {
 // The save
 
 void Level125::fields(SaveBlock& block) {
-    // A save of the time before the level kept its own state holds no block: the level goes on from its start's state.
-    if (block.version() == 0) return;
+    // A save of the time before the level kept its own state holds no block: the level goes on from its start's state,
+    // but for the panels of temple 4, whose first states the restored clock tells to have been set or not.
+    if (block.version() == 0) {
+        temple4StartFromClock = true;
+        return;
+    }
     for (const Cube& cube : cubes) block.ranged(cube.code, 0, 1);
     block.ranged(currentPlacedCube, 0, 3);
     block.ranged(placedCubeIndex, -1, 2);

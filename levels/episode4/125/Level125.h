@@ -278,6 +278,9 @@ public:
     static inline Ref<SceneObject> teleportParticle1, teleportParticle2, teleportParticle3, teleportParticle4,
         teleportParticle6, teleportParticle2Pair, teleportParticle3Pair, teleportParticle4Pair;
 
+    /// Restored from a save without the level's block: whether the panels of temple 4 have had their first states is
+    /// told, at the first frame, by the restored clock.
+    static inline bool temple4StartFromClock = false;
     /// A restored inventory shows each cube with the marks of the printer's cube; the next frame gives it its own.
     static inline bool cubesInHandStale = false;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 // The quarry's ore and cubes, the printer that presses codes into them, the teleport control that reads them, and the
 // rocks and the door of the notes.

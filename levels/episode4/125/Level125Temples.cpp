@@ -3,6 +3,7 @@
 #include "levels/common/Mechanics.h"
 
 #include <algorithm>
+#include <utility>
 
 // The three temples of the plateaus, three puzzles each: grids of prisms, tiles under windows, linked switches.
 namespace tolvane {
@@ -228,6 +229,8 @@ void Level125::checkSwitchPanels() {
 
 // A second into the level the panels take their first states, once.
 void Level125::setTemple4StartStates() {
+    if (std::exchange(temple4StartFromClock, false) && LevelTime::time - setupTemple4PuzzlesTime > 1)
+        setupTemple4PuzzlesTime = -1;
     if (setupTemple4PuzzlesTime == -1 || LevelTime::time - setupTemple4PuzzlesTime <= 1) return;
     setupTemple4PuzzlesTime = -1;
     stampAll({T4P1Button_1, T4P2Button_0, T4P2Button_1, T4P3Button_1, T4P3Button_2}, 1);
