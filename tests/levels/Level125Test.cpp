@@ -567,6 +567,27 @@ TEST(Level125, TheLevelsOwnBlockBringsBackEveryCubeSlotPlateauAndPuzzle) {
     EXPECT_EQ(Level::cube3Current, level.inverse(Level::noteCodeCorrect[1]));
 }
 
+// A restored hand is copied from the printer's cube as the save left it, whatever each cube carries; the first frame
+// gives each copy its own cube's marks.
+TEST(Level125, ARestoredHandShowsEachCubesOwnMarks) {
+    BareLevel level;
+    level.mineCubes();
+    level.printCube(Items::Cube1, Level::cubeCodeCorrect3);
+    level.use(Items::Cube2, Level::PrinterCubeBase);
+    const Bytes saved = level.writtenBlock();
+    const auto& held = CameraControls::inventory[std::size_t(level.slotOf(Items::Cube1))];
+    held->gameObject->visit([](SceneObject& part) {
+        for (const Element* mark : Level::CubeCode_List)
+            if (part.name == mark->gameObject->name) part.setActive(mark->visible);
+    });
+    ASSERT_EQ(level.marksInHand(Items::Cube1), Code{});
+
+    level.readBlock(saved);
+    level.step();
+    EXPECT_EQ(level.marksInHand(Items::Cube1), Level::cubeCodeCorrect3);
+    EXPECT_EQ(level.marksInHand(Items::Cube3), Code{});
+}
+
 TEST(Level125, ABlockThatTheGameCannotHaveWrittenIsRefused) {
     BareLevel level;
     playFar(level);
