@@ -55,7 +55,8 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
             piston.untouchable();
             continue;
         }
-        piston.from(close).touchShape();
+        // The caps stand closer than a fingertip, so each is touched as it is drawn and no further.
+        touchedAsDrawn(piston.from(close));
         const Prop* held = &piston;
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::HighPistonGain, value), 0}; });
         if (StepOf[i] > 0) console.decorate(glyphs::pips(StepOf[i], Gold).scaled(0.6f), {x, -0.6f, -1.55f});
@@ -63,8 +64,10 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
     // The handle's piston: its socket on top, and the handle standing in it once fitted.
     Prop& handlePiston = scene["PistonHigh_1"];
     handlePiston.place("PistonTarget", glyphs::hollowDot(Gold).scaled(0.6f).laidFlat(), {0, 0.97f, 0}).untouchable();
+    // Once fitted, the handle is what the finger takes to draw its piston up.
     handlePiston.place("HandlePlaced", rod({0, 0.9f, 0}, {0, 2.6f, 0}, 0.2f, theme().wood.shaded(0.8f)), {})
-        .untouchable();
+        .touchShape()
+        .forwardsTo("PistonHigh_1");
     console.decorate(glyphs::arrow(Gold).scaled(0.7f), {PistonPitch * -2, -0.6f, -1.55f});
 }
 
