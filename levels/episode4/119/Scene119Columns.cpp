@@ -61,7 +61,7 @@ Shape patternStele(const ColumnsFace& face) {
         if (face.signs)
             figure += glyphs::symbol(face.signs[c], Gold).scaled(0.9f).at(x, top - 0.5f, -0.25f);
         else
-            figure += glyphs::pips(c + 1, Gold).scaled(0.7f).at(x, top - 0.5f, -0.25f);
+            figure += glyphs::pips(c + 1, Gold).scaled(1.0f).at(x, top - 0.55f, -0.25f);
         for (int b = 0; b < perColumn; ++b) {
             const bool in = face.pattern[std::size_t(c * perColumn + b)] == 1;
             const Shape dot = in ? glyphs::dot(theme().ink) : glyphs::hollowDot(theme().ink);
