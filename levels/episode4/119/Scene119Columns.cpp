@@ -85,17 +85,15 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
     // The table turns about its height; its value grows as it is swept to the right.
     Prop& table = scene.place(
         face.table,
-        touchable(lathe(32,
-                        {{0, -below}, {shape.tableRadius, -below}, {shape.tableRadius, TableHeight}, {0, TableHeight}},
-                        theme().stone.shaded(0.9f)) +
-                      ring(shape.tableRadius - 0.4f, shape.tableRadius, 0.1f, Accent, 32)
-                          .laidFlat()
-                          .at(0, TableHeight + 0.05f, 0),
-                  0),
+        lathe(32, {{0, -below}, {shape.tableRadius, -below}, {shape.tableRadius, TableHeight}, {0, TableHeight}},
+              theme().stone.shaded(0.9f)) +
+            ring(shape.tableRadius - 0.4f, shape.tableRadius, 0.1f, Accent, 32)
+                .laidFlat()
+                .at(0, TableHeight + 0.05f, 0),
         at);
     // Touched just where it is seen, so that neither the table nor a column takes what the other shows, nor the table
     // what stands beside it.
-    touchedAsDrawn(table.orient(Vec3::back, Vec3::up));
+    table.orient(Vec3::back, Vec3::up).touchShape();
     // The close-up stands as far off as lets a column drawn half way out keep its head under the finger and bare its
     // buttons: the further off, the more of the table a pointer unit spans.
     const float sunk = height - Head, distance = 2 * ColumnGain * sunk / worldUnitsPerPointerUnit(1);
@@ -115,14 +113,14 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
             Spot(outward.x * shape.radius, TableHeight + headOut - height, -outward.y * shape.radius).yawed(-angle);
         Prop& column = table.place(
             numbered(face.column, c),
-            touchable(
-                box({shape.width, height, ColumnDepth}, theme().wood.shaded(0.8f), 0.1f) +
-                    box({shape.width + 0.1f, 0.3f, ColumnDepth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.13f, 0),
-                0),
+            box({shape.width, height, ColumnDepth}, theme().wood.shaded(0.8f), 0.1f) +
+                box({shape.width + 0.1f, 0.3f, ColumnDepth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.13f, 0),
             spot.moved(0, height / 2, 0));
-        // The bronze head on top is what the finger takes to draw the column up, so it is touched as the column.
+        // Touched just where it is seen, and by the bronze head on top too, which is what the finger takes to draw
+        // the column up.
         const Shape head = box({0.6f, 0.3f, 0.6f}, Bronze, 0.05f);
-        touchedAsDrawn(column).touchShape(head.at(0, height / 2 + 0.2f, 0));
+        column.touchShape();
+        column.touchShape(head.at(0, height / 2 + 0.2f, 0));
         // Half way it stands clear of the table with all its buttons, as far as the finger drew it; the rest of the way
         // it rises a little more, done.
         column
