@@ -9,6 +9,7 @@
 #include "levels/episode4/116/Level116.h"
 #include "levels/episode4/117/Level117.h"
 #include "levels/episode4/118/Level118.h"
+#include "levels/episode4/119/Level119.h"
 #include "levels/episode4/120/Level120.h"
 #include "levels/episode4/121/Level121.h"
 #include "levels/episode4/122/Level122.h"
@@ -38,6 +39,7 @@ void registerEpisode4() {
         levelRow<Level122>(122),
         levelRow<Level126>(126),
         levelRow<Level127>(127, 1),
+        levelRow<Level119>(119, 0),
         levelRow<Level131>(131, 1),
         levelRow<Level123>(123),
     });

@@ -64,6 +64,11 @@ struct TableFace {
 /// A table of four pistons at `at`, a child of `temple`, whose close-up the way `face.zoom` reaches from `from` by a
 /// waymark at `mark`. Each piston is a handle drawn up out of its slot, marked with its place among the stairs.
 Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& face, const Spot& at, Vec3 mark);
+/// Touched by its drawn shape alone, as a button or a key is whose model brings a box round it: the box would reach
+/// past its rims, over what it stands on or beside, and take the touches meant for that.
+inline Prop& touchedAsDrawn(Prop& prop) {
+    return prop.untouchable().touchShape();
+}
 /// A pillar of the stairs: a granite block whose top is a step, mossy on top.
 Model pillarModel(float width, float depth);
 

@@ -26,8 +26,10 @@ namespace {
 
 constexpr float TableHeight = 2.4f, ColumnDepth = 1.2f;
 /// The buttons stand this far apart along a row and down a column's face, in two rows.
-constexpr float ButtonPitch = 1.25f, RowPitch = 1.6f;
+constexpr float ButtonPitch = 1.3f, RowPitch = 1.6f;
 constexpr int Rows = 2;
+/// Wide enough for a fingertip on the squattest screen, where the close-up shows the column smallest.
+constexpr float ButtonRadius = 0.5f;
 /// At home each column's head stands about this far out of the table, to be taken and drawn up; its buttons lie sunk.
 constexpr float Head = 1.1f;
 /// How far a drag of one pointer unit draws a column out, as the logic has it.
@@ -59,7 +61,7 @@ Shape patternStele(const ColumnsFace& face) {
         if (face.signs)
             figure += glyphs::symbol(face.signs[c], Gold).scaled(0.9f).at(x, top - 0.5f, -0.25f);
         else
-            figure += glyphs::pips(c + 1, Gold).scaled(0.7f).at(x, top - 0.5f, -0.25f);
+            figure += glyphs::pips(c + 1, Gold).scaled(1.0f).at(x, top - 0.55f, -0.25f);
         for (int b = 0; b < perColumn; ++b) {
             const bool in = face.pattern[std::size_t(c * perColumn + b)] == 1;
             const Shape dot = in ? glyphs::dot(theme().ink) : glyphs::hollowDot(theme().ink);
@@ -77,17 +79,20 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
     const int perColumn = int(face.pattern.size()) / 4;
     const ColumnShape shape = columnShape(perColumn);
     const float height = shape.height;
+    // The table's drum goes down into the floor as far as the columns sunk in it reach, so that no column's foot
+    // shows under it where the floor ends.
+    const float below = height - Head - TableHeight + 0.3f;
     // The table turns about its height; its value grows as it is swept to the right.
     Prop& table = scene.place(
         face.table,
-        touchable(lathe(32, {{0, 0}, {shape.tableRadius, 0}, {shape.tableRadius, TableHeight}, {0, TableHeight}},
-                        theme().stone.shaded(0.9f)) +
-                      ring(shape.tableRadius - 0.4f, shape.tableRadius, 0.1f, Accent, 32)
-                          .laidFlat()
-                          .at(0, TableHeight + 0.05f, 0),
-                  0),
+        lathe(32, {{0, -below}, {shape.tableRadius, -below}, {shape.tableRadius, TableHeight}, {0, TableHeight}},
+              theme().stone.shaded(0.9f)) +
+            ring(shape.tableRadius - 0.4f, shape.tableRadius, 0.1f, Accent, 32)
+                .laidFlat()
+                .at(0, TableHeight + 0.05f, 0),
         at);
-    // Touched just where it is seen, so that neither the table nor a column takes what the other shows.
+    // Touched just where it is seen, so that neither the table nor a column takes what the other shows, nor the table
+    // what stands beside it.
     table.orient(Vec3::back, Vec3::up).touchShape();
     // The close-up stands as far off as lets a column drawn half way out keep its head under the finger and bare its
     // buttons: the further off, the more of the table a pointer unit spans.
@@ -108,12 +113,14 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
             Spot(outward.x * shape.radius, TableHeight + headOut - height, -outward.y * shape.radius).yawed(-angle);
         Prop& column = table.place(
             numbered(face.column, c),
-            touchable(
-                box({shape.width, height, ColumnDepth}, theme().wood.shaded(0.8f), 0.1f) +
-                    box({shape.width + 0.1f, 0.3f, ColumnDepth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.13f, 0),
-                0),
+            box({shape.width, height, ColumnDepth}, theme().wood.shaded(0.8f), 0.1f) +
+                box({shape.width + 0.1f, 0.3f, ColumnDepth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.13f, 0),
             spot.moved(0, height / 2, 0));
+        // Touched just where it is seen, and by the bronze head on top too, which is what the finger takes to draw
+        // the column up.
+        const Shape head = box({0.6f, 0.3f, 0.6f}, Bronze, 0.05f);
         column.touchShape();
+        column.touchShape(head.at(0, height / 2 + 0.2f, 0));
         // Half way it stands clear of the table with all its buttons, as far as the finger drew it; the rest of the way
         // it rises a little more, done.
         column
@@ -127,20 +134,24 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
             column.place(numbered(face.sign, c), glyphs::symbol(face.signs[c], Gold).scaled(0.8f), mark).untouchable();
         else
             column.decorate(glyphs::pips(c + 1, Gold).scaled(0.6f), mark);
-        column.place(numbered(face.target, c), box({0.6f, 0.3f, 0.6f}, Bronze, 0.05f), {0, height / 2 + 0.2f, 0})
-            .untouchable();
+        column.place(numbered(face.target, c), head, {0, height / 2 + 0.2f, 0}).untouchable();
+        // So are the stone plates of its buttons, which stand out of its face.
+        Shape plates;
         for (int b = 0; b < perColumn; ++b) {
             const int number = c * perColumn + b;
             const float x = (float(b % shape.perRow) - float(shape.perRow - 1) / 2) * ButtonPitch;
             const float y = height / 2 - 2 - RowPitch * float(b / shape.perRow);
-            Prop& base = column.place(face.buttonBaseName(number), box({1.1f, 1.2f, 0.2f}, theme().stone, 0.04f),
-                                      {x, y, -ColumnDepth / 2 - 0.1f});
+            const Shape plate = box({1.2f, 1.3f, 0.2f}, theme().stone, 0.04f);
+            const float z = -ColumnDepth / 2 - 0.1f;
+            Prop& base = column.place(face.buttonBaseName(number), plate, {x, y, z});
             base.untouchable();
-            base.place(face.buttonName(number), props::button(0.42f), Spot(0, 0, -0.1f))
+            plates += plate.at(x, y, z);
+            // Just its round face, so that the column's wood round it still takes the drag that draws the column.
+            touchedAsDrawn(base.place(face.buttonName(number), props::button(ButtonRadius), Spot(0, 0, -0.1f)))
                 .slides({0, 0, 0.25f})
-                .from(close)
-                .touchShape();
+                .from(close);
         }
+        column.touchShape(plates);
     }
     scene.decorate(patternStele(face), stele);
     return close;

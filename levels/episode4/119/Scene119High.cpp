@@ -45,16 +45,15 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
     for (int i = 0; i < 7; ++i) {
         const float x = PistonPitch * (float(i) - 3);
         const bool moves = i >= 1 && i <= 4;
-        Prop& piston =
-            console.place(numbered("PistonHigh_", i),
-                          touchable(box({1.1f, 1.6f, 1.1f}, theme().stone.shaded(1.1f), 0.1f) +
-                                        box({1.2f, 0.3f, 1.2f}, moves ? Accent : theme().stone, 0.1f).at(0, 0.8f, 0),
-                                    0.2f),
-                          {x, 2, -0.2f});
+        Prop& piston = console.place(numbered("PistonHigh_", i),
+                                     box({1.1f, 1.6f, 1.1f}, theme().stone.shaded(1.1f), 0.1f) +
+                                         box({1.2f, 0.3f, 1.2f}, moves ? Accent : theme().stone, 0.1f).at(0, 0.8f, 0),
+                                     {x, 2, -0.2f});
         if (!moves) {
             piston.untouchable();
             continue;
         }
+        // The caps stand closer than a fingertip, so each is touched as it is drawn and no further.
         piston.from(close).touchShape();
         const Prop* held = &piston;
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::HighPistonGain, value), 0}; });
@@ -63,8 +62,10 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
     // The handle's piston: its socket on top, and the handle standing in it once fitted.
     Prop& handlePiston = scene["PistonHigh_1"];
     handlePiston.place("PistonTarget", glyphs::hollowDot(Gold).scaled(0.6f).laidFlat(), {0, 0.97f, 0}).untouchable();
+    // Once fitted, the handle is what the finger takes to draw its piston up.
     handlePiston.place("HandlePlaced", rod({0, 0.9f, 0}, {0, 2.6f, 0}, 0.2f, theme().wood.shaded(0.8f)), {})
-        .untouchable();
+        .touchShape()
+        .forwardsTo("PistonHigh_1");
     console.decorate(glyphs::arrow(Gold).scaled(0.7f), {PistonPitch * -2, -0.6f, -1.55f});
 }
 

@@ -189,8 +189,10 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
                                           0.1f),
                                 Spot(0, 3.2f, 0).tilted(90));
     socket.from(columns).touchShape();
-    socket.place("MidKeyPlaced", props::key(polygon(4, 0.9f), leafMark(0.8f, Gold)), Spot(0, 0, -0.6f).tilted(-90))
-        .untouchable();
+    // The key, once fitted, stands up out of its socket and is touched as the socket is.
+    touchedAsDrawn(
+        socket.place("MidKeyPlaced", props::key(polygon(4, 0.9f), leafMark(0.8f, Gold)), Spot(0, 0, -0.6f).tilted(-90)))
+        .forwardsTo("MidKeyBase");
 
     // The back wall's door opens once the four columns are done, onto the chasm and the lever of the bridge: it slides
     // aside into the wall on the left, away from the stele, and its doorway stands high enough to walk through upright.

@@ -32,10 +32,18 @@ void buildFinds(Scene& scene) {
     scene.place("heap001", leafLitter(4, 30, 119), heap.moved(0, 0.05f, 0)).untouchable();
     scene
         .place("SSheap", touchable(ball(2.2f, Rust) + leafLitter(2.4f, 20, 7).at(0, 1.6f, 0), 0),
-               heap.moved(0, 2.35f, 0))
-        .slides({5, -0.6f, 0})
+               heap.moved(0, 1.9f, 0))
+        .moves([](float value) {
+            // The shovel lifts it clear of the litter round it, carries it aside over the leaves and sets it down
+            // beyond them, a little deeper in the court's moss.
+            constexpr float Lift = 0.7f, Aside = 6.5f, Settled = -0.2f;
+            if (value < 0.25f) return Vec3{0, Lift * value / 0.25f, 0};
+            if (value < 0.8f) return Vec3{Aside * (value - 0.25f) / 0.55f, Lift, 0};
+            return Vec3{Aside, Lift + (Settled - Lift) * (value - 0.8f) / 0.2f, 0};
+        })
         .from(lowCourt);
-    // The leaf lies flat under the heap, which is pushed off it into the court.
+    // The leaf lies flat under the heap, which sits sunk into the litter far enough to hide every lobe of it until it
+    // is pushed off into the court.
     scene.place("SSSymbol_3", touchable(leafMark(1.4f, Gold), 0.1f), heap.moved(0, 0.08f, 0).tilted(90))
         .from(lowCourt)
         .item(L::itemKinds[L::Items::LeafSymbol]);
