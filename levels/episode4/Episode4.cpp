@@ -17,6 +17,7 @@
 #include "levels/episode4/126/Level126.h"
 #include "levels/episode4/127/Level127.h"
 #include "levels/episode4/131/Level131.h"
+#include "levels/episode4/132/Level132.h"
 
 namespace tolvane {
 
@@ -40,6 +41,8 @@ void registerEpisode4() {
         levelRow<Level127>(127, 1),
         levelRow<Level131>(131, 1),
         levelRow<Level123>(123),
+        // The islands' end, after their last place.
+        levelRow<Level132>(132),
     });
     // clang-format on
 }
