@@ -10,12 +10,8 @@ namespace tolvane {
 class Level132 : public LevelBase132 {
 public:
     static inline const Zooms zooms{
-        {zoomCam1, camCam1},
-        {zoomCam3, camCam3, {viaCam3}},
-        {zoomCam4, camCam4, {viaCam4_0, viaCam4_1}},
-        {zoomRocks, camRocks},
-        {zoomPillars, camPillars},
-        {zoomPortal, camPortal, {viaPortal0, viaPortal1}},
+        {zoomCam1, camCam1},   {zoomCam3, camCam3, {viaCam3}}, {zoomCam4, camCam4, {viaCam4_0, viaCam4_1}},
+        {zoomRocks, camRocks}, {zoomPillars, camPillars},      {zoomPortal, camPortal, {viaPortal0, viaPortal1}},
     };
     /// Where the portal's light is laid under its energy, in the energy's own frame.
     static constexpr Vec3 PortalLightAt{0, 0, 0.0399f};

@@ -25,8 +25,8 @@ constexpr Theme fireEvening = episode4::islesUnder({.zenith = Color::hex(0x3e356
                                                     .fogDensity = 0.004f,
                                                     .clouds = 0.45f});
 
-constexpr float StartZ = 86, PoolsZ = 44, GroveZ = 2, LavaNearZ = -30, LandingZ = -42, LavaFarZ = -56,
-                RocksZ = -90, PillarsZ = -124, StairZ = -148, PortalZ = -196;
+constexpr float StartZ = 86, PoolsZ = 44, GroveZ = 2, LavaNearZ = -30, LandingZ = -42, LavaFarZ = -56, RocksZ = -90,
+                PillarsZ = -124, StairZ = -148, PortalZ = -196;
 constexpr float Terrace = 9, WaterLevel = -3, LavaLevel = -1.2f;
 
 constexpr Color LavaRed = Color::hex(0xff5a1e), LavaGold = Color::hex(0xffb040), Cinder = Color::hex(0x2c2424),
@@ -47,7 +47,8 @@ Shape lavaRun(float width, float depth, int seed) {
     Shape shape = block({width, 0.3f, depth}, lava(), 0);
     for (int i = 0; i < 7; ++i) {
         const float x = -width / 2 + width * (float(i) + 0.5f) / 7;
-        shape += ball(0.9f + 0.2f * float((seed + i) % 3), lava(LavaGold), 1).scaled({2.2f, 0.25f, 1.2f})
+        shape += ball(0.9f + 0.2f * float((seed + i) % 3), lava(LavaGold), 1)
+                     .scaled({2.2f, 0.25f, 1.2f})
                      .at(x, 0.2f, (float((seed * 5 + i * 3) % 7) - 3) * depth / 9);
     }
     return shape;
@@ -78,9 +79,10 @@ void buildLand(Scene& scene) {
     episode4::sky(scene, south, WaterLevel, 13);
     scene.place("Vulcano2", mountain(), onWay(120, -10, -560)).untouchable();
     // The lava comes down the mountain's flank in one long tongue and splits into the two runs that cross the way.
-    scene.place("FlowingLava",
-                tube({{-20, 0, 0}, {0, 0.4f, 6}, {20, 3, 60}, {50, 40, 220}, {84, 150, 420}}, 5, lava(), 6),
-                onWay(36, LavaLevel, LavaFarZ - 2))
+    scene
+        .place("FlowingLava",
+               tube({{-20, 0, 0}, {0, 0.4f, 6}, {20, 3, 60}, {50, 40, 220}, {84, 150, 420}}, 5, lava(), 6),
+               onWay(36, LavaLevel, LavaFarZ - 2))
         .untouchable();
     scene.emit(effects::steam(6, Color::hex(0xd8c8c0)), onWay(20, 2, LavaNearZ));
     scene.emit(effects::steam(6, Color::hex(0xd8c8c0)), onWay(-22, 2, LavaFarZ));
@@ -91,10 +93,10 @@ void buildLand(Scene& scene) {
 
 /// The landing where Ivo's boat is drawn up, and a page on a bench under the first white tree.
 View& buildLanding(Scene& scene) {
-    View& start = scene.view("camMain", ahead(0, 0, StartZ + 4), ahead(0, 10, PoolsZ - 10));
+    View& start = scene.view("camMain", ahead(0, 0, StartZ + 4), ahead(0, 5, PoolsZ - 10));
     scene.decorate(episode4::pontoon(10, 30, 6), onWay(-3, 0.2f, StartZ + 36).yawed(180));
     scene.decorate(episode4::boat(14).yawed(70), onWay(-15, WaterLevel + 0.8f, StartZ + 22));
-    const Spot bench = onWay(6, 0, StartZ - 12).yawed(-25);
+    const Spot bench = onWay(6.5f, 0, StartZ - 24).yawed(-25);
     scene.decorate(episode4::bench(), bench);
     scene.place("note1", props::note(), bench.moved(0.6f, 1.5f, 0).tilted(80).yawed(10)).from(start);
     const Spot spade = onWay(-10, 0, StartZ - 14).yawed(25);
@@ -112,14 +114,16 @@ View& buildPools(Scene& scene) {
         const char* name;
         Vec3 at;
         float radius;
-    } pools[] = {{"water0", ahead(-12, 0, PoolsZ), 6}, {"water1", ahead(3, 0, PoolsZ - 6), 8},
+    } pools[] = {{"water0", ahead(-12, 0, PoolsZ), 6},
+                 {"water1", ahead(3, 0, PoolsZ - 6), 8},
                  {"water2", ahead(15, 0, PoolsZ + 2), 5}};
     for (const auto& pool : pools) {
         scene.decorate(ring(pool.radius, pool.radius + 1.6f, 1.2f, theme().stone, 18) +
                            ring(pool.radius + 1.2f, pool.radius + 1.8f, 0.4f, episode4::Moss, 18).at(0, 0.6f, 0),
                        Spot(pool.at).moved(0, 0.6f, 0).tilted(90));
-        scene.place(pool.name, disc(pool.radius + 0.2f, 0.2f, {HotWater, Surface::Water}, 18).laidFlat(),
-                    Spot(pool.at).moved(0, 0.9f, 0))
+        scene
+            .place(pool.name, disc(pool.radius + 0.2f, 0.2f, {HotWater, Surface::Water}, 18).laidFlat(),
+                   Spot(pool.at).moved(0, 0.9f, 0))
             .untouchable();
         scene.emit(effects::steam(4), Spot(pool.at).moved(0, 1, 0));
     }
@@ -139,8 +143,10 @@ View& buildPools(Scene& scene) {
 
 /// The grove of white trees, the eldest of them with a page in its roots.
 View& buildGrove(Scene& scene) {
-    View& view = scene.view("camCam3", ahead(4, 0, GroveZ + 14), ahead(-2, 11, GroveZ - 10));
-    scene.place("treeWhiteL11", whiteTree(11, 1.25f), onWay(-11, 0, GroveZ - 4)).untouchable();
+    View& view = scene.view("camCam3", ahead(4, 0, GroveZ + 14), ahead(-2, 7, GroveZ - 10));
+    scene.place("treeWhiteL11", whiteTree(11, 1.25f), onWay(-8, 0, GroveZ - 12)).untouchable();
+    // The eldest tree's roots heave up a boulder, where the page waits.
+    scene.decorate(episode4::mossyRock(7, 0.3f), onWay(-3.5f, 0, GroveZ - 10));
     scene.place("treeWhite04", whiteTree(4, 0.9f), onWay(15, 0, GroveZ - 8)).untouchable();
     scene.place("treeWhite10", whiteTree(10, 0.85f), onWay(-27, 0, GroveZ + 8)).untouchable();
     // The grove goes on up the slope, far and small.
@@ -149,7 +155,7 @@ View& buildGrove(Scene& scene) {
     scene.place("treeWhite10Decimate", whiteTree(6, 0.8f), onWay(-60, 3, GroveZ - 20)).untouchable();
     scene.place("leaves1", episode4::leafLitter(12, 70, 3).painted({Bloom}), onWay(-8, 0.05f, GroveZ - 2))
         .untouchable();
-    scene.place("note3", props::note(), onWay(-7, 0.6f, GroveZ - 1).tilted(70).yawed(15)).from(view);
+    scene.place("note3", props::note(), onWay(-3.5f, 2.6f, GroveZ - 10).tilted(70).yawed(15)).from(view);
     view.zoom("zoomCam4", ahead(0, 0, LandingZ + 4));
     return view;
 }
@@ -158,18 +164,19 @@ View& buildGrove(Scene& scene) {
 View& buildCauseway(Scene& scene) {
     const float length = (LavaNearZ + 10) - (LavaFarZ - 10);
     Shape deck = block({8, 1.2f, length}, theme().path, 0.1f);
-    for (int i = 0; i < 9; ++i) deck += block({1, 1.4f, 1}, theme().stone).at(-4.5f, 0.2f, -length / 2 + length * float(i) / 8);
+    for (int i = 0; i < 9; ++i)
+        deck += block({1, 1.4f, 1}, theme().stone).at(-4.5f, 0.2f, -length / 2 + length * float(i) / 8);
     deck += deck.yawed(0).scaled({-1, 1, 1});
     scene.place("stonesFrame", deck, onWay(0, -0.6f, (LavaNearZ + LavaFarZ) / 2)).untouchable();
     scene.place("lava1", lavaRun(600, 10, 1), onWay(0, LavaLevel, LavaNearZ)).untouchable();
     scene.place("lava2", lavaRun(600, 10, 2), onWay(0, LavaLevel, LavaFarZ)).untouchable();
 
-    View& view = scene.view("camCam4", ahead(0, 0.6f, LandingZ), ahead(6, 5, RocksZ + 10));
+    View& view = scene.view("camCam4", ahead(0, 0.6f, LandingZ), ahead(4, 3, RocksZ + 10));
     scene.via("zoomCam4", 0, ahead(0, View::EyeHeight, LavaNearZ + 14), ahead(0, 8, LavaNearZ - 20));
     scene.via("zoomCam4", 1, ahead(0, View::EyeHeight + 0.6f, LavaNearZ - 4), ahead(0, 6, LavaFarZ - 20));
     scene.decorate(episode4::lantern(5), onWay(-5, 0.6f, LandingZ - 6));
-    scene.decorate(episode4::post(4, 1.4f), onWay(4.6f, 0.6f, LandingZ - 8));
-    scene.place("note4", props::note(), onWay(4.6f, 4.8f, LandingZ - 8).tilted(70)).from(view);
+    scene.decorate(episode4::post(6, 1.4f), onWay(2.6f, 0.6f, LandingZ - 11));
+    scene.place("note4", props::note(), onWay(2.6f, 6.8f, LandingZ - 11).tilted(70)).from(view);
     view.zoom("zoomRocks", ahead(4, 0, RocksZ + 14));
     return view;
 }
@@ -208,10 +215,11 @@ View& buildPillars(Scene& scene) {
 /// The terrace with its portal, which stands open inside the broken ring of a far older and greater one.
 void buildPortal(Scene& scene, View& pillars) {
     const Spot at = onWay(0, Terrace, PortalZ);
-    scene.place("portalBig",
-                ring(38, 45, 5, theme().stone, 28, 0, 300).at(0, 40, 0) +
-                    taperedBlock({12, 16, 9}, 0.8f, theme().stone).at(36, 0, 0).withMirror(),
-                at.moved(0, 0, -12))
+    scene
+        .place("portalBig",
+               ring(38, 45, 5, theme().stone, 28, 0, 300).at(0, 40, 0) +
+                   taperedBlock({12, 16, 9}, 0.8f, theme().stone).at(36, 0, 0).withMirror(),
+               at.moved(0, 0, -12))
         .untouchable();
     View& view = scene.view("camPortal", ahead(0, Terrace, PortalZ + 36), ahead(0, Terrace + 13, PortalZ));
     episode4::portal(view, at, {.socket = "", .placedKey = ""});
