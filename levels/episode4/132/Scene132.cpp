@@ -38,8 +38,7 @@ Paint lava(Color color = LavaRed) {
 
 /// A tree of the mountain's isle, whose bark and leaves the ash has bleached white; `large` is the grove's eldest.
 Shape whiteTree(int seed, float scale) {
-    Shape tree = nature::tree(seed, Bloom).scaled(scale);
-    return tree + tube({{0, 0, 0}, {0.6f, 6 * scale, 0.3f}, {0.2f, 12 * scale, 0}}, 1.1f * scale, Bark, 7);
+    return nature::tree(seed, Bloom).painted({Bark}).scaled(scale);
 }
 
 /// A run of lava in a channel of black cinder, `width` across the way and `depth` along it.
@@ -89,6 +88,40 @@ void buildLand(Scene& scene) {
     scene.emit(effects::sparks(LavaGold), onWay(6, 1, LavaFarZ));
     scene.emit(episode4::fallingLeaves(50, Bloom), onWay(0, 30, GroveZ));
     ambience::birds(scene, onWay(0, 90, PortalZ), 30, theme().ink);
+}
+
+/// The isle along the way: the last maples of the lake by the landing, white trees further in, lanterns that the
+/// builders set along their road, cinders and steam by the fire, and the mountain's smoke over all of it.
+void dressTheWay(Scene& scene) {
+    for (const Vec3 at : {ahead(-20, 0, StartZ - 4), ahead(22, 0, StartZ - 10), ahead(-30, 0, StartZ - 30)})
+        scene.decorate(episode4::maple(int(at.x) & 7, 0.8f), Spot(at).yawed(at.z * 5));
+    const Vec3 whiteTrees[] = {
+        ahead(24, 0, PoolsZ - 18),         ahead(-32, 0, PoolsZ - 6),      ahead(30, 0, GroveZ + 4),
+        ahead(-36, 0, GroveZ - 16),        ahead(22, 0, GroveZ - 14),      ahead(-30, 0, RocksZ + 6),
+        ahead(34, 0, RocksZ - 8),          ahead(-24, 0, PillarsZ + 2),    ahead(26, 0, PillarsZ - 6),
+        ahead(-30, Terrace, PortalZ + 10), ahead(30, Terrace, PortalZ + 4)};
+    int seed = 20;
+    for (const Vec3 at : whiteTrees) {
+        ++seed;
+        scene.decorate(whiteTree(seed, 0.7f + 0.05f * float(seed % 5)), Spot(at));
+    }
+    for (const float z : {StartZ - 34, PoolsZ - 16, GroveZ - 16, RocksZ - 20, PillarsZ + 18})
+        scene.decorate(episode4::lantern(5) + episode4::lantern(5).at(-14, 0, 2), onWay(7, 0, z));
+    // Cinders heaped along the runs of lava, and the cracks in the crust by them still aglow.
+    for (int i = 0; i < 6; ++i) {
+        const float x = -34 + 13 * float(i);
+        if (x > -8 && x < 8) continue;
+        for (const float z : {LavaNearZ, LavaFarZ}) {
+            scene.decorate(nature::rubble(i + 1, Cinder).scaled(0.5f), onWay(x, 0, z + (i % 2 ? 8 : -8)));
+            scene.decorate(stroke({{0, 0}, {2, 3}, {1, 6}, {3, 9}}, 0.5f, 0.1f, lava()).laidFlat(),
+                           onWay(x + 3, 0.1f, z + 6).yawed(30 * float(i)));
+        }
+    }
+    scene.emit(effects::steam(40, Color::hex(0x9a8a90)), onWay(120, 300, -560));
+    scene.emit(effects::flakes(70, Color::hex(0xb8aeb0)), onWay(0, 40, LavaFarZ));
+    // By the foot of the stair the builders set up a stele with their leaf, the last of the lake's marks.
+    scene.decorate(episode4::stele(5, 9) + episode4::leafMark(2.6f, shining(episode4::Bronze)).at(0, 5.4f, -0.75f),
+                   onWay(-10, 0, StairZ + 14).yawed(20));
 }
 
 /// The landing where Ivo's boat is drawn up, and a page on a bench under the first white tree.
@@ -175,8 +208,8 @@ View& buildCauseway(Scene& scene) {
     scene.via("zoomCam4", 0, ahead(0, View::EyeHeight, LavaNearZ + 14), ahead(0, 8, LavaNearZ - 20));
     scene.via("zoomCam4", 1, ahead(0, View::EyeHeight + 0.6f, LavaNearZ - 4), ahead(0, 6, LavaFarZ - 20));
     scene.decorate(episode4::lantern(5), onWay(-5, 0.6f, LandingZ - 6));
-    scene.decorate(episode4::post(6, 1.4f), onWay(2.6f, 0.6f, LandingZ - 11));
-    scene.place("note4", props::note(), onWay(2.6f, 6.8f, LandingZ - 11).tilted(70)).from(view);
+    scene.decorate(episode4::post(6, 1.4f), onWay(-2.6f, 0.6f, LandingZ - 11));
+    scene.place("note4", props::note(), onWay(-2.6f, 6.8f, LandingZ - 11).tilted(70)).from(view);
     view.zoom("zoomRocks", ahead(4, 0, RocksZ + 14));
     return view;
 }
@@ -217,11 +250,12 @@ void buildPortal(Scene& scene, View& pillars) {
     const Spot at = onWay(0, Terrace, PortalZ);
     scene
         .place("portalBig",
-               ring(38, 45, 5, theme().stone, 28, 0, 300).at(0, 40, 0) +
-                   taperedBlock({12, 16, 9}, 0.8f, theme().stone).at(36, 0, 0).withMirror(),
-               at.moved(0, 0, -12))
+               ring(17, 21.5f, 3, theme().stone, 28, 0, 290).at(0, 19, 0) +
+                   taperedBlock({7, 8, 6}, 0.8f, theme().stone).at(19, 0, 0).withMirror() +
+                   nature::rubble(3, theme().stone).at(-24, 0, 4),
+               at.moved(0, 0, 12))
         .untouchable();
-    View& view = scene.view("camPortal", ahead(0, Terrace, PortalZ + 36), ahead(0, Terrace + 13, PortalZ));
+    View& view = scene.view("camPortal", ahead(0, Terrace, PortalZ + 36), ahead(0, Terrace + 15, PortalZ));
     episode4::portal(view, at, {.socket = "", .placedKey = ""});
     pillars.zoom("zoomPortal", ahead(0, 0, StairZ + 14));
     scene.via("zoomPortal", 0, ahead(0, View::EyeHeight, StairZ + 12), ahead(0, Terrace + 8, PortalZ));
@@ -234,6 +268,7 @@ template <>
 void buildLevelScene<132>() {
     Scene scene(132, Level132::bindings, Level132::zooms, fireEvening);
     buildLand(scene);
+    dressTheWay(scene);
     buildLanding(scene);
     buildPools(scene);
     buildGrove(scene);
