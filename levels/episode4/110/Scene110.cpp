@@ -47,7 +47,8 @@ Shape palmTrunk(int seed) {
 
 Shape palmLeaves(int seed) {
     Shape crown;
-    for (int i = 0; i < 6; ++i) crown += nature::leaf(7, 1.6f, 0.4f, Palm).yawed(60 * float(i) + float(seed) * 11);
+    for (int i = 0; i < 6; ++i)
+        crown += nature::leaf(7, 1.6f, 0.5f, Palm).tilted(65).yawed(60 * float(i) + float(seed) * 11);
     return crown;
 }
 
@@ -81,9 +82,10 @@ void placeByItsName(Scene& scene, std::string_view path) {
     } else if (is("forestRock")) {
         put(episode4::mossyRock(n), around(40, 60, n, 30));
     } else if (is("bezierTrunk")) {
-        put(palmTrunk(n), around(28, 150, n, 40), 90 * float(n));
+        put(palmTrunk(n), around(28, 150, n, 40));
     } else if (is("palmLeaveWinner")) {
-        put(palmLeaves(n).scaled(1.3f), around(28, 150, n - 1, 40) + Vec3{0, 15, 0});
+        // Each crown tops the trunk numbered one below it, where that trunk leans out to.
+        put(palmLeaves(n).scaled(1.3f), around(28, 150, n - 1, 40) + Vec3{2.5f * float(n + 1), 15, 0});
     } else if (is("palmLeaves")) {
         put(palmLeaves(n).scaled(0.8f), around(22, 80, n, 9) + Vec3{0, 1, 0});
     } else if (is("treeWhiteL") || is("treeLWhite")) {

@@ -63,7 +63,7 @@ void buildPortal(Scene& scene, View& view) {
     scene["portalKeyPlaced"].untouchable();
     scene["portalEnergy"].untouchable();
     // The mark on the way up that the first teleport of the islands would have led from.
-    scene.place("FirstTeleportZoom", ring(2.2f, 3, 0.2f, Moss).laidFlat(), Spot(0, Shore + 0.1f, -8)).untouchable();
+    scene.place("FirstTeleportZoom", ring(1.4f, 1.9f, 0.2f, Moss).laidFlat(), Spot(-6, Shore + 0.1f, 0)).untouchable();
 }
 
 } // namespace
