@@ -1,6 +1,7 @@
 #include "levels/Episodes.h"
 
 #include "core/LevelTable.h"
+#include "levels/episode4/110/Level110.h"
 #include "levels/episode4/111/Level111.h"
 #include "levels/episode4/112/Level112.h"
 #include "levels/episode4/113/Level113.h"
@@ -17,7 +18,9 @@
 #include "levels/episode4/124/Level124.h"
 #include "levels/episode4/126/Level126.h"
 #include "levels/episode4/127/Level127.h"
+#include "levels/episode4/130/Level130.h"
 #include "levels/episode4/131/Level131.h"
+#include "levels/episode4/132/Level132.h"
 
 namespace tolvane {
 
@@ -42,6 +45,11 @@ void registerEpisode4() {
         levelRow<Level119>(119, 0),
         levelRow<Level131>(131, 1),
         levelRow<Level123>(123),
+        // The islands' end, after their last place.
+        levelRow<Level132>(132),
+        // The menu's portal step with its leaves, and a sandy isle of the builders': still places that nothing starts.
+        levelRow<Level130>(130),
+        levelRow<Level110>(110),
     });
     // clang-format on
 }

@@ -340,7 +340,8 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     Place& base = parts.carriedBy ? *parts.carriedBy : static_cast<Place&>(scene);
     if (parts.dais)
         base.decorate(capped(prism(8, 14, PortalDais, theme().stone, 0.3f), Moss, -Infinity, 0.95f) +
-                          lantern(7).at(13, PortalDais, -3).withMirror() + portalSocketBlock(),
+                          lantern(7).at(13, PortalDais, -3).withMirror() +
+                          (parts.socket.empty() ? Shape() : portalSocketBlock()),
                       base.local(at));
     const Spot lifted = at.moved(0, PortalDais, 0);
     Prop& gate = scene.place(parts.portal, portalRing(InnerRadius, OuterRadius), lifted);
@@ -348,12 +349,14 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     // The light's frame is the ring's centre, where the islands' effect is laid.
     gate.place(parts.energy, props::portalEnergy(), Spot(props::PortalCentre + Vec3{0, 0, -0.05f})).castsNoShadow();
     // The socket is set in a granite block before the ring's foot, tipped up to whoever stands before the portal.
-    const Spot socket = PortalSocket;
-    Prop& hole = gate.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), socket).from(from);
-    // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
-    Prop& key = gate.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -0.9f));
-    key.from(from).touchShape().forwardsTo(parts.portal);
-    accentSpentOnceShown(hole, key);
+    if (!parts.socket.empty()) {
+        const Spot socket = PortalSocket;
+        Prop& hole = gate.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), socket).from(from);
+        // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
+        Prop& key = gate.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -0.9f));
+        key.from(from).touchShape().forwardsTo(parts.portal);
+        accentSpentOnceShown(hole, key);
+    }
     if (parts.way) scene.via(parts.through, gate.world(Spot(0, props::PortalCentre.y, 2)));
     return gate;
 }

@@ -122,7 +122,8 @@ Shape spade();
 /// The leaf of a maple in bronze, `size` long, a mark of the builders, seen face on in the plane z = 0.
 Shape leafMark(float size, Paint paint = Bronze);
 
-/// The names of a portal's parts: the ring with its key, its light, its socket and its placed key as children.
+/// The names of a portal's parts: the ring with its key, its light, its socket and its placed key as children. A portal
+/// whose `socket` has no name needs no key, and has no socket or placed key before it.
 struct PortalParts {
     std::string_view portal = "portal", keyPickUp = "portalKeyPickUp", energy = "portalEnergy",
                      socket = "portalKeyTarget", placedKey = "portalKeyPlaced", through = "camThroughPortal";

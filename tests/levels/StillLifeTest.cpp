@@ -8,11 +8,15 @@
 #include "levels/episode2/40/LevelBase40.h"
 #include "levels/episode3/62/LevelBase62.h"
 #include "levels/episode3/65/LevelBase65.h"
+#include "levels/episode4/110/Level110.h"
+#include "levels/episode4/130/Level130.h"
 #include "levels/episode6/170/Level170.h"
 #include "levels/episode6/192/Level192.h"
 #include "shell/ingame/InGameUI.h"
 #include "shell/text/Localization.h"
+#include "tests/support/LevelBlocks.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 #include "tools/player/Player.h"
 
@@ -159,6 +163,55 @@ TEST_F(StillLife, TheCoastsLandingAndCubeBindTheirObjectsAndNothingStartsThem) {
     LevelBase65::initLevel();
     ASSERT_EQ(CameraControls::elementCount, 1);
     EXPECT_EQ(CameraControls::elements[0], LevelBase65::Cube);
+    EXPECT_EQ(log.problems(), "");
+}
+
+// The menu's leaf secret as a still life: its step and leaves are bound in their order, and nothing that a finger does
+// moves them or reads the leaves. Its own block of the save is empty.
+TEST_F(StillLife, ThePortalStepIsBoundAndStaysAsItIs) {
+    startLevel(130);
+    expectAtRest(Level130::camMain, 17);
+    EXPECT_EQ(CameraControls::elements[0], Level130::portalStepMover);
+    EXPECT_EQ(CameraControls::elements[11], Level130::camMain);
+    EXPECT_EQ(CameraControls::elements[16], Level130::portalKeyPlaced);
+    EXPECT_EQ(Level130::SSSymbol_List, (ElementList{Level130::SSSymbol_1, Level130::SSSymbol_2, Level130::SSSymbol_3}));
+    EXPECT_EQ(Level130::SupaSecretButton->name, "portalStepMover.SupaSecretButton");
+
+    const LevelDelegates* level = LevelTable::find(130);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->saveVersion, 0);
+    for (Element* touched : {Level130::SupaSecretButton, Level130::portal, Level130::FirstTeleportZoom}) {
+        touched->focused = true;
+        for (const auto type : {InteractionEventType::Drag, InteractionEventType::DragEnd, InteractionEventType::Up,
+                                InteractionEventType::Update})
+            level->processEvent(type);
+        touched->focused = false;
+    }
+    player.wait(1);
+    expectAtRest(Level130::camMain, 17);
+    for (const Element* element : {Level130::portalStepMover, Level130::SupaSecretButton, Level130::SSSymbol_1})
+        EXPECT_EQ(element->current, 0) << element->name;
+
+    // No block of its own: a restart brings back only what the core keeps.
+    EXPECT_FALSE(level->fields);
+    resumeLevel(130, levelSave(130));
+    expectAtRest(Level130::camMain, 17);
+}
+
+// The builders' sandy isle has its entries and binds nothing: it is seen from where its scene stands the eye.
+TEST_F(StillLife, TheSandyIsleStartsNothingAndBindsNothing) {
+    startLevel(110);
+    player.wait(3);
+    const LevelDelegates* level = LevelTable::find(110);
+    ASSERT_TRUE(level && level->init && level->processEvent);
+    EXPECT_FALSE(level->fields);
+    for (const auto type : {InteractionEventType::Drag, InteractionEventType::DragEnd, InteractionEventType::Up,
+                            InteractionEventType::Update})
+        level->processEvent(type);
+    EXPECT_EQ(CameraControls::elementCount, 0);
+    EXPECT_TRUE(CameraControls::cameraStack.empty());
+    EXPECT_EQ(LevelBase110::Pot40_Pot40, nullptr);
+    EXPECT_TRUE(LevelBase110::PotList.empty());
     EXPECT_EQ(log.problems(), "");
 }
 
