@@ -160,7 +160,7 @@ Spot alongRun(Vec2 from, Vec2 to) {
 /// through.
 /// Each stands on a bronze sleeve that reaches down into its socket's gold ring, so that it is seen seated there
 /// from wherever the slab is looked at, clear of the water under it.
-constexpr float PlugProud = 0.7f;
+constexpr float PlugProud = 0.5f;
 Model plugModel(bool stopper) {
     const Shape sleeve = ring(0.3f, 0.55f, PlugProud, shining(Bronze), 14).at(0, 0, PlugProud);
     if (stopper)
