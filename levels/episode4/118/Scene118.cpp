@@ -276,9 +276,9 @@ void buildSpinner(Scene& scene) {
             .swings(360 * turns, towardsViewer)
             .untouchable();
     };
-    gearAt("Gear0", 2.4f, 12, -3.2f, 12.4f, -1);
-    gearAt("Gear1", 1.8f, 9, 1.4f, 12.4f, 1.3f);
-    gearAt("Gea2", 1.2f, 6, 4.2f, 10.4f, -2);
+    gearAt("Gear0", 2, 12, -2.5f, 12.4f, -1);
+    gearAt("Gear1", 1.5f, 9, 1.15f, 12.4f, 1.3f);
+    gearAt("Gea2", 1, 6, 3.3f, 10.85f, -2);
     scene.place("Pillar", prism(8, 1, 18, theme().trim), inShrine(-8, 0).moved(0, 0, 10)).untouchable();
     scene.place("ColumnRotate", prism(8, 1, 18, theme().trim), inShrine(8, 0).moved(0, 0, 10)).untouchable();
     props::pot(scene, "Pot31", inShrine(-11, 0).moved(0, 0, 12)).from(room);
