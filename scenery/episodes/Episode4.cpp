@@ -235,7 +235,10 @@ Shape hut(float width, float depth, float height) {
 }
 
 Shape boat(float length) {
-    const float beam = length * 0.3f;
+    return boat(length, length * 0.3f);
+}
+
+Shape boat(float length, float beam) {
     std::vector<Section> sections;
     for (int i = 0; i <= 6; ++i) {
         const float t = float(i) / 6, z = length * (0.5f - t);

@@ -107,8 +107,10 @@ Shape steps(float width, float rise, float run);
 Shape pontoon(float width, float length, float depth = 8);
 /// A small hut of dark timber under a steep roof of thatch, `width` across, `depth` deep and `height` to its ridge.
 Shape hut(float width, float depth, float height);
-/// A wooden boat with its bow towards -z, `length` long, its gunwale at y = 0.
+/// A wooden boat with its bow towards -z, `length` long, its gunwale at y = 0: a skiff a third as broad as it is
+/// long, or a ferry as broad as `beam` where it carries more.
 Shape boat(float length);
+Shape boat(float length, float beam);
 /// A toothed wheel of dark timber bound with bronze, on a wall: from z = 0 to z = -depth.
 Shape gear(float radius, int teeth, float depth = 0.8f);
 /// A round basin of granite, `radius` across, its rim at y = `height`, with still water in it.

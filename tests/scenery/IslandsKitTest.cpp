@@ -55,6 +55,10 @@ TEST(IslandsKit, EveryMapleAndBoatHasAPlaceForEveryCorner) {
         EXPECT_NEAR(boat.high.y, 0, 0.05f) << "its gunwale";
         EXPECT_NEAR(boat.high.z - boat.low.z, length, 0.1f);
     }
+    // A ferry is as broad as it is asked to be, give or take the planking of its widest section.
+    const Bounds ferry = bounds(episode4::boat(32, 14));
+    EXPECT_NEAR(ferry.high.x - ferry.low.x, 14, 0.3f);
+    EXPECT_NEAR(ferry.high.z - ferry.low.z, 32, 0.1f);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode4/112/Level112.h"
 #include "levels/episode4/112/Scene112.h"
 #include "scenery/Scenery.h"
@@ -20,6 +21,7 @@ constexpr float ShoreZ = Layout::ShoreZ, LandingZ = Layout::LandingZ;
 constexpr float LeverX = -1.5f, LeverZ = ShoreZ + 8, LeverArm = 3.5f;
 /// How far the pedestal stands sunk until it rises.
 constexpr float Sunk = 3;
+constexpr float LeverYaw = 40;
 
 } // namespace
 
@@ -35,15 +37,19 @@ View& buildLever(Scene& scene, View& start) {
     for (const Vec3 at : {ahead(-16, 0, LandingZ - 4), ahead(-15, 0, LandingZ + 3), ahead(-11, 0, LandingZ - 10)})
         scene.decorate(mapleShrub(int(at.z) & 3), Spot(at).yawed(at.z * 11));
 
-    Prop& pedestal = scene.place("LeverPedestal", block({3, 6, 3}, theme().stone, 0.3f), onWay(LeverX, -Sunk, LeverZ));
+    Prop& pedestal = scene.place("LeverPedestal", block({3, 6, 3}, theme().stone, 0.3f),
+                                 onWay(LeverX, -Sunk, LeverZ).yawed(LeverYaw));
     pedestal.slides({0, Sunk, 0}).untouchable();
     pedestal.decorate(block({3.6f, 0.6f, 3.6f}, theme().trim, 0.1f), {0, 6, 0});
     // The note's niche, on the face towards the lever's view, under the ground until the pedestal rises.
     pedestal.decorate(plate(2.4f, 2.8f, 0.2f, theme().panel), {0, 1.7f, -1.55f});
     pedestal.place("note3", props::note(), Spot(0, 1.7f, -1.7f).yawed(180)).from(lever);
     // The lever leans towards the viewer at rest and is drawn up and over, its grip under the finger all the way.
-    const float swing =
-        std::min(pedestal.from(lever).fingerSwing(Level112::LeverGain, LeverArm, Spot(0, 6.6f, 0)), 80.0f);
+    // Turned across the view, its grip is seen to rise by the cosine of that turn for what it would rise square on, and
+    // swings the further for it.
+    const float swing = std::min(pedestal.from(lever).fingerSwing(Level112::LeverGain, LeverArm, Spot(0, 6.6f, 0)) /
+                                     maths::cos(radians(LeverYaw)),
+                                 80.0f);
     pedestal
         .place("Lever", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm), Spot(0, 6.6f, 0).tilted(-75))
         .swings(swing, Vec3::right)

@@ -87,13 +87,22 @@ Shape bar(bool chosen) {
         .scaled(0.72f);
 }
 
-Model elementModel(Types type, bool chosen, bool cellsTouched) {
+/// A sliding magnet: a disc of lacquered timber under its bar, ringed in gold if it is the one that must reach the gold
+/// ring. On a board with two of them, each carries pale pips on both sides of its bar, one or two, as the plaque
+/// shows that the one with one pip is the one that moves when the two would draw or push each other.
+Shape slidingMagnet(bool chosen, int pips) {
+    Shape shape = disc(Size / 2, 0.3f, Lacquer.shaded(0.8f), 24) + bar(chosen).at(0, 0, -0.3f);
+    if (chosen) shape += ring(Size / 2 - 0.15f, Size / 2, 0.35f, shining(Gold), 24);
+    for (int pip = 0; pip < pips; ++pip) {
+        const float y = pips == 1 ? 0 : 0.3f - 0.6f * float(pip);
+        shape += glyphs::dot(theme().ink).scaled(0.32f).at(0.64f, y, -0.32f).withMirror();
+    }
+    return shape;
+}
+
+Model elementModel(Types type, bool chosen, bool cellsTouched, int pips) {
     switch (type) {
-    case Types::MovableMagnet:
-        return touchable(disc(Size / 2, 0.3f, Lacquer.shaded(0.8f), 24) +
-                             (chosen ? ring(Size / 2 - 0.15f, Size / 2, 0.35f, shining(Gold), 24) : Shape{}) +
-                             bar(chosen).at(0, 0, -0.3f),
-                         0.1f);
+    case Types::MovableMagnet: return touchable(slidingMagnet(chosen, pips), 0.1f);
     case Types::StaticMagnet: {
         // A square block, small enough that its corners clear a neighbour as it turns.
         constexpr float Block = 1.8f, Dot = Block / 2 - 0.28f;
@@ -117,19 +126,31 @@ Model elementModel(Types type, bool chosen, bool cellsTouched) {
     return cellsTouched ? touchable(tile, 0.1f) : Model{tile};
 }
 
-/// The plaque over a board that shows how magnets move each other: two pointing the same way come together, two
-/// pointing against each other part.
+/// The plaque over a board that shows how magnets move each other: above, two pointing the same way come together and
+/// two pointing against each other part; below, of two sliding magnets the one with one pip moves and the one with two
+/// stays.
+constexpr float PlaqueWidth = 14, PlaqueHeight = 5.6f;
 Shape rulePlaque() {
-    const auto small = [](float roll) { return bar(false).scaled(0.8f).rolled(roll); };
-    const auto between = [](float roll) { return glyphs::chevron(Gold).rolled(roll).scaled(0.6f); };
-    Shape plaque = plate(11, 2.8f, 0.2f, theme().panel);
+    constexpr float Grow = 1.3f;
+    const auto small = [](float roll) { return bar(false).scaled(0.8f * Grow).rolled(roll); };
+    const auto between = [](float roll) { return glyphs::chevron(Gold).rolled(roll).scaled(0.6f * Grow); };
+    Shape plaque = plate(PlaqueWidth, PlaqueHeight, 0.2f, theme().panel);
+    constexpr float Top = PlaqueHeight / 4, Bottom = -PlaqueHeight / 4;
     // Same way: drawn together.
-    plaque += (small(90).at(-4.4f, 0) + between(90).at(-3.1f, 0) + between(-90).at(-2.3f, 0) + small(90).at(-1.1f, 0))
-                  .at(0, 0, -0.25f);
+    plaque +=
+        (small(90).at(-5.6f, Top) + between(90).at(-4.0f, Top) + between(-90).at(-3.0f, Top) + small(90).at(-1.4f, Top))
+            .at(0, 0, -0.25f);
     // Against each other: pushed apart.
-    plaque += (small(90).at(1.1f, 0) + between(-90).at(2.3f, 0) + between(90).at(3.1f, 0) + small(-90).at(4.4f, 0))
-                  .at(0, 0, -0.25f);
-    plaque += box({0.12f, 2.4f, 0.1f}, theme().trim, 0).at(0, 0, -0.25f);
+    plaque +=
+        (small(90).at(1.4f, Top) + between(-90).at(3.0f, Top) + between(90).at(4.0f, Top) + small(-90).at(5.6f, Top))
+            .at(0, 0, -0.25f);
+    plaque += box({0.12f, PlaqueHeight / 2 - 0.4f, 0.1f}, theme().trim, 0).at(0, Top, -0.25f);
+    plaque += box({PlaqueWidth - 0.8f, 0.12f, 0.1f}, theme().trim, 0).at(0, 0, -0.25f);
+    // Two sliding magnets: the one with one pip goes, the one with two waits.
+    constexpr float Disc = 1.0f;
+    plaque += (slidingMagnet(false, 1).rolled(90).scaled(Disc).at(-3.4f, Bottom) + between(90).at(-1.0f, Bottom) +
+               between(90).at(0, Bottom) + slidingMagnet(false, 2).rolled(90).scaled(Disc).at(3.4f, Bottom))
+                  .at(0, 0, -0.2f);
     return plaque;
 }
 
@@ -150,7 +171,8 @@ View& buildBoard(int k, Prop& wall) {
     };
     Prop& panel = wall.place(name.panel, props::panel({width, height}), {0, BoardMiddle - 1, -WallDepth / 2 - 0.05f});
     panel.untouchable();
-    wall.decorate(rulePlaque(), {0, BoardMiddle - 1 + height / 2 + 2.2f, -WallDepth / 2 - 0.05f});
+    const float plaqueMiddle = BoardMiddle - 1 + height / 2 + 0.8f + PlaqueHeight / 2;
+    wall.decorate(rulePlaque(), {0, plaqueMiddle, -WallDepth / 2 - 0.05f});
     panel.place(name.cage, rim(rectangle(width + 0.6f, height + 0.6f), 0.4f, 0.5f, Lacquer), {0, 0, -0.05f})
         .untouchable();
     // The grooves along which the places are joined.
@@ -178,14 +200,23 @@ View& buildBoard(int k, Prop& wall) {
                spotOf(goal).moved(0, 0, Depth - 0.1f))
         .untouchable();
 
-    View& view = wall.closeUp(name.camera, {WallWidth + 2, height + 7}, {0, BoardMiddle, 0});
+    // The view looks at the board from a little over its middle, so that the block lifted before the magnets hides
+    // none of them, and reaches up to take in the plaque too.
+    const float top = plaqueMiddle + PlaqueHeight / 2 + 1;
+    View& view =
+        wall.closeUp(name.camera, {WallWidth + 2, std::max(height + 7, 2 * (top - BoardMiddle))}, {0, BoardMiddle, 0});
     const auto solved = [k] { return (*walls[k])->stamp >= 0; };
     const bool cellsTouched = k > 0;
+    // Sliding magnets are taken in the board's order, so that where two would move each other, the first moves.
+    const bool twoSlide = std::ranges::count(record.types, Types::MovableMagnet) > 1;
+    int slidersSeen = 0;
     for (std::size_t i = 0; i < record.types.size(); ++i) {
         const Types type = record.types[i];
+        const int pips = type == Types::MovableMagnet && twoSlide ? ++slidersSeen : 0;
         const float turn = 90 * float(record.rotationStart[i]);
-        Prop& element = panel.place(numbered(name.element, int(i)), elementModel(type, int(i) == chosen, cellsTouched),
-                                    spotOf(int(i)).rolled(turn));
+        Prop& element =
+            panel.place(numbered(name.element, int(i)), elementModel(type, int(i) == chosen, cellsTouched, pips),
+                        spotOf(int(i)).rolled(turn));
         // A tile that changes places with the block sinks back into the board as it goes, while the block rises
         // before it.
         element.orient(Vec3::forward, type == Types::Grid ? -towardsViewer : towardsViewer);

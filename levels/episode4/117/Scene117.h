@@ -21,6 +21,9 @@ inline Prop& slider(Place& on, const Place& seen, std::string_view name, const S
     return on.place(name, props::handle(path, {1.3f, 1.1f}), at.moved(0, 0, -0.05f)).from(from);
 }
 
+/// Where the boat lies moored at the pontoon, the middle of what rides across the lake; the ride's view starts from it.
+inline constexpr float BoatX = -22, BoatZ = -8;
+
 /// A still evening: the sun low behind the tower, rose on the water and the haze violet over the far islands.
 Theme lakeEvening();
 

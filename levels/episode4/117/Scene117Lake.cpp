@@ -18,9 +18,11 @@ using namespace episode4;
 namespace {
 
 constexpr float Water = -3;
-constexpr float StartZ = 44, PontoonZ = 0, BoatX = -18, BoatZ = -8, DockZ = -150;
-/// The boat's length, and where its panel stands in it, from its middle.
-constexpr float BoatLength = 24, PanelZ = 5;
+constexpr float StartZ = 44, PontoonZ = 0, DockZ = -150;
+/// The boat's length and beam, where its hull lies from the middle of the place that rides, and where its panel stands
+/// there: a ferry broad enough that the panel and the lever's post beside it stand within its sides, its bow where the
+/// ride brings it to the dock and its stern under the seat.
+constexpr float BoatLength = 32, BoatBeam = 14, HullZ = -4, PanelZ = -2;
 /// The tiles: their size, their pitch on the boards, and the flip board's size.
 constexpr float TileSize = 1.6f, TilePitch = 2, FlipWidth = 8.4f, FlipHeight = 2.4f, FlipDepth = 0.5f;
 constexpr float FixedRow = -2.4f;
@@ -96,7 +98,7 @@ View& buildBoat(Scene& scene) {
     scene.decorate(stele(7, 12) + faceRow(0).scaled(0.7f).at(0, 8.6f, -0.8f) +
                        faceRow(6).scaled(0.7f).at(0, 6.2f, -0.8f),
                    onWay(3, 0, StartZ - 24).yawed(-15));
-    scene.decorate(pontoon(6, 34, 6), onWay(BoatX + 9, 0.2f, PontoonZ));
+    scene.decorate(pontoon(6, 34, 6), onWay(BoatX + 10.3f, 0.2f, PontoonZ));
     start.zoom("BoatZoom", ahead(BoatX + 9, 0.2f, BoatZ + 12));
     for (int i = 0; i < 3; ++i)
         scene.via("BoatZoom", i, ahead(2 - 3.0f * float(i), 12, StartZ - 10 - 8 * float(i)), ahead(BoatX, 4, BoatZ));
@@ -107,8 +109,8 @@ View& buildBoat(Scene& scene) {
     Prop& carrier = scene.place("Empty", {}, moored);
     carrier.moves([](float t) { return Spot(0, 0, (BoatZ - DockZ - 20) * t); });
     carrier.untouchable();
-    carrier.place("Boat", boat(BoatLength), Spot().yawed(180)).untouchable();
-    boatView.zoomArea("BoatEnter", moored.moved(0, 2, 0), {8, 4, BoatLength});
+    carrier.place("Boat", boat(BoatLength, BoatBeam), Spot(0, 0, HullZ).yawed(180)).untouchable();
+    boatView.zoomArea("BoatEnter", moored.moved(0, 2, HullZ), {BoatBeam - 2, 4, BoatLength});
 
     Prop& console =
         carrier.place("BoatPanel", block({FlipWidth + 1.6f, 5.2f, 1}, theme().wood.shaded(0.8f)), Spot(0, 0, PanelZ));
@@ -129,7 +131,7 @@ View& buildBoat(Scene& scene) {
     slider(console, console, "BoatFlipLever", {-4.2f, 2.7f, -0.6f}, Vec3::right, seat);
     // The boat's control lever stands up beside the panel, and is pushed down to cast off.
     Prop& post =
-        carrier.place("BoatPanel2", block({2.4f, 3, 1.2f}, theme().wood), Spot(FlipWidth / 2 + 1.6f, 0, PanelZ - 0.4f));
+        carrier.place("BoatPanel2", block({1.4f, 3, 1.2f}, theme().wood), Spot(FlipWidth / 2 + 1.5f, 0, PanelZ - 0.4f));
     post.untouchable();
     slider(post, console, "BoatCtrlLever", {0, 0.4f, -0.7f}, Vec3::up, seat);
     return start;

@@ -223,12 +223,22 @@ void buildShell(Scene& scene) {
         }
         scene.decorate(tablet, onWay(0, y + 10.5f, BackZ + 1.8f));
     }
-    // Each floor's number in pips on the well's back wall, big enough to read from the cabin; the basement a wave.
+    // Each floor's number in pips over the well's far edge, facing the cabin and big enough to read from it; the
+    // basement a wave. Indoors each hangs on two bronze rods from the ceiling beam behind it; on the open top it stands
+    // on a timber post.
     const float signZ = CabinZ - CabinDepth / 2 - WellMargin - 0.2f;
+    constexpr float SignHigh = 17, SignHeight = 3.4f;
+    const float beamUp = Storey - Slab - 0.9f - 1.4f - SignHigh;
     for (int floor = 0; floor < 5; ++floor) {
         const Shape sign = floor == 0 ? glyphs::symbol(12, Gold).scaled(2) : glyphs::pips(floor, Gold).scaled(2.2f);
-        scene.decorate(plate(rectangle(6, 3.4f), 0.2f, Lacquer.shaded(0.7f)) + sign.at(0, 0, -0.15f),
-                       onWay(-9, floorY(float(floor) / 4) + 17, signZ).yawed(180));
+        Shape board = plate(rectangle(6, SignHeight), 0.2f, Lacquer.shaded(0.7f)) + sign.at(0, 0, -0.15f);
+        if (floor < 4) {
+            const float rod = beamUp - SignHeight / 2;
+            board += box({0.2f, rod, 0.2f}, Bronze, 0).at(2.4f, SignHeight / 2 + rod / 2, 0.12f).withMirror();
+        } else {
+            board += box({0.8f, SignHigh, 0.8f}, theme().wood.shaded(0.7f), 0.1f).at(0, -SignHigh / 2, 0.5f);
+        }
+        scene.decorate(board, onWay(-9, floorY(float(floor) / 4) + SignHigh, signZ));
     }
 }
 
@@ -579,7 +589,7 @@ void buildTower(Scene& scene, View& boat) {
          {Level117::Floor::Basement, Level117::Floor::Ground, Level117::Floor::First, Level117::Floor::Second})
         dressStorey(scene, floor);
     // The view that rides in the boat across the lake, and the dock at which it lands.
-    const Spot moored = onWay(-18, -1, -8);
+    const Spot moored = onWay(BoatX, -1, BoatZ);
     Prop& cinema = scene.place("EmptyCinema", {}, moored);
     cinema.moves([](float t) { return Spot(0, 0, 122 * t); }).untouchable();
     View& ride = scene.view("camBoatCinema", moored.moved(0, 9, -12).lookingAt(ahead(0, 24, FrontZ)));

@@ -269,15 +269,16 @@ void buildSpinner(Scene& scene) {
     Prop& socket = base.place("keyBase", props::socket(polygon(4, 1)), Spot(0, 1.6f, -1.55f));
     socket.from(room);
     socket.place("keyPlaced", props::key(polygon(4, 1)).shape, Spot(0, 0, -0.3f)).untouchable();
-    // The gears on the wall above, the last a little one that shows how far round the crank has gone.
+    // The gears on the wall above, each meshing with the one before, the last a little one that shows how far round
+    // the crank has gone. They stand close over the wheel, so that the room's view takes in the whole train.
     const auto gearAt = [&](std::string_view name, float radius, int teeth, float x, float y, float turns) {
         base.place(name, episode4::gear(radius, teeth), Spot(x, y, -0.2f))
             .swings(360 * turns, towardsViewer)
             .untouchable();
     };
-    gearAt("Gear0", 2.4f, 12, -6, 7, -1);
-    gearAt("Gear1", 1.8f, 9, -6, 11.6f, 1.3f);
-    gearAt("Gea2", 1.2f, 6, 6, 10, -2);
+    gearAt("Gear0", 2, 12, -2.5f, 12.4f, -1);
+    gearAt("Gear1", 1.5f, 9, 1.15f, 12.4f, 1.3f);
+    gearAt("Gea2", 1, 6, 3.3f, 10.85f, -2);
     scene.place("Pillar", prism(8, 1, 18, theme().trim), inShrine(-8, 0).moved(0, 0, 10)).untouchable();
     scene.place("ColumnRotate", prism(8, 1, 18, theme().trim), inShrine(8, 0).moved(0, 0, 10)).untouchable();
     props::pot(scene, "Pot31", inShrine(-11, 0).moved(0, 0, 12)).from(room);

@@ -68,7 +68,7 @@ struct Walkthrough118 : Level118 {
         player.clue({.question = "In the shrine, the crank on the wheel stops at a stone peg half way round. What lets "
                                  "it go all the way round, and what comes of it?",
                      .puzzle = camRoomLeft,
-                     .shownIn = {camRoomLeft, camRight},
+                     .shownIn = {camRight, camCenter},
                      .answer =
                          "The key from the pedestal behind the levers' door, put into the diamond-shaped slot under "
                          "the wheel, draws the peg in; the crank can then be turned clockwise all the way round, and "

@@ -158,9 +158,14 @@ Spot alongRun(Vec2 from, Vec2 to) {
 
 /// A stopper, which keeps the water out of the channel whose socket it stands in, or an open plug, a ring that lets it
 /// through.
+/// Each stands on a bronze sleeve that reaches down into its socket's gold ring, so that it is seen seated there
+/// from wherever the slab is looked at, clear of the water under it.
+constexpr float PlugProud = 0.5f;
 Model plugModel(bool stopper) {
-    if (stopper) return touchable(disc(0.55f, 0.5f, Accent, 14) + disc(0.3f, 0.7f, shining(Bronze), 10), 0.05f);
-    return touchable(ring(0.3f, 0.6f, 0.4f, Accent, 14), 0.05f);
+    const Shape sleeve = ring(0.3f, 0.55f, PlugProud, shining(Bronze), 14).at(0, 0, PlugProud);
+    if (stopper)
+        return touchable(disc(0.55f, 0.5f, Accent, 14) + disc(0.3f, 0.7f, shining(Bronze), 10) + sleeve, 0.05f);
+    return touchable(ring(0.3f, 0.6f, 0.4f, Accent, 14) + sleeve, 0.05f);
 }
 
 /// The flower that opens at a channel's outlet: a bronze bud that rises out of its cup with what it keeps.
@@ -186,7 +191,13 @@ void buildFace(Prop& frame, const View& close, const ChannelFace& face, std::spa
     // The spring: a bronze mouth at the head of the first piece, with a pip for each piece's worth that it gives.
     frame.decorate(disc(0.8f, 0.3f, shining(Bronze), 12) + disc(0.4f, 0.4f, theme().panel, 10),
                    {face.spring.x, face.spring.y + 0.6f, Face});
-    frame.decorate(glyphs::pips(face.gives, Gold).scaled(1.1f), {face.spring.x, face.spring.y + 1.9f, Face});
+    // The pips stand in one row, a gap after every five, so that a long spring's dozen is counted at a glance.
+    constexpr float Pip = 0.4f, Pitch = 0.48f, Gap = 0.3f;
+    const float width = Pitch * float(face.gives - 1) + Gap * float((face.gives - 1) / 5);
+    Shape pips;
+    for (int i = 0; i < face.gives; ++i)
+        pips += glyphs::dot(Gold).scaled(Pip).at(Pitch * float(i) + Gap * float(i / 5) - width / 2, 0);
+    frame.decorate(pips, {face.spring.x, face.spring.y + 1.9f, Face});
     // The sockets, a ring of gold round each, the stoppers' and plugs' places.
     for (const Socket& slot : face.slots) {
         frame.decorate(ring(0.7f, 0.9f, 0.1f, Gold, 16), {slot.at.x, slot.at.y, Face - 0.05f});
@@ -244,7 +255,7 @@ void buildFace(Prop& frame, const View& close, const ChannelFace& face, std::spa
     for (std::size_t i = 0; i < face.slots.size(); ++i)
         puzzle
             .place(numbered(std::string(face.plug), int(i)), plugModel(values[i] == 0),
-                   {face.slots[i].at.x, face.slots[i].at.y, -1.1f})
+                   {face.slots[i].at.x, face.slots[i].at.y, -PlugProud})
             .from(close)
             // Standing proud, a box round each would be seen over its neighbours: each is touched by its shape.
             .untouchable()

@@ -42,6 +42,33 @@ Shape plant(float height, Color leaves) {
     return plant(height, leaves, height * 0.45f);
 }
 
+/// A plant of the second bed, which grows into a step of the stairs: a stout stem, a pair of leaves half way up and
+/// another higher, both turned across the row so that they clear the neighbours, and at its top a broad rosette of
+/// leaves laid nearly flat, the tread.
+Shape stairPlant(float height, Color leaves, float acrossRow) {
+    // Each leaf springs from the stem at its foot: a leaf tilted by 55 or 80 degrees from upright reaches out by its
+    // length times these.
+    constexpr Vec2 rising{0.574f, 0.819f}, flat{0.174f, 0.985f};
+    const auto leaf = [&](float length, Vec2 lean, float tilt, float yaw, float at) {
+        return leafMark(length, leaves)
+            .tilted(tilt)
+            .at(0, lean.x * length / 2, lean.y * length / 2)
+            .yawed(yaw)
+            .at(0, at);
+    };
+    Shape shape = cone(8, 0.55f, 0.28f, height, Moss.shaded(0.7f)) + cone(8, 0.75f, 0.45f, 0.6f, Moss.shaded(0.55f));
+    for (int side = 0; side < 2; ++side) {
+        const float yaw = acrossRow + 180 * float(side);
+        shape += leaf(2.3f, rising, 55, yaw, height * 0.3f);
+        shape += leaf(2.1f, rising, 55, yaw + 180 + 30, height * 0.5f);
+        shape += leaf(1.9f, rising, 55, yaw - 30, height * 0.7f);
+    }
+    // The tread's leaves keep forty degrees off the row, so that none reaches a neighbour's stem.
+    for (const float off : {0.0f, 50.0f, 130.0f, 180.0f, 230.0f, 310.0f})
+        shape += leaf(1.7f, flat, 80, acrossRow + off, height - 0.2f);
+    return shape;
+}
+
 void buildChest(Scene& scene, View& cross) {
     const Vec3 at = ahead(ChestX, 0, Cross1Z);
     View& close = scene.view("camSeeds", ahead(ChestX - 14, 0, Cross1Z), at + Vec3{0, 5, 0});
@@ -178,9 +205,11 @@ void buildWinch(Scene& scene, View& cross) {
     Prop& bed = scene.place("garden2", capped(block({10, 1, 8}, theme().stone.shaded(0.8f)), Moss, -Infinity, 0.9f),
                             spot.moved(5, 0, 2));
     bed.untouchable();
+    // The row runs 2 to the right for 1.3 back; their leaves turn across it.
+    constexpr float AcrossRow = 33;
     for (int i = 0; i < 4; ++i)
-        // Their leaves are the steps, each short enough to clear the next plant's as they grow.
-        bed.place(numbered("garden2Plant", i + 1), plant(5 + 2.5f * float(i), i % 2 ? Gold : Crimson, 1.1f),
+        // Their rosettes are the steps, each short enough to clear the next plant's as they grow.
+        bed.place(numbered("garden2Plant", i + 1), stairPlant(5 + 2.5f * float(i), i % 2 ? Gold : Crimson, AcrossRow),
                   {-3 + 2 * float(i), 1, 2 - 1.3f * float(i)})
             .untouchable();
     scene.decorate(plant(6, Rust), spot.moved(12, 0, 4));

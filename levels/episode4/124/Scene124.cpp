@@ -367,7 +367,7 @@ void buildTerrace2(Scene& scene) {
                                 {"B3slotR0", "B3slotR1", "B3slotR2", "B3slotR3"}},
                                {"B3disc0", "B3disc1", "B3disc2", "B3disc3"},
                                {"", "B3rod0Placed", ""}},
-                              onWay(33, Terrace2, Boards3Z + 5).yawed(-20), "zoomB3", "camB3", {});
+                              onWay(29, Terrace2, Boards3Z + 5).yawed(-20), "zoomB3", "camB3", {});
     Prop& handlePrize =
         scene.place("handlePickup", props::leverArm(2.4f), scene["B3"].world(Spot(3, 1.4f, -2.3f).rolled(90)));
     handlePrize.item(L::itemKinds[L::Items::Handle]).from(stand3).touchShape();
@@ -431,12 +431,13 @@ void buildTerrace2(Scene& scene) {
     // The hall stands far enough behind the last board that its eaves cross no row of it, seen from its views.
     scene.decorate(hall(32, 24, 22), onWay(HallX, Terrace2, HallZ - 8));
     lever.zoomArea("zoomHouse", onWay(HallX - 2, Terrace2 + 6, HallZ + 8.5f), {8, 12, 1});
-    // The hall's view stands back at the terrace's rim by the lift, so that the last board is seen whole before the
-    // hall, with the pots and the lift's landing beside it, and the last stand's posts stay out of sight behind.
+    // The hall's view stands back on the terrace, just inside its rim by the lift, so that the last board is seen whole
+    // before the hall, with the pots and the lift's landing beside it; the last stand keeps far enough to its left that
+    // its posts pass at the edge of the view, clear of the board.
     scene.via("viaHouse00", ahead(HallX + 8, Terrace2 + View::EyeHeight, HallZ + 36),
               ahead(HallX, Terrace2 + 6, HallZ - 10));
     View& house =
-        scene.view("camHouse", ahead(HallX + 26, Terrace2, HallZ + 36), ahead(HallX + 15, Terrace2 + 7, HallZ + 10));
+        scene.view("camHouse", ahead(HallX + 15, Terrace2, HallZ + 38), ahead(HallX + 7, Terrace2 + 7, HallZ + 8));
     buildBoard(scene, house, 4, onWay(HallX + 8, Terrace2, HallZ + 10).yawed(10), 6, 4, 22, "keyPickup01",
                props::key(polygon(4, 0.6f)), L::itemKinds[L::Items::Key2]);
     props::pot(scene, "Pot40", onWay(HallX - 9, Terrace2, HallZ - 6)).from(house);
