@@ -120,11 +120,9 @@ void Level54::initSounds() {
 void Level54::onEveryEvent(InteractionEventType type) {
     // A button pressed while the token stands still, whose step the arrows do not allow, leaves the token where it
     // is: the maze answers it with a knock, so that a press that does nothing is not taken for a press that missed.
-    const bool stepAsked = type == InteractionEventType::Up && !rotatorMazePuzzle1->IsSolved() &&
-                           !rotatorMazePuzzle1->IsMoving() &&
-                           std::ranges::any_of(p1BList, [](const Element* button) {
-                               return button->focused && !isAnimating(button);
-                           });
+    const bool stepAsked =
+        type == InteractionEventType::Up && !rotatorMazePuzzle1->IsSolved() && !rotatorMazePuzzle1->IsMoving() &&
+        std::ranges::any_of(p1BList, [](const Element* button) { return button->focused && !isAnimating(button); });
     const Cell before = rotatorMazePuzzle1->moverCurrentPos;
     rotatorMazePuzzle1->Process(type);
     if (stepAsked && rotatorMazePuzzle1->moverCurrentPos == before) refuse(p1Mover, mazeRefusals);

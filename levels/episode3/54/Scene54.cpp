@@ -531,10 +531,7 @@ View& buildBoard(Scene& scene, const Spot& face, std::string_view camera, const 
 /// stops no touch.
 void keyNiche(Scene& scene, View& view, const Spot& at, const char* door, const char* key, Level54::Items item) {
     scene.decorate(hollow(3.6f, 3.6f) + episode3::copperBand(3.6f).at(0, 1.6f, -0.05f), at);
-    scene.place(key, stairKey(), at.moved(0, -0.4f, 0.4f))
-        .item(Level54::itemKinds[item])
-        .from(view)
-        .touch(0.3f);
+    scene.place(key, stairKey(), at.moved(0, -0.4f, 0.4f)).item(Level54::itemKinds[item]).from(view).touch(0.3f);
     scene.place(door, plate(3, 3, 0.3f, theme().stone, 0.1f), at.moved(0, -0.2f, -0.3f))
         .glides({0, 3.2f, 0})
         .untouchable();
@@ -748,14 +745,13 @@ void buildSecret(Scene& scene, View& top) {
             .place(numbered("secretPlace", int(i) + 1), props::closeSocket(polygon(16, 0.8f)),
                    back.moved(x, -1.8f, -0.4f))
             .from(close);
-        scene
-            .place(numbered("keySecretPlaced", int(i) + 1), stairKey(0.55f), back.moved(x, -1.6f, -0.7f))
+        scene.place(numbered("keySecretPlaced", int(i) + 1), stairKey(0.55f), back.moved(x, -1.6f, -0.7f))
             .untouchable();
-        flashWhen(scene.attach(numbered("secretPlaceRefused", int(i) + 1), refusedSign(0.8f),
-                               back.moved(x, -1.8f, -0.9f)),
-                  [refused = grew(Level54::slotRefusals), i]() mutable {
-                      return refused() && Level54::refusedSlot == int(Level54::keySlotAreas.size() + i);
-                  });
+        flashWhen(
+            scene.attach(numbered("secretPlaceRefused", int(i) + 1), refusedSign(0.8f), back.moved(x, -1.8f, -0.9f)),
+            [refused = grew(Level54::slotRefusals), i]() mutable {
+                return refused() && Level54::refusedSlot == int(Level54::keySlotAreas.size() + i);
+            });
         pattern += (Level54::SecretPattern[i] ? glyphs::dot(episode3::Brass) : glyphs::hollowDot(episode3::Brass))
                        .scaled(0.8f)
                        .at(x, -3.3f, -0.2f);
