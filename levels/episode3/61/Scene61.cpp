@@ -133,9 +133,13 @@ void buildStrongbox(Scene& scene, View& main) {
     for (int i = 0; i < 4; ++i) {
         const bool alongY = Level61::LeftMoverAlongY[std::size_t(i)];
         const Vec3 size = alongY ? Vec3{0.9f, 2.6f, 0.6f} : Vec3{2.6f, 0.9f, 0.6f};
+        // The pips run along the bolt, at the end that no other bolt lies over, so that each is counted before any
+        // has moved.
+        const Vec3 pipsAt[] = {{0.3f, 0, -0.35f}, {0, 0.4f, -0.35f}, {-0.3f, 0, -0.35f}, {0, -0.6f, -0.35f}};
+        const Shape count = pips(i + 1, 0.22f, theme().ink);
         Prop& bolt =
             box.place(numbered("leftPuzzleMover", i + 1),
-                      solids::box(size, Accent, 0.15f) + pips(i + 1, 0.22f, theme().ink).at(0, 0, -0.35f), starts[i]);
+                      solids::box(size, Accent, 0.15f) + (alongY ? count.rolled(90) : count).at(pipsAt[i]), starts[i]);
         bolt.from(view);
         const float gain = Level61::LeftMoverGain * float(Level61::leftPuzzleMoverDirections[std::size_t(i)]);
         const float travel = std::abs(bolt.fingerTravel(gain, {}, alongY ? Vec3::up : Vec3::right));
@@ -271,7 +275,9 @@ void buildHouse(Scene& scene, View& main) {
         Prop& last = *parent;
         // The amber leaf is touched all over, as well as round its grip; the top dial's grip is a part of its own,
         // to which its leaf passes its touches on, and which it greys with.
-        last.touchShape().touch({1.6f, 1.6f, 1.2f}, grip);
+        // A finger anywhere on the dial takes it by its grip, and turns it round its middle: the leaf that carries the
+        // grip is touched over the whole round that its leaves make, as long as it is not yet turned.
+        last.touchShape().touchShape(disc(Radius, 0.3f, theme().stone, 24)).touch({1.6f, 1.6f, 1.2f}, grip);
         if (row == 0) {
             Prop& knob = last.place("m7Zoom", ball(0.45f, Accent).at(grip + Vec3{0, 0, -0.4f}), {});
             knob.from(view).touch({1.6f, 1.6f, 1.2f}, grip);
@@ -301,6 +307,8 @@ void buildHouse(Scene& scene, View& main) {
                       return tried && dial && dial->current < 0.02f && !LevelBase::wasStamped(dial);
                   });
     }
+    // Under the dials the builders cut what each wants: a whole round, from its grip back to its grip.
+    triangleDoor.decorate(glyphs::turnArrow(true, shining(episode3::Brass)).scaled(0.9f).at(0, 1.1f, -0.6f));
     view.zoomArea("middleGoZoom", gate.moved(0, DoorHeight / 2, 2.5f), {DoorWidth, DoorHeight, 2});
 }
 
@@ -358,6 +366,13 @@ void buildHut(Scene& scene, View& yard) {
     trayHandle(tray, view, "sojenicaHandle3", {0, -1}, Size);
 }
 
+/// A way's mark that stands grey while its bridge lies under the ice answers a tap with a padlock over itself: the way
+/// is shut, for now.
+void showShutWay(Prop& way, std::string_view name, Element* const& zoom, Element* const& bridge) {
+    flashWhen(way.attach(name, glyphs::padlock(shining(Energy)).scaled(2.6f), Spot(0, 4.6f, 0)),
+              [tapped = tappedOn(zoom), &bridge] { return tapped() && bridge && !LevelBase::wasStamped(bridge); });
+}
+
 /// Through the portal, across the frozen harbour, the glacier that is the coast's next place: a stair of ice blocks
 /// climbing its face to a drum tower at the top, with a frozen fall beside it.
 void buildGlacierBeyond(Scene& scene) {
@@ -386,8 +401,10 @@ void buildPortalSide(Scene& scene, View& yard) {
     Prop& deck = scene.place("bridgePortal", box({6, 1, 30}, theme().trim, 0.2f).at(0, 0, -15), bridge.moved(0, -4, 0));
     deck.glides({0, 3.6f, 0}).untouchable();
     // So does the way to the portal, until its bridge is up.
-    accentSpentWhen(view.zoom("portalZoom", ahead(34, 0, YardZ - 36)),
-                    [] { return Level61::bridgePortal && !LevelBase::wasStamped(Level61::bridgePortal); });
+    Prop& toPortal = view.zoom("portalZoom", ahead(34, 0, YardZ - 36));
+    accentSpentWhen(toPortal, [] { return Level61::bridgePortal && !LevelBase::wasStamped(Level61::bridgePortal); });
+    // Tapped while it is grey, it says why: it is shut until its bridge is up.
+    showShutWay(toPortal, "portalZoomShut", Level61::portalZoom, Level61::bridgePortal);
     // Seen from above the yard's edge, the whole bridge rises out of the ice towards the portal's rock.
     scene.via("camRightBridgeAction", ahead(20, 18, YardZ - 4), ahead(36, 0, YardZ - 38));
     View& portalView = scene.view("camPortal", ahead(PortalX - 8, 0, PortalZ + 20), ahead(PortalX, 5, PortalZ));
@@ -467,8 +484,9 @@ void buildDominoYard(Scene& scene, View& yard) {
                              field->current == touch->valueAtPress;
                   });
     }
-    scene.place("note3Hider", box({1.8f, 0.5f, 1.6f}, theme().stone, 0.1f), row.moved(0, 0.45f, -2.6f))
-        .glides({2, 0, 0})
+    // The slab hides the whole page, and draws off it to the right once the row lies as the stele's lower figure.
+    scene.place("note3Hider", box({1.9f, 0.5f, 2.6f}, theme().stone, 0.1f), row.moved(0, 0.45f, -2.6f))
+        .glides({1.9f, 0, 0})
         .untouchable();
     // Touched on its sheet alone, which lies flat before the dominoes' feet.
     scene.place("note3", props::note(), row.moved(0, 0.25f, -2.6f).tilted(90)).from(close).untouchable().touchShape();
@@ -479,9 +497,11 @@ void buildDominoYard(Scene& scene, View& yard) {
     Prop& carving = scene.place("Sphere", {}, stele.moved(0, 6.4f, -0.8f)).untouchable();
     // Each figure is carved as the row itself: four slabs on a strip of ice, capped as the dominoes are and counted
     // by the same pips, and a chevron leads from the row as it stands to the row as it must be left.
+    // The figures stand to the left, to leave room at the right for what each opens.
+    constexpr float Shift = -0.5f;
     for (int figure = 0; figure < 2; ++figure) {
         const float baseY = figure == 0 ? 1.2f : -2.2f;
-        carving.decorate(box({5.2f, 0.25f, 0.1f}, glass(episode3::Ice, 0.9f), 0.02f).at(0, baseY - 0.15f, -0.1f));
+        carving.decorate(box({4.6f, 0.25f, 0.1f}, glass(episode3::Ice, 0.9f), 0.02f).at(Shift, baseY - 0.15f, -0.1f));
         for (int j = 0; j < 4; ++j) {
             const float value = figure == 0 ? 0.5f : Level61::SecretDominoes[std::size_t(j)];
             // A standing figure bears the plumb line that a standing domino lights.
@@ -489,11 +509,16 @@ void buildDominoYard(Scene& scene, View& yard) {
                                 box({0.34f, 0.4f, 0.12f}, theme().ink, 0.02f).at(0, 1.45f);
             if (value == Level61::DominoUpright)
                 figureShape += box({0.07f, 1, 0.02f}, glow(Energy), 0).at(0, 0.65f, -0.06f);
-            carving.decorate(figureShape.rolled(Lean * 2 * (value - 0.5f)).at(-1.8f + 1.2f * float(j), baseY, -0.1f));
-            carving.decorate(pips(j + 1, 0.22f, theme().ink).at(-1.8f + 1.2f * float(j), baseY - 0.6f, -0.12f));
+            const float x = Shift - 1.8f + 1.2f * float(j);
+            carving.decorate(figureShape.rolled(Lean * 2 * (value - 0.5f)).at(x, baseY, -0.1f));
+            carving.decorate(pips(j + 1, 0.22f, theme().ink).at(x, baseY - 0.6f, -0.12f));
         }
     }
-    carving.decorate(glyphs::chevron(episode3::Brass).rolled(180).scaled(0.45f).at(0, -0.3f, -0.12f));
+    // At the right of each figure, what it opens: the row standing raises the bridge to the vault, drawn as its deck
+    // over the ice; the row laid so frees a page.
+    carving.decorate(box({0.5f, 0.2f, 0.1f}, shining(episode3::Brass), 0.02f).at(2.1f, 1.55f, -0.12f) +
+                     box({0.6f, 0.12f, 0.1f}, glass(episode3::Ice, 0.9f), 0.02f).at(2.1f, 1.25f, -0.1f) +
+                     props::noteSign().scaled(0.5f).at(2.25f, -1.5f, -0.12f));
     carving.closeUp("camHintGrav", {7, 8});
     choose.zoomArea("gravHintZoom", stele.moved(0, 5.5f, 0), {7, 11, 1.2f});
 
@@ -505,8 +530,10 @@ void buildDominoYard(Scene& scene, View& yard) {
                                Spot(ahead(VaultX + 14, -4, YardZ)).seenFrom(eye + Vec3::up * View::EyeHeight));
     bridge.glides({0, 3.6f, 0}).untouchable();
     // The way to the vault leads nowhere until its bridge is up: till then its mark stands grey.
-    accentSpentWhen(choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ)),
+    Prop& toVault = choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ));
+    accentSpentWhen(toVault,
                     [] { return Level61::bridgeKeyPortal && !LevelBase::wasStamped(Level61::bridgeKeyPortal); });
+    showShutWay(toVault, "portalKeyPuzzleZoomShut", Level61::portalKeyPuzzleZoom, Level61::bridgeKeyPortal);
     scene.view("camActionLeftBridge", ahead(VaultX + 30, 4, YardZ + 16), ahead(VaultX + 4, 4, YardZ - 2));
     Prop& wall = scene.place("Empty", {}, vault.moved(0, 0, -0.2f)).untouchable();
     View& keyView = wall.closeUp("camPkeyPuzzle", {19, 13}, {0, 6, 0});
