@@ -644,10 +644,11 @@ void buildRightGallery(Scene& scene, View& top) {
     buildBoard(scene, face, "camP5", Pieces2, Places2, 9);
     in.zoom("topRightPortZoom");
     // The seal rises all the way into the gallery's roof, so that none of it clouds the board's top row.
-    scene.place("topRightHider", episode3::iceSeal(15, 10), face.moved(2.4f, 0, -1.4f))
-        .glides({0, 16, 0})
-        .from(in)
-        .touch();
+    Prop& seal = scene.place("topRightHider", episode3::iceSeal(15, 10), face.moved(2.4f, 0, -1.4f));
+    seal.glides({0, 16, 0}).from(in).touch();
+    // It gives to no hand: a tap on it beats the round arrow of the wheel beside it, which draws it up.
+    showOnTap(seal.attach("topRightHiderWay", glyphs::turnArrow(true, shining(Energy)).scaled(2), Spot(0, 0, -0.8f)),
+              Level54::topRightHider);
     scene.via("camActionUp", end.moved(0, 10, -24).position, face.position);
     // At the end wall's right, the portal key's niche and the lever whose two doors keep the third key.
     const Spot wall = end.moved(12.5f, 5, -1.5f);
