@@ -560,8 +560,14 @@ View& buildGallery(Scene& scene, View& top, float side, const char* door, const 
     constexpr float Length = 24, Width = 34, Height = 18;
     scene.decorate(
         block({Width, 1.2f, Length + 2}, shining(episode3::GlacierBlue.shaded(0.5f))).at(0, -1.2f, Length / 2 + 1) +
-            // The gallery reaches out from the landing over the lower doors, on two slate pillars at its end.
-            episode3::column(LandingY - 1.2f, 3).at(Width / 2 - 2, -LandingY, Length - 3).withMirror() +
+            // The gallery reaches out from the landing over the lower doors, on two slate pillars at its end. They
+            // are plain shafts bound in copper, with no cap of the builders' columns: its brass knob stood up through
+            // the gallery's floor, where it was taken for a thing to pick up.
+            (prism(8, 1.6f, LandingY - 1.2f, theme().trim, 0.1f) +
+             prism(8, 1.75f, 0.6f, episode3::Verdigris, 0.05f).at(0, LandingY * 0.3f) +
+             prism(8, 1.75f, 0.6f, episode3::Verdigris, 0.05f).at(0, LandingY * 0.7f))
+                .at(Width / 2 - 2, -LandingY, Length - 3)
+                .withMirror() +
             // Its walls are the glacier's own blue ice; the end wall stands back a little, so that the niches that
             // the builders set into it keep their dark backs.
             episode3::iceWall(Length + 2, Height, 3, 4)
