@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode3/61/Level61.h"
 #include "scenery/Accent.h"
@@ -415,6 +416,24 @@ void buildPortalSide(Scene& scene, View& yard) {
     buildGlacierBeyond(scene);
 }
 
+/// An arc of light over a domino's head, round its foot at this radius, with an arrowhead at either end: the swing of
+/// its head either way.
+Shape swingArc(float radius) {
+    constexpr float Reach = 14;
+    constexpr int Runs = 6;
+    const Paint light = shining(Energy);
+    const auto at = [&](float degreesFromUp) {
+        return Vec3{radius * maths::sin(radians(degreesFromUp)), radius * maths::cos(radians(degreesFromUp)), 0};
+    };
+    Shape arc;
+    for (int i = 0; i < Runs; ++i)
+        arc += rod(at(-Reach + 2 * Reach * float(i) / Runs), at(-Reach + 2 * Reach * float(i + 1) / Runs), 0.07f, light,
+                   4);
+    for (float side : {-1.0f, 1.0f})
+        arc += glyphs::chevron(light).scaled(0.5f).rolled(side * (90 - Reach)).at(at(side * Reach));
+    return arc;
+}
+
 /// The dominoes' bindings, first to last, read once the level has bound them.
 constexpr std::array<Element* const*, 4> DominoFields{&Level61::gravPuz1, &Level61::gravPuz2, &Level61::gravPuz3,
                                                       &Level61::gravPuz4};
@@ -461,11 +480,9 @@ void buildDominoYard(Scene& scene, View& yard) {
                                box({0.14f, height - 2.8f, 0.04f}, glow(Energy), 0).at(0, (height - 2.2f) / 2),
                                Spot(0, 0, -0.34f)),
                   [&field] { return field && Level61::stands(field); });
-        // Tapped, which moves nothing, it shows the way that a finger draws it.
-        const Shape way = glyphs::chevron(shining(Energy)).scaled(0.7f);
-        showOnTap(base.attach(numbered("gravPuzWays", j + 1), way.rolled(-90).at(-0.7f, 0) + way.rolled(90).at(0.7f, 0),
-                              foot.moved(0, 2.2f, -1.4f).rolled(Lean)),
-                  field);
+        // Tapped, which moves nothing, it shows the way that a finger draws it: an arc over its head, the swing of its
+        // head either way, riding on it, so that it is read as the way to sweep it and not as two buttons beside it.
+        showOnTap(pivot.attach(numbered("gravPuzWays", j + 1), swingArc(height + 0.6f), Spot(0, 0, -0.4f)), field);
         // Drawn while a neighbour lies on it, it cannot rise and moves not at all: a padlock blinks on its head.
         struct Touch {
             bool held = false;
