@@ -619,12 +619,20 @@ void buildLeftGallery(Scene& scene, View& top) {
     View& inside = holder.closeUp("camMine2", {8, 7}, {}, 4.4f);
     in.zoom("mine2Zoom");
     // Ice seals the compartment; what it keeps shows dimly through.
-    holder.place("mine2Hider", episode3::iceSeal(7.4f, 7.4f, 0.5f), Spot(0, 0, -0.6f))
-        .glides({-7.6f, 0, 0})
+    Prop& seal = holder.place("mine2Hider", episode3::iceSeal(7.4f, 7.4f, 0.5f), Spot(0, 0, -0.6f));
+    seal.glides({-7.6f, 0, 0})
         .from(in)
         .touch()
         // A tap on the seal walks up to the compartment, as one on the mark before it does.
         .forwardsTo("mine2Zoom");
+    // While it holds, whoever walks up to it finds the round arrow of the wheel beside it beating on it: the wheel
+    // draws it aside, and no hand does.
+    flashWhen(
+        seal.attach("mine2HiderWay", glyphs::turnArrow(true, shining(Energy)).scaled(1.6f), Spot(0, 0, -0.8f)),
+        [tapped = tappedOn(Level54::mine2Zoom)] {
+            return tapped() && Level54::mine2Hider && !LevelBase::wasStamped(Level54::mine2Hider);
+        },
+        2.4f);
     scene.place("item_DoorBottom", doorKey(), box.moved(0, -0.6f, 0.6f))
         .item(Level54::itemKinds[Level54::Items::KeyDoorBottom])
         .from(inside)
