@@ -40,6 +40,8 @@ public:
 
     void Process(InteractionEventType type);
     bool IsSolved() const { return solved; }
+    /// Whether the mover is on its way between two anchors, when the buttons take no step.
+    bool IsMoving() const { return animating; }
     void fields(SaveBlock& block);
 
     Cell moverCurrentPos = moverStartPos;

@@ -245,10 +245,14 @@ Shape iceSeal(float width, float height, float depth) {
     for (float side : {-1.0f, 1.0f})
         shape += box({width * 0.08f, height * 0.8f, 0.12f}, glass(Ice, 0.8f), 0.05f)
                      .at(side * width * 0.44f, 0, -depth - 0.02f);
-    shape += rod({-width * 0.3f, height * 0.3f, -depth - 0.05f}, {width * 0.05f, -height * 0.05f, -depth - 0.05f},
-                 0.07f, Ice) +
-             rod({width * 0.05f, -height * 0.05f, -depth - 0.05f}, {width * 0.32f, -height * 0.28f, -depth - 0.05f},
-                 0.06f, Ice);
+    // The crack breaks its way across in short dark runs, as a crack in ice does, and is not taken for a rod laid on
+    // the seal.
+    constexpr Vec2 Crack[] = {{-0.3f, 0.3f},   {-0.16f, 0.17f}, {-0.1f, 0.2f},
+                              {0.05f, -0.05f}, {0.14f, -0.02f}, {0.32f, -0.28f}};
+    const Paint dark = GlacierBlue.shaded(0.5f);
+    for (std::size_t i = 0; i + 1 < std::size(Crack); ++i)
+        shape += rod({width * Crack[i].x, height * Crack[i].y, -depth - 0.05f},
+                     {width * Crack[i + 1].x, height * Crack[i + 1].y, -depth - 0.05f}, 0.04f, dark, 3);
     return shape;
 }
 

@@ -418,5 +418,43 @@ TEST(Level54, ItsBlockComesBackAndRefusesWhatTheGameCannotWrite) {
     }
 }
 
+// A step that the arrows do not allow leaves the token where it is and is counted, for the scene to answer; a turn
+// of an arrow is no step, and is not.
+TEST(Level54, TheMazeCountsTheStepsThatItRefuses) {
+    const BareLevel level;
+    Level::mazeRefusals = 0;
+    BareLevel::tap(Level::p1B4);
+    EXPECT_EQ(Level::rotatorMazePuzzle1->moverCurrentPos, RotatorMazePuzzle::moverStartPos);
+    EXPECT_EQ(Level::mazeRefusals, 1);
+    BareLevel::run(1.5f);
+    BareLevel::tap(Level::p1Roto1);
+    EXPECT_EQ(Level::mazeRefusals, 1);
+}
+
+// The slots take the stair's three keys alone; anything else in hand is refused where it was tried, stays in hand,
+// and is counted with the slot that refused it.
+TEST(Level54, ASlotRefusesWhatIsNoneOfTheStairsKeys) {
+    const BareLevel level;
+    standInSlots();
+    LevelBase::initItems(Level::itemKinds);
+    Level::slotRefusals = 0;
+    Level::refusedSlot = -1;
+    CameraControls::takeItem(Items::PortalKey);
+    CameraControls::takeItem(Items::Key1);
+    CameraControls::selectedItemIndex = 0;
+    BareLevel::tap(Level::circlePlace2);
+    EXPECT_EQ(Level::slotRefusals, 1);
+    EXPECT_EQ(Level::refusedSlot, 2);
+    EXPECT_EQ(Level::keySlotSelections[2], -1);
+    EXPECT_TRUE(CameraControls::inventory[0].has_value());
+    CameraControls::selectedItemIndex = 1;
+    BareLevel::tap(Level::circlePlace2);
+    EXPECT_EQ(Level::keySlotSelections[2], int(Items::Key1));
+    EXPECT_EQ(Level::slotRefusals, 1);
+    CameraControls::selectedItemIndex = -1;
+    BareLevel::tap(Level::squarePlace1);
+    EXPECT_EQ(Level::slotRefusals, 1);
+}
+
 } // namespace
 } // namespace tolvane

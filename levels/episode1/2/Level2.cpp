@@ -7,6 +7,7 @@
 #include "levels/common/PortalEnding.h"
 #include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
+#include "shell/audio/AudioPlayer.h"
 
 #include <algorithm>
 
@@ -98,6 +99,8 @@ void Level2::initSounds() {
     keyDoor->soundSlide = once(AudioLib::stoneCaseSlide);
     door1->soundSlide = once(AudioLib::hugeStoneSlide);
     tableCover->soundSlide = once(AudioLib::stoneCaseSlide);
+    // A pebble let fall into the well, far down.
+    Cylinder->soundCustom = once(AudioLib::stoneDrop, Sound::DEFAULT_MAX_DISTANCE, 0.6f);
     note2Rock->soundActivate = once(AudioLib::stoneDrop);
 }
 
@@ -145,6 +148,8 @@ void Level2::onTap() {
     }
     walk();
     useSlots(takeWeights());
+    // The well on the quay holds nothing for the player, but answers a tap with the splash of what falls in.
+    if (Cylinder->focused && Cylinder->soundCustom) AudioPlayer::play(Cylinder->soundCustom);
 }
 
 void Level2::placeTheKey() {

@@ -2,6 +2,7 @@
 #include "levels/episode1/2/Level2.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 #include "scenery/world/Dressing.h"
@@ -37,6 +38,8 @@ constexpr float DoorWidth = 12, DoorHeight = 18, HouseHeight = 26, WingX = 31;
 constexpr float StoneZ = 140, StoneRadius = 12, IslandX = 62, IslandZ = 172, IslandRadius = 14;
 constexpr float RockZ = 224, RockRadius = 22, RockTop = 30, FootZ = 196;
 constexpr float BridgeDrop = 7, BridgeWidth = 7;
+/// Where the hidden step rises, beside the bridge to the rock.
+constexpr Vec3 SecretStep{14, 0, 172};
 
 Vec3 on(float x, float z, float y = 0) {
     return {x, y, z};
@@ -129,10 +132,11 @@ void buildLand(Scene& scene) {
 
 /// The quay before the house: palms in the shelter of its wings, a well, a bench and a water runnel that leads from
 /// the well along the path to the door.
-void buildQuay(Scene& scene) {
-    scene.decorate((nature::palm(3).at(46, 0, 20) + nature::agave(2).at(17, 0, 24) + nature::agave(4).at(36, 0, 2) +
-                    dressing::flowerBed(8, 3, 3).at(42, 0, 36))
-                       .withMirror());
+void buildQuay(Scene& scene, View& start) {
+    scene.decorate(
+        (nature::palm(3).at(46, 0, 20) + nature::agave(4).at(36, 0, 2) + dressing::flowerBed(8, 3, 3).at(42, 0, 36))
+            .withMirror() +
+        nature::agave(2).at(17, 0, 24) + nature::agave(2).at(-25, 0, 30));
     scene
         .place("Cylinder",
                lathe(14, {{3.2f, 0}, {3.4f, 2.6f}, {2.8f, 2.8f}, {2.8f, 2.4f}}, theme().stone) +
@@ -140,14 +144,21 @@ void buildQuay(Scene& scene) {
                    rod({-3, 2.8f, 0}, {-3, 8, 0}, 0.3f, theme().wood) +
                    rod({3, 2.8f, 0}, {3, 8, 0}, 0.3f, theme().wood) +
                    rod({-3.2f, 8, 0}, {3.2f, 8, 0}, 0.3f, theme().wood),
-               Spot(on(-13, 6)))
-        .untouchable();
+               Spot(on(-16, 20)))
+        .from(start)
+        .touchShape();
+    // A tap on the well lets a pebble fall: rings spread on its water, and the splash is heard.
+    flashWhen(scene["Cylinder"].attach("CylinderRipple",
+                                       ring(0.8f, 1.1f, 0.05f, shining(theme().water.shaded(1.5f)), 14).laidFlat() +
+                                           ring(1.8f, 2.1f, 0.05f, shining(theme().water.shaded(1.4f)), 14).laidFlat(),
+                                       Spot(0, 2.42f, 0)),
+              tappedOn(Level2::Cylinder), 1);
     scene
         .place("Cube", block({6, 1.8f, 2.4f}, theme().stone) + box({6.4f, 0.4f, 2.8f}, theme().trim, 0.1f).at(0, 1.9f),
                Spot(on(21, 2)).yawed(-25))
         .untouchable();
-    scene.decorate(channel(on(-9.8f, 7, 0.12f), on(-3, 14, 0.12f)) +
-                   channel(on(-3, 14, 0.12f), on(-3, FrontZ - 4, 0.12f)) +
+    scene.decorate(channel(on(-12.7f, 21.5f, 0.12f), on(-3, 28, 0.12f)) +
+                   channel(on(-3, 28, 0.12f), on(-3, FrontZ - 4, 0.12f)) +
                    dressing::bunting(on(-30, FrontZ - 3.5f, 23), on(-8, FrontZ - 3.5f, 19)) +
                    dressing::bunting(on(8, FrontZ - 3.5f, 19), on(30, FrontZ - 3.5f, 23)));
 }
@@ -230,6 +241,16 @@ void buildDoorStone(Scene& scene, View& start) {
     scene.via("camLeftPanelVia", on(-3, FrontZ - 14, 12), on(0, FrontZ + 20, 10));
 }
 
+/// What the key's box asks, carved dark on its face as the sockets before it lie: a weight on each of the six.
+Shape keyBoxSign() {
+    Shape sign = plate(4, 2.4f, 0.1f, theme().panel, 0.05f);
+    for (int k = 0; k < 6; ++k) {
+        const Vec2 cell = gridCell(k, 3, 2, {1.25f, 1.1f});
+        sign += weight(theme().ink).scaled(0.42f).at(cell.x, cell.y, -0.4f);
+    }
+    return sign;
+}
+
 /// The stone right of the door with the key's box: six sockets, and a channel from each to the box.
 void buildKeyStone(Scene& scene, View& start) {
     const Spot at = Spot(on(12, FrontZ - 7)).seenFrom(start.eye());
@@ -246,8 +267,7 @@ void buildKeyStone(Scene& scene, View& start) {
     // The box stands at the back; its lid rises a little for each weight, and the key hangs under it.
     const Spot boxAt{0, 5.25f, 3.6f};
     Prop& box =
-        stone.place("keyContainer",
-                    block({4.4f, 3.2f, 2.6f}, theme().stone) + glyphs::pips(6).scaled(0.7f).at(0, 1.8f, -1.35f), boxAt);
+        stone.place("keyContainer", block({4.4f, 3.2f, 2.6f}, theme().stone) + keyBoxSign().at(0, 1.9f, -1.3f), boxAt);
     box.untouchable();
     Prop& lid = box.place("keyDoor", block({4.8f, 0.6f, 3}, theme().trim), {0, 3.2f, 0});
     lid.glides({0, 3.6f, 0});
@@ -386,7 +406,14 @@ void buildTable(Scene& scene, View& hall) {
         .slidesThenRuns({0, 6, 15}, pulled, Level2::CoverOpensAt)
         .touch({20, 3.2f, 14}, {0, 1.55f, 0})
         .forwardsTo("latch");
-    cover.place("latch", box({5, 1.2f, 1.2f}, Accent, 0.2f), {0, 3.1f, -7.4f}).from(close).touch({6, 2.4f, 2.4f});
+    // Chevrons on its top point the way that it goes, back across the table, away from whoever stands before it.
+    for (int i = 0; i < 3; ++i)
+        cover.decorate(glyphs::chevron(theme().trim).scaled(2.2f).laidFlat().at(0, 3.16f, -3.5f + 2.2f * float(i)));
+    Prop& latch =
+        cover.place("latch", box({5, 1.2f, 1.2f}, Accent, 0.2f), {0, 3.1f, -7.4f}).from(close).touch({6, 2.4f, 2.4f});
+    // A tap on it, which moves nothing, is answered with a chevron beating the way to push it.
+    showOnTap(latch.attach("latchWay", glyphs::chevron(shining(Accent)).scaled(1.6f).laidFlat(), Spot(0, 0.75f, 2.2f)),
+              Level2::latch, Level2::tableCover);
     Prop& sand = scene.attach("PParticlesSand", {}, at.moved(0, top + 0.8f, -7));
     sand.object().add<ParticleSystem>(episode1::fallingSand(16, 1.5f, 50));
 }
@@ -419,7 +446,8 @@ void buildMiddle(Scene& scene, View& hall) {
     scene.decorate(prism(12, StoneRadius, -WaterY + 0.2f, theme().rock).at(0, 0, 0) +
                        buildings::roundPaving(StoneRadius - 1.5f).at(0, -WaterY + 0.25f, 0),
                    stone);
-    View& middle = scene.view("camMiddleStone", on(0, StoneZ - 2), on(0, FootZ, 8));
+    // Seen from the stone's near edge, so that the marks to the islands on either side stand in the picture.
+    View& middle = scene.view("camMiddleStone", on(0, StoneZ - StoneRadius + 1), on(0, FootZ, 8));
     // A way's mark is grey while its bridge lies under the water, for the way leads nowhere then.
     const auto overBridge = [](Prop& mark, std::span<const int> slots) {
         accentSpentWhen(mark, [slots] { return Level2::filledAmong(slots) < std::ssize(slots); });
@@ -428,17 +456,19 @@ void buildMiddle(Scene& scene, View& hall) {
     // usual, to be seen across the basin.
     constexpr float Grown = 1.5f;
     overBridge(hall.zoom("middleStoneZoom", on(5, TerraceEnd - 3), hall.eye(), Grown), Level2::middleStoneSlots);
-    overBridge(middle.zoom("leftIslandZoom", on(-StoneRadius - 3, 148), middle.eye(), Grown), Level2::leftIslandSlots);
-    overBridge(middle.zoom("rightIslandZoom", on(StoneRadius + 3, 148), middle.eye(), Grown), Level2::rightIslandSlots);
+    overBridge(middle.zoom("leftIslandZoom", on(-6, 150), middle.eye(), Grown), Level2::leftIslandSlots);
+    overBridge(middle.zoom("rightIslandZoom", on(6, 150), middle.eye(), Grown), Level2::rightIslandSlots);
     overBridge(middle.zoom("topZoom", on(0, StoneZ + StoneRadius + 4), middle.eye(), Grown), Level2::topSlots);
 
     // The hidden step: it waits under the water beside the stone, with the third note on it.
-    const Spot step = Spot(on(StoneRadius + 3, StoneZ - 8, -BridgeDrop)).seenFrom(middle.eye());
+    // It rises ahead of whoever stands on the stone, between the way to the rock and the way to the right island,
+    // where it is seen on arriving and from the hall's far opening.
+    const Spot step = Spot(on(SecretStep.x, SecretStep.z, -BridgeDrop)).seenFrom(middle.eye());
     Prop& secret = scene.place(
         "secretBridge", block({6, 4, 6}, theme().stone).at(0, -4) + episode1::meanderBand(5).at(0, -1, -3.05f), step);
     secret.glides({0, BridgeDrop + 0.4f, 0}).untouchable();
     secret.place("note3", props::note(), Spot(0, 0.3f, 0).tilted(85).yawed(20)).from(middle);
-    scene.via("camSecret", on(StoneRadius + 6, StoneZ - 30, 14), on(StoneRadius + 3, StoneZ - 8, 0));
+    scene.via("camSecret", on(SecretStep.x + 8, StoneZ - 16, 16), on(SecretStep.x, SecretStep.z, 0));
     scene.place("platform5", prism(8, 4.5f, 3.3f, theme().rock).at(0, 0, 0), Spot(on(32, 155, WaterY))).untouchable();
 }
 
@@ -510,7 +540,7 @@ void buildLevelScene<2>() {
     buildRock(scene);
     scene.via("camOverview1", on(-20, 110, 42), on(-75, IslandZ, 0));
     scene.via("camOverview2", on(20, 110, 42), on(70, IslandZ - 10, 0));
-    buildQuay(scene);
+    buildQuay(scene, start);
     // A weight that stands on a socket is taken by a touch on it, through the socket if not by itself, so it shows
     // the accent all the while, whatever its own element says of where it first lay.
     for (int weight = 0; weight < Level2::WeightCount; ++weight)

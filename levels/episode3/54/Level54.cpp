@@ -35,6 +35,8 @@ void Level54::init() {
     swapperFirst = swapperSecond = nullptr;
     countdownToSwap = 0;
     solvedSwapper1Door = false;
+    mazeRefusals = slotRefusals = 0;
+    refusedSlot = -1;
     setCameraType({camTopLeftIn, camTopRightIn, camStairs}, CameraType::LookX50);
 
     // The portal's light is a template under its energy; it follows the placed key, even after a restore.
@@ -109,10 +111,21 @@ void Level54::initSounds() {
     setActivateSound({keyLeftPlaced, keySecretPlaced1, keySecretPlaced2, keySecretPlaced3, keySecretPlaced4},
                      AudioLib::useSmall_01_T3);
     columnCoverRight->soundSlide = once(AudioLib::rockSlide_06_T3);
+    // The knock of a refusal.
+    for (const ElementList* refusing : {&keySlotAreas, &secretPlaceList})
+        for (Element* place : *refusing) place->soundCustom = once(AudioLib::stoneClickShort);
+    p1Mover->soundCustom = once(AudioLib::stoneClickShort);
 }
 
 void Level54::onEveryEvent(InteractionEventType type) {
+    // A button pressed while the token stands still, whose step the arrows do not allow, leaves the token where it
+    // is: the maze answers it with a knock, so that a press that does nothing is not taken for a press that missed.
+    const bool stepAsked =
+        type == InteractionEventType::Up && !rotatorMazePuzzle1->IsSolved() && !rotatorMazePuzzle1->IsMoving() &&
+        std::ranges::any_of(p1BList, [](const Element* button) { return button->focused && !isAnimating(button); });
+    const Cell before = rotatorMazePuzzle1->moverCurrentPos;
     rotatorMazePuzzle1->Process(type);
+    if (stepAsked && rotatorMazePuzzle1->moverCurrentPos == before) refuse(p1Mover, mazeRefusals);
     updateSwapperPositions(type, swapperList, empSList, s1Order);
     updateSwapperPositions(type, swapper2_List, empP2_List, s2Order);
 }
@@ -242,6 +255,13 @@ void Level54::tapKeyPlaces(const ElementList& areas, const ElementList& shown, s
             if (takeBack(Items(selections[i]), shown[i])) selections[i] = -1;
             continue;
         }
+        // Only the stair's keys go in; anything else in hand is refused where it was tried, and stays in hand.
+        if (CameraControls::selectedItem() && !usingItem(Items::Key1) && !usingItem(Items::Key2) &&
+            !usingItem(Items::Key3)) {
+            // The secret's four places are counted after the six slots.
+            refusedSlot = int(i) + (&areas == &keySlotAreas ? 0 : int(keySlotAreas.size()));
+            refuse(areas[i], slotRefusals);
+        }
         for (Items key : {Items::Key1, Items::Key2, Items::Key3}) {
             if (!usingItem(key)) continue;
             itemObjects[int(key)]->gameObject->setPose(shown[i]->gameObject->pose());
@@ -251,6 +271,12 @@ void Level54::tapKeyPlaces(const ElementList& areas, const ElementList& shown, s
             break;
         }
     }
+}
+
+void Level54::refuse(Element* where, int& count) {
+    ++count;
+    playCustom(where);
+    CameraControls::shakeCamera(0.15f);
 }
 
 // The first and last of the four places filled and the two between them empty open the door before the note.

@@ -107,6 +107,10 @@ public:
     static inline std::array<int, 9> keySlotSelections{};
     static inline std::array<int, 4> secretSelections{};
     static inline bool solvedSwapper1Door = false;
+    /// How often the maze has refused a step, and a slot a thing in hand that is none of the stair's keys, with the
+    /// slot that last did: the scene answers each with a sign where it happened. Counted for the eye alone, and never
+    /// saved.
+    static inline int mazeRefusals = 0, slotRefusals = 0, refusedSlot = -1;
 
     /// Made from the bindings whenever it is asked for, so that the rules also run without the start of the scene.
     static PortalEnding portalEnding();
@@ -140,6 +144,7 @@ private:
     static void placeTheDoorKey();
     static void placeThePortalKey();
     static void breakTheIce();
+    static void refuse(Element* where, int& count);
     static void openTheSecret();
 
     static inline Ref<ParticleSystem> pParticlesSnowDrop, pParticlesSnowDrop2;

@@ -1,6 +1,7 @@
 #include "levels/episode3/54/Level54.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode3.h"
 #include "scenery/world/Landforms.h"
@@ -53,6 +54,38 @@ Spot roundSpindle(float heading, float radius, float y) {
     // A heading turns clockwise from north as seen from above, as a point on a wall turns from its top.
     const Vec2 around = onCircle(radius, heading);
     return Spot(Spindle + Vec3{around.x, y, around.y}).facing(heading);
+}
+
+/// True in the frame after `count` has grown: a refusal that the logic has just counted.
+std::function<bool()> grew(const int& count) {
+    return [&count, seen = -1]() mutable {
+        const bool grown = seen >= 0 && count > seen;
+        seen = count;
+        return grown;
+    };
+}
+
+/// The sign that answers a refusal: a cross, lit for a moment where the refused thing was tried.
+Model refusedSign(float size) {
+    return glyphs::cross(shining(Energy)).scaled(size);
+}
+
+/// One of the stair's three keys: round, and marked with three brass steps, so that in hand it is told at a glance
+/// from the portal's key and from the key of the lower doors.
+Model stairKey(float radius = 0.6f) {
+    Shape steps;
+    for (int i = 0; i < 3; ++i) {
+        const float height = 0.16f * float(i + 1);
+        steps += box({0.22f, height, 0.16f}, shining(episode3::Brass), 0.02f)
+                     .at(-0.24f + 0.24f * float(i), -0.26f + height / 2, 0);
+    }
+    return props::key(polygon(16, radius), steps.scaled(radius / 0.6f));
+}
+
+/// The key of the lower doors: square, with a copper door on its face.
+Model doorKey() {
+    return props::key(rectangle(1, 1, 0.2f), plate(0.42f, 0.56f, 0.16f, shining(episode3::Verdigris), 0.04f) +
+                                                 disc(0.06f, 0.1f, shining(episode3::Brass), 8).at(0.12f, 0, -0.1f));
 }
 
 /// A niche in a wall, open towards the viewer, `width` by `height` round its middle and 2 deep.
@@ -114,9 +147,10 @@ View& buildStair(Scene& scene, View& foot) {
         scene.decorate(box({1.2f, 0.4f, 1.6f}, shining(episode3::Brass), 0.05f),
                        roundSpindle(heading, StairRadius + 1.2f, 1));
     const float gateHeading = 270 + 180 * (Level54::GateFrom + Level54::GateTo) / 2 - 360;
-    scene.decorate(rod({-0.5f, 0, -0.8f}, {0.5f, 0, 0.8f}, 0.15f, episode3::Ice) +
-                       rod({0.5f, 0, -0.8f}, {-0.5f, 0, 0.8f}, 0.15f, episode3::Ice),
-                   roundSpindle(gateHeading, StairRadius + 1.2f, 1.1f));
+    // The fourth mark is a cross scratched deep and dark, as long as a stud, so that it shows from the stair's foot.
+    scene.decorate(rod({-0.8f, 0, -1.1f}, {0.8f, 0, 1.1f}, 0.22f, theme().ink) +
+                       rod({0.8f, 0, -1.1f}, {-0.8f, 0, 1.1f}, 0.22f, theme().ink),
+                   roundSpindle(gateHeading, StairRadius + 1.2f, 1.05f));
     Prop& stair = scene.place("rotatingStairs", {}, Spot(Spindle).facing(west));
     stair.swings(180, Vec3::up).untouchable();
     // The spindle is the builders' great work: a drum of green copper as thick as a tower, bound in brass hoops, on a
@@ -189,11 +223,44 @@ void buildSlots(Scene& scene, View& foot) {
             .from(foot)
             .untouchable()
             .touch({2.4f, 2.4f, 0.8f}, {0, 0, -0.2f});
-        holder.place(slot.shown, props::key(polygon(16, 0.6f)), Spot(slot.x, 0.2f, -0.3f)).untouchable();
+        holder.place(slot.shown, stairKey(), Spot(slot.x, 0.2f, -0.3f)).untouchable();
     }
-    // Over each group of slots a copper arrow shows where its keys send the stair.
+    // Under each group of slots an arrow cut into the plinth's face shows where its keys send the stair: cut into the
+    // stone, and not standing over it, so that it is read as the builders' sign and not taken for a way to go.
     for (auto [x, angle] : {std::pair{-6.3f, -90.0f}, {-1.2f, 0.0f}, {5.15f, 90.0f}})
-        holder.decorate(glyphs::arrow(episode3::Verdigris).rolled(angle).scaled(0.9f).at(x, 2.2f, 0.2f));
+        holder.decorate(glyphs::arrow(shining(episode3::Brass)).rolled(angle).scaled(0.7f).at(x, -2.1f, -0.02f));
+    // A slot refuses whatever in hand is none of the stair's keys, and says so with a cross over itself.
+    for (std::size_t i = 0; i < std::size(slots); ++i)
+        flashWhen(holder.attach(std::string(slots[i].area) + "Refused", refusedSign(0.9f), Spot(slots[i].x, 0, -0.5f)),
+                  [refused = grew(Level54::slotRefusals), i]() mutable {
+                      return refused() && Level54::refusedSlot == int(i);
+                  });
+}
+
+/// Cracks in the side of a block of ice of this size, round its middle, that faces the stair's foot as the block is
+/// turned on its cradle: the first `count` of six, each a dark line that breaks twice on its way across, all within
+/// the face.
+Shape iceCracks(Vec3 size, int count) {
+    // Each crack's four points, as shares of the face's half width and half height.
+    static constexpr std::array<std::array<Vec2, 4>, 6> Paths{{
+        {{{-0.7f, 0.8f}, {-0.25f, 0.35f}, {0.05f, 0.1f}, {0.3f, -0.5f}}},
+        {{{0.05f, 0.1f}, {0.45f, 0.3f}, {0.6f, 0.65f}, {0.85f, 0.8f}}},
+        {{{0.05f, 0.1f}, {-0.3f, -0.2f}, {-0.45f, -0.55f}, {-0.8f, -0.75f}}},
+        {{{0.3f, -0.5f}, {0.55f, -0.35f}, {0.7f, -0.7f}, {0.85f, -0.85f}}},
+        {{{-0.25f, 0.35f}, {-0.6f, 0.2f}, {-0.75f, -0.1f}, {-0.85f, 0.05f}}},
+        {{{0.45f, 0.3f}, {0.2f, 0.6f}, {0.25f, 0.8f}, {0, 0.85f}}},
+    }};
+    const Paint dark = episode3::GlacierBlue.shaded(0.4f);
+    const float face = -size.x / 2 - 0.04f;
+    Shape cracks;
+    for (int crack = 0; crack < count; ++crack) {
+        const auto& path = Paths[std::size_t(crack)];
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            const auto at = [&](Vec2 share) { return Vec3{face, share.y * size.y / 2, -share.x * size.z / 2}; };
+            cracks += rod(at(path[i]), at(path[i + 1]), 0.07f, dark, 3);
+        }
+    }
+    return cracks;
 }
 
 /// The block of ice that the first key is frozen in; three blows break it.
@@ -202,27 +269,21 @@ void buildIce(Scene& scene, View& foot) {
     scene.decorate(block({6, 1.2f, 5}, theme().trim), at);
     Prop& cradle = scene.place("p2Bottom", box({2.4f, 0.6f, 2}, episode3::Verdigris, 0.1f), at.moved(0, 1.2f, 0));
     cradle.untouchable();
-    cradle.place("item_key1", props::key(polygon(16, 0.6f)), Spot(0, 1.4f, 0).tilted(-20))
+    cradle.place("item_key1", stairKey(), Spot(0, 1.4f, 0).tilted(-20))
         .item(Level54::itemKinds[Level54::Items::Key1])
         .from(foot)
         .touch(0.3f)
         // While the ice holds it, a tap on the key that shows through strikes the ice.
         .forwardsTo("destroyIce");
+    // The block stands round its middle on the cradle. Each blow spreads its cracks over the face that the stair's
+    // foot sees, within the ice: the first shows one, the second splits it three ways, and the third, chipped smaller,
+    // is crazed all over before it bursts.
     const Spot block = at.moved(0, 1.2f, 0);
-    scene.place("ice1", episode3::iceBlock({5, 5, 4}), block).untouchable();
-    scene.place("iceCrack1", rod({-1.6f, 4.2f, -2.05f}, {0.4f, 1.6f, -2.05f}, 0.08f, theme().ink), block).untouchable();
-    scene
-        .place("ice2",
-               episode3::iceBlock({5, 5, 4}) + rod({-2, 4.2f, -2.05f}, {1.8f, 0.8f, -2.05f}, 0.1f, theme().ink) +
-                   rod({1.8f, 4.4f, -2.05f}, {-0.6f, 1.2f, -2.05f}, 0.08f, theme().ink),
-               block)
-        .untouchable();
-    scene
-        .place("ice3",
-               episode3::iceBlock({4.6f, 4.4f, 3.6f}).scaled({1, 1, 1}) +
-                   rod({-2, 3.8f, -1.85f}, {2, 0.6f, -1.85f}, 0.14f, theme().ink),
-               block)
-        .untouchable();
+    constexpr Vec3 Whole{5, 5, 4}, Chipped{4.6f, 4.4f, 3.6f};
+    scene.place("ice1", episode3::iceBlock(Whole), block).untouchable();
+    scene.place("iceCrack1", iceCracks(Whole, 1), block).untouchable();
+    scene.place("ice2", episode3::iceBlock(Whole) + iceCracks(Whole, 3), block).untouchable();
+    scene.place("ice3", episode3::iceBlock(Chipped) + iceCracks(Chipped, 6), block).untouchable();
     for (int i = 0; i < 3; ++i) {
         Prop& piece = scene.place(numbered("iceImplode", i + 1), episode3::iceBlock({2, 2, 2}),
                                   block.moved(float(i - 1) * 1.8f, 1 + float(i % 2) * 2, 0));
@@ -340,7 +401,10 @@ void buildMaze(Scene& scene) {
     holds.decorate(ring(0.75f, 1.05f, 0.1f, shining(episode3::Brass), 16) +
                        mazeArrow(episode3::Ice).rolled(-90).scaled(0.7f).at(0, 0, -0.01f),
                    onFace(2, 1));
-    holds.place("p1Mover", ball(0.6f, shining(episode3::Brass)), cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
+    Prop& mover =
+        holds.place("p1Mover", ball(0.6f, shining(episode3::Brass)), cell(-1, 0).moved(0, 0, -1.3f)).untouchable();
+    // A press whose step the arrows do not allow is answered on the token, which stays: a cross lit over it.
+    flashWhen(mover.attach("p1MoverRefused", refusedSign(1.1f), Spot(0, 0, -0.8f)), grew(Level54::mazeRefusals));
     // The four buttons move the token up, right, down and left, as their arrows show.
     const float angles[] = {0, 90, 180, -90};
     for (int i = 0; i < 4; ++i) {
@@ -377,14 +441,16 @@ View& buildRightDoor(Scene& scene, View& foot) {
     scene.place("doorRightBottom", props::door(DoorWidth, DoorHeight), door.moved(0, 0, 0.3f))
         .glides({0, DoorHeight + 3, 0})
         .untouchable();
-    // The key's place, on a post before the door.
+    // The key's place, on a broad post before the door: a square hole in the post's face, the copper door of the key
+    // that fits it cut in the stone over it. Set into the face, it is not taken for a lock hung on the post.
     const Spot post = door.moved(0, 0, -7);
-    scene.decorate(block({2, 4, 2}, theme().stone) + episode3::copperBand(2).at(0, 3.2f, -1.05f), post);
-    scene.place("rigthKeyPlace", props::socket(rectangle(1.4f, 1.4f, 0.3f)), post.moved(0, 4.2f, -0.2f).tilted(-30))
+    scene.decorate(block({3.4f, 4.6f, 2.4f}, theme().stone) + episode3::copperBand(3.4f).at(0, 4.1f, -1.25f) +
+                       plate(0.7f, 0.9f, 0.1f, episode3::Verdigris, 0.03f).at(0, 3.2f, -1.22f),
+                   post);
+    scene.place("rigthKeyPlace", props::socket(rectangle(1.4f, 1.4f, 0.3f)), post.moved(0, 1.9f, -1.22f))
         .from(view)
         .touch(0.3f);
-    scene.place("keyLeftPlaced", props::key(rectangle(1, 1, 0.2f)), post.moved(0, 4.4f, -0.3f).tilted(-30))
-        .untouchable();
+    scene.place("keyLeftPlaced", doorKey(), post.moved(0, 1.9f, -1.45f)).untouchable();
     const struct {
         const char* column;
         const char* cover;
@@ -404,6 +470,11 @@ View& buildRightDoor(Scene& scene, View& foot) {
         const float sink = std::min(column.fingerTravel(Level54::ColumnGain, {0, Tall - 1, 0}, Vec3::down), 8.0f);
         // Touched where it is drawn, and not out over the pot that stands before it.
         column.slides({0, -sink, 0}).touchShape();
+        // A column only goes by a drag: a tap on it beats a chevron down its face, the way that it goes.
+        Element* const& moved = each.side < 0 ? Level54::leftcolumnUp : Level54::rightcolumnUp;
+        showOnTap(column.attach(std::string(each.column) + "Way",
+                                glyphs::chevron(shining(Energy)).rolled(180).scaled(1.4f), Spot(0, Tall - 3, -1.25f)),
+                  moved);
         // A copper arm at the column's top points across at the gauge, and moves with it.
         column.decorate(box({0.8f, 0.25f, 0.25f}, Accent, 0.04f).at(-each.side * 1.35f, Tall, -0.6f));
         // The gauge beside the column: a slate strip notched at each quarter of the column's way, and a window framed
@@ -460,10 +531,7 @@ View& buildBoard(Scene& scene, const Spot& face, std::string_view camera, const 
 /// stops no touch.
 void keyNiche(Scene& scene, View& view, const Spot& at, const char* door, const char* key, Level54::Items item) {
     scene.decorate(hollow(3.6f, 3.6f) + episode3::copperBand(3.6f).at(0, 1.6f, -0.05f), at);
-    scene.place(key, props::key(polygon(16, 0.6f)), at.moved(0, -0.4f, 0.4f))
-        .item(Level54::itemKinds[item])
-        .from(view)
-        .touch(0.3f);
+    scene.place(key, stairKey(), at.moved(0, -0.4f, 0.4f)).item(Level54::itemKinds[item]).from(view).touch(0.3f);
     scene.place(door, plate(3, 3, 0.3f, theme().stone, 0.1f), at.moved(0, -0.2f, -0.3f))
         .glides({0, 3.2f, 0})
         .untouchable();
@@ -492,8 +560,14 @@ View& buildGallery(Scene& scene, View& top, float side, const char* door, const 
     constexpr float Length = 24, Width = 34, Height = 18;
     scene.decorate(
         block({Width, 1.2f, Length + 2}, shining(episode3::GlacierBlue.shaded(0.5f))).at(0, -1.2f, Length / 2 + 1) +
-            // The gallery reaches out from the landing over the lower doors, on two slate pillars at its end.
-            episode3::column(LandingY - 1.2f, 3).at(Width / 2 - 2, -LandingY, Length - 3).withMirror() +
+            // The gallery reaches out from the landing over the lower doors, on two slate pillars at its end. They
+            // are plain shafts bound in copper, with no cap of the builders' columns: its brass knob stood up through
+            // the gallery's floor, where it was taken for a thing to pick up.
+            (prism(8, 1.6f, LandingY - 1.2f, theme().trim, 0.1f) +
+             prism(8, 1.75f, 0.6f, episode3::Verdigris, 0.05f).at(0, LandingY * 0.3f) +
+             prism(8, 1.75f, 0.6f, episode3::Verdigris, 0.05f).at(0, LandingY * 0.7f))
+                .at(Width / 2 - 2, -LandingY, Length - 3)
+                .withMirror() +
             // Its walls are the glacier's own blue ice; the end wall stands back a little, so that the niches that
             // the builders set into it keep their dark backs.
             episode3::iceWall(Length + 2, Height, 3, 4)
@@ -545,13 +619,21 @@ void buildLeftGallery(Scene& scene, View& top) {
     View& inside = holder.closeUp("camMine2", {8, 7}, {}, 4.4f);
     in.zoom("mine2Zoom");
     // Ice seals the compartment; what it keeps shows dimly through.
-    holder.place("mine2Hider", episode3::iceSeal(7.4f, 7.4f, 0.5f), Spot(0, 0, -0.6f))
-        .glides({-7.6f, 0, 0})
+    Prop& seal = holder.place("mine2Hider", episode3::iceSeal(7.4f, 7.4f, 0.5f), Spot(0, 0, -0.6f));
+    seal.glides({-7.6f, 0, 0})
         .from(in)
         .touch()
         // A tap on the seal walks up to the compartment, as one on the mark before it does.
         .forwardsTo("mine2Zoom");
-    scene.place("item_DoorBottom", props::key(rectangle(1, 1, 0.2f)), box.moved(0, -0.6f, 0.6f))
+    // While it holds, whoever walks up to it finds the round arrow of the wheel beside it beating on it: the wheel
+    // draws it aside, and no hand does.
+    flashWhen(
+        seal.attach("mine2HiderWay", glyphs::turnArrow(true, shining(Energy)).scaled(1.6f), Spot(0, 0, -0.8f)),
+        [tapped = tappedOn(Level54::mine2Zoom)] {
+            return tapped() && Level54::mine2Hider && !LevelBase::wasStamped(Level54::mine2Hider);
+        },
+        2.4f);
+    scene.place("item_DoorBottom", doorKey(), box.moved(0, -0.6f, 0.6f))
         .item(Level54::itemKinds[Level54::Items::KeyDoorBottom])
         .from(inside)
         .touch(0.3f);
@@ -576,10 +658,11 @@ void buildRightGallery(Scene& scene, View& top) {
     buildBoard(scene, face, "camP5", Pieces2, Places2, 9);
     in.zoom("topRightPortZoom");
     // The seal rises all the way into the gallery's roof, so that none of it clouds the board's top row.
-    scene.place("topRightHider", episode3::iceSeal(15, 10), face.moved(2.4f, 0, -1.4f))
-        .glides({0, 16, 0})
-        .from(in)
-        .touch();
+    Prop& seal = scene.place("topRightHider", episode3::iceSeal(15, 10), face.moved(2.4f, 0, -1.4f));
+    seal.glides({0, 16, 0}).from(in).touch();
+    // It gives to no hand: a tap on it beats the round arrow of the wheel beside it, which draws it up.
+    showOnTap(seal.attach("topRightHiderWay", glyphs::turnArrow(true, shining(Energy)).scaled(2), Spot(0, 0, -0.8f)),
+              Level54::topRightHider);
     scene.via("camActionUp", end.moved(0, 10, -24).position, face.position);
     // At the end wall's right, the portal key's niche and the lever whose two doors keep the third key.
     const Spot wall = end.moved(12.5f, 5, -1.5f);
@@ -598,7 +681,7 @@ void buildRightGallery(Scene& scene, View& top) {
     Prop& base = scene.place("empHandle2Holder", {}, wall.moved(2, -0.6f, -0.2f)).untouchable();
     Prop& hinge =
         base.place("handle2Base", box({3.8f, 3.6f, 0.4f}, theme().panel, 0.1f), Spot(0, 0, 1.1f)).untouchable();
-    scene.place("item_key3", props::key(polygon(16, 0.6f)), wall.moved(2, -0.6f, 0.4f))
+    scene.place("item_key3", stairKey(), wall.moved(2, -0.6f, 0.4f))
         .item(Level54::itemKinds[Level54::Items::Key3])
         .from(keys)
         .touch(0.3f);
@@ -648,7 +731,11 @@ void buildSecret(Scene& scene, View& top) {
     // chamber's face is seen clear once the gate has risen.
     scene.decorate(episode3::iceBlock({5, 18, 4}).at(6.5f, -5, 2).withMirror() +
                        episode3::iceBlock({3, 16, 5}).at(8, -5, 4.5f).withMirror() +
-                       block({14, 5, 9}, theme().trim).at(0, -5, 4.5f),
+                       block({14, 5, 9}, theme().trim).at(0, -5, 4.5f) +
+                       // The builders framed it as they framed their doors: a copper lintel over the crack and a post
+                       // on either side, seen from the landing on the way up to the portal.
+                       episode3::copperBand(8).at(0, 7.9f, -0.2f) +
+                       box({0.5f, 8, 0.5f}, episode3::Verdigris, 0.05f).at(3.4f, 3.9f, -0.2f).withMirror(),
                    gate);
     scene
         .place("gateSecret",
@@ -673,9 +760,13 @@ void buildSecret(Scene& scene, View& top) {
             .place(numbered("secretPlace", int(i) + 1), props::closeSocket(polygon(16, 0.8f)),
                    back.moved(x, -1.8f, -0.4f))
             .from(close);
-        scene
-            .place(numbered("keySecretPlaced", int(i) + 1), props::key(polygon(16, 0.55f)), back.moved(x, -1.6f, -0.7f))
+        scene.place(numbered("keySecretPlaced", int(i) + 1), stairKey(0.55f), back.moved(x, -1.6f, -0.7f))
             .untouchable();
+        flashWhen(
+            scene.attach(numbered("secretPlaceRefused", int(i) + 1), refusedSign(0.8f), back.moved(x, -1.8f, -0.9f)),
+            [refused = grew(Level54::slotRefusals), i]() mutable {
+                return refused() && Level54::refusedSlot == int(Level54::keySlotAreas.size() + i);
+            });
         pattern += (Level54::SecretPattern[i] ? glyphs::dot(episode3::Brass) : glyphs::hollowDot(episode3::Brass))
                        .scaled(0.8f)
                        .at(x, -3.3f, -0.2f);

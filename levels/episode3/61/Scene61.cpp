@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "engine/math/Random.h"
 #include "levels/episode3/61/Level61.h"
 #include "scenery/Accent.h"
@@ -133,9 +134,13 @@ void buildStrongbox(Scene& scene, View& main) {
     for (int i = 0; i < 4; ++i) {
         const bool alongY = Level61::LeftMoverAlongY[std::size_t(i)];
         const Vec3 size = alongY ? Vec3{0.9f, 2.6f, 0.6f} : Vec3{2.6f, 0.9f, 0.6f};
+        // The pips run along the bolt, at the end that no other bolt lies over, so that each is counted before any
+        // has moved.
+        const Vec3 pipsAt[] = {{0.3f, 0, -0.35f}, {0, 0.4f, -0.35f}, {-0.3f, 0, -0.35f}, {0, -0.6f, -0.35f}};
+        const Shape count = pips(i + 1, 0.22f, theme().ink);
         Prop& bolt =
             box.place(numbered("leftPuzzleMover", i + 1),
-                      solids::box(size, Accent, 0.15f) + pips(i + 1, 0.22f, theme().ink).at(0, 0, -0.35f), starts[i]);
+                      solids::box(size, Accent, 0.15f) + (alongY ? count.rolled(90) : count).at(pipsAt[i]), starts[i]);
         bolt.from(view);
         const float gain = Level61::LeftMoverGain * float(Level61::leftPuzzleMoverDirections[std::size_t(i)]);
         const float travel = std::abs(bolt.fingerTravel(gain, {}, alongY ? Vec3::up : Vec3::right));
@@ -271,7 +276,9 @@ void buildHouse(Scene& scene, View& main) {
         Prop& last = *parent;
         // The amber leaf is touched all over, as well as round its grip; the top dial's grip is a part of its own,
         // to which its leaf passes its touches on, and which it greys with.
-        last.touchShape().touch({1.6f, 1.6f, 1.2f}, grip);
+        // A finger anywhere on the dial takes it by its grip, and turns it round its middle: the leaf that carries the
+        // grip is touched over the whole round that its leaves make, as long as it is not yet turned.
+        last.touchShape().touchShape(disc(Radius, 0.3f, theme().stone, 24)).touch({1.6f, 1.6f, 1.2f}, grip);
         if (row == 0) {
             Prop& knob = last.place("m7Zoom", ball(0.45f, Accent).at(grip + Vec3{0, 0, -0.4f}), {});
             knob.from(view).touch({1.6f, 1.6f, 1.2f}, grip);
@@ -301,6 +308,8 @@ void buildHouse(Scene& scene, View& main) {
                       return tried && dial && dial->current < 0.02f && !LevelBase::wasStamped(dial);
                   });
     }
+    // Under the dials the builders cut what each wants: a whole round, from its grip back to its grip.
+    triangleDoor.decorate(glyphs::turnArrow(true, shining(episode3::Brass)).scaled(0.9f).at(0, 1.1f, -0.6f));
     view.zoomArea("middleGoZoom", gate.moved(0, DoorHeight / 2, 2.5f), {DoorWidth, DoorHeight, 2});
 }
 
@@ -358,6 +367,13 @@ void buildHut(Scene& scene, View& yard) {
     trayHandle(tray, view, "sojenicaHandle3", {0, -1}, Size);
 }
 
+/// A way's mark that stands grey while its bridge lies under the ice answers a tap with a padlock over itself: the way
+/// is shut, for now.
+void showShutWay(Prop& way, std::string_view name, Element* const& zoom, Element* const& bridge) {
+    flashWhen(way.attach(name, glyphs::padlock(shining(Energy)).scaled(2.6f), Spot(0, 4.6f, 0)),
+              [tapped = tappedOn(zoom), &bridge] { return tapped() && bridge && !LevelBase::wasStamped(bridge); });
+}
+
 /// Through the portal, across the frozen harbour, the glacier that is the coast's next place: a stair of ice blocks
 /// climbing its face to a drum tower at the top, with a frozen fall beside it.
 void buildGlacierBeyond(Scene& scene) {
@@ -386,8 +402,10 @@ void buildPortalSide(Scene& scene, View& yard) {
     Prop& deck = scene.place("bridgePortal", box({6, 1, 30}, theme().trim, 0.2f).at(0, 0, -15), bridge.moved(0, -4, 0));
     deck.glides({0, 3.6f, 0}).untouchable();
     // So does the way to the portal, until its bridge is up.
-    accentSpentWhen(view.zoom("portalZoom", ahead(34, 0, YardZ - 36)),
-                    [] { return Level61::bridgePortal && !LevelBase::wasStamped(Level61::bridgePortal); });
+    Prop& toPortal = view.zoom("portalZoom", ahead(34, 0, YardZ - 36));
+    accentSpentWhen(toPortal, [] { return Level61::bridgePortal && !LevelBase::wasStamped(Level61::bridgePortal); });
+    // Tapped while it is grey, it says why: it is shut until its bridge is up.
+    showShutWay(toPortal, "portalZoomShut", Level61::portalZoom, Level61::bridgePortal);
     // Seen from above the yard's edge, the whole bridge rises out of the ice towards the portal's rock.
     scene.via("camRightBridgeAction", ahead(20, 18, YardZ - 4), ahead(36, 0, YardZ - 38));
     View& portalView = scene.view("camPortal", ahead(PortalX - 8, 0, PortalZ + 20), ahead(PortalX, 5, PortalZ));
@@ -396,6 +414,24 @@ void buildPortalSide(Scene& scene, View& yard) {
                      {.socket = "portalKey", .placedKey = "portalKeyPlaced", .through = "camEnd"});
     props::pot(scene, "pot05", onWay(PortalX + 8, 0, PortalZ + 8)).from(portalView);
     buildGlacierBeyond(scene);
+}
+
+/// An arc of light over a domino's head, round its foot at this radius, with an arrowhead at either end: the swing of
+/// its head either way.
+Shape swingArc(float radius) {
+    constexpr float Reach = 14;
+    constexpr int Runs = 6;
+    const Paint light = shining(Energy);
+    const auto at = [&](float degreesFromUp) {
+        return Vec3{radius * maths::sin(radians(degreesFromUp)), radius * maths::cos(radians(degreesFromUp)), 0};
+    };
+    Shape arc;
+    for (int i = 0; i < Runs; ++i)
+        arc += rod(at(-Reach + 2 * Reach * float(i) / Runs), at(-Reach + 2 * Reach * float(i + 1) / Runs), 0.07f, light,
+                   4);
+    for (float side : {-1.0f, 1.0f})
+        arc += glyphs::chevron(light).scaled(0.5f).rolled(side * (90 - Reach)).at(at(side * Reach));
+    return arc;
 }
 
 /// The dominoes' bindings, first to last, read once the level has bound them.
@@ -444,11 +480,9 @@ void buildDominoYard(Scene& scene, View& yard) {
                                box({0.14f, height - 2.8f, 0.04f}, glow(Energy), 0).at(0, (height - 2.2f) / 2),
                                Spot(0, 0, -0.34f)),
                   [&field] { return field && Level61::stands(field); });
-        // Tapped, which moves nothing, it shows the way that a finger draws it.
-        const Shape way = glyphs::chevron(shining(Energy)).scaled(0.7f);
-        showOnTap(base.attach(numbered("gravPuzWays", j + 1), way.rolled(-90).at(-0.7f, 0) + way.rolled(90).at(0.7f, 0),
-                              foot.moved(0, 2.2f, -1.4f).rolled(Lean)),
-                  field);
+        // Tapped, which moves nothing, it shows the way that a finger draws it: an arc over its head, the swing of its
+        // head either way, riding on it, so that it is read as the way to sweep it and not as two buttons beside it.
+        showOnTap(pivot.attach(numbered("gravPuzWays", j + 1), swingArc(height + 0.6f), Spot(0, 0, -0.4f)), field);
         // Drawn while a neighbour lies on it, it cannot rise and moves not at all: a padlock blinks on its head.
         struct Touch {
             bool held = false;
@@ -467,8 +501,9 @@ void buildDominoYard(Scene& scene, View& yard) {
                              field->current == touch->valueAtPress;
                   });
     }
-    scene.place("note3Hider", box({1.8f, 0.5f, 1.6f}, theme().stone, 0.1f), row.moved(0, 0.45f, -2.6f))
-        .glides({2, 0, 0})
+    // The slab hides the whole page, and draws off it to the right once the row lies as the stele's lower figure.
+    scene.place("note3Hider", box({1.9f, 0.5f, 2.6f}, theme().stone, 0.1f), row.moved(0, 0.45f, -2.6f))
+        .glides({1.9f, 0, 0})
         .untouchable();
     // Touched on its sheet alone, which lies flat before the dominoes' feet.
     scene.place("note3", props::note(), row.moved(0, 0.25f, -2.6f).tilted(90)).from(close).untouchable().touchShape();
@@ -479,9 +514,11 @@ void buildDominoYard(Scene& scene, View& yard) {
     Prop& carving = scene.place("Sphere", {}, stele.moved(0, 6.4f, -0.8f)).untouchable();
     // Each figure is carved as the row itself: four slabs on a strip of ice, capped as the dominoes are and counted
     // by the same pips, and a chevron leads from the row as it stands to the row as it must be left.
+    // The figures stand to the left, to leave room at the right for what each opens.
+    constexpr float Shift = -0.5f;
     for (int figure = 0; figure < 2; ++figure) {
         const float baseY = figure == 0 ? 1.2f : -2.2f;
-        carving.decorate(box({5.2f, 0.25f, 0.1f}, glass(episode3::Ice, 0.9f), 0.02f).at(0, baseY - 0.15f, -0.1f));
+        carving.decorate(box({4.6f, 0.25f, 0.1f}, glass(episode3::Ice, 0.9f), 0.02f).at(Shift, baseY - 0.15f, -0.1f));
         for (int j = 0; j < 4; ++j) {
             const float value = figure == 0 ? 0.5f : Level61::SecretDominoes[std::size_t(j)];
             // A standing figure bears the plumb line that a standing domino lights.
@@ -489,11 +526,16 @@ void buildDominoYard(Scene& scene, View& yard) {
                                 box({0.34f, 0.4f, 0.12f}, theme().ink, 0.02f).at(0, 1.45f);
             if (value == Level61::DominoUpright)
                 figureShape += box({0.07f, 1, 0.02f}, glow(Energy), 0).at(0, 0.65f, -0.06f);
-            carving.decorate(figureShape.rolled(Lean * 2 * (value - 0.5f)).at(-1.8f + 1.2f * float(j), baseY, -0.1f));
-            carving.decorate(pips(j + 1, 0.22f, theme().ink).at(-1.8f + 1.2f * float(j), baseY - 0.6f, -0.12f));
+            const float x = Shift - 1.8f + 1.2f * float(j);
+            carving.decorate(figureShape.rolled(Lean * 2 * (value - 0.5f)).at(x, baseY, -0.1f));
+            carving.decorate(pips(j + 1, 0.22f, theme().ink).at(x, baseY - 0.6f, -0.12f));
         }
     }
-    carving.decorate(glyphs::chevron(episode3::Brass).rolled(180).scaled(0.45f).at(0, -0.3f, -0.12f));
+    // At the right of each figure, what it opens: the row standing raises the bridge to the vault, drawn as its deck
+    // over the ice; the row laid so frees a page.
+    carving.decorate(box({0.5f, 0.2f, 0.1f}, shining(episode3::Brass), 0.02f).at(2.1f, 1.55f, -0.12f) +
+                     box({0.6f, 0.12f, 0.1f}, glass(episode3::Ice, 0.9f), 0.02f).at(2.1f, 1.25f, -0.1f) +
+                     props::noteSign().scaled(0.5f).at(2.25f, -1.5f, -0.12f));
     carving.closeUp("camHintGrav", {7, 8});
     choose.zoomArea("gravHintZoom", stele.moved(0, 5.5f, 0), {7, 11, 1.2f});
 
@@ -505,8 +547,10 @@ void buildDominoYard(Scene& scene, View& yard) {
                                Spot(ahead(VaultX + 14, -4, YardZ)).seenFrom(eye + Vec3::up * View::EyeHeight));
     bridge.glides({0, 3.6f, 0}).untouchable();
     // The way to the vault leads nowhere until its bridge is up: till then its mark stands grey.
-    accentSpentWhen(choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ)),
+    Prop& toVault = choose.zoom("portalKeyPuzzleZoom", ahead(VaultX + 20, 0, YardZ));
+    accentSpentWhen(toVault,
                     [] { return Level61::bridgeKeyPortal && !LevelBase::wasStamped(Level61::bridgeKeyPortal); });
+    showShutWay(toVault, "portalKeyPuzzleZoomShut", Level61::portalKeyPuzzleZoom, Level61::bridgeKeyPortal);
     scene.view("camActionLeftBridge", ahead(VaultX + 30, 4, YardZ + 16), ahead(VaultX + 4, 4, YardZ - 2));
     Prop& wall = scene.place("Empty", {}, vault.moved(0, 0, -0.2f)).untouchable();
     View& keyView = wall.closeUp("camPkeyPuzzle", {19, 13}, {0, 6, 0});
