@@ -15,8 +15,6 @@ using islands::Near, islands::Far;
 
 /// A teleport's fade: black within a fifth of a second, black until 1.3 s, clear again by 2.3 s, off after 4 s.
 constexpr float FadeIn = 5, FadeHeld = 1, FadeClears = 1.3f, FadeOver = 4;
-/// The door slides up with the finger, and once let go beyond this it runs open by itself.
-constexpr float DoorGain = 0.4f, DoorOpensFrom = 0.45f;
 /// The portal leads out this long after it was last touched.
 constexpr float PortalWait = 2;
 /// The stand rises this long after the last of what it waits for.

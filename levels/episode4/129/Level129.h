@@ -40,6 +40,9 @@ public:
         {Items::PortalKey, "PortalKey", {0, 0, 0, -35, 40, -72, 7.5f}, portalKeyPickUp},
     };
 
+    /// The door sinks with the finger pulled down its face, and once let go beyond its mark it runs open by itself.
+    static constexpr float DoorGain = 0.4f, DoorOpensFrom = 0.45f;
+
     /// The teleporter's jump up to the ridge is the way at this speed.
     static constexpr float JumpSpeed = 2000;
 
