@@ -29,7 +29,7 @@ struct Layout {
     /// The terrace before the door, on the plinth, and the stairs up to it from the ridge.
     static constexpr float TerraceDepth = 14, StairsRun = 22;
     /// Every board hangs on the south wall, the stairs up run along the east wall and the stairs down along the west.
-    static constexpr float BoardZ = TempleZ - Half + 1.5f, StairX = 10;
+    static constexpr float BoardZ = TempleZ - Half + 3, StairX = 10;
 };
 
 /// The floors from the basement up, as the layout gives them.

@@ -66,10 +66,12 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
     const Vec3 tray{0, bottom - 2.4f * Pitch, Front};
     const auto exit = [&](int c) { return tray + Vec3{float(c - 1) * Pitch, 0, 0.2f}; };
 
-    Prop& root = scene.place(named(look, ""), frame({3 * Pitch + 8, float(look.rows) * Pitch + 9}), at);
+    // The frame reaches from the tray under the cells to the plaque over the slider.
+    const float low = bottom - 2.4f * Pitch - 1.6f, high = top + 7.4f;
+    Prop& root = scene.place(named(look, ""), frame({3 * Pitch + 5, high - low}).at(0, (low + high) / 2, 0.4f), at);
     root.untouchable();
-    View& close = root.closeUp(named(look, "").insert(0, "cam"), {3 * Pitch + 9, float(look.rows) * Pitch + 9},
-                               Spot(0, BoardY - 0.8f, 0));
+    View& close =
+        root.closeUp(named(look, "").insert(0, "cam"), {3 * Pitch + 6, high - low + 1}, Spot(0, (low + high) / 2, 0));
     floor.zoom(named(look, "").insert(0, "zoom"));
 
     // The board's face with its cells, and the plaque of its pattern at its left.
@@ -125,7 +127,7 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
             .touch(0.05f);
     }
     // The reset button at the board's lower right, with the sign of stones falling out.
-    const Vec3 reset{3 * Pitch / 2 + 2.4f, bottom - 1, Front};
+    const Vec3 reset{3 * Pitch / 2 + 1.2f, tray.y, Front - 0.9f};
     root.place(named(look, "ResetFrame"), props::buttonFrame(0.7f), Spot(reset + Vec3{0, 0, 0.1f})).untouchable();
     root.place(named(look, "Reset"), props::button(0.7f, glyphs::chevron(theme().ink).rolled(180).scaled(0.5f)),
                Spot(reset))
@@ -151,8 +153,8 @@ void buildBoards(Scene& scene, const std::vector<View*>& floors) {
     const Look looks[] = {
         {1, 3, "A1SliderFrame"}, {2, 3, "A2SliderFrame"}, {3, 3, "A3SliderFrame"}, {4, 4, "A4SldierFrame"}};
     for (const Look& look : looks) {
-        // Each board hangs on the side of the floor away from its stairs up.
-        const float side = look.number % 2 == 1 ? -1.0f : 1.0f;
+        // Each board hangs on the side of the floor away from its stairs up, which turn from east to west and back.
+        const float side = look.number % 2 == 1 ? 1.0f : -1.0f;
         buildBoard(scene, *floors[std::size_t(look.number + 1)], look, side * 6);
     }
     // The lock of each board's frame, a bronze bar under it, and the first board's start mark by its slider.
@@ -160,7 +162,7 @@ void buildBoards(Scene& scene, const std::vector<View*>& floors) {
     scene.place("A2StartPos", {}, onWay(6, Layout::Floor2 + 12, Layout::BoardZ - 0.5f)).untouchable();
     for (int n = 1; n <= 4; ++n) {
         const std::string name = "A" + std::to_string(n) + "FrameLock";
-        const float side = n % 2 == 1 ? -1.0f : 1.0f;
+        const float side = n % 2 == 1 ? 1.0f : -1.0f;
         const Shape bar = box({3 * Pitch + 2, 0.4f, 0.4f}, Bronze, 0.05f);
         if (n == 1)
             scene["A1"].place(name, bar, Spot(0, 2.2f, Front)).untouchable();
@@ -169,10 +171,10 @@ void buildBoards(Scene& scene, const std::vector<View*>& floors) {
     }
     // The top board's frame slides up from the hidden door behind it, which slides aside from the portal key.
     Prop& top = scene["A4"];
-    top.place("A4HiddenDoor", plate(3, 3, 0.3f, theme().trim), Spot(-(3 * Pitch / 2 + 3), BoardY - 5, -0.3f))
-        .glides({-3.4f, 0, 0})
+    top.place("A4HiddenDoor", plate(3 * Pitch, 4 * Pitch, 0.3f, theme().trim), Spot(0, BoardY, 0.5f))
+        .glides({0, -4 * Pitch - 1, 0})
         .untouchable();
-    top.place("portalKeyPickUp", props::portalKey(), Spot(-(3 * Pitch / 2 + 3), BoardY - 5, 0.1f))
+    top.place("portalKeyPickUp", props::portalKey(), Spot(0, BoardY, 0.9f))
         .from(scene.destination("zoomA4"))
         .touch(0.4f)
         .item(L::itemKinds[L::Items::PortalKey]);
