@@ -27,7 +27,7 @@ struct Layout {
                            Floor3 = Emitter + 70, FloorTop = Emitter + 88;
     static constexpr float Lid = 2, ShaftSize = 4;
     /// The terrace before the door, on the plinth, and the stairs up to it from the ridge.
-    static constexpr float TerraceDepth = 14, StairsRun = 22;
+    static constexpr float TerraceDepth = 22, StairsRun = 20;
     /// Every board hangs on the south wall, the stairs up run along the east wall and the stairs down along the west.
     static constexpr float BoardZ = TempleZ - Half + 3, StairX = 10;
 };

@@ -199,8 +199,8 @@ void buildRidge(Scene& scene) {
                    onWay(0, R, Layout::DoorZ + Layout::TerraceDepth / 2));
     scene.decorate(steps(16, F0 - R, Layout::StairsRun).yawed(180), onWay(0, R, TerraceFront + Layout::StairsRun));
     for (float side : {-1.0f, 1.0f}) scene.decorate(lantern(6), onWay(side * 10, R, TerraceFront + Layout::StairsRun));
-    ridge.zoom("zoomTempleEntrance", ahead(0, R, TerraceFront + Layout::StairsRun + 3));
-    View& entrance = scene.view("camTempleEntrance", ahead(0, F0, Layout::DoorZ + 12), ahead(0, F0 + 7, Layout::DoorZ));
+    ridge.zoom("zoomTempleEntrance", ahead(0, F0, Layout::DoorZ + 12));
+    View& entrance = scene.view("camTempleEntrance", ahead(0, F0, Layout::DoorZ + 19), ahead(0, F0 + 6, Layout::DoorZ));
     props::pot(scene, "Pot30", onWay(-9, F0, Layout::DoorZ + 4)).from(entrance);
     props::pot(scene, "Pot31", onWay(10, F0, Layout::DoorZ + 5)).from(entrance);
     props::pot(scene, "Pot32", onWay(-12, R, Layout::RidgeZ - 6)).from(ridge);

@@ -19,22 +19,26 @@ using L = Level129;
 namespace {
 
 constexpr float Top = Layout::FloorTop, Z = Layout::TempleZ;
-constexpr float RingInner = 4.4f, RingOuter = 5.6f, DaisZ = Z - 9, DaisHeight = 3;
+constexpr float RingInner = 4, RingOuter = 5.1f, DaisHeight = 2;
 /// The stand's three parts rise out of the shaft; its head, with the socket, stands where the beam ends.
 constexpr float StandRise = 10, StandWidth = 3.4f;
 
 } // namespace
 
 void buildPortal(Scene& scene, View& top) {
-    View& view = scene.view("camPortalStairs", ahead(4, Top, Z + 4), ahead(0, Top + 6, DaisZ));
-    top.zoom("zoomPortalStairs", ahead(3, Top, Z + 1));
+    // The dais stands in the east half of the floor, away from the board and the stairs that come up in the west; its
+    // frame faces the view from the stand's side.
+    const Vec3 eye = ahead(3, Top + View::EyeHeight, Z + 9);
+    const Spot dais = Spot(ahead(7, Top, Z - 5)).seenFrom(eye);
+    View& view = scene.view("camPortalStairs", ahead(3, Top, Z + 9), dais.moved(-3, 6, 0).position);
+    top.zoom("zoomPortalStairs", ahead(4, Top, Z + 3));
     // The stairs up to the dais, and the rubble on them.
     scene
         .place("finalStairs",
-               steps(10, DaisHeight, 4).yawed(180) + block({14, DaisHeight, 5}, theme().stone).at(0, 0, -6.5f),
-               onWay(0, Top, DaisZ + 4))
+               steps(8, DaisHeight, 3).yawed(180).at(0, 0, -3) + block({10, DaisHeight, 6}, theme().stone).at(0, 0, 0),
+               dais)
         .untouchable();
-    const Spot rubble = onWay(-3.4f, Top + 1, DaisZ + 3);
+    const Spot rubble = dais.moved(-2.6f, 1, -4.6f);
     scene.place("note2", props::note(), rubble.moved(0, 0.2f, 0).tilted(80)).from(view);
     const struct {
         const char* name;
@@ -43,14 +47,17 @@ void buildPortal(Scene& scene, View& top) {
     } stones[] = {{"stairsDebris0", {0.6f, 1.4f, 0}, 1},
                   {"stairsDebris1", {-0.8f, 0.9f, 0.4f}, 2},
                   {"stairsDebris2", {0.1f, 0.4f, -0.2f}, 3}};
+    // A stone of the rubble is touched as the rubble, which a tap knocks a stone off.
     for (const auto& [name, offset, seed] : stones)
         scene.place(name, mossyRock(seed, 0.35f), rubble.moved(offset.x, offset.y, offset.z))
             .glides({seed % 2 == 0 ? 4.0f : -4.0f, -1, 2})
-            .untouchable();
+            .from(view)
+            .touchShape()
+            .forwardsTo("note2Target");
     view.zoomArea("note2Target", rubble.moved(0, 1, 0), {3.4f, 2.6f, 2.4f});
 
     // The ring on its dais, and its light.
-    const Spot ringAt = onWay(0, Top + DaisHeight, DaisZ - 2);
+    const Spot ringAt = dais.moved(0, DaisHeight, 0.5f);
     Prop& ring =
         scene.place("zoomPortal",
                     solids::ring(RingInner, RingOuter, 1.2f, Lacquer.shaded(0.8f), 28).at(0, RingOuter + 0.2f, 0) +
@@ -59,13 +66,14 @@ void buildPortal(Scene& scene, View& top) {
                     ringAt);
     ring.from(view).touch({2 * RingOuter, 2 * RingOuter, 1.4f}, {0, RingOuter + 0.2f, 0});
     scene
-        .place("portalEnergy", disc(RingInner - 0.05f, 0.1f, Energy.withAlpha(0.7f), 28).tilted(90),
+        .place("portalEnergy", props::portalEnergy().scaled(RingInner / 8),
                ringAt.moved(0, RingOuter + 0.2f, 0.05f))
         .castsNoShadow()
         .untouchable();
-    scene.via("viaThroughPortal", ringAt.moved(0, RingOuter, 2).position, ringAt.moved(0, RingOuter, -10).position);
-    scene.view("camThroughPortal", ringAt.moved(0, RingOuter - View::EyeHeight, -4));
-    scene.via("camThroughPortalEnd", ringAt.moved(0, RingOuter, -8).position, ringAt.moved(0, RingOuter, -30).position);
+    // The way out walks up to the light, and once the portal has taken the player, on through it.
+    scene.via("viaThroughPortal", ringAt.moved(0, RingOuter, -7).position, ringAt.moved(0, RingOuter, 10).position);
+    scene.view("camThroughPortal", ringAt.moved(0, RingOuter, -2.5f));
+    scene.via("camThroughPortalEnd", ringAt.moved(0, RingOuter, 6).position, ringAt.moved(0, RingOuter, 30).position);
 
     // The stand over the shaft: a platform, a shaft of granite and the head with the socket, sunk until they rise.
     const Spot stand = onWay(0, Top + Layout::Lid - StandRise, Z);

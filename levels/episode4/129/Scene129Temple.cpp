@@ -26,7 +26,7 @@ namespace {
 constexpr float Z = Layout::TempleZ, Half = Layout::Half, Shaft = Layout::ShaftSize, LidHeight = Layout::Lid;
 constexpr float Slab = 1.5f, WellWidth = 6, WellLength = 22;
 /// The door in the plinth's north face sinks into its footing as its grip is pulled down.
-constexpr float DoorWidth = 8, DoorHeight = 12, DoorGripHeight = 4, DoorHeld = 0.55f;
+constexpr float DoorWidth = 8, DoorHeight = 15, DoorGripHeight = 4, DoorHeld = 0.55f;
 
 /// The side on which the stairs from floor `floor` (0 the ground floor) rise to the next: east, then west by turns.
 float stairSide(int floor) {
@@ -113,14 +113,14 @@ std::vector<View*> buildTemple(Scene& scene) {
         .place("floorB", block({2 * Half - 2, 1, 2 * Half - 2}, theme().stone.shaded(0.85f)).at(0, -1, 0),
                centre.moved(0, B, 0))
         .untouchable();
-    // The ground floor: walls with the door in the north, and the wells of both stairs, down to the west, up to the
-    // east.
+    // The ground floor: walls with the door in the north, which is the centre's local -z as it faces south, and the
+    // wells of both stairs, down to the west, up to the east.
     scene.place("floor0", floorSlab({-1, 1}), centre.moved(0, F0, 0)).untouchable();
     Shape groundWalls =
-        wall(2 * Half, 14, 1.6f).at(0, 0, -(Half - 0.8f)) + wall(2 * Half, 14, 1.6f).yawed(90).at(Half - 0.8f, 0, 0) +
-        wall(2 * Half, 14, 1.6f).yawed(90).at(-(Half - 0.8f), 0, 0) +
-        (wall(Half - DoorWidth / 2 - 1, 14, 1.6f).at((Half + DoorWidth / 2 + 1) / 2, 0, Half - 0.8f)).withMirror() +
-        block({DoorWidth + 2, 14 - DoorHeight, 1.6f}, theme().stone).at(0, DoorHeight, Half - 0.8f);
+        wall(2 * Half, 16, 1.6f).at(0, 0, Half - 0.8f) + wall(2 * Half, 16, 1.6f).yawed(90).at(Half - 0.8f, 0, 0) +
+        wall(2 * Half, 16, 1.6f).yawed(90).at(-(Half - 0.8f), 0, 0) +
+        (wall(Half - DoorWidth / 2 - 1, 16, 1.6f).at((Half + DoorWidth / 2 + 1) / 2, 0, -(Half - 0.8f))).withMirror() +
+        block({DoorWidth + 2, 16 - DoorHeight, 1.6f}, theme().stone).at(0, DoorHeight, -(Half - 0.8f));
     scene.decorate(groundWalls + storey(Layout::Floor1 - F0, true), centre.moved(0, F0, 0));
     scene.place("floorAlt0", floorSlab({stairSide(0)}), centre.moved(0, Layout::Floor1, 0)).untouchable();
     scene.decorate(floorSlab({stairSide(1)}), centre.moved(0, Layout::Floor2, 0));
@@ -163,39 +163,34 @@ std::vector<View*> buildTemple(Scene& scene) {
     View& entrance = const_cast<View&>(scene.destination("zoomTempleEntrance"));
     placeDoor(scene, entrance);
 
-    // The stairs: down to the basement along the west wall, and up by turns along the east and the west.
-    const auto flight = [&](float side, float from, float to) {
-        scene.decorate(steps(WellWidth - 1, to - from, WellLength - 2).yawed(180),
-                       onWay(side * Layout::StairX, from, Z + WellLength / 2 - 1));
+    // The stairs: down to the basement along the west wall from its head in the south, and up by turns along the east
+    // and the west from their feet in the south, so that every way starts ahead of the floor's view.
+    scene.decorate(steps(WellWidth - 1, F0 - B, WellLength - 2).yawed(180),
+                   onWay(-Layout::StairX, B, Z + WellLength / 2 - 1));
+    for (int f = 1; f < 5; ++f)
+        scene.decorate(steps(WellWidth - 1, FloorHeights[f + 1] - FloorHeights[f], WellLength - 2),
+                       onWay(stairSide(f - 1) * Layout::StairX, FloorHeights[f], Z - WellLength / 2 + 1));
+    // Each way climbs or goes down its flight northwards and turns round at its end to look over the floor.
+    const auto stairway = [&](const char* zoom, View& from, float x, float low, float high, int count) {
+        from.zoom(zoom, ahead(x, low, Z - WellLength / 2 - 1.5f));
+        for (int v = 0; v < count; ++v) {
+            const float t = float(v) / float(count - 1);
+            const float y = low + (high - low) * std::min(1.0f, t * 1.15f) + View::EyeHeight;
+            const float z = Z - WellLength / 2 + t * (WellLength - 4);
+            const Vec3 lookAt =
+                v + 1 < count ? ahead(x, y + (high > low ? 2.0f : -3.0f), z + 10) : ahead(0, high + 6, Z - Half);
+            scene.via(zoom, v, ahead(x, y, z), lookAt).object().add<LooksAlongItsWay>();
+        }
     };
-    flight(-1, B, F0);
-    for (int f = 1; f < 5; ++f) flight(stairSide(f - 1), FloorHeights[f], FloorHeights[f + 1]);
-    // Each way up climbs its flight from its foot in the north and turns round at its head to look over the floor.
     const struct {
         const char* zoom;
         int from;
         int vias;
     } ways[] = {{"zoomFloor1", 1, 5}, {"zoomFloor2", 2, 4}, {"zoomFloor3", 3, 4}, {"zoomFloorTop", 4, 6}};
-    for (const auto& [zoom, from, count] : ways) {
-        const float side = stairSide(from - 1), x = side * Layout::StairX;
-        const float low = FloorHeights[from], high = FloorHeights[from + 1];
-        floors[std::size_t(from)]->zoom(zoom, ahead(x, low, Z + WellLength / 2 + 1));
-        for (int v = 0; v < count; ++v) {
-            const float t = float(v) / float(count - 1);
-            const float y = low + (high - low) * std::min(1.0f, t * 1.15f) + View::EyeHeight;
-            const float z = Z + WellLength / 2 - t * (WellLength - 4);
-            const Vec3 lookAt = v + 1 < count ? ahead(x, y + 2, z - 10) : ahead(0, high + 6, Z - Half);
-            scene.via(zoom, v, ahead(x, y, z), lookAt).object().add<LooksAlongItsWay>();
-        }
-    }
-    floors[1]->zoom("zoomFloorB", ahead(-Layout::StairX, F0, Z + WellLength / 2 + 1));
-    for (int v = 0; v < 4; ++v) {
-        const float t = float(v) / 3;
-        const float y = F0 - (F0 - B) * std::min(1.0f, t * 1.2f) + View::EyeHeight;
-        const float z = Z + WellLength / 2 - t * (WellLength - 4);
-        const Vec3 lookAt = v < 3 ? ahead(-Layout::StairX, y - 3, z - 10) : ahead(0, B + 6, Z - Half);
-        scene.via("zoomFloorB", v, ahead(-Layout::StairX, y, z), lookAt).object().add<LooksAlongItsWay>();
-    }
+    for (const auto& [zoom, from, count] : ways)
+        stairway(zoom, *floors[std::size_t(from)], stairSide(from - 1) * Layout::StairX, FloorHeights[from],
+                 FloorHeights[from + 1], count);
+    stairway("zoomFloorB", *floors[1], -Layout::StairX, F0, B, 4);
 
     // The lids seen opening: the hatches from the ground floor, each blocker from its own floor.
     scene.via("camPuzzleBigCinema", ahead(-6, F0 + 10, Z + 8), ahead(0, F0 + 1, Z));
