@@ -24,9 +24,11 @@ using L = Level129;
 namespace {
 
 constexpr float Pitch = 2.2f, Stone = 0.85f, BoardY = 7, Front = -0.7f;
+/// The stones fall in a plane before the cells' rims, and the slider runs before them, so that none passes another.
+constexpr float StonePlane = -1.05f, SliderPlane = -1.7f;
 
 Model goldStone(bool sliding) {
-    Shape shape = prism(16, Stone, 0.5f, Gold, 0.1f).tilted(90);
+    Shape shape = prism(16, Stone, 0.5f, Gold, 0.1f).at(0, -0.25f, 0).tilted(90);
     if (sliding) shape += glyphs::arrow(theme().trim).scaled(0.6f).at(0, 0, -0.3f);
     return shape;
 }
@@ -62,12 +64,12 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
     const float y = FloorHeights[look.number + 1];
     const Spot at = onWay(x, y, Layout::BoardZ);
     const float top = BoardY + float(look.rows - 1) * Pitch / 2, bottom = BoardY - float(look.rows - 1) * Pitch / 2;
-    const auto cell = [&](int i) { return Vec3{float(i % 3 - 1) * Pitch, top - float(i / 3) * Pitch, Front}; };
+    const auto cell = [&](int i) { return Vec3{float(i % 3 - 1) * Pitch, top - float(i / 3) * Pitch, StonePlane}; };
     const Vec3 tray{0, bottom - 2.4f * Pitch, Front};
     const auto exit = [&](int c) { return tray + Vec3{float(c - 1) * Pitch, 0, 0.2f}; };
 
     // The frame reaches from the tray under the cells to the plaque over the slider.
-    const float low = bottom - 2.4f * Pitch - 1.6f, high = top + 7.4f;
+    const float low = bottom - 2.4f * Pitch - 1.6f, high = top + 9.2f;
     Prop& root = scene.place(named(look, ""), frame({3 * Pitch + 5, high - low}).at(0, (low + high) / 2, 0.4f), at);
     root.untouchable();
     View& close =
@@ -81,14 +83,14 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
     Place& anchors = look.number == 4 ? static_cast<Place&>(face) : root;
     Shape bed;
     for (int i = 0; i < cells; ++i)
-        bed += rim(rectangle(Pitch - 0.3f, Pitch - 0.3f), 0.12f, 0.2f, theme().trim).at(cell(i) + Vec3{0, 0, 0.2f});
+        bed += rim(rectangle(Pitch - 0.3f, Pitch - 0.3f), 0.12f, 0.2f, theme().trim)
+                   .at(cell(i).x, cell(i).y, Front + 0.2f);
     face.place(named(look, "Puzzle"), bed).untouchable();
     Shape plaque;
     for (int i = 0; i < cells; ++i)
         plaque += askedFor(board.correct[std::size_t(i)])
                       .at(float(i % 3 - 1) * 1.1f, float(look.rows - 1) * 0.55f - float(i / 3) * 1.1f, -0.2f);
-    face.place(named(look, "Hint"), clues::plaque(plaque, 0.4f), Spot(-(3 * Pitch / 2 + 3), BoardY, -0.1f))
-        .untouchable();
+    face.place(named(look, "Hint"), clues::plaque(plaque, 0.4f), Spot(0, top + 7.1f, -0.1f)).untouchable();
     for (int i = 0; i < cells; ++i) {
         if (look.number == 4 && i == 7) continue;
         anchors.place(named(look, "Pos", i, true), {}, cell(i)).untouchable();
@@ -99,10 +101,10 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
 
     // The slider along the top, in a groove with a mark at each of its three stops, and a gold line from each mark down
     // to the column into which a stone dropped there falls.
-    const float sliderY = top + 2.4f;
+    const float sliderY = top + 3.6f;
     const float travel = root.fingerTravel(1, Spot(0, sliderY, Front - 0.7f), Vec3::right);
     Prop& slider = root.place(named(look, "Slider"), block({buttons == 3 ? 5.4f : 3.8f, 1.4f, 0.6f}, theme().trim),
-                              Spot(-travel / 2, sliderY, Front - 0.3f));
+                              Spot(-travel / 2, sliderY, SliderPlane));
     slider.slides({travel, 0, 0}).from(close).untouchable();
     slider.place(named(look, "sliderHandle"), touchable(props::handle({}, {1.4f, 1}).shape, 0.3f), Spot(0, 1.5f, -0.4f))
         .from(close);
@@ -114,7 +116,7 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
                       .at(0, 0, Front + 0.1f);
     }
     root.place(look.sliderFrame, groove).untouchable();
-    slider.place(named(look, "SpawnPos"), {}, Spot(0, -1.2f, 0)).untouchable();
+    slider.place(named(look, "SpawnPos"), {}, Spot(0, -1.9f, StonePlane - SliderPlane)).untouchable();
     if (look.number >= 3) slider.place(named(look, "StartPos"), {}, Spot(0, 0, 0)).untouchable();
     for (int b = 0; b < buttons; ++b) {
         const float bx =
@@ -171,14 +173,14 @@ void buildBoards(Scene& scene, const std::vector<View*>& floors) {
     }
     // The top board's frame slides up from the hidden door behind it, which slides aside from the portal key.
     Prop& top = scene["A4"];
-    top.place("A4HiddenDoor", plate(3 * Pitch, 4 * Pitch, 0.3f, theme().trim), Spot(0, BoardY, 0.5f))
-        .glides({0, -4 * Pitch - 1, 0})
+    top.place("A4HiddenDoor", plate(3, 3, 0.3f, theme().trim), Spot(0, BoardY, 0.5f))
+        .glides({0, -3.4f, 0})
         .untouchable();
     top.place("portalKeyPickUp", props::portalKey(), Spot(0, BoardY, 0.9f))
         .from(scene.destination("zoomA4"))
         .touch(0.4f)
         .item(L::itemKinds[L::Items::PortalKey]);
-    scene["A4Frame"].glides({0, 4 * Pitch + 2, 0});
+    scene["A4Frame"].glides({3 * Pitch + 3, 0, 0});
 }
 
 } // namespace tolvane::ridge129

@@ -117,7 +117,7 @@ View& buildShore(Scene& scene) {
         .untouchable();
     scene.place("Cylinder", prism(12, 1.2f, 9, theme().stone), onWay(20, 0, Layout::StartZ - 20)).untouchable();
     props::pot(scene, "Pot11", onWay(-7, 0, Layout::StartZ - 12)).from(start);
-    props::pot(scene, "Pot12", onWay(11, 0, Layout::StartZ - 14)).from(start);
+    props::pot(scene, "Pot12", onWay(-17, 0, Layout::StartZ - 8)).from(start);
 
     // The teleporter, which carries the player up to the ridge across the lake.
     View& teleporter = scene.view("camTeleporter", ahead(Layout::TeleportX - 2, 0, Layout::TeleportZ + 17),
@@ -127,7 +127,7 @@ View& buildShore(Scene& scene) {
     teleporter.zoomArea("zoomRidge", ringAt.moved(0, RingHeight + 1, -0.5f), {2 * RingInner, 2 * RingInner, 1});
     start.zoom("zoomTeleporter", ahead(Layout::TeleportX - 2, 0, Layout::TeleportZ + 8));
     scene.via("viaRidge0", ringAt.moved(0, RingHeight + 1, 0).position, ahead(0, R + 8, Layout::DoorZ));
-    props::pot(scene, "Pot21", onWay(Layout::TeleportX + 8, 0, Layout::TeleportZ + 2)).from(teleporter);
+    props::pot(scene, "Pot21", onWay(Layout::TeleportX - 6, 0, Layout::TeleportZ + 4)).from(teleporter);
 
     // The great sphere: three bronze rings round a granite ball on a plinth, which turn one after another once the
     // mini tower's button is down.
@@ -178,13 +178,13 @@ void buildMiniTower(Scene& scene, View& shore) {
     // The button at the tower's foot, bound under the top board, which it answers to nowhere else.
     Prop& board = scene["A4"];
     const Spot button = at.moved(0, 2.4f, -1.6f);
-    board.place("miniTowerFrame", props::buttonFrame(0.9f), board.local(button.moved(0, 0, 0.05f))).untouchable();
+    board.place("miniTowerFrame", props::buttonFrame(0.9f), board.local(button.moved(0, 0, 0.45f))).untouchable();
     board.place("miniTowerButton", props::button(0.9f, glyphs::dot(Gold).scaled(0.6f)), board.local(button))
         .slides({0, 0, 0.3f})
         .from(view)
         .touch(0.2f);
-    props::pot(scene, "Pot13", onWay(Layout::TowerX - 6, 0, Layout::TowerZ + 4)).from(view);
-    props::pot(scene, "Pot14", onWay(Layout::TowerX + 6, 0, Layout::TowerZ + 3)).from(view);
+    props::pot(scene, "Pot13", onWay(Layout::TowerX - 4, 0, Layout::TowerZ - 2)).from(view);
+    props::pot(scene, "Pot14", onWay(Layout::TowerX + 4.5f, 0, Layout::TowerZ - 3)).from(view);
 }
 
 void buildRidge(Scene& scene) {
@@ -201,8 +201,8 @@ void buildRidge(Scene& scene) {
     for (float side : {-1.0f, 1.0f}) scene.decorate(lantern(6), onWay(side * 10, R, TerraceFront + Layout::StairsRun));
     ridge.zoom("zoomTempleEntrance", ahead(0, F0, Layout::DoorZ + 12));
     View& entrance = scene.view("camTempleEntrance", ahead(0, F0, Layout::DoorZ + 19), ahead(0, F0 + 6, Layout::DoorZ));
-    props::pot(scene, "Pot30", onWay(-9, F0, Layout::DoorZ + 4)).from(entrance);
-    props::pot(scene, "Pot31", onWay(10, F0, Layout::DoorZ + 5)).from(entrance);
+    props::pot(scene, "Pot30", onWay(-5.5f, F0, Layout::DoorZ + 5)).from(entrance);
+    props::pot(scene, "Pot31", onWay(6, F0, Layout::DoorZ + 6)).from(entrance);
     props::pot(scene, "Pot32", onWay(-12, R, Layout::RidgeZ - 6)).from(ridge);
 }
 

@@ -28,17 +28,17 @@ constexpr float StandRise = 10, StandWidth = 3.4f;
 void buildPortal(Scene& scene, View& top) {
     // The dais stands in the east half of the floor, away from the board and the stairs that come up in the west; its
     // frame faces the view from the stand's side.
-    const Vec3 eye = ahead(3, Top + View::EyeHeight, Z + 9);
+    const Vec3 eye = ahead(-2, Top + View::EyeHeight, Z + 13);
     const Spot dais = Spot(ahead(7, Top, Z - 5)).seenFrom(eye);
-    View& view = scene.view("camPortalStairs", ahead(3, Top, Z + 9), dais.moved(-3, 6, 0).position);
-    top.zoom("zoomPortalStairs", ahead(4, Top, Z + 3));
+    View& view = scene.view("camPortalStairs", ahead(-2, Top, Z + 13), dais.moved(-2.5f, 5, -2).position);
+    top.zoom("zoomPortalStairs", ahead(-4, Top, Z - 1));
     // The stairs up to the dais, and the rubble on them.
     scene
         .place("finalStairs",
                steps(8, DaisHeight, 3).yawed(180).at(0, 0, -3) + block({10, DaisHeight, 6}, theme().stone).at(0, 0, 0),
                dais)
         .untouchable();
-    const Spot rubble = dais.moved(-2.6f, 1, -4.6f);
+    const Spot rubble = dais.moved(-2.2f, 1, -4.6f);
     scene.place("note2", props::note(), rubble.moved(0, 0.2f, 0).tilted(80)).from(view);
     const struct {
         const char* name;
@@ -47,13 +47,11 @@ void buildPortal(Scene& scene, View& top) {
     } stones[] = {{"stairsDebris0", {0.6f, 1.4f, 0}, 1},
                   {"stairsDebris1", {-0.8f, 0.9f, 0.4f}, 2},
                   {"stairsDebris2", {0.1f, 0.4f, -0.2f}, 3}};
-    // A stone of the rubble is touched as the rubble, which a tap knocks a stone off.
+    // The rubble is touched by the box round it, which a tap knocks a stone off.
     for (const auto& [name, offset, seed] : stones)
         scene.place(name, mossyRock(seed, 0.35f), rubble.moved(offset.x, offset.y, offset.z))
-            .glides({seed % 2 == 0 ? 4.0f : -4.0f, -1, 2})
-            .from(view)
-            .touchShape()
-            .forwardsTo("note2Target");
+            .glides({1.2f * float(seed), 0.2f, -3})
+            .untouchable();
     view.zoomArea("note2Target", rubble.moved(0, 1, 0), {3.4f, 2.6f, 2.4f});
 
     // The ring on its dais, and its light.
@@ -65,9 +63,7 @@ void buildPortal(Scene& scene, View& top) {
                         block({3, 0.6f, 2}, theme().stone).at(0, 0.3f, 0),
                     ringAt);
     ring.from(view).touch({2 * RingOuter, 2 * RingOuter, 1.4f}, {0, RingOuter + 0.2f, 0});
-    scene
-        .place("portalEnergy", props::portalEnergy().scaled(RingInner / 8),
-               ringAt.moved(0, RingOuter + 0.2f, 0.05f))
+    scene.place("portalEnergy", props::portalEnergy().scaled(RingInner / 8), ringAt.moved(0, RingOuter + 0.2f, 0.05f))
         .castsNoShadow()
         .untouchable();
     // The way out walks up to the light, and once the portal has taken the player, on through it.
