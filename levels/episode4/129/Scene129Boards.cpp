@@ -23,7 +23,7 @@ using L = Level129;
 
 namespace {
 
-constexpr float Pitch = 2.2f, Stone = 0.85f, BoardY = 7, Front = -0.7f;
+constexpr float Pitch = 1.8f, Stone = 0.7f, TrayY = 2.4f, Front = -0.7f;
 /// The stones fall in a plane before the cells' rims, and the slider runs before them, so that none passes another.
 constexpr float StonePlane = -1.05f, SliderPlane = -1.7f;
 
@@ -63,22 +63,25 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
     const int cells = look.rows * 3, stones = int(board.yellowValues.size()), buttons = look.number >= 3 ? 3 : 2;
     const float y = FloorHeights[look.number + 1];
     const Spot at = onWay(x, y, Layout::BoardZ);
-    const float top = BoardY + float(look.rows - 1) * Pitch / 2, bottom = BoardY - float(look.rows - 1) * Pitch / 2;
+    // From the tray on the floor up: the cells, the slider over them, its handle; the plaque beside the slider.
+    const float bottom = TrayY + 1.6f * Pitch, top = bottom + float(look.rows - 1) * Pitch, middle = (top + bottom) / 2;
+    const float sliderY = top + 3.6f;
+    const Vec2 hint{-(3 * Pitch / 2 + 2.8f), sliderY};
     const auto cell = [&](int i) { return Vec3{float(i % 3 - 1) * Pitch, top - float(i / 3) * Pitch, StonePlane}; };
-    const Vec3 tray{0, bottom - 2.4f * Pitch, Front};
+    const Vec3 tray{0, TrayY, Front};
     const auto exit = [&](int c) { return tray + Vec3{float(c - 1) * Pitch, 0, 0.2f}; };
 
-    // The frame reaches from the tray under the cells to the plaque over the slider.
-    const float low = bottom - 2.4f * Pitch - 1.6f, high = top + 9.2f;
-    Prop& root = scene.place(named(look, ""), frame({3 * Pitch + 5, high - low}).at(0, (low + high) / 2, 0.4f), at);
+    // The frame reaches from the tray to the slider's handle, and from the plaque to the reset button.
+    const float low = TrayY - 1.8f, high = sliderY + 2.6f, left = hint.x - 2.4f, right = 3 * Pitch / 2 + 2.4f;
+    const Vec2 size{right - left, high - low}, centre{(left + right) / 2, (low + high) / 2};
+    Prop& root = scene.place(named(look, ""), frame(size).at(centre.x, centre.y, 0.4f), at);
     root.untouchable();
-    View& close =
-        root.closeUp(named(look, "").insert(0, "cam"), {3 * Pitch + 6, high - low + 1}, Spot(0, (low + high) / 2, 0));
+    View& close = root.closeUp(named(look, "").insert(0, "cam"), size + Vec2{1, 1}, Spot(centre.x, centre.y, 0));
     floor.zoom(named(look, "").insert(0, "zoom"));
 
     // The board's face with its cells, and the plaque of its pattern at its left.
     Prop& face = root.place(named(look, "Frame"),
-                            plate(3 * Pitch + 1, float(look.rows) * Pitch + 1, 0.4f, theme().panel).at(0, BoardY, 0));
+                            plate(3 * Pitch + 1, float(look.rows) * Pitch + 1, 0.4f, theme().panel).at(0, middle, 0));
     face.untouchable();
     Place& anchors = look.number == 4 ? static_cast<Place&>(face) : root;
     Shape bed;
@@ -90,7 +93,7 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
     for (int i = 0; i < cells; ++i)
         plaque += askedFor(board.correct[std::size_t(i)])
                       .at(float(i % 3 - 1) * 1.1f, float(look.rows - 1) * 0.55f - float(i / 3) * 1.1f, -0.2f);
-    face.place(named(look, "Hint"), clues::plaque(plaque, 0.4f), Spot(0, top + 7.1f, -0.1f)).untouchable();
+    face.place(named(look, "Hint"), clues::plaque(plaque, 0.4f), Spot(hint.x, hint.y, -0.1f)).untouchable();
     for (int i = 0; i < cells; ++i) {
         if (look.number == 4 && i == 7) continue;
         anchors.place(named(look, "Pos", i, true), {}, cell(i)).untouchable();
@@ -101,7 +104,6 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
 
     // The slider along the top, in a groove with a mark at each of its three stops, and a gold line from each mark down
     // to the column into which a stone dropped there falls.
-    const float sliderY = top + 3.6f;
     const float travel = root.fingerTravel(1, Spot(0, sliderY, Front - 0.7f), Vec3::right);
     Prop& slider = root.place(named(look, "Slider"), block({buttons == 3 ? 5.4f : 3.8f, 1.4f, 0.6f}, theme().trim),
                               Spot(-travel / 2, sliderY, SliderPlane));
@@ -167,16 +169,18 @@ void buildBoards(Scene& scene, const std::vector<View*>& floors) {
         const float side = n % 2 == 1 ? 1.0f : -1.0f;
         const Shape bar = box({3 * Pitch + 2, 0.4f, 0.4f}, Bronze, 0.05f);
         if (n == 1)
-            scene["A1"].place(name, bar, Spot(0, 2.2f, Front)).untouchable();
+            scene["A1"].place(name, bar, Spot(0, TrayY - 1.5f, Front)).untouchable();
         else
-            scene.place(name, bar, onWay(side * 6, FloorHeights[n + 1] + 2.2f, Layout::BoardZ - 0.7f)).untouchable();
+            scene.place(name, bar, onWay(side * 6, FloorHeights[n + 1] + TrayY - 1.5f, Layout::BoardZ - 0.7f))
+                .untouchable();
     }
     // The top board's frame slides up from the hidden door behind it, which slides aside from the portal key.
     Prop& top = scene["A4"];
-    top.place("A4HiddenDoor", plate(3, 3, 0.3f, theme().trim), Spot(0, BoardY, 0.5f))
+    const float middle = TrayY + 1.6f * Pitch + 1.5f * Pitch;
+    top.place("A4HiddenDoor", plate(3, 3, 0.3f, theme().trim), Spot(0, middle, 0.5f))
         .glides({0, -3.4f, 0})
         .untouchable();
-    top.place("portalKeyPickUp", props::portalKey(), Spot(0, BoardY, 0.9f))
+    top.place("portalKeyPickUp", props::portalKey(), Spot(0, middle, 0.9f))
         .from(scene.destination("zoomA4"))
         .touch(0.4f)
         .item(L::itemKinds[L::Items::PortalKey]);

@@ -101,8 +101,7 @@ struct Walkthrough129 : Level129 {
                      .puzzle = camPuzzleBig,
                      .shownIn = {camPuzzleBig},
                      .answer = "By their pips, one to six: each wire glows while current runs in it, a button lets "
-                               "it through, and the slider carries it on from the wire that reaches its stop",
-                     .notes = {"level129Note3"}});
+                               "it through, and the slider carries it on from the wire that reaches its stop"});
         slideWall(player, 2);
         pressWall(player, {1, 2, 9});
         waitForTriangle(player, 0);
@@ -138,7 +137,7 @@ struct Walkthrough129 : Level129 {
                      .puzzle = camA1,
                      .shownIn = {camA1},
                      .answer = "As the plaque over it shows: gold on the bottom and top rows, dark on the middle",
-                     .notes = {"level129Note2"}});
+                     .notes = {"level129Note3"}});
         for (int column = 0; column < 3; ++column)
             drop(player, boards[0], {{column, DropYellow}, {column, DropBlack}, {column, DropYellow}});
         player.back();
