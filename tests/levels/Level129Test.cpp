@@ -4,6 +4,7 @@
 #include "engine/io/Binary.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Image.h"
+#include "levels/common/TeleportFade.h"
 #include "shell/ingame/InGameUI.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
@@ -68,15 +69,6 @@ struct BareLevel : LevelLogic<Level> {
         LevelBase::stateSet(board.slider, float(column) / 2, true);
         tap(board.buttons[button]);
         run(1);
-    }
-    /// A drag of the element by this vector of the pointer since touch-down, let go at its end.
-    static void drag(Element* element, Vec2 difference) {
-        element->focused = true;
-        CameraControls::difference = {difference.x, difference.y, 0};
-        levelRow<Level>(0).delegates.processEvent(InteractionEventType::Drag);
-        levelRow<Level>(0).delegates.processEvent(InteractionEventType::DragEnd);
-        element->focused = false;
-        CameraControls::difference = {};
     }
     /// A sphere held and turned by this many degrees in one frame, then let go.
     static void turn(Element* sphere, float degrees) {
@@ -581,7 +573,7 @@ TEST(Level129, TheJumpToTheRidgeAndTheWayBackAreFaded) {
     EXPECT_EQ(CameraControls::cameraSignalPush->reference, Level::camRidge);
     EXPECT_EQ(Level::teleportTime, LevelTime::time);
     const struct { float after, alpha; } fade[] = {{0.1f, 0.5f}, {0.2f, 1}, {1.3f, 1}, {1.8f, 0.5f}, {2.3f, 0}};
-    for (const auto& [after, alpha] : fade) EXPECT_NEAR(Level::fadeAlpha(after), alpha, 1e-5f) << after;
+    for (const auto& [after, alpha] : fade) EXPECT_NEAR(TeleportFade::alpha(after), alpha, 1e-5f) << after;
     BareLevel::walkOn();
     BareLevel::run(0.5f);
     EXPECT_TRUE(InGameUI::screenOverlay->object().active());

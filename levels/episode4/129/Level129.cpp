@@ -1,9 +1,9 @@
 #include "levels/episode4/129/Level129.h"
 
 #include "core/SaveBlock.h"
-#include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/Sounds.h"
+#include "levels/common/TeleportFade.h"
 #include "shell/ingame/InGameUI.h"
 
 #include <algorithm>
@@ -13,8 +13,6 @@ namespace {
 
 using islands::Near, islands::Far;
 
-/// A teleport's fade: black within a fifth of a second, black until 1.3 s, clear again by 2.3 s, off after 4 s.
-constexpr float FadeIn = 5, FadeHeld = 1, FadeClears = 1.3f, FadeOver = 4;
 /// The portal leads out this long after it was last touched.
 constexpr float PortalWait = 2;
 /// The stand rises this long after the last of what it waits for.
@@ -230,24 +228,10 @@ void Level129::raisePortalStand() {
     for (Element* part : {portalStandFake, portalStandPlatform, portalStand}) stampNow(part, 1, StandDelay);
 }
 
-float Level129::fadeAlpha(float elapsed) {
-    if (elapsed < FadeHeld) return clamp01(FadeIn * elapsed);
-    if (elapsed > FadeClears) return clamp01(1 - (elapsed - FadeClears));
-    return 1;
-}
-
 // The jump to the ridge, and the way back from the ridge to the teleporter, are hidden by a fade to black. Leaving the
 // ridge for the temple fades nothing.
 void Level129::updateTeleport() {
-    if (teleportTime != 0) {
-        const float elapsed = LevelTime::time - teleportTime;
-        if (Image* overlay = InGameUI::screenOverlay) {
-            overlay->object().setActive(true);
-            overlay->color.a = fadeAlpha(elapsed);
-            if (elapsed > FadeOver) overlay->object().setActive(false);
-        }
-        if (elapsed > FadeOver) teleportTime = 0;
-    }
+    TeleportFade::update(teleportTime);
     Element* view = CameraControls::getCurrentCamera();
     if (view == camRidge) {
         teleportBacktrack = true;

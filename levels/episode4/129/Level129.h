@@ -141,8 +141,6 @@ public:
     static bool showsPattern(const Board& board);
     /// Whether the wall's element is on: its value at 1.
     static bool isOn(const Element* element);
-    /// The overlay's opacity this far into a teleport's fade.
-    static float fadeAlpha(float elapsed);
     /// Where a released sphere comes to rest: the nearest twentieth of a turn, from its angle wrapped once.
     static int sphereRest(float angle);
 
