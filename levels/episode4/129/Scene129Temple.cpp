@@ -158,7 +158,10 @@ std::vector<View*> buildTemple(Scene& scene) {
     const char* cameras[] = {"camFloorB", "camFloor0", "camFloor1", "camFloor2", "camFloor3", "camFloorTop"};
     for (int f = 0; f < 6; ++f) {
         const float y = FloorHeights[f];
-        floors.push_back(&scene.view(cameras[f], ahead(0, y, Z + Half - 4), ahead(0, y + 6, Z - Half)));
+        // A floor with a board looks a little towards it; the board of floor f stands on the side of its number's
+        // parity, as the boards' builder puts it.
+        const float towards = f >= 2 ? ((f - 1) % 2 == 1 ? 2.5f : -2.5f) : 0;
+        floors.push_back(&scene.view(cameras[f], ahead(0, y, Z + Half - 4), ahead(towards, y + 6, Z - Half)));
     }
     View& entrance = const_cast<View&>(scene.destination("zoomTempleEntrance"));
     placeDoor(scene, entrance);
