@@ -37,9 +37,9 @@ Shape teleporterLight() {
     return disc(RingInner - 0.1f, 0.1f, Energy.withAlpha(0.55f), 24).tilted(90).at(0, RingHeight + 1, 0);
 }
 
-/// A sphere of the mini tower: pale granite with a bronze mark that points up its face when it stands straight.
+/// A sphere of the mini tower, to be turned, with a bronze mark that points up its face when it stands straight.
 Shape towerSphere() {
-    return ball(SphereRadius, theme().stone.shaded(1.1f), 2) +
+    return ball(SphereRadius, Accent, 2) +
            box({0.5f, SphereRadius * 0.9f, 0.4f}, Bronze, 0.05f).at(0, SphereRadius * 0.5f, SphereRadius * 0.85f) +
            glyphs::chevron(Gold).scaled(0.7f).yawed(180).at(0, SphereRadius * 0.95f, SphereRadius * 0.9f);
 }

@@ -156,9 +156,9 @@ void buildWall(Scene& scene, View& basement) {
     scene.place("note3", props::note(), base.world(note)).from(close);
     // Over it the builders carved which triangles open it, and in what order: one pip, three, four.
     const Shape order =
-        glyphs::pips(1, Gold).scaled(0.35f).at(0, 1.2f) + glyphs::pips(3, Gold).scaled(0.35f).at(0, 0.4f) +
-        glyphs::pips(4, Gold).scaled(0.35f).at(0, -0.4f) + glyphs::triangle(Gold).scaled(0.3f).at(0, -1.1f);
-    base.decorate(order, note.moved(0, 2.9f, -0.2f));
+        glyphs::pips(1, Gold).scaled(0.55f).at(0, 1.9f) + glyphs::pips(3, Gold).scaled(0.55f).at(0, 0.9f) +
+        glyphs::pips(4, Gold).scaled(0.55f).at(0, -0.1f) + glyphs::triangle(Gold).scaled(0.45f).at(0, -1.1f);
+    base.decorate(order, note.moved(0, 3.2f, -0.2f));
     props::pot(scene, "Pot41", onWay(-10, Layout::FloorB, Layout::TempleZ + 6)).from(basement);
 }
 

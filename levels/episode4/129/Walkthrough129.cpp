@@ -133,11 +133,12 @@ struct Walkthrough129 : Level129 {
         player.quest(Quest::SolvePuzzle1);
         player.backTo(camFloor0);
         player.tap(zoomFloor1, zoomA1);
-        player.clue({.question = "Which stones must stand where on the first board?",
-                     .puzzle = camA1,
-                     .shownIn = {camA1},
-                     .answer = "As the plaque over it shows: gold on the bottom and top rows, dark on the middle",
-                     .notes = {"level129Note3"}});
+        player.clue(
+            {.question = "Which stones must stand where on the first board?",
+             .puzzle = camA1,
+             .shownIn = {camA1},
+             .answer = "As the plaque beside its slider shows: gold on the top and bottom rows, dark on the middle",
+             .notes = {"level129Note3"}});
         for (int column = 0; column < 3; ++column)
             drop(player, boards[0], {{column, DropYellow}, {column, DropBlack}, {column, DropYellow}});
         player.back();
@@ -147,8 +148,8 @@ struct Walkthrough129 : Level129 {
         player.clue({.question = "Which stones must stand where on the second board?",
                      .puzzle = camA2,
                      .shownIn = {camA2},
-                     .answer = "As its plaque shows: gold in the corners and the middle, dark under the top middle "
-                               "and at the sides of the middle row, and anything in the top middle"});
+                     .answer = "As its plaque shows: gold in the corners and the middle, dark at the sides of the "
+                               "middle row and in the bottom middle, and anything in the top middle"});
         for (int column : {0, 2})
             drop(player, boards[1], {{column, DropYellow}, {column, DropBlack}, {column, DropYellow}});
         drop(player, boards[1], {{1, DropBlack}, {1, DropYellow}});
@@ -159,8 +160,9 @@ struct Walkthrough129 : Level129 {
         player.clue({.question = "Which stones must stand where on the third board?",
                      .puzzle = camA3,
                      .shownIn = {camA3},
-                     .answer = "As its plaque shows: dark at the bottom left, gold beside it and in the top middle "
-                               "and the middle left; the arrowed gold stones slide along the bottom row"});
+                     .answer = "As its plaque shows: the bottom row dark, gold, gold; gold at the left of the middle "
+                               "row and in the top middle; anything elsewhere. Only the arrowed gold stones slide "
+                               "along the bottom row"});
         drop(player, boards[2], {{0, DropSliding}, {0, DropSliding}, {0, DropBlack}, {0, DropYellow}, {1, DropYellow}});
         player.back();
 
