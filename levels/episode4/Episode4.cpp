@@ -18,6 +18,7 @@
 #include "levels/episode4/124/Level124.h"
 #include "levels/episode4/126/Level126.h"
 #include "levels/episode4/127/Level127.h"
+#include "levels/episode4/129/Level129.h"
 #include "levels/episode4/130/Level130.h"
 #include "levels/episode4/131/Level131.h"
 #include "levels/episode4/132/Level132.h"
@@ -47,6 +48,8 @@ void registerEpisode4() {
         levelRow<Level123>(123),
         // The islands' end, after their last place.
         levelRow<Level132>(132),
+        // The ridge temple stands in no play order: only its own scene leads into it.
+        levelRow<Level129>(129, 0),
         // The menu's portal step with its leaves, and a sandy isle of the builders': still places that nothing starts.
         levelRow<Level130>(130),
         levelRow<Level110>(110),

@@ -67,15 +67,6 @@ struct BareLevel : LevelLogic<Level> {
             run(0.5f);
         }
     }
-    /// A drag of the element by this vector of the pointer since touch-down, let go at its end.
-    static void drag(Element* element, Vec2 difference) {
-        element->focused = true;
-        CameraControls::difference = {difference.x, difference.y, 0};
-        levelRow<Level>(0).delegates.processEvent(InteractionEventType::Drag);
-        levelRow<Level>(0).delegates.processEvent(InteractionEventType::DragEnd);
-        element->focused = false;
-        CameraControls::difference = {};
-    }
     /// The two keys of the rooms in hand, freed and taken.
     static void takeRoomKeys() {
         for (Element* key : {Level::ElevatorKeyPickUp, Level::WaterKeyPickUp}) {

@@ -71,6 +71,15 @@ struct LevelLogic {
         levelRow<Level>(0).delegates.processEvent(InteractionEventType::Up);
         element->focused = element->hit = false;
     }
+    /// A drag of the element by this vector of the pointer since touch-down, let go at its end.
+    static void drag(Element* element, Vec2 difference) {
+        element->focused = true;
+        CameraControls::difference = {difference.x, difference.y, 0};
+        levelRow<Level>(0).delegates.processEvent(InteractionEventType::Drag);
+        levelRow<Level>(0).delegates.processEvent(InteractionEventType::DragEnd);
+        element->focused = false;
+        CameraControls::difference = {};
+    }
     /// Stands in this view alone, as though the player had walked there.
     static void standIn(Element* camera) {
         CameraControls::cameraSignalPush.reset();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/Sounds.h"
+#include "levels/common/TeleportFade.h"
 #include "shell/ingame/InGameUI.h"
 
 #include <algorithm>
@@ -25,8 +26,6 @@ constexpr float PlateShade = -0.8f, SymbolGlow = -2, ButtonGlowing = 0.8f;
 constexpr float ButtonDown = 5, ButtonUp = -4, SymbolTurn = 3;
 /// The teleport key's pedestal turns by two stops for each circle of the finger, against it.
 constexpr float PedestalTurn = -2, PedestalDeadZone = 20;
-/// A teleport's fade: black within a fifth of a second, black until 1.3 s, clear again by 2.3 s, off after 4 s.
-constexpr float FadeIn = 5, FadeHeld = 1, FadeClears = 1.3f, FadeOver = 4;
 /// Each piston's height follows the finger up the screen; each switch along its own way.
 constexpr float PistonGain = -0.4f, SwitchGain = 0.7f;
 /// The floating pillars go round their drift every five seconds, note 2's pillar bobs through its first 0.3.
@@ -532,23 +531,13 @@ void Level123::updateSequencePanel(const SequencePanel& panel) {
 }
 
 float Level123::fadeAlpha(float elapsed) {
-    if (elapsed < FadeHeld) return clamp01(FadeIn * elapsed);
-    if (elapsed <= FadeClears) return 1;
-    return clamp01(1 - (elapsed - FadeClears));
+    return TeleportFade::alpha(elapsed);
 }
 
 // The teleport's jump, and the way back to the teleport from either arrival, are hidden by a fade to black. Leaving an
 // arrival for any other view fades nothing.
 void Level123::updateTeleport() {
-    if (teleportTime != 0) {
-        const float elapsed = LevelTime::time - teleportTime;
-        if (Image* overlay = InGameUI::screenOverlay) {
-            overlay->object().setActive(true);
-            overlay->color.a = fadeAlpha(elapsed);
-            if (elapsed > FadeOver) overlay->object().setActive(false);
-        }
-        if (elapsed > FadeOver) teleportTime = 0;
-    }
+    TeleportFade::update(teleportTime);
     const Element* view = CameraControls::getCurrentCamera();
     if (view == camAcroStart || view == camTeleportNote) {
         teleportBacktrack = true;

@@ -1,0 +1,31 @@
+#include "levels/common/TeleportFade.h"
+
+#include "core/Element.h"
+#include "engine/math/Scalar.h"
+#include "engine/ui/Image.h"
+#include "shell/ingame/InGameUI.h"
+
+namespace tolvane {
+namespace {
+
+constexpr float FadeIn = 5, FadeHeld = 1, FadeClears = 1.3f, FadeOver = 4;
+
+} // namespace
+
+float TeleportFade::alpha(float elapsed) {
+    if (elapsed < FadeHeld) return clamp01(FadeIn * elapsed);
+    if (elapsed > FadeClears) return clamp01(1 - (elapsed - FadeClears));
+    return 1;
+}
+
+void TeleportFade::update(float& startedAt) {
+    if (startedAt == 0) return;
+    const float elapsed = LevelTime::time - startedAt;
+    if (Image* overlay = InGameUI::screenOverlay) {
+        overlay->object().setActive(elapsed <= FadeOver);
+        overlay->color.a = alpha(elapsed);
+    }
+    if (elapsed > FadeOver) startedAt = 0;
+}
+
+} // namespace tolvane

@@ -1,0 +1,14 @@
+#pragma once
+
+// The islands' teleports hide their jumps behind the screen going black.
+namespace tolvane {
+
+/// Black within a fifth of a second, black until 1.3 s, clear again by 2.3 s; the overlay is put away after 4 s.
+struct TeleportFade {
+    /// The overlay's opacity this far into a fade.
+    static float alpha(float elapsed);
+    /// Shows this frame of the fade that began at `startedAt`, 0 for none, and sets it back to 0 once it is over.
+    static void update(float& startedAt);
+};
+
+} // namespace tolvane
