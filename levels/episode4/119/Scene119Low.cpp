@@ -99,7 +99,7 @@ View& buildLowTemple(Scene& scene) {
     // way through to the back door.
     for (int i = 0; i < 4; ++i)
         temple
-            .place(numbered("PillarLow_", i), pillarModel(PillarWidth, PillarPitch),
+            .place(numbered("PillarLow_", i), pillarModel(PillarWidth, PillarPitch, i + 1),
                    {0, -6, LowZ - PillarZ0 + float(i) * PillarPitch})
             .slides({0, GalleryY, 0})
             .untouchable();
