@@ -53,7 +53,8 @@ ColumnShape columnShape(int buttons) {
 /// where it has one, else its pips; the four blocks stand two over two.
 Shape patternStele(const ColumnsFace& face) {
     const int perColumn = int(face.pattern.size()) / 4, perRow = perColumn / Rows;
-    const float pitch = perRow > 2 ? 1.1f : 1.0f, block = float(perRow) * pitch + 1.1f, blockHeight = float(Rows) * pitch + 2.3f;
+    const float pitch = perRow > 2 ? 1.1f : 1.0f, block = float(perRow) * pitch + 1.1f,
+                blockHeight = float(Rows) * pitch + 2.3f;
     const float width = 2 * block + 0.6f, height = 2 * blockHeight + 0.6f;
     Shape figure = plate(rectangle(width, height), 0.2f, theme().panel, 0.04f);
     for (int c = 0; c < 4; ++c) {

@@ -71,8 +71,8 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
             // Each third of the travel comes up out of the console as a band of its own, light and dark by turns.
             float from = CapTop - 0.3f;
             for (int k = 1; k <= 3; ++k) {
-                const float to = CapTop - 0.3f - console.fingerReach(L::HighPistonGain, float(k) / 3,
-                                                                    Spot(x, Rest, -0.2f));
+                const float to =
+                    CapTop - 0.3f - console.fingerReach(L::HighPistonGain, float(k) / 3, Spot(x, Rest, -0.2f));
                 shaft += box({1.14f, from - to, 1.14f}, k % 2 ? theme().stone.shaded(1.15f) : theme().panel, 0.02f)
                              .at(0, (from + to) / 2, 0);
                 from = to;
@@ -162,7 +162,8 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
                    onWay((CourtHalf + TerraceX) / 2, floor, (TerraceFront + TerraceBack) / 2));
     const auto pillarAt = [&](int pillar, float x, float z) -> Prop& {
         return temple
-            .place(numbered("PillarHigh_", pillar), pillarModel(PillarSize, PillarSize, pipsOfHighPiston(L::highPillarPiston[std::size_t(pillar)])),
+            .place(numbered("PillarHigh_", pillar),
+                   pillarModel(PillarSize, PillarSize, pipsOfHighPiston(L::highPillarPiston[std::size_t(pillar)])),
                    temple.local(onWay(x, floor - 6, z)))
             .slides({0, 3 * Step, 0})
             .untouchable();

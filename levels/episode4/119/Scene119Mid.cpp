@@ -113,7 +113,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     for (int i = 0; i < 4; ++i) {
         const float height = 0.72f * float(4 - i), x = -1.6f + 1.05f * float(i);
         hint += box({0.9f, height, 0.1f}, theme().stone.shaded(1.2f), 0.02f).at(x, -1.45f + height / 2, -0.25f);
-        hint += glyphs::pips(i + 1, Gold).scaled(0.45f).at(x, -1.95f, -0.25f);
+        hint += glyphs::pips(i + 1, Gold).scaled(0.7f).at(x, -1.95f, -0.25f);
     }
     hint += glyphs::symbol(19, Gold).scaled(0.8f).at(-1.6f, 1.8f, -0.25f);
     scene

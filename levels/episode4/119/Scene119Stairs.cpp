@@ -21,7 +21,7 @@ Model pillarModel(float width, float depth, int pips) {
     Shape shape = box({width, 12, depth - 0.1f}, theme().stone.shaded(0.95f), 0.1f) +
                   box({width - 0.4f, 0.15f, depth - 0.4f}, Moss, 0.05f).at(0, 6.05f, 0);
     // The pips of the piston that raises it, on its top, where the floor or the step before it is looked over.
-    if (pips > 0) shape += glyphs::pips(pips, Gold).scaled(depth * 0.45f).laidFlat().at(0, 6.14f, 0);
+    if (pips > 0) shape += glyphs::pips(pips, Gold).scaled(depth * 0.55f).laidFlat().at(0, 6.14f, 0);
     return touchable(shape, 0);
 }
 
