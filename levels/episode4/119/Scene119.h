@@ -69,8 +69,12 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
 inline Prop& touchedAsDrawn(Prop& prop) {
     return prop.untouchable().touchShape();
 }
-/// A pillar of the stairs: a granite block whose top is a step, mossy on top.
-Model pillarModel(float width, float depth);
+/// A pillar of the stairs: a granite block whose top is a step, mossy on top, marked with the pips of the piston
+/// that raises it, or none.
+Model pillarModel(float width, float depth, int pips = 0);
+/// A gauge beside a piston: a slim post notched in gold at each of `marks`, the heights over its foot where the
+/// piston's cap stands at each stop of its travel.
+Shape gaugeModel(std::span<const float> marks, float width);
 
 /// A storey's turntable of button columns: its names, the buttons' pattern, column by column, and the sign on each
 /// column's top, or none.

@@ -53,20 +53,25 @@ ColumnShape columnShape(int buttons) {
 /// where it has one, else its pips; the four blocks stand two over two.
 Shape patternStele(const ColumnsFace& face) {
     const int perColumn = int(face.pattern.size()) / 4, perRow = perColumn / Rows;
-    const float pitch = 0.85f, block = float(perRow) * pitch + 1.1f, blockHeight = float(Rows) * pitch + 2.1f;
+    const float pitch = perRow > 2 ? 1.1f : 1.0f, block = float(perRow) * pitch + 1.1f,
+                blockHeight = float(Rows) * pitch + 2.75f;
     const float width = 2 * block + 0.6f, height = 2 * blockHeight + 0.6f;
     Shape figure = plate(rectangle(width, height), 0.2f, theme().panel, 0.04f);
     for (int c = 0; c < 4; ++c) {
         const float x = (float(c % 2) - 0.5f) * block, top = height / 2 - 0.5f - float(c / 2) * blockHeight;
+        // Each block is framed in timber as a column's face is, its sign over its rows of dots as over the buttons.
+        const float frameHeight = blockHeight - 0.3f;
+        figure += rim(rectangle(block - 0.3f, frameHeight), 0.12f, 0.06f, theme().wood.shaded(1.1f))
+                      .at(x, top + 0.15f - frameHeight / 2, -0.22f);
         if (face.signs)
-            figure += glyphs::symbol(face.signs[c], Gold).scaled(0.9f).at(x, top - 0.5f, -0.25f);
+            figure += glyphs::symbol(face.signs[c], Gold).scaled(1.1f).at(x, top - 0.8f, -0.25f);
         else
-            figure += glyphs::pips(c + 1, Gold).scaled(1.0f).at(x, top - 0.55f, -0.25f);
+            figure += glyphs::pips(c + 1, Gold).scaled(1.6f).at(x, top - 0.85f, -0.25f);
         for (int b = 0; b < perColumn; ++b) {
             const bool in = face.pattern[std::size_t(c * perColumn + b)] == 1;
             const Shape dot = in ? glyphs::dot(theme().ink) : glyphs::hollowDot(theme().ink);
             const float dx = (float(b % perRow) - float(perRow - 1) / 2) * pitch;
-            figure += dot.scaled(0.75f).at(x + dx, top - 1.6f - pitch * float(b / perRow), -0.25f);
+            figure += dot.scaled(0.95f).at(x + dx, top - 2.2f - pitch * float(b / perRow), -0.25f);
         }
     }
     return stele(width + 1, height + 4) + figure.at(0, 2 + height / 2, -0.8f);

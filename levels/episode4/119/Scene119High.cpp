@@ -29,9 +29,29 @@ constexpr float PillarSize = 3.4f;
 
 constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 3.5f, PistonPitch = 1.25f;
 
+/// How many steps the pillars over a High piston must rise, which the console and the pillars show as its pips; none
+/// for a piston that raises no stairs.
+int pipsOfHighPiston(int piston) {
+    return piston >= 2 && piston <= 4 ? L::stairsPuzzleCorrect3[std::size_t(piston - 2)] : 0;
+}
+
+/// A little gauge of `steps` cells stacked up, the lowest `filled` of them gold: how far its piston must be drawn.
+Shape heightBar(int filled, int steps) {
+    constexpr float Cell = 0.34f;
+    Shape bar;
+    for (int k = 0; k < steps; ++k) {
+        const float y = Cell * (float(k) - float(steps - 1) / 2);
+        bar += k < filled ? box({0.34f, Cell - 0.06f, 0.06f}, Gold, 0.01f).at(0, y, 0)
+                          : rim(rectangle(0.34f, Cell - 0.06f), 0.06f, 0.06f, Gold).at(0, y, 0);
+    }
+    return bar;
+}
+
 /// The room behind the High door, seen through the doorway once the door is up: the console of seven pistons, of which
 /// the second to the fifth draw up; the second carries the handle's socket. Each of the next three is marked with the
-/// step of the court's stairs whose pillar it raises, the nearest one pip.
+/// pips of the pillars of the court's stairs that it raises, as many as the steps they climb, the nearest one pip; a
+/// gauge beside the pips shows in thirds how far to draw it. A drawn piston's shaft shows its travel in bands, a third
+/// each.
 void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
     enter.zoomArea("HighRoomZoom", onWay(0, floor + 5.5f, BackZ), {8, 10, 2});
     scene.via("HighRoomZoom", 0, ahead(0, floor + View::EyeHeight, BackZ + 2), ahead(0, floor + 4, RoomZ));
@@ -41,14 +61,28 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
     Prop& crane = console.place("camHighStairCtrl_crane", {}, {});
     crane.untouchable();
     View& close = console.closeUp("camHighStairCtrl", {9.5f, 5.5f}, Spot(0, 3, 0));
-    static constexpr int StepOf[] = {0, 0, 3, 2, 1, 0, 0};
+    // Down, a piston's cap lies just over the console's top; the handle's socket stays on the cap's top.
+    constexpr float CapTop = 0.95f, Rest = 2.1f - (CapTop - 0.3f);
     for (int i = 0; i < 7; ++i) {
         const float x = PistonPitch * (float(i) - 3);
         const bool moves = i >= 1 && i <= 4;
-        Prop& piston = console.place(numbered("PistonHigh_", i),
-                                     box({1.1f, 1.6f, 1.1f}, theme().stone.shaded(1.1f), 0.1f) +
-                                         box({1.2f, 0.3f, 1.2f}, moves ? Accent : theme().stone, 0.1f).at(0, 0.8f, 0),
-                                     {x, 2, -0.2f});
+        Shape shaft;
+        if (moves) {
+            // Each third of the travel comes up out of the console as a band of its own, light and dark by turns.
+            float from = CapTop - 0.3f;
+            for (int k = 1; k <= 3; ++k) {
+                const float to =
+                    CapTop - 0.3f - console.fingerReach(L::HighPistonGain, float(k) / 3, Spot(x, Rest, -0.2f));
+                shaft += box({1.14f, from - to, 1.14f}, k % 2 ? theme().stone.shaded(1.15f) : theme().panel, 0.02f)
+                             .at(0, (from + to) / 2, 0);
+                from = to;
+            }
+        }
+        Prop& piston =
+            console.place(numbered("PistonHigh_", i),
+                          box({1.1f, 3.6f, 1.1f}, theme().stone.shaded(1.1f), 0.1f).at(0, CapTop - 2.1f, 0) + shaft +
+                              box({1.2f, 0.3f, 1.2f}, moves ? Accent : theme().stone, 0.1f).at(0, CapTop - 0.15f, 0),
+                          {x, Rest, -0.2f});
         if (!moves) {
             piston.untouchable();
             continue;
@@ -57,7 +91,10 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
         piston.from(close).touchShape();
         const Prop* held = &piston;
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::HighPistonGain, value), 0}; });
-        if (StepOf[i] > 0) console.decorate(glyphs::pips(StepOf[i], Gold).scaled(0.6f), {x, -0.6f, -1.55f});
+        const int pips = pipsOfHighPiston(i);
+        if (pips > 0) console.decorate(glyphs::pips(pips, Gold).scaled(0.6f), {x, 0.45f, -1.55f});
+        // The handle's piston goes all the way up, as its arrow says.
+        console.decorate(heightBar(pips > 0 ? pips : 3, 3), {x, -0.75f, -1.53f});
     }
     // The handle's piston: its socket on top, and the handle standing in it once fitted.
     Prop& handlePiston = scene["PistonHigh_1"];
@@ -66,7 +103,7 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
     handlePiston.place("HandlePlaced", rod({0, 0.9f, 0}, {0, 2.6f, 0}, 0.2f, theme().wood.shaded(0.8f)), {})
         .touchShape()
         .forwardsTo("PistonHigh_1");
-    console.decorate(glyphs::arrow(Gold).scaled(0.7f), {PistonPitch * -2, -0.6f, -1.55f});
+    console.decorate(glyphs::arrow(Gold).scaled(0.6f), {PistonPitch * -2, 0.45f, -1.55f});
 }
 
 } // namespace
@@ -125,7 +162,8 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
                    onWay((CourtHalf + TerraceX) / 2, floor, (TerraceFront + TerraceBack) / 2));
     const auto pillarAt = [&](int pillar, float x, float z) -> Prop& {
         return temple
-            .place(numbered("PillarHigh_", pillar), pillarModel(PillarSize, PillarSize),
+            .place(numbered("PillarHigh_", pillar),
+                   pillarModel(PillarSize, PillarSize, pipsOfHighPiston(L::highPillarPiston[std::size_t(pillar)])),
                    temple.local(onWay(x, floor - 6, z)))
             .slides({0, 3 * Step, 0})
             .untouchable();
@@ -143,7 +181,7 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
         pillarAt(std::array{1, 3, 4}[std::size_t(i)], 17, TerraceBack - 1 - PillarSize * float(i));
 
     View& stairs =
-        scene.view("camHighStairs", ahead(TerraceX - 8, floor, StairsZ + 10), ahead(TerraceX, terrace, StairsZ));
+        scene.view("camHighStairs", ahead(TerraceX - 8, floor, StairsZ + 10), ahead(TerraceX - 1, terrace, StairsZ));
     enter.zoom("HighStairsZoom", ahead(TerraceX - 8, floor, StairsZ + 3));
     stairs.zoom("HighLvl2Zoom", ahead(TerraceX + 3, terrace, StairsZ));
     scene.via("HighLvl2Zoom", 0, ahead(TerraceX - 6, floor + 1.5f * Step + View::EyeHeight, StairsZ),

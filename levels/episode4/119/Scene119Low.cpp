@@ -27,7 +27,9 @@ constexpr float StartZ = Layout::StartZ, LowZ = Layout::LowZ;
 constexpr float GateZ = LowZ + 16, BackZ = LowZ - 22, CourtHalf = 20, WallHeight = 10;
 /// The four pillars of the stairs, front to back, each a step of this much at the piston's top.
 constexpr float PillarZ0 = LowZ - 6, PillarPitch = 3.5f, PillarWidth = 8, StepRise = 2.2f;
-constexpr float GalleryY = 4 * StepRise, GalleryDepth = 12;
+/// Over the pillars the gallery's floor is the last pillar's top at its highest: there its front stands across the
+/// middle of that pillar, so that all four are seen to climb to it; on either side it reaches further forward.
+constexpr float GalleryY = 4 * StepRise, GalleryDepth = 12, OverStairs = PillarZ0 - 3 * PillarPitch - BackZ - 0.5f;
 /// The table of the pistons on the right, and the panel on the left.
 constexpr float TableX = 13, TableZ = LowZ + 4, PanelX = -16, PanelZ = LowZ + 2;
 
@@ -67,10 +69,15 @@ View& buildLowTemple(Scene& scene) {
         wall(CourtHalf - PillarWidth / 2, GalleryY + 8, 3).at(CourtHalf / 2 + PillarWidth / 4, 0).withMirror(),
         onWay(0, 0, BackZ));
     scene.decorate(box({PillarWidth + 2, 8, 3}, theme().stone.shaded(0.9f)), onWay(0, GalleryY + 8 + 4, BackZ));
-    scene.decorate(block({2 * CourtHalf, GalleryY, GalleryDepth}, theme().stone) +
-                       box({2 * CourtHalf, 0.6f, 1}, theme().wood).at(0, GalleryY + 2.4f, -GalleryDepth / 2) +
-                       roof(2 * CourtHalf + 4, GalleryDepth + 6, 5).at(0, GalleryY + 12, 0),
-                   onWay(0, 0, BackZ + GalleryDepth / 2 + 0.5f));
+    constexpr float Wing = CourtHalf - PillarWidth / 2, WingX = (CourtHalf + PillarWidth / 2) / 2;
+    scene.decorate(
+        (block({Wing, GalleryY, GalleryDepth}, theme().stone) +
+         box({Wing, 0.6f, 1}, theme().wood).at(0, GalleryY + 2.4f, -GalleryDepth / 2))
+                .at(WingX, 0, 0)
+                .withMirror() +
+            block({PillarWidth, GalleryY, OverStairs}, theme().stone).at(0, 0, (GalleryDepth - OverStairs) / 2) +
+            roof(2 * CourtHalf + 4, GalleryDepth + 6, 5).at(0, GalleryY + 12, 0),
+        onWay(0, 0, BackZ + GalleryDepth / 2 + 0.5f));
     temple.place("GardenLow", mapleShrub(4), temple.local(onWay(-10, 0, GateZ - 8))).untouchable();
     scene.decorate(mapleShrub(2), onWay(CourtHalf - 4, 0, BackZ + GalleryDepth + 4));
 
@@ -99,7 +106,7 @@ View& buildLowTemple(Scene& scene) {
     // way through to the back door.
     for (int i = 0; i < 4; ++i)
         temple
-            .place(numbered("PillarLow_", i), pillarModel(PillarWidth, PillarPitch),
+            .place(numbered("PillarLow_", i), pillarModel(PillarWidth, PillarPitch, i + 1),
                    {0, -6, LowZ - PillarZ0 + float(i) * PillarPitch})
             .slides({0, GalleryY, 0})
             .untouchable();
@@ -109,7 +116,7 @@ View& buildLowTemple(Scene& scene) {
 
     // On the gallery the portal's key lies on its pedestal.
     View& room2 =
-        scene.view("camLowRoom2", ahead(4, GalleryY, BackZ + GalleryDepth - 1), ahead(-6, GalleryY + 3, BackZ));
+        scene.view("camLowRoom2", ahead(6, GalleryY, BackZ + GalleryDepth - 1), ahead(-6, GalleryY + 3, BackZ));
     Prop& pedestal = scene.place("KeyPedestalLow", post(4, 2) + box({2.6f, 0.4f, 2.6f}, Bronze).at(0, 4.2f),
                                  onWay(-6, GalleryY, BackZ + 3));
     pedestal.untouchable();

@@ -109,15 +109,16 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     // A plaque on the gallery, over the stairs, shows them falling away from the first pillar, with the key over its
     // top.
     Shape hint = plate(rectangle(5, 4.6f), 0.2f, theme().panel, 0.04f);
+    // Under each bar the pips of its pillar, as the pillars' tops and the pistons carry them.
     for (int i = 0; i < 4; ++i) {
-        const float height = 0.8f * float(4 - i);
-        hint += box({0.9f, height, 0.1f}, theme().stone.shaded(1.2f), 0.02f)
-                    .at(-1.6f + 1.05f * float(i), -1.9f + height / 2, -0.25f);
+        const float height = 0.72f * float(4 - i), x = -1.6f + 1.05f * float(i);
+        hint += box({0.9f, height, 0.1f}, theme().stone.shaded(1.2f), 0.02f).at(x, -1.45f + height / 2, -0.25f);
+        hint += glyphs::pips(i + 1, Gold).scaled(0.7f).at(x, -1.95f, -0.25f);
     }
     hint += glyphs::symbol(19, Gold).scaled(0.8f).at(-1.6f, 1.8f, -0.25f);
     scene
         .place("TempleMidStairHint", stele(6, 7) + hint.at(0, 4.6f, -0.8f),
-               onWay(-9, Y + 4 * StepRise, GalleryFrontZ - 1))
+               onWay(-7.5f, Y + 4 * StepRise, GalleryFrontZ - 1))
         .untouchable();
 
     View& enter = scene.view("camMidEnter", ahead(0, Y, GateZ - 2), ahead(0, Y + 6, PillarZ0 - 6));
@@ -140,11 +141,12 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
                      onWay(TableX, Y, TableZ).yawed(90), ahead(5, Y, -32));
 
     // The pillars; a waymark on the first leads to the niche once it stands highest and the rest fall away from it.
-    View& stairs = scene.view("camMidStairs", ahead(0, Y, PillarZ0 + 7), ahead(0, GalleryY, GalleryFrontZ - 4));
+    // It looks a little to the left, so that the plaque on the gallery stands whole in it.
+    View& stairs = scene.view("camMidStairs", ahead(0, Y, PillarZ0 + 7), ahead(-2.5f, GalleryY, GalleryFrontZ - 4));
     enter.zoom("MidStairsZoom", ahead(0, Y, PillarZ0 + 4));
     for (int i = 0; i < 4; ++i)
         temple
-            .place(numbered("PillarMid_", i), pillarModel(PillarWidth, PillarPitch),
+            .place(numbered("PillarMid_", i), pillarModel(PillarWidth, PillarPitch, i + 1),
                    {0, -6, Layout::MidZ - PillarZ0 + float(i) * PillarPitch})
             .slides({0, 4 * StepRise, 0})
             .untouchable();
@@ -173,7 +175,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
                      {"ColumnsMidBase", "ColumnMid_", "Symbol_", "CMTarget_", "camMidColumns", "MidColumnsZoom",
                       L::buttonsPuzzleCorrect1, Signs, [](int b) { return numbered("ButtonMidBase_", b, 2); },
                       [](int b) { return numbered("ButtonMid_", b, 2); }},
-                     onWay(0, GalleryY, TableZ0), onWay(6.9f, GalleryY, BackZ + 2.4f).yawed(-15));
+                     onWay(0, GalleryY, TableZ0), onWay(6.4f, GalleryY, BackZ + 2.4f).yawed(-15));
     scene.place("MidBoxSegment", ring(4.4f, 4.75f, 0.5f, Bronze, 32).laidFlat(), onWay(0, GalleryY + 2.5f, TableZ0))
         .slides({0, -2.7f, 0})
         .untouchable();

@@ -24,11 +24,12 @@ namespace {
 constexpr float PitchX = 3.1f, PitchY = 3.7f;
 constexpr float SquareWidth = 2.4f, SquareHeight = 1.5f, SquareY = -1.15f;
 /// The window over each square, and the dial behind it whose top sector it shows.
-constexpr float WindowWidth = 1.3f, WindowHeight = 1.25f, WindowY = 1.05f;
-/// The top sector's marks stand in the window; its neighbours' stay behind the frame.
-constexpr float DialRadius = 1.7f, MarkRadius = 1.05f, DialY = WindowY - MarkRadius;
+constexpr float WindowWidth = 1.15f, WindowHeight = 1.25f, WindowY = 1.05f;
+/// The top sector's marks stand in the window; its neighbours' stay behind the frame, and so does the rim of the dial
+/// over it.
+constexpr float DialRadius = 1.8f, MarkRadius = 1.15f, DialY = WindowY - MarkRadius;
 /// The faces of the frame, the dials and the squares, from the panel's face away from the viewer.
-constexpr float FaceZ = -0.3f, DialZ = 0.25f, SquareZ = -2.3f;
+constexpr float FaceZ = -0.3f, DialZ = 0.05f, SquareZ = -2.3f;
 constexpr float FrameWidth = 4 * PitchX + 1.2f, FrameHeight = 4 * PitchY + 1.0f;
 /// Under the frame stand the rule plate on the left and the reference square on the right.
 constexpr float FootSize = 6.3f, FootY = -FrameHeight / 2 - 0.5f - FootSize / 2, FootX = FrameWidth / 4;
@@ -54,8 +55,9 @@ Shape dialModel(int faces) {
     for (int k = 0; k < faces; ++k) {
         const float angle = -360.0f * float(k) / float(faces);
         const Vec2 at = onCircle(MarkRadius, angle);
-        const Shape mark =
-            k == 0 ? glyphs::hollowDot(theme().panel).scaled(0.3f) : glyphs::pips(k, theme().panel).scaled(0.66f);
+        // Dark and large on the pale stone, to be counted at a glance from the panel's view.
+        const Paint ink = theme().panel.shaded(0.45f);
+        const Shape mark = k == 0 ? glyphs::hollowDot(ink).scaled(0.45f) : glyphs::pips(k, ink).scaled(0.9f);
         // A disc's face lies its depth before its origin.
         dial += mark.rolled(angle).at(at.x, at.y, -0.23f);
         // A groove between each sector and the next.
@@ -78,7 +80,7 @@ Shape referenceFace(std::span<const int> wanted) {
         if (wanted[std::size_t(c)] != 0)
             face += rim(rectangle(Pitch - 0.1f, Pitch - 0.1f), 0.16f, 0.12f, Gold).at(at.x, at.y, -0.33f);
         if (counts[std::size_t(c)] != 0)
-            face += glyphs::pips(counts[std::size_t(c)], theme().ink).scaled(0.95f).at(at.x, at.y, -0.38f);
+            face += glyphs::pips(counts[std::size_t(c)], theme().ink).scaled(1.35f).at(at.x, at.y, -0.38f);
     }
     return face;
 }

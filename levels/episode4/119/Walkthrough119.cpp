@@ -192,7 +192,7 @@ struct Walkthrough119 : Level119 {
         player.tap(HighRoomZoom);
         player.clue({.question = "How high must the three pistons marked with pips stand?",
                      .puzzle = camHighStairCtrl,
-                     .shownIn = {camHighStairCtrl},
+                     .shownIn = {camHighEnter},
                      .answer = "The one under three pips all the way up, the one under two pips two thirds, the one "
                                "under one pip a third",
                      .notes = {"t4level15Note3"}});
