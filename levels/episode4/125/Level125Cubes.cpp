@@ -128,9 +128,10 @@ void Level125::takeBlankCube() {
     const std::pair<Element*, Items> blanks[] = {
         {CubeBlank1PickUp, Items::Cube1}, {CubeBlank2PickUp, Items::Cube2}, {CubeBlank3PickUp, Items::Cube3}};
     static constexpr Code blank{};
-    for (const auto& [pickup, item] : blanks) {
+    for (const auto& entry : blanks) {
+        Element* const pickup = entry.first;
         if (!pickup->focused) continue;
-        if (!takeCubeShowing(item, pickup->gameObject->pose(), blank, false)) continue;
+        if (!takeCubeShowing(entry.second, pickup->gameObject->pose(), blank, false)) continue;
         const bool othersTaken = std::ranges::all_of(
             blanks, [&](const auto& other) { return other.first == pickup || !other.first->visible; });
         if (othersTaken) solveQuest(Quest::GetCubes);
