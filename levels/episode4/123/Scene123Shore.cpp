@@ -88,9 +88,9 @@ void buildLand(Scene& scene) {
     // The shaft of the lift in the court's middle, and the basement beside it under the court.
     // It reaches a little beyond the basement's far wall, so that the ground's slope up from the pit's floor lies
     // behind that wall.
-    land.pit(ahead(-(Layout::BasementReach + Layout::BasementBehind - Layout::ShaftSize / 2 - 2) / 2,
+    land.pit(ahead(-(Layout::BasementReach + Layout::BasementBehind - Layout::PavingReach) / 2,
                    Layout::AcroHeight - Layout::ShaftDepth, Layout::ShaftZ),
-             Layout::BasementReach + Layout::BasementBehind + Layout::ShaftSize / 2 + 2, Layout::ShaftSize + 4, 2);
+             Layout::BasementReach + Layout::BasementBehind + Layout::PavingReach, 2 * Layout::PavingReach, 2);
     // Nothing strewn grows in the basement, nor on the court over it.
     const Vec3 basementFar = ahead(-Layout::BasementReach, 0, Layout::ShaftZ),
                basementNear = ahead(Layout::ShaftSize / 2 + 2, 0, Layout::ShaftZ);
