@@ -89,8 +89,8 @@ Shape spout(bool inlet) {
 Shape plateFace(int kind) {
     Shape face = box({PlateSize, PlateSize, 0.12f}, theme().stone.shaded(1.08f), 0.03f).at(0, 0, 0.06f) +
                  rim(rectangle(PlateSize, PlateSize), 0.09f, 0.16f, Accent).at(0, 0, 0.02f);
-    if (kind == L::Bent)
-        face += arm({0, -1}) + arm({1, 0}) + disc(PipeWidth * 0.62f, PipeDepth + 0.02f, Bronze).tilted(90);
+    // A bent pipe turns about a bronze elbow a little wider than itself, under the water that runs round it.
+    if (kind == L::Bent) face += arm({0, -1}) + arm({1, 0}) + disc(PipeWidth / 2 + 0.05f, PipeDepth, Bronze);
     if (kind == L::Straight) face += arm({0, -1}) + arm({0, 1});
     return face;
 }
@@ -103,7 +103,7 @@ View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 close
                  maze == L::MazeG ? Vec3::up : Vec3::right);
 
     // The board: a dark slab in a frame of timber, the spring's inlet under the entry column and the outlet over the
-    // exit column, and on the frame beside each place that turns what arrives on it, a curved arrow.
+    // exit column, and on the frame's face beside each place that turns what arrives on it, a curved arrow.
     const float width = float(columns) * PlatePitch + 0.8f, height = float(rows) * PlatePitch + 0.8f;
     board.decorate(plate(rectangle(width, height), 0.5f, theme().panel, 0.05f).at(0, 0, 0.25f) +
                    rim(rectangle(width + 1.6f, height + 1.6f), 0.8f, 0.9f, theme().trim).at(0, 0, 0.1f));
@@ -118,7 +118,7 @@ View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 close
         const Vec2 cell = gridCell(place, columns, rows, pitch);
         const float side = place % columns == 0 ? -1.0f : 1.0f;
         board.decorate(
-            glyphs::turnArrow(true, Gold).scaled(0.9f).at(cell.x + side * (PlatePitch / 2 + 0.8f), cell.y, -0.6f));
+            glyphs::turnArrow(true, Gold).scaled(0.9f).at(cell.x + side * (PlatePitch / 2 + 0.8f), cell.y, -0.95f));
     }
 
     View& close = seenFrom ? *seenFrom : board.closeUp(camera, closeSize);
