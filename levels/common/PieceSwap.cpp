@@ -5,12 +5,6 @@
 #include <algorithm>
 
 namespace tolvane {
-namespace {
-
-/// The parts of an exchange over the board, in parts of its glide: out of the board, across, and back in.
-constexpr float OutUntil = 0.3f, AcrossUntil = 0.7f;
-
-} // namespace
 
 void PieceSwap::reset() {
     swap1 = swap2 = clickCamera = pickedRaises = nullptr;
@@ -99,22 +93,10 @@ void PieceSwap::update() {
         return;
     }
     swapTime += LevelTime::deltaTime * settings.speed;
+    const float t = clamp01(swapTime - StartTime);
     const bool over = swapTime > EndTime;
-    float t = clamp01(swapTime - StartTime), rise = 0;
-    if (settings.lift.path == Path::Hop) {
-        // Both rise and fall back in one stroke, highest half way.
-        rise = pingPong(swapTime / EndTime * 2, 1);
-    } else {
-        // They leave the board where they stand, pass over it at their height and come down where they go.
-        const float glide = t;
-        t = smoothStep(0, 1, (glide - OutUntil) / (AcrossUntil - OutUntil));
-        rise = smoothStep(0, 1, std::min(glide / OutUntil, (1 - glide) / (1 - AcrossUntil)));
-    }
-    // Exactly home on the last frame.
-    if (over) {
-        t = 1;
-        rise = 0;
-    }
+    // Both rise and fall back in one stroke, highest half way, and are exactly home on the last frame.
+    const float rise = over ? 0 : pingPong(swapTime / EndTime * 2, 1);
     Element* const picked = swap1;
     Element* const partner = swap2;
     place(picked, lerp(swapDestPos2, swapDestPos1, t), slerp(swapDestRot2, swapDestRot1, t),

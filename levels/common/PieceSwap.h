@@ -33,21 +33,11 @@ public:
         OwnForward, ///< The piece's own forward, as it stands.
     };
 
-    /// How the lift and the glide share the exchange's time.
-    enum class Path {
-        Hop, ///< Both rise and fall back in one stroke, highest half way, while they glide all the time.
-        /// Both rise first, cross at their height and sink into their new places: for pieces that stand close on a
-        /// board wider than their hop, which a hop would drag through the neighbours of the places it leaves and
-        /// comes to.
-        OverTheBoard,
-    };
-
     struct Lift {
         Vec3 direction = Vec3::up;
         LiftAxis axis = LiftAxis::World;
         float picked = 0.2f;  ///< How far the picked piece leaves the board, half way.
         float partner = 0.1f; ///< How far its partner does.
-        Path path = Path::Hop;
     };
 
     struct Settings {

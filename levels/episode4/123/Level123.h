@@ -188,15 +188,12 @@ public:
 
     static inline Hotspots hotspots1, hotspots3;
 
-    /// One exchange for the plates of all three sum boards: both are pushed along the world's left, off their board,
-    /// the picked one twice as far, cross at that height so that they pass, and come back onto it at their new places.
-    static inline PieceSwap swap{{.space = PieceSwap::Space::World,
-                                  .speed = 2,
-                                  .lift = {.direction = Vec3::left,
-                                           .axis = PieceSwap::LiftAxis::World,
-                                           .picked = 2,
-                                           .partner = 1,
-                                           .path = PieceSwap::Path::OverTheBoard}}};
+    /// One exchange for the plates of all three sum boards: the two glide in the world, both pushed along the world's
+    /// left as they go, the picked one twice as far, so that they pass.
+    static inline PieceSwap swap{
+        {.space = PieceSwap::Space::World,
+         .speed = 2,
+         .lift = {.direction = Vec3::left, .axis = PieceSwap::LiftAxis::World, .picked = 2, .partner = 1}}};
 
     static inline std::array<int, 4> sudokuPuzzleCurrent1{};
     static inline std::array<int, 9> sudokuPuzzleCurrent2{};

@@ -33,10 +33,14 @@ Vec2 cellOf(int p, int columns, int rows) {
     return {(float(p % columns) - float(columns - 1) / 2) * Pitch, (float(rows - 1) / 2 - float(p / columns)) * Pitch};
 }
 
-/// A plate: a granite tile with its value in bronze pips, or an empty tile of plain stone.
+/// A plate: a granite tile with its value in bronze pips, or an empty tile of plain stone. An exchange pushes its two
+/// plates out of the board, the partner half as far as the picked one, and least as they come home: carried three
+/// places down the third board, a partner clears the plate beside its new place lifted by less than a tenth. So a plate
+/// is a thin slab, its pips flat on its face, that passes before its neighbours where it crosses them.
 Model plateModel(int value) {
-    Shape face = plate(rectangle(PlateSize, PlateSize), 0.3f, value == 0 ? theme().stone.shaded(0.7f) : Accent);
-    if (value > 0) face += glyphs::pips(value, theme().ink).scaled(1.1f).at(0, 0, -0.4f);
+    constexpr float Slab = 0.04f;
+    Shape face = plate(rectangle(PlateSize, PlateSize), Slab, value == 0 ? theme().stone.shaded(0.7f) : Accent, 0.01f);
+    if (value > 0) face += glyphs::pips(value, theme().ink).scaled({1.1f, 1.1f, 0.7f}).at(0, 0, -Slab);
     return touchable(face);
 }
 

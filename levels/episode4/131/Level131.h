@@ -199,13 +199,12 @@ public:
     static inline Hotspots hotspots1;
     /// As an exchange ends, a plate that has come onto a turning place turns a quarter.
     static void turnArrivals(Element* picked, Element* partner);
-    /// One exchange for the plates of the four mazes and the buttons of the three panels. The two leave their board
-    /// toward its face, the picked one twice as far, cross over the plates between and come down in their new places,
-    /// for a little over half a second: the boards are wide beside a hop, and their plates stand close.
+    /// One exchange for the plates of the four mazes and the buttons of the three panels. The two glide in the world
+    /// and hop off their board toward its face, the picked one twice as far, for a little over half a second.
     static inline PieceSwap swap{
         {.space = PieceSwap::Space::World,
          .speed = 2,
-         .lift = {.direction = {1, 0, 1}, .picked = 1, .partner = 0.5f, .path = PieceSwap::Path::OverTheBoard},
+         .lift = {.direction = {1, 0, 1}, .picked = 1, .partner = 0.5f},
          .finished = [](Element* picked, Element* partner) { turnArrivals(picked, partner); }}};
 
     static inline std::array<int, 6> APuzzleCurrent{}, APuzzleCurrentRot{};

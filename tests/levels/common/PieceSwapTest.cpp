@@ -95,36 +95,6 @@ TEST_F(PieceSwapTest, TwoPiecesTradePlacesAlongALiftedArc) {
     EXPECT_EQ(finishedWith[0], std::pair(element("a0"), element("a1")));
 }
 
-// Over the board, the two leave it where they stand, cross at their full height and come down where they go: no
-// frame finds one beside its place and off its height, where it would graze the pieces between.
-TEST_F(PieceSwapTest, OverTheBoardThePiecesCrossOnlyAtTheirHeight) {
-    swap.settings.lift.path = PieceSwap::Path::OverTheBoard;
-    start();
-    const Vec3 from = at("a0"), to = at("a2");
-    tap(element("a0"));
-    tap(element("a2"));
-    ASSERT_TRUE(swap.isExchanging());
-    int framesAcross = 0;
-    float highestPicked = 0, highestPartner = 0;
-    while (swap.isExchanging()) {
-        step();
-        const Vec3 picked = at("a0"), partner = at("a2");
-        highestPicked = std::max(highestPicked, from.z - picked.z);
-        highestPartner = std::max(highestPartner, to.z - partner.z);
-        if (picked.x == from.x && picked.x == to.x) continue;
-        if (picked.x != from.x && picked.x != to.x) {
-            ++framesAcross;
-            EXPECT_FLOAT_EQ(from.z - picked.z, 2) << "at " << swap.swapTime;
-            EXPECT_FLOAT_EQ(to.z - partner.z, 1) << "at " << swap.swapTime;
-        }
-    }
-    EXPECT_GT(framesAcross, 5);
-    EXPECT_FLOAT_EQ(highestPicked, 2);
-    EXPECT_FLOAT_EQ(highestPartner, 1);
-    EXPECT_EQ(at("a0"), to);
-    EXPECT_EQ(at("a2"), from);
-}
-
 TEST_F(PieceSwapTest, TapsThatTheRulesOrTheStateRefuseChangeNothing) {
     start();
     tap(element("a2")); // may not be picked
