@@ -70,9 +70,11 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
         spot.moved(0, BoardY - (number == 0 ? 0 : Sunk), -1.8f));
     if (number > 0) base.glides({0, Sunk, 0});
     base.from(close).untouchable();
+    // The panel is deep enough for its thin plates to stand as far before the key behind it as thick ones did, so
+    // that a tap on a plate beside the bared key is the plate's.
     Prop& panel = base.place(
         "Sudoku" + n + "Panel",
-        plate(rectangle(Pitch * float(columns) + 0.6f, Pitch * float(rows) + 0.6f), 0.3f, theme().stone.shaded(0.8f)),
+        plate(rectangle(Pitch * float(columns) + 0.6f, Pitch * float(rows) + 0.6f), 0.5f, theme().stone.shaded(0.8f)),
         Spot(-1, 1, -0.9f));
     // The second board's panel slides aside by a column once the third is solved, and bares the elevator key behind
     // its right column.
@@ -82,7 +84,7 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
         const Vec2 cell = cellOf(i, columns, rows);
         panel
             .place(std::string("SuPlate") + n + "_" + (number == 2 && i < 10 ? "0" : "") + std::to_string(i),
-                   plateModel(board.values[std::size_t(i)]), Spot(cell.x, cell.y, -0.4f))
+                   plateModel(board.values[std::size_t(i)]), Spot(cell.x, cell.y, -0.6f))
             .from(close)
             .touch(0.1f);
     }
