@@ -26,12 +26,17 @@ struct Layout {
     /// the teleport sets the player down, and its two doors to either side of the court.
     static constexpr float AcroZ = -150, AcroHeight = 16, AcroRadius = 66, StairsFootZ = -94, StairsTopZ = -118;
     static constexpr float DoorX = 22, DoorZ = AcroZ + 8;
-    /// The shaft in the court's middle, down to the basement where the lift waits.
-    static constexpr float ShaftZ = AcroZ - 10, ShaftSize = 22, ShaftDepth = 17;
+    /// The shaft in the court's middle, down to the basement where the lift waits: wide enough for the portal's ring
+    /// to rise in it clear of its rim, and far enough back for the basement beside it to stay clear of the doors as
+    /// they sink.
+    static constexpr float ShaftZ = AcroZ - 15, ShaftSize = 24, ShaftDepth = 17;
     /// The basement reaches this far to the left of the shaft's middle, under the court.
-    static constexpr float BasementReach = 32;
+    static constexpr float BasementReach = 33;
     /// The basement's pit reaches this much further, behind its far wall.
     static constexpr float BasementBehind = 8;
+    /// Round the shaft the ground is dug out this far from its middle, under a paving that lies level with the court,
+    /// so that the pit's sloping sides lie under the paving and nowhere in the lift's way.
+    static constexpr float PavingReach = 24;
 };
 
 /// The glitter that rises in a teleport's ring while it is awake.

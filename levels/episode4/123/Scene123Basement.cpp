@@ -11,7 +11,7 @@
 
 // The basement beside the lift's shaft, under a roof of granite slabs: two panels of buttons, each button with a sign
 // of its own, and the carving that shows the signs in the order in which each panel wants them pressed. The first
-// panel raises the second's base; the second slides aside from the portal key.
+// panel raises the second's base; the second sinks from before the portal key.
 namespace tolvane::acropolis123 {
 
 using namespace solids;
@@ -21,7 +21,15 @@ using L = Level123;
 namespace {
 
 constexpr float H = Layout::AcroHeight, Depth = Layout::ShaftDepth, Shaft = Layout::ShaftSize, ShaftZ = Layout::ShaftZ;
-constexpr float Floor = H - Depth, WallX = -Layout::BasementReach, PanelY = 7, ButtonPitch = 1.8f, Rise = 12;
+constexpr float Floor = H - Depth, WallX = -Layout::BasementReach, PanelY = 7, ButtonPitch = 1.6f, Rise = 12;
+/// The panels stand off the far wall, below the carving, each as wide as its buttons want, side by side with room
+/// between them and the basement's side walls.
+constexpr float FromWall = 1.8f, BaseHeight = PanelY + 2, Clearance = 0.7f;
+constexpr float Inside = Shaft / 2 + 1 - 0.8f;
+
+float baseWidth(int buttons) {
+    return ButtonPitch * float(buttons + 1) + 1.4f;
+}
 
 /// The sign of button k of a panel, as the carving repeats it.
 Shape signOf(int panel, int k) {
@@ -32,19 +40,21 @@ Shape signOf(int panel, int k) {
 void buildPanel(Scene& scene, View& basement, int number) {
     const L::SequencePanel& panel = L::sequencePanels[number];
     const std::string n = std::to_string(number + 2);
-    const float z = ShaftZ + (number == 0 ? 6.0f : -6.0f);
-    const Vec3 at = ahead(WallX + 1, Floor, z);
+    const int buttons = int(panel.order.size());
+    const float width = baseWidth(buttons), side = number == 0 ? 1.0f : -1.0f;
+    const float z = ShaftZ + side * (Inside - Clearance - width / 2);
+    const Vec3 at = ahead(WallX + FromWall, Floor, z);
     View& close = scene.view("camMirror" + n, ahead(WallX + 16, Floor, z), at + Vec3{0, PanelY, 0});
     basement.zoom("Mirror" + n + "Zoom", ahead(WallX + 6, Floor, z));
     const Spot spot = Spot(at).seenFrom(close.eye());
-    const int buttons = int(panel.order.size());
-    Prop& base = scene.place("Mirror" + n + "_Base", block({ButtonPitch * 6 + 2, PanelY + 3, 1.5f}, theme().stone),
+    Prop& base = scene.place("Mirror" + n + "_Base", block({width, BaseHeight, 1.5f}, theme().stone),
                              spot.moved(0, number == 0 ? 0 : -Rise, 0));
     if (number == 1) base.glides({0, Rise, 0});
     base.from(close).untouchable();
-    Prop& board = base.place("Mirror" + n + "_Panel", plate(rectangle(ButtonPitch * 6 + 1, 4), 0.4f, theme().panel),
+    Prop& board = base.place("Mirror" + n + "_Panel", plate(rectangle(width - 1, 4), 0.4f, theme().panel),
                              Spot(0, PanelY, -1.5f));
-    if (number == 1) board.glides({ButtonPitch * 6 + 2, 0, 0});
+    // Solved, the second panel sinks down the face of its base and shows the portal key behind it.
+    if (number == 1) board.glides({0, -(PanelY - 2.5f), 0});
     board.from(close).untouchable();
     for (int k = 0; k < buttons; ++k) {
         const float x = (float(k) - float(buttons - 1) / 2 - 0.5f) * ButtonPitch;

@@ -3,6 +3,7 @@
 #include "levels/episode4/123/Level123.h"
 #include "levels/episode4/123/Scene123.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
@@ -127,8 +128,13 @@ void buildFloating(Scene& scene, View& start) {
             return Spot(at).tilted(90 * std::min(1.0f, t * 1.4f));
         })
         .untouchable();
-    // The note in the pillar's hollow foot, seen once it lies on the path.
-    pillar.place("note2", props::note(), Spot(0, -0.35f, 0).tilted(90)).from(start);
+    // The note in the pillar's hollow foot, seen once it lies on the path: until the pillar has fallen and freed it,
+    // there is no page to be seen under it, only the place where it will be taken.
+    const Model page = props::note();
+    Model holder = page;
+    holder.shape = {};
+    Prop& note = pillar.place("note2", holder, Spot(0, -0.35f, 0).tilted(90)).from(start);
+    showWhile(note.attach("note2Page", page.shape), [] { return L::note2->usable; });
     // The shards that burst from the foot where it strikes the path.
     Shape shards;
     for (int k = 0; k < 5; ++k) shards += mossyRock(k + 3, 0.12f).at(float(k - 2) * 0.5f, 0, float(k % 2) * 0.5f);

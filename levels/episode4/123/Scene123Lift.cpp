@@ -59,6 +59,24 @@ View& buildLift(Scene& scene, View& court) {
         rim += block({2, 1, Shaft}, theme().stone.shaded(0.9f)).at(side * (Shaft / 2 + 1), -0.6f, 0);
     }
     scene.decorate(rim, onWay(0, H, ShaftZ));
+    // The paving round the shaft and its channel, level with the court, over the ground dug out beneath; on the
+    // basement's side the basement's roof takes its place.
+    {
+        constexpr float Reach = Layout::PavingReach, Back = Layout::BasementReach + Layout::BasementBehind;
+        constexpr float Thick = 3, Top = 0.05f, Beside = Shaft / 2 + 3.7f, Beyond = Shaft / 2 + 5;
+        const auto slab = [&](float left, float right, float near, float far) {
+            return block({right - left, Thick + Top, far - near}, theme().stone.shaded(0.85f))
+                .at((left + right) / 2, -Thick, (near + far) / 2);
+        };
+        Shape paving = slab(Beyond, Reach, -Reach, Reach);
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto band = [&](float left, float right, float from) {
+                return side > 0 ? slab(left, right, from, Reach) : slab(left, right, -Reach, -from);
+            };
+            paving += band(-Beyond, Beyond, Beside) + band(-Back, -Beyond, Shaft / 2 + 2);
+        }
+        scene.decorate(paving, onWay(0, H, ShaftZ));
+    }
     Shape channel;
     for (const float side : {-1.0f, 1.0f}) {
         channel += box({Shaft + 10, 0.3f, 2.6f}, theme().water, 0).at(0, 0, side * (Shaft / 2 + 3.4f));

@@ -25,24 +25,39 @@ namespace {
 constexpr float H = Layout::AcroHeight, DoorX = Layout::DoorX, DoorZ = Layout::DoorZ;
 /// The room lies beyond the right door, its three boards on its far wall.
 constexpr float RoomX = DoorX + 22, BoardsZ = DoorZ, BoardPitch = 19, BoardY = 9;
-constexpr float PrismPitch = 2.6f, PrismSize = 2.6f, ButtonPitch = 3, Sunk = 19;
+/// The prisms of a board share the width of six; a board of fewer has larger ones, whose pips read from further.
+constexpr float PrismRow = 15.6f, ButtonPitch = 3, Sunk = 19;
 /// Buttons stand in rows of four, each over a strip of slots, one a prism, filled where the button turns that prism.
 constexpr int ButtonsPerRow = 4;
-constexpr float SlotPitch = 0.42f;
+/// The slots stand as far apart as a strip no wider than a button's share of its row allows.
+constexpr float SlotStrip = 2.5f, WidestSlotPitch = 0.6f;
 
-/// A prism seen end on: a triangle of dark lacquer with its flat face up and, on its end, a group of gold pips by each
-/// face: one by the face at the top, and a turn on by a third brings the face of two pips to the top, another the
-/// face of three.
-Model prismModel() {
-    const float r = PrismSize / 2;
+/// A face's pips: `count` gold dots in a row along a line through `middle` that runs `along`, as large as a face's
+/// field of a prism this large takes them.
+Shape pipRow(int count, Vec2 middle, Vec2 along, float radius, float depth) {
+    const float dot = 0.115f * radius, pitch = 0.27f * radius;
+    Shape row;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 at = middle + along * (pitch * (float(i) - float(count - 1) / 2));
+        row += disc(dot, 0.1f, Gold, 12).at(at.x, at.y, depth);
+    }
+    return row;
+}
+
+/// A prism seen end on: a triangle of dark lacquer with its flat face up and, on its end, a row of gold pips along
+/// each face: one along the face at the top, and a turn on by a third brings the face of two pips to the top, another
+/// the face of three.
+Model prismModel(float size) {
+    const float r = size / 2;
     Shape shape = plate(polygon(3, r), 0.8f, Lacquer).rolled(180);
-    // Bronze lines from the middle to the corners part the end into the three faces' fields.
-    for (const float corner : {30.0f, 150.0f, 270.0f})
+    // Bronze lines from the middle to the corners, whose bearings these are, part the end into the faces' fields.
+    for (const float corner : {60.0f, 180.0f, 300.0f})
         shape += stroke({{0, 0}, polar(r * 0.92f, corner)}, 0.09f, 0.1f, Bronze).at(0, 0, -0.82f);
     for (int face = 0; face < 3; ++face) {
-        // Face k is the one at the top after k turns on, each a third of a turn clockwise.
-        const Vec2 mid = polar(r * 0.3f, 90 + 120 * float(face));
-        shape += glyphs::pips(face + 1, Gold).scaled(0.62f).at(mid.x, mid.y, -0.85f);
+        // Face k is the one at the top after k turns on, each a third of a turn clockwise, so it stands k thirds
+        // back from the top.
+        const float toward = -120 * float(face);
+        shape += pipRow(face + 1, polar(r * 0.33f, toward), polar(1, toward + 90), r, -0.85f);
     }
     return {shape};
 }
@@ -60,19 +75,25 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
     scene.decorate(block({10, BoardY - 4, 3}, theme().stone.shaded(0.9f)), spot);
 
     const std::string baseName = number == 1 ? "Shapes2Base" : "Shapes" + n + "_Base";
-    Prop& base = scene.place(baseName, plate(rectangle(PrismPitch * 6 + 2, 11), 0.6f, theme().panel, 0.1f),
+    Prop& base = scene.place(baseName, plate(rectangle(PrismRow + 2, 11), 0.6f, theme().panel, 0.1f),
                              spot.moved(0, BoardY - (number == 0 ? 0 : Sunk), -1.8f));
     if (number > 0) base.glides({0, Sunk, 0});
     base.from(close).untouchable();
-    Prop& panel = base.place("Shapes" + n + "_Panel",
-                             plate(rectangle(PrismPitch * 6, 10), 0.3f, theme().stone.shaded(0.8f)), Spot(0, 0, -0.9f));
-    if (number == 1) panel.glides({-(PrismPitch * 6 + 2), 0, 0});
+    Prop& panel = base.place("Shapes" + n + "_Panel", plate(rectangle(PrismRow, 10), 0.3f, theme().stone.shaded(0.8f)),
+                             Spot(0, 0, -0.9f));
+    // Once the third board is solved, the second's panel sinks into the floor before the key, past the plinth, as its
+    // neighbours stand too close beside it for it to slide aside.
+    if (number == 1) panel.glides({0, -(BoardY + 5.6f), 0});
     panel.from(close).untouchable();
+    const float pitch = PrismRow / float(std::max(prisms, 4)), size = 0.92f * pitch;
     for (int k = 0; k < prisms; ++k) {
-        const float x = (float(k) - float(prisms - 1) / 2) * PrismPitch;
-        // Over each prism, the face that must come to its top.
-        panel.decorate(glyphs::pips(board.targets[std::size_t(k)] + 1, Gold).scaled(0.9f), Spot(x, 4.2f, -0.4f));
-        panel.place("Prism" + n + "_" + std::to_string(k), prismModel(), Spot(x, 2, -0.6f)).from(close).untouchable();
+        const float x = (float(k) - float(prisms - 1) / 2) * pitch;
+        // Over each prism, the face that must come to its top: its row of pips, as that face shows them.
+        panel.decorate(pipRow(board.targets[std::size_t(k)] + 1, {}, {1, 0}, 1.2f * size / 2, -0.1f),
+                       Spot(x, 4.4f, -0.3f));
+        panel.place("Prism" + n + "_" + std::to_string(k), prismModel(size), Spot(x, 2, -0.6f))
+            .from(close)
+            .untouchable();
     }
     for (int b = 0; b < buttons; ++b) {
         const int column = b % ButtonsPerRow, row = b / ButtonsPerRow;
@@ -85,13 +106,14 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
             .from(close)
             .touch(0.1f);
         // Under each button, a strip of slots like the row of prisms, filled under each prism that it turns.
-        Shape slots = plate(rectangle(SlotPitch * float(prisms) + 0.2f, 0.5f), 0.1f, theme().ink, 0.02f);
+        const float slotPitch = std::min(WidestSlotPitch, SlotStrip / float(prisms)), slot = 0.36f * slotPitch;
+        Shape slots = plate(rectangle(slotPitch * float(prisms) + 0.2f, 2 * slot + 0.2f), 0.1f, theme().ink, 0.02f);
         for (int prism = 0; prism < prisms; ++prism) {
             const auto& turned = board.effects[std::size_t(b)];
             const bool turns = std::ranges::find(turned, prism) != turned.end();
-            const float slotX = (float(prism) - float(prisms - 1) / 2) * SlotPitch;
-            slots += turns ? disc(0.15f, 0.1f, Gold, 10).at(slotX, 0, -0.12f)
-                           : ring(0.08f, 0.15f, 0.1f, Gold.shaded(0.7f), 10).at(slotX, 0, -0.12f);
+            const float slotX = (float(prism) - float(prisms - 1) / 2) * slotPitch;
+            slots += turns ? disc(slot, 0.1f, Gold, 12).at(slotX, 0, -0.12f)
+                           : ring(slot * 0.5f, slot, 0.1f, Gold.shaded(0.7f), 12).at(slotX, 0, -0.12f);
         }
         panel.decorate(slots, Spot(x, y - 1, -0.3f));
     }

@@ -8,6 +8,8 @@
 #include "scenery/props/Fixtures.h"
 #include "scenery/world/Weathering.h"
 
+#include <algorithm>
+
 // The shore where the level starts: the starting ground, the crossroad with the teleport key's pedestal, the river
 // whose pillars three pistons raise into stairs up to the hook of the teleport key, and the teleport's plateau.
 namespace tolvane::acropolis123 {
@@ -86,9 +88,9 @@ void buildLand(Scene& scene) {
     // The shaft of the lift in the court's middle, and the basement beside it under the court.
     // It reaches a little beyond the basement's far wall, so that the ground's slope up from the pit's floor lies
     // behind that wall.
-    land.pit(ahead(-(Layout::BasementReach + Layout::BasementBehind - Layout::ShaftSize / 2 - 2) / 2,
+    land.pit(ahead(-(Layout::BasementReach + Layout::BasementBehind - Layout::PavingReach) / 2,
                    Layout::AcroHeight - Layout::ShaftDepth, Layout::ShaftZ),
-             Layout::BasementReach + Layout::BasementBehind + Layout::ShaftSize / 2 + 2, Layout::ShaftSize + 4, 2);
+             Layout::BasementReach + Layout::BasementBehind + Layout::PavingReach, 2 * Layout::PavingReach, 2);
     // Nothing strewn grows in the basement, nor on the court over it.
     const Vec3 basementFar = ahead(-Layout::BasementReach, 0, Layout::ShaftZ),
                basementNear = ahead(Layout::ShaftSize / 2 + 2, 0, Layout::ShaftZ);
@@ -140,7 +142,17 @@ View& buildCrossroad(Scene& scene) {
     // The first note lies under a mossy rock on the way to the teleport, which a tap rolls aside.
     const Spot rock = onWay(6, 0, CrossZ - 19).seenFrom(cross.eye());
     scene.place("note1", props::note(), rock.moved(0, 0.1f, 0).tilted(88)).from(cross);
-    scene.place("rockNote1", mossyRock(11, 0.7f), rock).from(cross).glides({1, 0, 9}).touchShape();
+    // The rock sits on the page, its foot clear of it, and is lifted off it before it is carried aside and set down
+    // beyond it.
+    constexpr float RockFoot = 1.6f;
+    scene.place("rockNote1", mossyRock(11, 0.7f), rock.moved(0, RockFoot, 0))
+        .from(cross)
+        .moves([](float value) {
+            constexpr float Lift = 0.6f, Rising = 0.25f;
+            const float up = smoothStep(0, 1, std::min(value, 1 - value) / Rising);
+            return Vec3{1, 0, 9} * smoothStep(0, 1, (value - Rising) / (1 - 2 * Rising)) + Vec3{0, Lift * up, 0};
+        })
+        .touchShape();
     scene.place("Cube", stele(4, 9), onWay(-10, 0, CrossZ - 6).seenFrom(cross.eye())).untouchable();
     props::pot(scene, "Pot12", onWay(-6, 0, CrossZ - 30)).from(cross);
     // A spade left leaning on a heap of leaves swept off the crossroad.

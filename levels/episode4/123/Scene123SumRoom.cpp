@@ -33,10 +33,14 @@ Vec2 cellOf(int p, int columns, int rows) {
     return {(float(p % columns) - float(columns - 1) / 2) * Pitch, (float(rows - 1) / 2 - float(p / columns)) * Pitch};
 }
 
-/// A plate: a granite tile with its value in bronze pips, or an empty tile of plain stone.
+/// A plate: a granite tile with its value in bronze pips, or an empty tile of plain stone. An exchange pushes its two
+/// plates out of the board, the partner half as far as the picked one, and least as they come home: carried three
+/// places down the third board, a partner clears the plate beside its new place lifted by less than a tenth. So a plate
+/// is a thin slab, its pips flat on its face, that passes before its neighbours where it crosses them.
 Model plateModel(int value) {
-    Shape face = plate(rectangle(PlateSize, PlateSize), 0.3f, value == 0 ? theme().stone.shaded(0.7f) : Accent);
-    if (value > 0) face += glyphs::pips(value, theme().ink).scaled(1.1f).at(0, 0, -0.4f);
+    constexpr float Slab = 0.04f;
+    Shape face = plate(rectangle(PlateSize, PlateSize), Slab, value == 0 ? theme().stone.shaded(0.7f) : Accent, 0.01f);
+    if (value > 0) face += glyphs::pips(value, theme().ink).scaled({1.1f, 1.1f, 0.7f}).at(0, 0, -Slab);
     return touchable(face);
 }
 
@@ -66,9 +70,11 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
         spot.moved(0, BoardY - (number == 0 ? 0 : Sunk), -1.8f));
     if (number > 0) base.glides({0, Sunk, 0});
     base.from(close).untouchable();
+    // The panel is deep enough for its thin plates to stand as far before the key behind it as thick ones did, so
+    // that a tap on a plate beside the bared key is the plate's.
     Prop& panel = base.place(
         "Sudoku" + n + "Panel",
-        plate(rectangle(Pitch * float(columns) + 0.6f, Pitch * float(rows) + 0.6f), 0.3f, theme().stone.shaded(0.8f)),
+        plate(rectangle(Pitch * float(columns) + 0.6f, Pitch * float(rows) + 0.6f), 0.5f, theme().stone.shaded(0.8f)),
         Spot(-1, 1, -0.9f));
     // The second board's panel slides aside by a column once the third is solved, and bares the elevator key behind
     // its right column.
@@ -78,7 +84,7 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
         const Vec2 cell = cellOf(i, columns, rows);
         panel
             .place(std::string("SuPlate") + n + "_" + (number == 2 && i < 10 ? "0" : "") + std::to_string(i),
-                   plateModel(board.values[std::size_t(i)]), Spot(cell.x, cell.y, -0.4f))
+                   plateModel(board.values[std::size_t(i)]), Spot(cell.x, cell.y, -0.6f))
             .from(close)
             .touch(0.1f);
     }

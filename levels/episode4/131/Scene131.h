@@ -39,8 +39,9 @@ void buildScenery(Scene& scene, View& start);
 // The pipe mazes.
 
 /// A maze's plates and board: the plates trade places two at a time and hop off the board toward the world's (1, 0,
-/// 1), so every board faces that way, its face to a viewer who stands along that diagonal.
-inline constexpr float PlateSize = 2.1f, PlatePitch = 2.5f;
+/// 1), so every board faces that way, its face to a viewer who stands along that diagonal. A plate is small enough
+/// beside its pitch for its corners to clear its neighbours as it turns a quarter on its place.
+inline constexpr float PlateSize = 2, PlatePitch = 2.5f;
 /// The heading of a board whose face looks along the world's (1, 0, 1).
 inline constexpr float BoardHeading = -135;
 

@@ -53,10 +53,12 @@ void layLiftPanel(L::LiftName lift, Prop& panel, View& close) {
                    rim(rectangle(3 * TilePitch + 1.6f, 3 * TilePitch + 1.6f), 0.4f, 0.7f, theme().trim));
     for (int k = 0; k < 9; ++k) {
         const Vec2 cell = gridCell(k, 3, 3, {TilePitch, TilePitch});
-        const Shape tile =
-            box({TileSize, TileSize, 0.12f}, theme().stone.shaded(1.05f), 0.03f).at(0, 0, 0.06f) +
-            rim(rectangle(TileSize, TileSize), 0.09f, 0.16f, Accent).at(0, 0, 0.02f) +
-            number(l.values[std::size_t(k)], theme().trim).scaled(TilePitch / NumberPitch).at(0, 0, -0.04f);
+        // A thin tile, its number laid flat in its face, as the maze's plates are: the partner of an exchange across
+        // the panel is lifted by less than a sixth as it clears the tile beside its new place.
+        const float numberScale = TilePitch / NumberPitch;
+        const Shape tile = box({TileSize, TileSize, 0.05f}, theme().stone.shaded(1.05f), 0.01f).at(0, 0, 0.025f) +
+                           rim(rectangle(TileSize, TileSize), 0.09f, 0.04f, Accent) +
+                           number(l.values[std::size_t(k)], theme().trim).scaled({numberScale, numberScale, 0.35f});
         panel.place(tileName(lift, k), touchable(tile, 0.05f), Spot(cell.x, cell.y, -0.25f)).from(close).touchShape();
     }
 }

@@ -21,6 +21,12 @@ namespace {
 /// The water in a pipe, seen along its channel, and the bronze round it.
 constexpr Color WaterBlue = Color::hex(0x5f93b4);
 constexpr float PipeWidth = 0.8f, ChannelWidth = 0.36f, PipeDepth = 0.1f;
+/// An exchange lifts its two plates off the board as it carries them, the partner half as far as the picked one, and
+/// least as they come down onto their new places. Carried the five places down maze G's board, a partner clears the
+/// plate beside its new place a gap's width from home, lifted then by a little more than a twentieth: so a plate is a
+/// slab thinner than that, its frame and its pipe laid in its face, and passes over its neighbours where it crosses
+/// them. On the smaller boards the lift at that moment is larger.
+constexpr float SlabDepth = 0.015f, FrameDepth = 0.02f, InlaidPipe = 0.01f, InlaidWater = 0.008f;
 /// A plate's face lies this far before its board.
 constexpr float Proud = -0.3f;
 
@@ -35,8 +41,9 @@ Shape arm(Vec2 toward) {
     };
     const float pipe = reach + PipeWidth / 2, channel = reach + ChannelWidth / 2;
     const Vec2 pipeAt = toward * (reach - pipe / 2), channelAt = toward * (reach - channel / 2);
-    return box(along(pipe, PipeWidth, PipeDepth), Bronze, 0.02f).at(pipeAt.x, pipeAt.y, -PipeDepth / 2) +
-           box(along(channel, ChannelWidth, 0.03f), WaterBlue, 0).at(channelAt.x, channelAt.y, -PipeDepth - 0.01f);
+    return box(along(pipe, PipeWidth, InlaidPipe), Bronze, 0).at(pipeAt.x, pipeAt.y, -InlaidPipe / 2) +
+           box(along(channel, ChannelWidth, InlaidWater), WaterBlue, 0)
+               .at(channelAt.x, channelAt.y, -InlaidPipe - InlaidWater / 2);
 }
 
 /// Each maze's walk turns its plates about one of their board's axes: A, C and E about the board's y, G about its x.
@@ -87,10 +94,10 @@ Shape spout(bool inlet) {
 } // namespace
 
 Shape plateFace(int kind) {
-    Shape face = box({PlateSize, PlateSize, 0.12f}, theme().stone.shaded(1.08f), 0.03f).at(0, 0, 0.06f) +
-                 rim(rectangle(PlateSize, PlateSize), 0.09f, 0.16f, Accent).at(0, 0, 0.02f);
-    if (kind == L::Bent)
-        face += arm({0, -1}) + arm({1, 0}) + disc(PipeWidth * 0.62f, PipeDepth + 0.02f, Bronze).tilted(90);
+    Shape face = box({PlateSize, PlateSize, SlabDepth}, theme().stone.shaded(1.08f), 0.004f).at(0, 0, SlabDepth / 2) +
+                 rim(rectangle(PlateSize, PlateSize), 0.09f, FrameDepth, Accent);
+    // A bent pipe turns about a bronze elbow a little wider than itself, under the water that runs round it.
+    if (kind == L::Bent) face += arm({0, -1}) + arm({1, 0}) + disc(PipeWidth / 2 + 0.05f, InlaidPipe, Bronze);
     if (kind == L::Straight) face += arm({0, -1}) + arm({0, 1});
     return face;
 }
@@ -103,7 +110,7 @@ View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 close
                  maze == L::MazeG ? Vec3::up : Vec3::right);
 
     // The board: a dark slab in a frame of timber, the spring's inlet under the entry column and the outlet over the
-    // exit column, and on the frame beside each place that turns what arrives on it, a curved arrow.
+    // exit column, and on the frame's face beside each place that turns what arrives on it, a curved arrow.
     const float width = float(columns) * PlatePitch + 0.8f, height = float(rows) * PlatePitch + 0.8f;
     board.decorate(plate(rectangle(width, height), 0.5f, theme().panel, 0.05f).at(0, 0, 0.25f) +
                    rim(rectangle(width + 1.6f, height + 1.6f), 0.8f, 0.9f, theme().trim).at(0, 0, 0.1f));
@@ -118,7 +125,7 @@ View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 close
         const Vec2 cell = gridCell(place, columns, rows, pitch);
         const float side = place % columns == 0 ? -1.0f : 1.0f;
         board.decorate(
-            glyphs::turnArrow(true, Gold).scaled(0.9f).at(cell.x + side * (PlatePitch / 2 + 0.8f), cell.y, -0.6f));
+            glyphs::turnArrow(true, Gold).scaled(0.9f).at(cell.x + side * (PlatePitch / 2 + 0.8f), cell.y, -0.95f));
     }
 
     View& close = seenFrom ? *seenFrom : board.closeUp(camera, closeSize);

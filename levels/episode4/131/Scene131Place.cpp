@@ -397,11 +397,13 @@ void buildScenery(Scene& scene, View& start) {
     for (int i = 0; i < 10; ++i) {
         const int k = i < 3 ? 0 : i < 6 ? 1 : i < 9 ? 2 : 0;
         View& from = k == 0 ? (i == 9 ? start : plateau0) : *tierViews[k];
-        // The landing's own pot stands by the way on the landing, apart from the first tier's.
-        // and the first stands back from the bench of the first note.
+        // The landing's own pot stands by the way on the landing, apart from the first tier's, and the first stands
+        // back from the bench of the first note. On the upper tiers they stand before the door's stele, on the way to
+        // the maze, where the walker turns to look as the lift lets him off.
         const Vec3 at = i == 9   ? ahead(-10, 0, StartZ - 18)
                         : i == 0 ? onTier(0, -6, 0, 44)
-                                 : onTier(k, -6 - 4 * float(i % 3), 0, 50 + 2 * float(i % 3));
+                        : k == 0 ? onTier(0, -6 - 4 * float(i % 3), 0, 50 + 2 * float(i % 3))
+                                 : onTier(k, -0.5f + 2.4f * float(i % 3), 0, 38 - float(i % 3 == 1));
         props::pot(scene, pots[i], Spot(at)).from(from);
     }
     // The lift's hint: two plaques by the first court, each with the first lift's code.
