@@ -21,6 +21,7 @@
 #include "levels/episode4/130/Level130.h"
 #include "levels/episode4/131/Level131.h"
 #include "levels/episode4/132/Level132.h"
+#include "levels/episode4/133/Level133.h"
 
 namespace tolvane {
 
@@ -47,6 +48,8 @@ void registerEpisode4() {
         levelRow<Level123>(123),
         // The islands' end, after their last place.
         levelRow<Level132>(132),
+        // The court of pots, behind the stone step of the menu's portal.
+        levelRow<Level133>(133),
         // The menu's portal step with its leaves, and a sandy isle of the builders': still places that nothing starts.
         levelRow<Level130>(130),
         levelRow<Level110>(110),
