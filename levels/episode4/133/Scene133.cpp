@@ -18,7 +18,7 @@ using namespace solids;
 constexpr float StartZ = 86, PottyZ = 64, PorchZ = 44, GateZ = 24, CourtZ = -28, BackZ = -82;
 constexpr float CourtHalfWidth = 52, WallHeight = 9, Threshold = 5, WaterLevel = -3;
 /// The coil: its outer end, its turns this far apart, and the pots this far from each other along it.
-constexpr float CoilOuter = 35, CoilTurn = 6.2f, PotPitch = 4.8f;
+constexpr float CoilOuter = 44, CoilTurn = 7, PotPitch = 6.5f;
 constexpr float PedestalHeight = 3;
 
 /// A late and golden hour over the isle, the sun low behind the court and the haze warm.
@@ -119,7 +119,7 @@ View& buildPorch(Scene& scene, View& landing) {
 
 /// The threshold of the gate, and the coil of pots that fills the court, the first of them nearest.
 View& buildCoil(Scene& scene, View& porch) {
-    View& inside = scene.view("camInside", ahead(0, Threshold, GateZ + 1), ahead(0, 0, CourtZ + 10));
+    View& inside = scene.view("camInside", ahead(0, Threshold, GateZ + 1), ahead(0, 0, CourtZ + 22));
     porch.zoom("InsideZoom");
     const std::vector<Vec3> places = coil(Level133::PotsInTheRow - 1);
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -137,7 +137,7 @@ void buildHeart(Scene& scene, View& inside) {
     scene
         .place("GoldenPotPedestal",
                prism(12, 2.6f, PedestalHeight, theme().stone) +
-                   ring(2.6f, 2.9f, 0.3f, shining(episode4::Gold), 12).at(0, PedestalHeight - 0.3f),
+                   prism(12, 2.9f, 0.3f, shining(episode4::Gold)).at(0, PedestalHeight - 0.3f),
                pedestal)
         .untouchable();
     props::gildedPot(scene, "Pot120", pedestal.moved(0, PedestalHeight, 0)).from(heart);
