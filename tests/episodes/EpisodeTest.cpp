@@ -217,7 +217,12 @@ TEST_F(Episode, TheTwinklingStarLeadsToTheCoastsLaunchSiteAndBackHome) {
 TEST_F(Episode, ThreeLeavesRaiseThePortalsStepOverTheWayToTheCourtOfPotsAndBackHome) {
     startProgram(HomeScene);
     player.wait(1.5f);
-    if (!SceneObject::find("portalStepMover")) GTEST_SKIP() << "this episode's menu keeps no leaves";
+    // The islands' menu keeps the leaves' step, and so does the last episode's; the others have none, and nothing to
+    // find here.
+    if (!SceneObject::find("portalStepMover")) {
+        EXPECT_NE(Menu::episodeIndex, 3) << "the islands' menu has lost its step";
+        return;
+    }
     constexpr int LeafLevels[] = {116, 122, 119};
     constexpr int Leaves[] = {MainMenuT4::CUSTOM_DATA_LEAF_1, MainMenuT4::CUSTOM_DATA_LEAF_2,
                               MainMenuT4::CUSTOM_DATA_LEAF_3};
