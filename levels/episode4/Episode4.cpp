@@ -22,6 +22,7 @@
 #include "levels/episode4/130/Level130.h"
 #include "levels/episode4/131/Level131.h"
 #include "levels/episode4/132/Level132.h"
+#include "levels/episode4/133/Level133.h"
 
 namespace tolvane {
 
@@ -48,6 +49,8 @@ void registerEpisode4() {
         levelRow<Level123>(123),
         // The islands' end, after their last place.
         levelRow<Level132>(132),
+        // The court of pots, behind the stone step of the menu's portal.
+        levelRow<Level133>(133),
         // The ridge temple stands in no play order: only its own scene leads into it.
         levelRow<Level129>(129, 0),
         // The menu's portal step with its leaves, and a sandy isle of the builders': still places that nothing starts.

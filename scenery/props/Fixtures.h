@@ -87,6 +87,8 @@ Shape noteSign();
 
 /// A pot about 4.5 high that a tap shatters into its bound children. Its form follows from its name.
 Prop& pot(Place& place, std::string_view name, const Spot& spot);
+/// The same pot gilded all over, its band brighter still.
+Prop& gildedPot(Place& place, std::string_view name, const Spot& spot);
 /// The same pot with something hidden in it: the piece that carries it stays standing as the pot's foot, with what it
 /// carries lying flat in it, while the rest of the wall flies off.
 Prop& potWithFind(Place& place, std::string_view name, const Spot& spot);

@@ -14,21 +14,23 @@ constexpr Vec2 Profiles[][ProfilePoints] = {
 };
 constexpr int GlazedBand = 2;
 constexpr int LeastSides = 8;
+/// The clay of a pot that was gilded all over.
+constexpr Color Gilt = Color::hex(0xd9a93a);
 
 /// The wall between two angles and two points of the profile, closed all round so that it still looks solid when it
 /// lies on the ground.
-Shape shard(std::span<const Vec2> profile, int low, int high, float from, float to, int facets) {
+Shape shard(std::span<const Vec2> profile, int low, int high, float from, float to, int facets, bool gilded) {
     const auto corner = [&](int point, int facet, bool inner) {
         const Vec2 around =
             onCircle(profile[point].x - (inner ? 0.18f : 0), lerp(from, to, float(facet) / float(facets)));
         return Vec3{around.x, profile[point].y, around.y};
     };
-    const Color clay = lerp(Color::hex(0xb9714f), theme().stone, 0.25f), inside = clay.shaded(0.55f),
-                broken = clay.shaded(0.8f);
+    const Color clay = gilded ? Gilt : lerp(Color::hex(0xb9714f), theme().stone, 0.25f), inside = clay.shaded(0.55f),
+                broken = clay.shaded(0.8f), band = gilded ? Gilt.shaded(1.2f) : theme().crystal;
     Shape shape;
     for (int f = 0; f < facets; ++f) {
         for (int p = low; p < high; ++p) {
-            const Color color = p == GlazedBand ? theme().crystal : clay.shaded(p == 0 ? 0.85f : 1);
+            const Color color = p == GlazedBand ? band : clay.shaded(p == 0 ? 0.85f : 1);
             shape.addQuad(corner(p, f, false), corner(p, f + 1, false), corner(p + 1, f + 1, false),
                           corner(p + 1, f, false), color);
             shape.addQuad(corner(p, f + 1, true), corner(p, f, true), corner(p + 1, f, true),
@@ -69,7 +71,8 @@ void scatter(Prop& piece, float rise, Random& random) {
 /// The pot's wall, cut into pieces for its bound children. A piece that carries a bound thing of its own is the pot's
 /// foot when `footCarries`: it stays standing where the pot stood, and the rest of the wall flies off above it. The
 /// child named `find` is no piece: it is what the pot holds, and its placing is the caller's.
-Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool footCarries, std::string_view find = {}) {
+Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool footCarries, std::string_view find = {},
+                bool gilded = false) {
     // "Pot10" and "Pot11" are two of the first form.
     const std::size_t digit = name.find_first_of("123456789");
     const auto& profile = Profiles[digit == name.npos ? 0 : (name[digit] - '1') % std::size(Profiles)];
@@ -93,7 +96,7 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
         const float share = 360.0f / float(staying.size()), from = share * float(i), to = from + share;
         const int facets = std::max(1, int(std::ceil(share / 360.0f * LeastSides)));
         const Pose at{Vec3{0, profile[floor].y, 0}, Quat::euler(0, (from + to) / 2, 0)};
-        const Shape wall = shard(profile, 0, floor, from, to, facets);
+        const Shape wall = shard(profile, 0, floor, from, to, facets, gilded);
         standing += wall;
         Prop& foot = whole.place(staying[i]->path(), wall.at(at.inverse()), Spot(at));
         // What it carries lies flat in it, as it lay in the pot.
@@ -116,7 +119,7 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
         const Vec2 middle{(profile[low].x + profile[high].x) / 2, (profile[low].y + profile[high].y) / 2};
         const Pose at{Quat::euler(0, (from + to) / 2, 0) * Vec3{0, middle.y, middle.x},
                       Quat::euler(0, (from + to) / 2, 0)};
-        const Shape wall = shard(profile, low, high, from, to, facets);
+        const Shape wall = shard(profile, low, high, from, to, facets, gilded);
         standing += wall;
         Prop& piece = whole.place(child.path(), wall.at(at.inverse()), Spot(at));
         scatter(piece, middle.y, random);
@@ -129,6 +132,10 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
 
 Prop& pot(Place& place, std::string_view name, const Spot& spot) {
     return breakInto(place, name, spot, false);
+}
+
+Prop& gildedPot(Place& place, std::string_view name, const Spot& spot) {
+    return breakInto(place, name, spot, false, {}, true);
 }
 
 Prop& potWithFind(Place& place, std::string_view name, const Spot& spot) {

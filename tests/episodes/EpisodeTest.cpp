@@ -4,12 +4,15 @@
 #include "app/Game.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "shell/menu/MainMenuT4.h"
 #include "shell/menu/Menu.h"
+#include "shell/save/PlayerSave.h"
 #include "shell/services/GameServices.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Run.h"
@@ -206,6 +209,55 @@ TEST_F(Episode, TheTwinklingStarLeadsToTheCoastsLaunchSiteAndBackHome) {
     player.wait(1.5f);
     EXPECT_TRUE(isEarned(GameServices::achievementSecretLevel));
     EXPECT_EQ(scenesLoadedThroughAds(), std::vector<std::string>{levelSceneName(Menu::TOLVANE_3_SECRET_LEVEL)});
+    EXPECT_EQ(log.problems(), "");
+}
+
+// Three places of the islands hide a leaf each. Found, they show on the menu's portal step, which rises over a button;
+// pressed, it leads to the court of pots. There the coil is burst to its gilded heart, and the visit ends at home.
+TEST_F(Episode, ThreeLeavesRaiseThePortalsStepOverTheWayToTheCourtOfPotsAndBackHome) {
+    startProgram(HomeScene);
+    player.wait(1.5f);
+    // The islands' menu keeps the leaves' step, and so does the last episode's; the others have none, and nothing to
+    // find here.
+    if (!SceneObject::find("portalStepMover")) {
+        EXPECT_NE(Menu::episodeIndex, 3) << "the islands' menu has lost its step";
+        return;
+    }
+    constexpr int LeafLevels[] = {116, 122, 119};
+    constexpr int Leaves[] = {MainMenuT4::CUSTOM_DATA_LEAF_1, MainMenuT4::CUSTOM_DATA_LEAF_2,
+                              MainMenuT4::CUSTOM_DATA_LEAF_3};
+    for (std::size_t i = 0; i < std::size(LeafLevels); ++i) {
+        SCOPED_TRACE(LeafLevels[i]);
+        EXPECT_EQ(PlayerSave::current->customEpisodeData[Leaves[i]], 0);
+        startProgram(levelSceneName(LeafLevels[i]));
+        play(LeafLevels[i]);
+        EXPECT_EQ(PlayerSave::current->customEpisodeData[Leaves[i]], 1) << "its walkthrough took no leaf";
+    }
+
+    startProgram(HomeScene);
+    player.wait(3);
+    for (const char* symbol : {"SSSymbol_1", "SSSymbol_2", "SSSymbol_3"})
+        EXPECT_TRUE(SceneObject::find(symbol) && SceneObject::find(symbol)->activeInHierarchy()) << symbol;
+    const SceneObject& button = *SceneObject::find("SupaSecretButton");
+    const Camera& camera = *SceneObject::find("SceneCamera")->get<Camera>();
+    dragOnScreen(camera.worldToScreenPoint(button.position()).xy(), camera.worldToScreenPoint(button.position()).xy());
+    awaitScene(levelSceneName(Menu::TOLVANE_4_SECRET_LEVEL));
+    walkthroughOf(Menu::TOLVANE_4_SECRET_LEVEL)(player);
+    player.finish();
+    // A first visit leads on to the first place of the episode, as any level outside its order does; from there the
+    // in-level menu leads home.
+    const std::string first = levelSceneName(Menu::playedLevels()[0]);
+    awaitScene(first);
+    player.wait(1);
+    player.pressControl("MenuButton");
+    player.pressControl("ExitButton");
+    awaitScene(HomeScene);
+    player.wait(1.5f);
+    EXPECT_TRUE(isEarned(GameServices::achievementSecretLevel));
+    const std::vector<std::string> loaded = scenesLoadedThroughAds();
+    ASSERT_GE(loaded.size(), 2u);
+    EXPECT_EQ((std::vector(loaded.end() - 2, loaded.end())),
+              (std::vector<std::string>{levelSceneName(Menu::TOLVANE_4_SECRET_LEVEL), first}));
     EXPECT_EQ(log.problems(), "");
 }
 

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Text.h"
+#include "shell/menu/MainMenuT4.h"
 #include "shell/menu/Menu.h"
 #include "shell/save/PlayerSave.h"
 #include "tools/dev/Run.h"
@@ -37,6 +38,17 @@ void writeMenuViews(const std::string& folder) {
     draw("notes");
     startProgram("Outro");
     draw("outro");
+
+    // Where the backdrop keeps the leaves' secret: its symbols, and the step risen over the button.
+    startProgram(HomeScene);
+    if (!SceneObject::find("portalStepMover")) return;
+    for (const int leaf :
+         {MainMenuT4::CUSTOM_DATA_LEAF_1, MainMenuT4::CUSTOM_DATA_LEAF_2, MainMenuT4::CUSTOM_DATA_LEAF_3})
+        PlayerSave::current->customEpisodeData[leaf] = 1;
+    PlayerSave::flush();
+    startProgram(HomeScene);
+    player.wait(2);
+    draw("leaves");
 }
 
 } // namespace tolvane
