@@ -11,7 +11,8 @@ struct Walkthrough119 : Level119 {
     /// walk changes neighbours only, so that the partner, which sinks less deep, passes over no other square.
     static void move(Player& player, const ElementList& squares, const Cells& current,
                      std::initializer_list<std::pair<int, int>> moves) {
-        for (const auto& [from, to] : moves) {
+        for (const auto& move : moves) {
+            const int from = move.first, to = move.second;
             // The game keeps no square picked when it closes, so the pick and its partner are one gesture.
             player.asOneGesture("exchange", [&] {
                 player.tap(squares[std::size_t(PieceSwap::pieceOn(current, from))]);

@@ -34,7 +34,9 @@ struct Walkthrough129 : Level129 {
 
     /// Drops stones in turn: each the column and the button that drops it.
     static void drop(Player& player, const Board& board, std::initializer_list<std::pair<int, std::size_t>> drops) {
-        for (const auto& [column, button] : drops) {
+        for (const auto& drop : drops) {
+            const int column = drop.first;
+            const std::size_t button = drop.second;
             player.slide(board.handle, board.slider, float(column) / 2);
             player.waitUntil([&board, column] { return board.slider->current == float(column) / 2; },
                              "the slider stands over its column");
