@@ -1,6 +1,7 @@
 #include "levels/episode4/129/Level129.h"
 #include "levels/episode4/129/Scene129.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
@@ -27,9 +28,14 @@ constexpr float Pitch = 1.8f, Stone = 0.7f, TrayY = 2.4f, Front = -0.7f;
 /// The stones fall in a plane before the cells' rims, and the slider runs before them, so that none passes another.
 constexpr float StonePlane = -1.05f, SliderPlane = -1.7f;
 
+/// The sign of a stone that slides along its row: an arrow the way that it goes, to the right.
+Shape slidesOn() {
+    return glyphs::arrow(theme().trim).rolled(90).scaled(0.6f).at(0, 0, -0.3f);
+}
+
 Model goldStone(bool sliding) {
     Shape shape = prism(16, Stone, 0.5f, Gold, 0.1f).at(0, -0.25f, 0).tilted(90);
-    if (sliding) shape += glyphs::arrow(theme().trim).scaled(0.6f).at(0, 0, -0.3f);
+    if (sliding) shape += slidesOn();
     return shape;
 }
 
@@ -40,7 +46,10 @@ Model darkStone() {
 /// What a cell of the pattern asks for, as the plaque draws it.
 Shape askedFor(int wanted) {
     if (wanted == 0) return prism(16, 0.45f, 0.2f, Gold, 0.05f).tilted(90);
-    if (wanted == 1) return box({0.8f, 0.8f, 0.2f}, theme().panel.shaded(0.5f), 0.05f);
+    // A dark square with a pale edge, so that it stands out from the plaque behind it.
+    if (wanted == 1)
+        return box({0.8f, 0.8f, 0.2f}, theme().panel.shaded(0.25f), 0.05f) +
+               rim(rectangle(0.86f, 0.86f), 0.08f, 0.22f, theme().stone.shaded(1.3f));
     return ring(0.3f, 0.42f, 0.15f, theme().ink.shaded(0.6f), 12);
 }
 
@@ -88,6 +97,16 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
     for (int i = 0; i < cells; ++i)
         bed += rim(rectangle(Pitch - 0.3f, Pitch - 0.3f), 0.12f, 0.2f, theme().trim)
                    .at(cell(i).x, cell(i).y, Front + 0.2f);
+    // Where a sliding stone goes aside when it cannot fall, a gold arrow between the two cells shows the way.
+    for (int i = 0; i < int(board.slidingPaths.size()); ++i) {
+        const int aside = board.slidingPaths[std::size_t(i)];
+        if (aside < 0) continue;
+        const Vec3 from = cell(i), to = cell(aside);
+        bed += glyphs::chevron(Gold)
+                   .rolled(to.x > from.x ? 90.f : -90.f)
+                   .scaled(0.6f)
+                   .at((from.x + to.x) / 2, (from.y + to.y) / 2, Front);
+    }
     face.place(named(look, "Puzzle"), bed).untouchable();
     Shape plaque;
     for (int i = 0; i < cells; ++i)
@@ -146,7 +165,12 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
     Place& blacks = look.number == 3 ? static_cast<Place&>(face) : yellows;
     for (int k = 0; k < stones; ++k) {
         const Spot inTray = root.world(Spot(exit(k % 3) + Vec3{0, 0, 0.1f * float(k / 3)}));
-        yellows.place(named(look, "Yellow", k, true), goldStone(false), yellows.local(inTray)).untouchable();
+        Prop& yellow = yellows.place(named(look, "Yellow", k, true), goldStone(false), yellows.local(inTray));
+        yellow.untouchable();
+        // A stone dropped to slide carries the sliding sign for as long as it may slide.
+        if (!board.sliding.empty())
+            showWhile(yellow.attach(named(look, "YellowSlides", k, true), slidesOn()),
+                      [&board, k] { return board.sliding[std::size_t(k)] == 0; });
         blacks.place(named(look, "Black", k, true), darkStone(), blacks.local(inTray)).untouchable();
     }
 }

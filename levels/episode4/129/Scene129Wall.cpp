@@ -8,8 +8,11 @@
 #include "scenery/props/Controls.h"
 #include "scenery/props/Fixtures.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The wall of wires in the basement: bronze wires on a dark board from a lamp that always burns at the left, through
 // buttons and a three-stop slider, to six triangles at the right, numbered by pips in the order in which they must
@@ -24,33 +27,153 @@ using L = Level129;
 namespace {
 
 constexpr float PanelY = 7, WireWidth = 0.16f, ButtonRadius = 0.38f;
+/// How far a button's face stands out from where it is placed.
+constexpr float ButtonFace = 0.56f;
 /// The board is drawn on a grid of 20 by 12 and laid on a face half as wide and nine tenths as high.
 constexpr Vec2 Squeeze{0.5f, 0.9f};
 
-/// Where each button stands on the board.
-constexpr std::array<Vec2, 12> Buttons{{{-7, 3},
-                                        {-7, -1},
-                                        {2.5f, 4.5f},
-                                        {2.5f, 1.5f},
-                                        {2.5f, -1.5f},
-                                        {-4.6f, 1},
-                                        {5.6f, -3},
-                                        {5.6f, 1.5f},
-                                        {5.6f, -1.5f},
-                                        {5.6f, 4.5f},
-                                        {5.6f, 3},
-                                        {5.6f, 0}}};
+/// Where each button stands on the board: the two that take the lamp's current at the left, the one between their
+/// wires, three in the middle column and six in the column before the triangles, each on its triangle's row.
+constexpr std::array<Vec2, 12> Buttons{{{-7, -1},
+                                        {-7, 3},
+                                        {3.3f, 4.5f},
+                                        {3.3f, 0},
+                                        {3.3f, -1.5f},
+                                        {-5.7f, 1},
+                                        {6.3f, -3},
+                                        {6.3f, 1.5f},
+                                        {6.3f, -1.5f},
+                                        {6.3f, 4.5f},
+                                        {6.3f, 3},
+                                        {6.3f, 0}}};
 constexpr Vec2 Source{-9.6f, 1};
-constexpr float SliderY = -4.5f, TriangleX = 8.6f, TriangleStep = 1.5f;
+constexpr float SliderX = -2, SliderY = -4.3f, TriangleX = 9, TriangleStep = 1.5f;
+/// A wire stops this far short of a button's middle, across and along, so that the button fills the gap it closes.
+constexpr Vec2 Gap{0.95f, 0.6f};
+/// The contacts of each stop lie this far above and below the slider's track, where its block touches both.
+constexpr float ContactReach = 0.95f;
+/// The lanes under the slider that carry its stops' current to the right.
+constexpr float LaneA = -5.35f, LaneB = -5.75f, LaneC = -6.15f;
+/// How far a wire bows over another that it crosses without touching it.
+constexpr float Hop = 0.3f;
+
+/// The grid sits a little left of the board's middle, to leave room for the triangles' pips at its right.
+constexpr float GridShift = -1.0f;
 
 Vec2 onFace(Vec2 grid) {
-    return {grid.x * Squeeze.x, grid.y * Squeeze.y + PanelY};
+    return {(grid.x + GridShift) * Squeeze.x, grid.y * Squeeze.y + PanelY};
 }
 
-/// A wire's run from one point to another, across and then along, turning at the midway.
-Shape run(Vec2 from, Vec2 to, Paint paint) {
-    const float middle = (from.x + to.x) / 2;
-    return stroke({from, {middle, from.y}, {middle, to.y}, to}, WireWidth, 0.08f, paint);
+Vec2 button(int b) {
+    return Buttons[std::size_t(b)];
+}
+Vec2 leftOf(int b) {
+    return button(b) - Vec2{Gap.x, 0};
+}
+Vec2 rightOf(int b) {
+    return button(b) + Vec2{Gap.x, 0};
+}
+
+/// One run of a wire on the board's grid, with square turns.
+struct Run {
+    int wire;
+    std::vector<Vec2> points;
+};
+
+/// The wall's wiring as the logic's rules have it: each button sits in a gap of the wire that it lets through, and
+/// each stop of the slider has a contact for the wire that it reads above the track and one for the wire that it
+/// drives below.
+std::vector<Run> wiring(const std::array<float, 3>& stop) {
+    const Vec2 top0{stop[0], SliderY + ContactReach}, top1{stop[1], SliderY + ContactReach},
+        top2{stop[2], SliderY + ContactReach};
+    const Vec2 low0{stop[0], SliderY - ContactReach}, low1{stop[1], SliderY - ContactReach},
+        low2{stop[2], SliderY - ContactReach};
+    const float triangleEnd = TriangleX - 1.1f;
+    const auto toTriangle = [&](int wire, int b) { return Run{wire, {rightOf(b), {triangleEnd, button(b).y}}}; };
+    return {
+        // The lamp feeds the two buttons at the left.
+        {5, {Source + Vec2{0.9f, 0}, {-8.4f, 1}, {-8.4f, 3}, leftOf(1)}},
+        {5, {{-8.4f, 1}, {-8.4f, -1}, leftOf(0)}},
+        // Button 1 lets the lamp into the upper wire, which runs to the right and down to the slider's right stop.
+        {3, {rightOf(1), leftOf(10)}},
+        {3, {{-5.7f, 3}, button(5) + Vec2{0, Gap.y}}},
+        {3, {{stop[2], 3}, top2}},
+        // Button 0 lets it into the lower wire, which reaches the two left stops and the middle column.
+        {4, {rightOf(0), {1.2f, -1}, {1.2f, 0}, leftOf(3)}},
+        {4, {{-5.7f, -1}, button(5) - Vec2{0, Gap.y}}},
+        {4, {{stop[0], -1}, top0}},
+        {4, {{stop[1], -1}, top1}},
+        // What the stops drive leaves below the track.
+        {0, {low2, {stop[2], LaneA}, {2, LaneA}, {2, 4.5f}, leftOf(2)}},
+        {0, {{2, -1.5f}, leftOf(4)}},
+        {8, {low1, {stop[1], LaneB}, {4.75f, LaneB}, {4.75f, 1.5f}, leftOf(7)}},
+        {6, {low0, {stop[0], LaneC}, {5.15f, LaneC}, {5.15f, -3}, leftOf(6)}},
+        // The middle column to the last.
+        {2, {rightOf(2), leftOf(9)}},
+        {7, {rightOf(3), leftOf(11)}},
+        {1, {rightOf(4), leftOf(8)}},
+        // The last column to the triangles.
+        toTriangle(9, 9),
+        toTriangle(10, 10),
+        toTriangle(11, 7),
+        toTriangle(12, 11),
+        toTriangle(13, 8),
+        toTriangle(14, 6),
+    };
+}
+
+bool within(float value, float from, float to) {
+    constexpr float Margin = 0.05f;
+    return value > std::min(from, to) + Margin && value < std::max(from, to) - Margin;
+}
+
+/// A run as it is laid on the face: where an upright stretch crosses another wire's level stretch it bows over it, so
+/// that a crossing never reads as a join.
+std::vector<Vec2> laid(const Run& run, const std::vector<Run>& all) {
+    std::vector<Vec2> points{onFace(run.points.front())};
+    for (std::size_t k = 1; k < run.points.size(); ++k) {
+        const Vec2 a = run.points[k - 1], b = run.points[k];
+        if (a.x == b.x) {
+            std::vector<float> crossings;
+            for (const Run& other : all) {
+                if (other.wire == run.wire) continue;
+                for (std::size_t j = 1; j < other.points.size(); ++j) {
+                    const Vec2 c = other.points[j - 1], d = other.points[j];
+                    if (c.y == d.y && within(a.x, c.x, d.x) && within(c.y, a.y, b.y)) crossings.push_back(c.y);
+                }
+            }
+            const float way = b.y > a.y ? 1.f : -1.f;
+            std::ranges::sort(crossings, [way](float p, float q) { return p * way < q * way; });
+            for (const float y : crossings) {
+                const Vec2 at = onFace({a.x, y});
+                // Half a circle, in steps of thirty degrees.
+                constexpr float Half = 0.5f, Most = 0.866f;
+                for (const Vec2 bow : {Vec2{0, -1}, Vec2{Half, -Most}, Vec2{Most, -Half}, Vec2{1, 0}, Vec2{Most, Half},
+                                       Vec2{Half, Most}, Vec2{0, 1}})
+                    points.push_back(at + Vec2{bow.x * Hop, bow.y * way * Hop});
+            }
+        }
+        points.push_back(onFace(b));
+    }
+    return points;
+}
+
+/// Where a run of a wire branches from another run of the same wire: a join, marked with a dot.
+std::vector<std::pair<int, Vec2>> joins(const std::vector<Run>& all) {
+    std::vector<std::pair<int, Vec2>> dots;
+    for (const Run& run : all)
+        for (const Vec2 end : {run.points.front(), run.points.back()})
+            for (const Run& other : all) {
+                if (&other == &run || other.wire != run.wire) continue;
+                for (std::size_t j = 1; j < other.points.size(); ++j) {
+                    const Vec2 c = other.points[j - 1], d = other.points[j];
+                    const bool onLevel = c.y == d.y && end.y == c.y && within(end.x, c.x, d.x);
+                    const bool onUpright = c.x == d.x && end.x == c.x && within(end.y, c.y, d.y);
+                    const bool atCorner = j < other.points.size() - 1 && end.x == d.x && end.y == d.y;
+                    if (onLevel || onUpright || atCorner) dots.emplace_back(run.wire, onFace(end));
+                }
+            }
+    return dots;
 }
 
 /// Whether the wall's element is on, as the logic counts it.
@@ -71,47 +194,45 @@ void buildWall(Scene& scene, View& basement) {
     panel.untouchable();
 
     // The slider's three stops at the foot of the board, as far apart as the finger takes it.
-    const float travel = panel.fingerTravel(1, Spot(0, SliderY, -0.6f), Vec3::right);
-    std::array<Vec2, 3> contacts{};
+    const float sliderX = onFace({SliderX, 0}).x, trackY = SliderY * Squeeze.y + PanelY;
+    const float travel = panel.fingerTravel(1, Spot(sliderX, trackY, -0.6f), Vec3::right);
+    std::array<float, 3> stops{};
     for (int k = 0; k < 3; ++k) {
-        contacts[std::size_t(k)] = {float(k - 1) * travel / 2, SliderY * Squeeze.y + PanelY};
-        panel
-            .place("puzzleBigSliderPos" + std::to_string(k), {},
-                   Spot(contacts[std::size_t(k)].x, SliderY + PanelY, -0.5f))
-            .untouchable();
+        const float x = sliderX + float(k - 1) * travel / 2;
+        stops[std::size_t(k)] = x / Squeeze.x - GridShift;
+        panel.place("puzzleBigSliderPos" + std::to_string(k), {}, Spot(x, trackY, -0.5f)).untouchable();
+        // A notch in the track at each stop.
+        panel.decorate(box({0.12f, 0.55f, 0.1f}, theme().trim.shaded(1.4f), 0.02f), Spot(x, trackY, -0.3f));
     }
-    Prop& slider = panel.place("puzzleBigSlider", touchable(block({1.2f, 1.2f, 0.6f}, theme().trim), 0.2f),
-                               Spot(-travel / 2, contacts[0].y, -0.6f));
+    Prop& slider = panel.place("puzzleBigSlider", touchable(block({1.2f, 1.2f, 0.6f}, theme().trim.shaded(1.8f)), 0.2f),
+                               Spot(sliderX - travel / 2, trackY - 0.6f, -0.6f));
     slider.slides({travel, 0, 0}).from(close);
-    slider.place("puzzleBigSliderActive", props::light(0.3f), Spot(0, 0, -0.35f)).untouchable();
-    panel.decorate(box({travel + 2, 0.3f, 0.2f}, theme().trim.shaded(0.6f), 0.05f), Spot(0, contacts[0].y, -0.25f));
+    // The block carries a bar from the contact above the track to the one below, as its lamp shows.
+    slider.decorate(box({0.16f, 1.85f, 0.1f}, theme().stone.shaded(0.8f), 0.02f), Spot(0, 0.6f, -0.32f));
+    slider.place("puzzleBigSliderActive", props::light(0.3f), Spot(0, 0.6f, -0.35f)).untouchable();
+    showWhile(slider.attach("puzzleBigSliderLit", glyphs::dot(shining(Energy)).scaled(0.5f), Spot(0, 0.6f, -0.75f)),
+              [] { return L::puzzleBigSliderActive && L::isOn(L::puzzleBigSliderActive); });
+    panel.decorate(box({travel + 2, 0.3f, 0.2f}, theme().trim.shaded(0.6f), 0.05f), Spot(sliderX, trackY, -0.25f));
 
     // Every wire runs from what lights it to what it feeds, as the logic's rules say.
-    const auto node = [&](int button) { return onFace(Buttons[std::size_t(button)]); };
-    const Vec2 source = onFace(Source);
-    const auto triangle = [](std::size_t t) { return onFace({TriangleX, 4.5f - TriangleStep * float(t)}); };
+    const std::vector<Run> runs = wiring(stops);
     std::array<Shape, 15> wires, lit;
-    for (int w = 0; w < 15; ++w) {
-        // Where the wire starts: at the lamp, at a stop of the slider, or at the button of its rule.
-        std::vector<Vec2> starts;
-        for (std::size_t stop = 0; stop < 3; ++stop)
-            if (L::basementPuzzleSliderWire[stop][1] == w) starts.push_back(contacts[stop] + Vec2{0, -0.7f});
-        for (const auto [feed, button] : L::basementPuzzleWireButton[std::size_t(w)])
-            starts.push_back(button < 0 ? source : node(button) + Vec2{ButtonRadius, 0});
-        // Where it leads: to the buttons of the rules that it feeds, to the stops that read it, to its triangle.
-        std::vector<Vec2> ends;
-        for (int other = 0; other < 15; ++other)
-            for (const auto [feed, button] : L::basementPuzzleWireButton[std::size_t(other)])
-                if (feed == w && button >= 0) ends.push_back(node(button) - Vec2{ButtonRadius, 0});
-        for (std::size_t stop = 0; stop < 3; ++stop)
-            if (L::basementPuzzleSliderWire[stop][0] == w) ends.push_back(contacts[stop] + Vec2{0, 0.7f});
-        for (std::size_t t = 0; t < 6; ++t)
-            if (L::basementPuzzleOrder[t] == w) ends.push_back(triangle(t) - Vec2{0.5f, 0});
-        for (const Vec2 from : starts)
-            for (const Vec2 to : ends) {
-                wires[std::size_t(w)] += run(from, to, theme().stone.shaded(0.8f));
-                lit[std::size_t(w)] += run(from, to, shining(Energy));
-            }
+    for (const Run& run : runs) {
+        const std::vector<Vec2> points = laid(run, runs);
+        wires[std::size_t(run.wire)] += stroke(points, WireWidth, 0.08f, theme().stone.shaded(0.8f));
+        lit[std::size_t(run.wire)] += stroke(points, WireWidth, 0.08f, shining(Energy));
+    }
+    // A contact pad at both ends of each stop, on the wire that reaches it.
+    for (std::size_t stop = 0; stop < 3; ++stop)
+        for (const auto& [wire, y] : {std::pair{L::basementPuzzleSliderWire[stop][0], SliderY + ContactReach},
+                                      std::pair{L::basementPuzzleSliderWire[stop][1], SliderY - ContactReach}}) {
+            const Vec2 pad = onFace({stops[stop], y});
+            wires[std::size_t(wire)] += box({0.42f, 0.16f, 0.08f}, theme().stone.shaded(0.8f)).at(pad.x, pad.y, 0);
+            lit[std::size_t(wire)] += box({0.42f, 0.16f, 0.08f}, shining(Energy)).at(pad.x, pad.y, 0);
+        }
+    for (const auto& [wire, dot] : joins(runs)) {
+        wires[std::size_t(wire)] += glyphs::dot(theme().stone.shaded(0.8f)).scaled(0.42f).at(dot.x, dot.y, -0.05f);
+        lit[std::size_t(wire)] += glyphs::dot(shining(Energy)).scaled(0.42f).at(dot.x, dot.y, -0.05f);
     }
     for (int w = 0; w < 15; ++w) {
         const std::string name = "puzleBigWire" + std::string(w < 10 ? "0" : "") + std::to_string(w);
@@ -123,19 +244,24 @@ void buildWall(Scene& scene, View& basement) {
         showWhile(wire.attach(name + "Lit", lit[std::size_t(w)].scaled({1, 1, 1.5f}), Spot(0, 0, -0.03f)),
                   onWhile(L::puzleBigWireList, std::size_t(w)));
     }
-    panel.decorate(disc(0.45f, 0.2f, shining(Energy), 16).tilted(90).at(source.x, source.y, -0.5f));
+    const Vec2 source = onFace(Source);
+    panel.decorate(glyphs::dot(shining(Energy)).scaled(0.65f).at(source.x, source.y, -0.55f));
 
     for (int b = 0; b < 12; ++b) {
-        const Vec2 spot = node(b);
+        const Vec2 spot = onFace(button(b));
         panel.decorate(props::buttonFrame(ButtonRadius), Spot(spot.x, spot.y, -0.4f));
-        panel
-            .place("puzzleBigButton" + std::string(b < 10 ? "0" : "") + std::to_string(b), props::button(ButtonRadius),
-                   Spot(spot.x, spot.y, -0.35f))
-            .slides({0, 0, 0.2f})
-            .from(close)
-            .touch(0.05f);
+        const std::string name = "puzzleBigButton" + std::string(b < 10 ? "0" : "") + std::to_string(b);
+        // Each button bears a bar across the gap in its wire, upright for the one between the two left wires; pressed
+        // in, it closes the gap and glows with the current that it lets through.
+        const Vec3 bar = b == 5 ? Vec3{0.14f, 0.95f, 0.06f} : Vec3{0.95f, 0.14f, 0.06f};
+        Prop& pressed = panel.place(name, props::button(ButtonRadius, box(bar, theme().stone.shaded(0.45f), 0.01f)),
+                                    Spot(spot.x, spot.y, -0.35f));
+        pressed.slides({0, 0, 0.2f}).from(close).touch(0.05f);
+        showWhile(pressed.attach(name + "Lit", box(bar, shining(Energy), 0.01f), Spot(0, 0, -ButtonFace)),
+                  onWhile(L::puzzleBigButtonList, std::size_t(b)));
     }
     // The triangles, each with its pips: the order in which they must light.
+    const auto triangle = [](std::size_t t) { return onFace({TriangleX, 4.5f - TriangleStep * float(t)}); };
     for (std::size_t t = 0; t < 6; ++t) {
         const Vec2 at = triangle(t);
         Prop& triangle =
@@ -145,7 +271,7 @@ void buildWall(Scene& scene, View& basement) {
         showWhile(triangle.attach("puzleBigTriangleLit" + std::to_string(t + 1),
                                   glyphs::triangle(shining(Gold)).scaled(0.6f), Spot(0, 0, -0.05f)),
                   onWhile(L::puzleBigTriangleList, t));
-        panel.decorate(glyphs::pips(int(t) + 1, Gold).scaled(0.5f), Spot(at.x + 0.9f, at.y, -0.5f));
+        panel.decorate(glyphs::pips(int(t) + 1, Gold).scaled(0.7f), Spot(at.x + 0.95f, at.y, -0.5f));
     }
 
     // The little panel at the board's left, which slides aside from the third note.
@@ -154,11 +280,13 @@ void buildWall(Scene& scene, View& basement) {
         .glides({0, 2.4f, 0})
         .untouchable();
     scene.place("note3", props::note(), base.world(note)).from(close);
-    // Over it the builders carved which triangles open it, and in what order: one pip, three, four.
+    // Over it the builders carved on a tablet which triangles open it, and in what order: one pip, three, four.
+    const Spot tablet = note.moved(-0.15f, 4.2f, -0.15f);
+    base.decorate(plate(1.55f, 5.9f, 0.12f, theme().trim.shaded(0.7f)), tablet);
     const Shape order =
-        glyphs::pips(1, Gold).scaled(0.55f).at(0, 1.9f) + glyphs::pips(3, Gold).scaled(0.55f).at(0, 0.9f) +
-        glyphs::pips(4, Gold).scaled(0.55f).at(0, -0.1f) + glyphs::triangle(Gold).scaled(0.45f).at(0, -1.1f);
-    base.decorate(order, note.moved(0, 3.2f, -0.2f));
+        glyphs::pips(1, Gold).scaled(1.2f).at(0, 2.15f) + glyphs::pips(3, Gold).scaled(1.2f).at(0, 0.75f) +
+        glyphs::pips(4, Gold).scaled(1.2f).at(0, -0.65f) + glyphs::triangle(Gold).scaled(0.9f).at(0, -2.1f);
+    base.decorate(order, tablet.moved(0, 0, -0.14f));
     props::pot(scene, "Pot41", onWay(-10, Layout::FloorB, Layout::TempleZ + 6)).from(basement);
 }
 
