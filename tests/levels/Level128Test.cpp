@@ -20,7 +20,8 @@ using Items = Level128::Items;
 using Quest = Level128::Quest;
 
 /// The level's elements as its start leaves them, each on an object of its own at the root. Tile k of wave board b
-/// stands at (k / 100, 10 b, 0), its cell's place, as near as in a board's space; tile k of slider board b at (k, 100 + 10 b, 0).
+/// stands at (k / 100, 10 b, 0), its cell's place, as near as in a board's space; tile k of slider board b at (k, 100 +
+/// 10 b, 0).
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
         PlayerSave::current = std::make_unique<PlayerSave>();
