@@ -16,6 +16,7 @@
 #include "levels/episode4/124/Level124.h"
 #include "levels/episode4/126/Level126.h"
 #include "levels/episode4/127/Level127.h"
+#include "levels/episode4/128/Level128.h"
 #include "levels/episode4/131/Level131.h"
 
 namespace tolvane {
@@ -40,6 +41,8 @@ void registerEpisode4() {
         levelRow<Level127>(127, 1),
         levelRow<Level131>(131, 1),
         levelRow<Level123>(123),
+        // The two moving islands, which stand in no play order.
+        levelRow<Level128>(128, 1),
     });
     // clang-format on
 }
