@@ -92,27 +92,22 @@ struct BareLevel : LevelLogic<Level> {
     struct Swap {
         int blocker, with;
     };
-    using WaveMove = std::variant<Press, Swap>;
-    static void play(int board, const std::vector<WaveMove>& moves) {
-        for (const WaveMove& move : moves)
-            if (const Press* p = std::get_if<Press>(&move))
-                press(board, p->button);
-            else
-                exchange(board, std::get<Swap>(move).blocker, std::get<Swap>(move).with);
-    }
     struct Stop {
         int stop;
     };
     struct Walk {
         int piece, emptyTile;
     };
+    using WaveMove = std::variant<Press, Swap>;
     using SliderMove = std::variant<Stop, Walk>;
-    static void play(int board, const std::vector<SliderMove>& moves) {
-        for (const SliderMove& move : moves)
-            if (const Stop* s = std::get_if<Stop>(&move))
-                slideTo(board, s->stop);
-            else
-                walk(board, std::get<Walk>(move).piece, std::get<Walk>(move).emptyTile);
+    static void make(int board, Press move) { press(board, move.button); }
+    static void make(int board, Swap move) { exchange(board, move.blocker, move.with); }
+    static void make(int board, Stop move) { slideTo(board, move.stop); }
+    static void make(int board, Walk move) { walk(board, move.piece, move.emptyTile); }
+    /// A board's moves in turn, each left to settle.
+    template <class Move>
+    static void play(int board, const std::vector<Move>& moves) {
+        for (const Move& move : moves) std::visit([board](auto step) { make(board, step); }, move);
     }
 
     const TempDataFolder folder;
