@@ -121,13 +121,13 @@ void laySliderBoard(int number, Prop& board, View& close) {
     const float width = right - left + p + 0.4f, centre = (left + right) / 2;
     Prop& handle = board.place(handleName, {}, Spot(centre, rowY, -0.1f));
     handle.slides({2 * p, 0, 0});
-    handle.decorate(box({width, p + 1.4f, 0.3f}, theme().trim, 0.05f), Spot(0, 0.5f, 0.25f));
+    handle.decorate(box({width, p + 0.9f, 0.3f}, theme().trim, 0.05f), Spot(0, 0.75f, 0.25f));
     handle.decorate(stroke({{left - centre, 0}, {right - centre, 0}}, 0.45f, 0.1f, theme().trim.shaded(0.5f)),
                     Spot(0, 0, -0.05f));
     for (int cell = 0; cell < handleCells; ++cell)
         handle.decorate(pipsOf(b.correct[std::size_t(cell)], Gold).scaled(0.6f),
                         Spot(cells[std::size_t(cell)].x - centre, p / 2 + 0.55f, -0.05f));
-    handle.touch(Vec3{width, 1.1f, 0.6f}, Vec3{0, p / 2 + 0.55f, -0.2f}).from(close);
+    handle.touchShape().from(close);
     board
         .place(std::string("Slider") + letter, box({1.1f, p + 1.2f, 0.6f}, Accent, 0.1f),
                Spot(right + p / 2 + 0.8f, rowY + 0.5f, -0.3f))
@@ -137,7 +137,7 @@ void laySliderBoard(int number, Prop& board, View& close) {
     for (std::size_t tile = 0; tile < b.paths.size(); ++tile)
         board
             .place(tileName(std::string("SliderTile") + letter + "_", number, int(tile)),
-                   touchable(sliderPiece(b.values[tile], size), 0.05f), Spot(cells[tile].x, cells[tile].y, -0.3f))
+                   touchable(sliderPiece(b.values[tile], size)), Spot(cells[tile].x, cells[tile].y, -0.3f))
             .from(close)
             .touchShape();
 }
@@ -391,7 +391,7 @@ void buildIslandA(Scene& scene) {
     Prop& board2 = rock.place("PuzzleA2", {}, board2At);
     View& close2 = board2.closeUp("camPuzzleA2", sliderView(1));
     laySliderBoard(1, board2, close2);
-    close1.zoom("PuzzleA2Zoom", board1.world(Spot(2, -4.5f, -1)).position).alsoFrom(home);
+    close1.closeZoom("PuzzleA2Zoom", board1.world(Spot(2, -4.8f, 0)).position).alsoFrom(home);
     scene.via("PuzzleA2Zoom", 0, rock.world(Spot(-5, View::EyeHeight + 2, -8)).position, board2.world(Spot{}).position);
 
     // The third board, with the key behind it, and the zip line home.
@@ -402,7 +402,7 @@ void buildIslandA(Scene& scene) {
     board3.slides({0, 3, 0});
     View& close3 = board3.closeUp("camPuzzleA3", sliderView(2), {}, 3);
     laySliderBoard(2, board3, close3);
-    close2.zoom("PuzzleA3Zoom", board2.world(Spot(2, -4.5f, -1)).position);
+    close2.closeZoom("PuzzleA3Zoom", board2.world(Spot(2, -4.8f, 0)).position);
     rock.place("AKeyPickUp", props::key(KeyOutline, glyphs::pips(1, Gold)), board3At.moved(0, -4.9f, -0.5f))
         .item(L::itemKinds[L::Items::KeyA])
         .from(close3)
@@ -425,7 +425,7 @@ void buildIslandA(Scene& scene) {
     cube.place("note2cubeDoor", box({2.4f, 2.4f, 0.3f}, Lacquer, 0.05f), Spot(0, 1.5f, -1.6f))
         .slides({0, 2.6f, 0})
         .untouchable();
-    cube.place("note2", props::note(), Spot(0, 1.4f, -1.2f)).from(home);
+    cube.place("note2", props::note(), Spot(0, 0.8f, -1.3f)).from(home);
     props::pot(rock, "Pot21", Spot(-16, 0, -9)).from(home);
     props::pot(rock, "Pot30", Spot(-16, 0, 3)).from(home);
 }
@@ -466,7 +466,7 @@ void buildIslandB(Scene& scene) {
     Prop& board2 = rock.place("PuzzleB2", {}, board2At);
     View& close2 = board2.closeUp("camPuzzleB2", {17, 12});
     layWaveBoard(1, board2, close2);
-    close1.zoom("PuzzleB2Zoom", board1.world(Spot(-2.5f, -5, -1)).position);
+    close1.closeZoom("PuzzleB2Zoom", board1.world(Spot(-2.5f, -5.2f, 0)).position);
     scene.via("PuzzleB2Zoom", 0, rock.world(Spot(5, View::EyeHeight + 2, -8)).position, board2.world(Spot{}).position);
 
     const Spot board3At(-BoardX - 1, BaseTop + 1 + BoardHeight + 1, BoardZ - 2);
@@ -476,7 +476,7 @@ void buildIslandB(Scene& scene) {
     board3.slides({0, 3, 0});
     View& close3 = board3.closeUp("camPuzzleB3", {20, 18}, {}, 3);
     layWaveBoard(2, board3, close3);
-    close2.zoom("PuzzleB3Zoom", board2.world(Spot(-2.5f, -6.5f, -1)).position);
+    close2.closeZoom("PuzzleB3Zoom", board2.world(Spot(-2.5f, -7, 0)).position);
     rock.place("BKeyPickUp", props::key(KeyOutline, glyphs::pips(2, Gold)), board3At.moved(0, -7.4f, -0.5f))
         .item(L::itemKinds[L::Items::KeyB])
         .from(close3)
@@ -494,7 +494,7 @@ void buildIslandB(Scene& scene) {
         rock.place("StatueCircle", prism(8, 1.6f, 4, theme().stone.shaded(1.1f)) + leafMark(2, Gold).at(0, 2.5f, -1.7f),
                    Spot(-12, 0, -4));
     statue.swings(360, Vec3::up).from(home).touch(0.2f);
-    Prop& door = rock.place("note3Door", box({2.4f, 3, 0.3f}, Lacquer, 0.05f), Spot(-7, 0, -5));
+    Prop& door = rock.place("note3Door", box({2.4f, 3, 0.3f}, Lacquer, 0.05f), Spot(-4, 0, -5));
     door.swings(-110, Vec3::up, {-1.2f, 0, 0}).untouchable();
     door.place("note3col", {}, Spot(0, 1.5f, 0)).untouchable();
     door.place("note3", props::note(), Spot(0, 1.5f, 0.3f).yawed(180)).from(home);
@@ -506,7 +506,7 @@ void buildPots(Scene& scene) {
     const View& fork = scene.destination("BridgeZoom");
     const View& pier = scene.destination("IslandCrossZoom");
     const View& top = scene.destination("PortalZoom");
-    props::pot(scene, "Pot20", onWay(-7, 0, ForkZ - 10)).from(fork);
+    props::pot(scene, "Pot20", onWay(-6, 0, ForkZ - 20)).from(fork);
     props::pot(scene, "Pot22", onWay(6, 0, ForkZ - 16)).from(fork);
     props::potWithFind(scene, "Pot40", onWay(-7, 0, PierZ - 8)).from(pier);
     // Folded small enough to lie inside the pot's foot, clear of the wall as it flies off.
