@@ -144,10 +144,21 @@ struct Walkthrough128 : Level128 {
 
         player.quest(Quest::SolveRightPuzzle2);
         player.tap(PuzzleB2Zoom);
+        player.clue({.question = "On the second board of the island with the platforms, in which cells of the grid "
+                                 "must the numbered tiles end?",
+                     .puzzle = camPuzzleB2,
+                     .shownIn = {camPuzzleB2},
+                     .answer = "Bottom row: one pip on the left, three pips in the middle, two pips on the right"});
         playWaves(player, 1, waves[1]);
 
         player.quest(Quest::SolveRightPuzzle3_GetKeyB);
         player.tap(PuzzleB3Zoom);
+        player.clue({.question = "On the third board, in which cells of the four-by-four grid must the numbered tiles "
+                                 "end?",
+                     .puzzle = camPuzzleB3,
+                     .shownIn = {camPuzzleB3},
+                     .answer = "Along the diagonal from the top right: three pips, then two pips, then four pips, then "
+                               "one pip at the bottom left"});
         playWaves(player, 2, waves[2]);
         player.waitUntil([] { return PuzzleB3->current >= 0.5f; }, "the board has slid aside from the key");
         player.tap(BKeyPickUp);
