@@ -177,7 +177,7 @@ void layWaveBoard(int number, Prop& board, View& close) {
     }
     // The asked numbers, each on the frame's edge beside its cell's column and row, where a tile never covers it.
     Shape asked;
-    const float mapPitch = 0.8f;
+    const float mapPitch = 1.05f;
     asked += plate(rectangle(float(b.columns) * mapPitch + 0.4f, float(b.rows) * mapPitch + 0.4f), 0.1f, theme().panel,
                    0.03f);
     for (int cell = b.blockers; cell < int(b.correct.size()); ++cell) {
@@ -186,7 +186,7 @@ void layWaveBoard(int number, Prop& board, View& close) {
         asked += rim(rectangle(mapPitch - 0.08f, mapPitch - 0.08f), 0.04f, 0.12f, theme().trim.shaded(1.8f))
                      .at(at.x, at.y, -0.05f);
         if (const int want = b.correct[std::size_t(cell)]; want > 0)
-            asked += pipsOf(want, Gold).scaled(0.3f).at(at.x, at.y, -0.12f);
+            asked += pipsOf(want, Gold).scaled(0.42f).at(at.x, at.y, -0.12f);
     }
     board.decorate(asked, Spot(width / 2 + float(b.columns) * mapPitch / 2 + 1.2f,
                                height / 2 - 0.3f - float(b.rows) * mapPitch / 2, 0));
@@ -454,7 +454,7 @@ void buildIslandB(Scene& scene) {
     const Spot board1At(BoardX, BaseTop + BoardHeight, BoardZ - 2);
     platform2.decorate(boardStand(11, BoardHeight + 3), platform2.local(rock.world(Spot(BoardX, BaseTop, BoardZ - 2))));
     Prop& board1 = rock.place("PuzzleB1", {}, board1At);
-    View& close1 = board1.closeUp("camPuzzleB1", {15, 10}, Spot(-0.5f, 0, 0));
+    View& close1 = board1.closeUp("camPuzzleB1", {16, 10}, Spot(0, 0, 0));
     layWaveBoard(0, board1, close1);
     home.zoom("PuzzleB1Zoom", rock.world(Spot(BoardX, 1.5f, -3)).position);
     const Vec3 board1Seen = board1.world(Spot{}).position;
@@ -464,7 +464,7 @@ void buildIslandB(Scene& scene) {
     const Spot board2At(0, BaseTop + 1 + BoardHeight, BoardZ - 2);
     platform3.decorate(boardStand(12, BoardHeight + 4), platform3.local(rock.world(Spot(0, BaseTop + 1, BoardZ - 2))));
     Prop& board2 = rock.place("PuzzleB2", {}, board2At);
-    View& close2 = board2.closeUp("camPuzzleB2", {17, 12});
+    View& close2 = board2.closeUp("camPuzzleB2", {18.5f, 12});
     layWaveBoard(1, board2, close2);
     close1.closeZoom("PuzzleB2Zoom", board1.world(Spot(-2.5f, -5.2f, 0)).position);
     scene.via("PuzzleB2Zoom", 0, rock.world(Spot(5, View::EyeHeight + 2, -8)).position, board2.world(Spot{}).position);
@@ -474,7 +474,7 @@ void buildIslandB(Scene& scene) {
                        platform3.local(rock.world(Spot(-BoardX - 1, BaseTop + 1, BoardZ - 1))));
     Prop& board3 = rock.place("PuzzleB3", {}, board3At);
     board3.slides({0, 3, 0});
-    View& close3 = board3.closeUp("camPuzzleB3", {20, 18}, {}, 3);
+    View& close3 = board3.closeUp("camPuzzleB3", {21.5f, 18}, {}, 3);
     layWaveBoard(2, board3, close3);
     close2.closeZoom("PuzzleB3Zoom", board2.world(Spot(-2.5f, -7, 0)).position);
     rock.place("BKeyPickUp", props::key(KeyOutline, glyphs::pips(2, Gold)), board3At.moved(0, -7.4f, -0.5f))
