@@ -101,6 +101,8 @@ struct Walkthrough128 : Level128 {
         playSliders(player, 0, sliders[0]);
 
         player.quest(Quest::SolveLeftPuzzle2);
+        // The first board's way is shut once it is solved; the second board is reached from the island as well.
+        player.back();
         player.tap(PuzzleA2Zoom);
         player.clue({.question = "On the second board, which numbered piece must stand in each cell of the rail?",
                      .puzzle = camPuzzleA2,
