@@ -78,6 +78,13 @@ struct BareLevel : LevelLogic<Level> {
         tap(Level::sliderBoards[board].tiles[std::size_t(emptyTile)]);
         run(2);
     }
+    /// On the first board, the piece in cell 3 sent to the rail's first cell, three steps away.
+    static void startWalkToTheRail() {
+        standIn(Level::camPuzzleA1);
+        step();
+        tap(Level::SliderTileA_3);
+        tap(Level::SliderTileA_0);
+    }
     static void pullLever(Element* lever, float to) {
         lever->focused = true;
         CameraControls::difference = {0, to, 0};
@@ -446,10 +453,7 @@ TEST(Level128, EachSliderBoardIsSolvedAndOpensTheNext) {
 // The walker was dropped with a pick as its view was left, and the walk's next step took a piece that was none.
 TEST(Level128, AWalkGoesOnWhenItsViewIsLeft) {
     BareLevel level;
-    BareLevel::standIn(Level::camPuzzleA1);
-    BareLevel::step();
-    BareLevel::tap(Level::SliderTileA_3);
-    BareLevel::tap(Level::SliderTileA_0);
+    BareLevel::startWalkToTheRail();
     BareLevel::run(0.1f);
     BareLevel::standIn(Level::camIslandA);
     BareLevel::run(2);
@@ -537,10 +541,7 @@ TEST(Level128, TheNotesLieInTheCubeAndBehindTheStatuesDoor) {
 // until the next frame.
 TEST(Level128, ASaveTakenDuringAWalkComesBackAsItWas) {
     BareLevel level;
-    BareLevel::standIn(Level::camPuzzleA1);
-    BareLevel::step();
-    BareLevel::tap(Level::SliderTileA_3);
-    BareLevel::tap(Level::SliderTileA_0);
+    BareLevel::startWalkToTheRail();
     BareLevel::run(0.4f);
     ASSERT_TRUE(Level::exchanging());
     CameraControls::cameraStackLockIndex = 3;
@@ -563,10 +564,7 @@ TEST(Level128, ASaveTakenDuringAWalkComesBackAsItWas) {
 
 TEST(Level128, ADamagedBlockIsRefused) {
     BareLevel level;
-    BareLevel::standIn(Level::camPuzzleA1);
-    BareLevel::step();
-    BareLevel::tap(Level::SliderTileA_3);
-    BareLevel::tap(Level::SliderTileA_0);
+    BareLevel::startWalkToTheRail();
     BareLevel::run(0.4f);
     const Bytes good = BareLevel::writtenBlock();
     constexpr std::size_t Picked = 0, Partner = 4, WaveCurrent1 = 460, Walker = 608, SliderCurrent1 = 612, Path1 = 748;
