@@ -18,6 +18,7 @@
 #include "levels/episode4/124/Level124.h"
 #include "levels/episode4/126/Level126.h"
 #include "levels/episode4/127/Level127.h"
+#include "levels/episode4/128/Level128.h"
 #include "levels/episode4/129/Level129.h"
 #include "levels/episode4/130/Level130.h"
 #include "levels/episode4/131/Level131.h"
@@ -51,7 +52,8 @@ void registerEpisode4() {
         levelRow<Level132>(132),
         // The court of pots, behind the stone step of the menu's portal.
         levelRow<Level133>(133),
-        // The ridge temple stands in no play order: only its own scene leads into it.
+        // The two drifting islands and the ridge temple stand in no play order: only their own scenes lead into them.
+        levelRow<Level128>(128, 1),
         levelRow<Level129>(129, 0),
         // The menu's portal step with its leaves, and a sandy isle of the builders': still places that nothing starts.
         levelRow<Level130>(130),
