@@ -80,6 +80,8 @@ void Level128::initState() {
     }
     squareSwap1 = squareSwap2 = squareSwapCamera = nullptr;
     squareSwapTime = 0;
+    // Written before they are read, but saved: a fresh start saves what a first start does, not the last play's.
+    squareSwapDestPos1 = squareSwapDestPos2 = Vec3{};
     leftPuzzleSwap = nullptr;
     hotspots1 = regularHotspots(1);
     hotspots2 = regularHotspots(2);
