@@ -70,6 +70,13 @@ void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view, Prop* r
 /// as they pass, and a blob lifted onto its carrier stands clear of where it lay.
 inline constexpr float BoardUnit = 40;
 
+/// The levers of the two bridges and of the main switch: an arm with a grip at its end, that swings across its view.
+inline constexpr float LeverArm = 3.2f;
+/// How far such a lever on `base` swings from one end to the other. Its grip goes sideways as it swings, and is seen
+/// so whether its view looks at it level or down on it, so the swing keeps the grip under a finger that drags it at
+/// the logic's gain.
+float leverSwing(const Place& base);
+
 /// A plank bridge with a rail on either side, lying along z from its hinge at z = 0.
 Shape plankBridge(float length);
 /// The same bridge raised: it stands up from its hinge, clear of the doors and windows under it, and falls by

@@ -20,7 +20,6 @@ namespace {
 constexpr float Storey = HouseRise;
 /// The bridge that swings down from the balcony's edge.
 constexpr float BridgeLength = 2 * (HouseX - HouseDepth / 2 - BalconyDepth);
-constexpr float LeverArm = 3.2f;
 
 Vec3 inHouse(const Prop& house, Vec3 local) {
     return house.world(Spot(local)).position;
@@ -108,10 +107,10 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     // Seen from a little to its right, so that the way on out over the bridge passes beside it.
     View& leverView = base.closeUp("camH1Lever", {10, 10}, Spot(2.4f, 1.5f, 0));
     upper.zoom("zoomH1Lever");
-    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm), 70.0f);
+    const float swing = leverSwing(base);
     Prop& lever = base.place("lever1Handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
                              Spot(0, 0, -0.4f).rolled(-swing / 2));
-    lever.swings(swing, towardsViewer).from(leverView).touchShape();
+    lever.swings(swing, towardsViewer).heldAnywhere(LeverArm, towardsViewer).from(leverView).touchShape();
     lever.place("handle1Fw", {}, {0, LeverArm, -0.5f}).untouchable();
 
     // The bridge, hinged at the balcony's edge, swings down across the way.

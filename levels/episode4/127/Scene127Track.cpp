@@ -23,7 +23,7 @@ constexpr float StoneWidth = 7, StoneHeight = 11, FaceY = 6.2f;
 /// from its middle.
 constexpr float CubeShare = 1.2f, TurntableReach = 1.6f;
 /// The main switch's lever: its arm from the pivot to the grip.
-constexpr float LeverArm = 3.2f, LeverY = 2.6f;
+constexpr float LeverY = 2.6f;
 /// The two gears of the pedestal and the gear that couples them, their radii and where they stand on its face.
 constexpr float GearRadius = 1.5f, CouplingRadius = 1.0f, GearX = 2.6f, GearY = -2.5f;
 
@@ -125,10 +125,10 @@ View& buildPanel(Scene& scene, View& landing) {
     // The switch: a lever that hangs from the top of the board, its grip swung from the left to the right.
     Prop& base = stand.place("leverMasterBase", disc(0.7f, 0.7f, theme().trim, 10), {0, LeverY, -0.5f});
     base.from(view).untouchable();
-    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm), 70.0f);
+    const float swing = leverSwing(base);
     Prop& lever = base.place("leverMasterHandle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
                              Spot(0, 0, -0.45f).rolled(180 + swing / 2));
-    lever.swings(-swing, towardsViewer).from(view).touchShape();
+    lever.swings(-swing, towardsViewer).heldAnywhere(LeverArm, towardsViewer).from(view).touchShape();
     lever.place("handleMasterFw", {}, {0, LeverArm, -0.6f}).untouchable();
     stand.decorate(props::swingGroove(LeverArm - 0.6f, 180 - swing / 2, 180 + swing / 2), {0, LeverY, -0.32f});
     // Over the lever, the houses as the builders drew them: two pairs, joined by the gear.
