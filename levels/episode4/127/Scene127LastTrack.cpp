@@ -108,7 +108,9 @@ View& buildTrackX2(Scene& scene, View& cross01) {
         const Vec2 centre = at(Centres[std::size_t(t)]);
         Prop& turntable = frame.place("X2Rotate" + std::to_string(t), turntableFace(p).rolled(-PocketAtZero[t]),
                                       {centre.x, centre.y, -0.25f});
-        turntable.orient(Vec3::up, Vec3::forward).from(view).touchShape(disc(Face * p, 0.4f, Accent, 28));
+        // Touched just where it is drawn, its pocket's mouth over the rim too, and no nearer the eye than its face,
+        // so that the cube in its pocket and the turntable round it each take only their own touches.
+        turntable.orient(Vec3::up, Vec3::forward).from(view).touchShape();
     }
     const Vec2 first = at(Stops[0]);
     Prop& cubeProp = frame.place("X2Cube", box({cube, cube, cube}, Accent, 0), {first.x, first.y, -Out});

@@ -83,8 +83,10 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
 
     Prop& turntable =
         frame.place("X1Rotate", turntableFace(radius, reach - CubeSize / 2, CubeSize), {0, centreY, -0.2f});
-    // It turns the way a finger circles it, its value rising as the finger goes counter-clockwise.
-    turntable.orient(Vec3::up, Vec3::forward).from(close).touchShape(disc(radius, 0.4f, Accent, 24));
+    // It turns the way a finger circles it, its value rising as the finger goes counter-clockwise. It is touched just
+    // where it is drawn, its pocket's mouth over the rim too, and no nearer the eye than its face, so that the cube in
+    // its pocket and the turntable round it each take only their own touches.
+    turntable.orient(Vec3::up, Vec3::forward).from(close).touchShape();
 
     Prop& cube = frame.place("X1Cube", box({CubeSize, CubeSize, CubeSize}, Accent, 0), stopAt(0));
     cube.from(close).touch();
