@@ -80,9 +80,16 @@ float leverSwing(const Place& base);
 /// A plank bridge with a rail on either side, lying along z from its hinge at z = 0.
 Shape plankBridge(float length);
 /// The same bridge raised: it stands up from its hinge, clear of the doors and windows under it, and falls by
-/// `BridgeFall` out along -z to lie across to the other house.
+/// `BridgeFall` out along -z to lie across to the other house. It falls `BridgeShort` short of the `length` to the
+/// other balcony's edge, so that the two houses ride past each other when their bases move.
 Shape raisedBridge(float length);
-inline constexpr float BridgeFall = 90;
+inline constexpr float BridgeFall = 90, BridgeShort = 0.6f;
+/// A bridge's hinge stands this high over its balcony's boards, on the sill along the balcony's edge, so that the
+/// bridge lies clear of the way when its house is down with the balcony at the ground.
+inline constexpr float BridgeLift = 0.9f;
+/// The sill under a bridge's hinge, on its balcony's boards at the edge, in the frame of the bridge as it stands
+/// `BridgeLift` lower.
+Shape bridgeSill();
 /// The balcony before a house's upper floor, toward the way, from whose edge its bridge swings down.
 inline constexpr float BalconyDepth = 3.4f;
 

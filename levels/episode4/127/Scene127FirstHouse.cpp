@@ -114,7 +114,9 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     lever.place("handle1Fw", {}, {0, LeverArm, -0.5f}).untouchable();
 
     // The bridge, hinged at the balcony's edge, swings down across the way.
-    Prop& bridge = house.place("bridge1", raisedBridge(BridgeLength), {-2, Storey, -HouseDepth / 2 - BalconyDepth});
+    const Spot hinge{-2, Storey, -HouseDepth / 2 - BalconyDepth};
+    house.decorate(bridgeSill(), hinge);
+    Prop& bridge = house.place("bridge1", raisedBridge(BridgeLength), hinge.moved(0, BridgeLift, 0));
     bridge.swings(-BridgeFall, Vec3::right).untouchable();
     leverView.zoom("zoomH2Roof", inHouse(house, {-2, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength + 2}));
     // With the house down, its balcony is at the ground, and the lever is reached from the crossing.

@@ -110,13 +110,20 @@ Shape plankBridge(float length) {
 }
 
 Shape raisedBridge(float length) {
-    return plankBridge(length).tilted(-90).yawed(180);
+    return plankBridge(length - BridgeShort).tilted(-90).yawed(180);
+}
+
+Shape bridgeSill() {
+    // Behind the hinge, on the house's side, so that the bridge swings down clear of it.
+    return box({5, BridgeLift, 0.5f}, theme().trim, 0.05f).at(0, BridgeLift / 2, 0.3f);
 }
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {
     View& view = scene.view(camera, ahead(0, 0, z + 8), ahead(0, 8, lookZ));
-    scene.decorate(lantern(5), onWay(7, 0, z - 2));
-    scene.decorate(lantern(5), onWay(-7, 0, z - 6));
+    // Either side of the way, clear of where the bridges lie over the crossings, to the south of the first and the
+    // north of the second.
+    scene.decorate(lantern(5), onWay(7, 0, z - 1));
+    scene.decorate(lantern(5), onWay(-7, 0, z - 1));
     return view;
 }
 

@@ -49,8 +49,9 @@ void buildRoofs(Scene& scene) {
     // The third bridge, hinged at the third house's balcony, facing the fourth house's across the way; a gate of
     // lacquer bars its far end until the balance lets it down, and then slides aside.
     const float bridgeX = south3 * 4;
-    Prop& bridge =
-        house3.place("bridge3", raisedBridge(BridgeLength), {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
+    const Spot hinge{bridgeX, Storey, -HouseDepth / 2 - BalconyDepth};
+    house3.decorate(bridgeSill(), hinge);
+    Prop& bridge = house3.place("bridge3", raisedBridge(BridgeLength), hinge.moved(0, BridgeLift, 0));
     bridge.swings(-BridgeFall, Vec3::right).untouchable();
     Prop& gate = bridge.place("bridge3Door",
                               box({4, 0.3f, 3}, Lacquer.shaded(0.8f), 0.05f) +

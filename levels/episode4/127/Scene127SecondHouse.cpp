@@ -158,8 +158,9 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     const Vec3 spanLocal = house.local(Spot(landing)).position - hingeLocal;
     // The bridge hangs from its hinge and swings out along its frame's -z, which is turned to the landing.
     const float yaw = maths::atan2(spanLocal.x, spanLocal.z) * 180 / 3.14159265f + 180;
-    Prop& bridge =
-        house.place("bridge2", raisedBridge(maths::hypot(spanLocal.x, spanLocal.z)), Spot(hingeLocal).yawed(yaw));
+    house.decorate(bridgeSill(), Spot(hingeLocal).yawed(yaw));
+    Prop& bridge = house.place("bridge2", raisedBridge(maths::hypot(spanLocal.x, spanLocal.z)),
+                               Spot(hingeLocal + Vec3{0, BridgeLift, 0}).yawed(yaw));
     bridge.swings(-BridgeFall, Vec3::right).untouchable();
     // Once it is down, with both bases up, one crosses it to the fourth house's balcony.
     upper.zoom("zoomH4Roof", inHouse(house, hingeLocal + Vec3{0, 0, -1}));
