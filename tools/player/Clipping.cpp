@@ -283,7 +283,7 @@ bool ClippingWatch::tell(const MeshRenderer& part, const MeshRenderer& other, co
     if (std::ranges::none_of(points, [&](Vec3 point) { return shows(camera, point, piecesOf); })) return false;
     const SceneObject &mover = part.object(), &still = other.object();
     told.insert(&mover < &still ? Pair{&mover, &still} : Pair{&still, &mover});
-    lines.push_back(fmt::format("{} passes into {} in \"{}\"", nameOf(&mover), nameOf(&still), step));
+    lines.push_back(fmt::format("{} passes into {} in \"{}\" at {} {} {}", nameOf(&mover), nameOf(&still), step, points[0].x, points[0].y, points[0].z));
     if (found) found(lines.back());
     return true;
 }

@@ -66,9 +66,9 @@ struct BlobBoardLayout {
 /// Lays a blob board out on `face`, whose space is the board's, touched from `view`; its reset button goes on
 /// `resetOn` where that is given, a plate whose frame is the face's.
 void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view, Prop* resetOn = nullptr);
-/// In a board's space a unit is this many of the world's: the blobs glide four a second, the tiles rise less than one
-/// as they pass, and a blob lifted onto its carrier stands clear of where it lay.
-inline constexpr float BoardUnit = 40;
+/// In a board's space a unit is this many of the world's: the blobs glide eight a second, and a carrier and the tile
+/// that it changes places with rise apart by almost one as they pass, enough for them to clear each other.
+inline constexpr float BoardUnit = 80;
 
 /// The levers of the two bridges and of the main switch: an arm with a grip at its end, that swings across its view.
 inline constexpr float LeverArm = 3.2f;
