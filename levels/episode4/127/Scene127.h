@@ -70,6 +70,12 @@ void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view, Prop* r
 /// that it changes places with rise apart by almost one as they pass, enough for them to clear each other.
 inline constexpr float BoardUnit = 80;
 
+/// A turntable's pocket, a dark bed from `inner` out toward its rim on a face of `radius` with 28 sides or fewer, so
+/// wide that a cube rests in it; it stops inside the rim, so that it reaches over no neighbour.
+Shape pocket(float radius, float inner, float width);
+/// How far before its turntable's frame a pocket's face stands: a cube that runs before that passes no part of it.
+inline constexpr float TurntableOut = 0.4f;
+
 /// The levers of the two bridges and of the main switch: an arm with a grip at its end, that swings across its view.
 inline constexpr float LeverArm = 3.2f;
 /// How far such a lever on `base` swings from one end to the other. Its grip goes sideways as it swings, and is seen

@@ -48,7 +48,7 @@ Shape turntableFace(float pitch) {
     Shape face = plate(polygon(28, radius), 0.3f, theme().stone.shaded(1.15f), 0.05f) +
                  rim(polygon(28, radius), 0.12f * pitch * 2, 0.34f, Accent);
     const float inner = Reach * pitch - cube / 2 - 0.05f * pitch;
-    face += box({cube + 0.2f * pitch, radius - inner, 0.1f}, theme().trim, 0).at(0, (radius + inner) / 2, -0.32f);
+    face += pocket(radius, inner, cube + 0.2f * pitch);
     face += disc(0.35f * pitch, 0.05f, Gold, 10).at(0, 0, -0.35f);
     return face;
 }
@@ -86,8 +86,8 @@ View& buildTrackX2(Scene& scene, View& cross01) {
     const Vec2 size = (high - low) * p + Vec2{1.2f, 1.2f};
     frame.decorate(plate(rectangle(size.x, size.y, 0.4f), 0.25f, theme().panel, 0.05f));
 
-    constexpr float Out = 0.45f;
-    const float cube = CubeSize * p;
+    // The cube runs wholly before the turntables' faces, so that it slides onto them and off.
+    const float cube = CubeSize * p, Out = 0.27f + TurntableOut + cube / 2;
     for (int stop = 0; stop < 10; ++stop) {
         const Vec2 point = at(Stops[std::size_t(stop)]);
         frame.place("X2BlockTarget" + std::to_string(stop), {}, {point.x, point.y, -Out}).untouchable();
@@ -117,11 +117,12 @@ View& buildTrackX2(Scene& scene, View& cross01) {
     cubeProp.from(view).touch();
     cubeProp.place("X2CubeCol").untouchable();
 
-    // Below the track's end a small door of lacquer slides up off the square.
+    // Below the track's end a small door of lacquer falls open forward off the square, on a hinge along its foot, clear
+    // of the last turntable over it.
     const Vec2 square = at(SquareAt);
     Prop& door = frame.place("X2Door", plate(rectangle(3.6f * p, 3.6f * p), 0.25f, Lacquer.shaded(0.8f)),
                              {square.x, square.y, -0.3f});
-    door.slides({0, 4 * p, 0}).untouchable();
+    door.swings(-90, Vec3::right, {0, -1.8f * p, 0}).untouchable();
     x2.place("squarePickup", plate(rectangle(2.4f * p, 2.4f * p), 0.3f, shining(Gold)),
              x2.local(frame.world(Spot(square.x, square.y, -0.1f))))
         .item(L::itemKinds[L::Items::Square])

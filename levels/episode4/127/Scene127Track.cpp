@@ -22,18 +22,17 @@ constexpr float StoneWidth = 7, StoneHeight = 11, FaceY = 6.2f;
 /// The cube is wider than a stop's pitch, so as to be gripped, and the turntable's pocket lies over a pitch and a half
 /// from its middle.
 constexpr float CubeShare = 1.2f, TurntableReach = 1.6f;
-/// The main switch's lever: its arm from the pivot to the grip.
-constexpr float LeverY = 2.6f;
+/// Where the main switch's lever hangs from, high on its board, so that its grip swings clear over the gear's socket.
+constexpr float LeverY = 3.1f;
 /// The two gears of the pedestal and the gear that couples them, their radii and where they stand on its face.
-constexpr float GearRadius = 1.5f, CouplingRadius = 1.0f, GearX = 2.6f, GearY = -2.5f;
+constexpr float GearRadius = 1.5f, CouplingRadius = 1.0f, GearX = 2.6f, GearY = -2.7f;
 
 /// The turntable's face, drawn at its zero turn: a round of pale stone with a dark pocket from its rim in to where the
 /// cube rests on it, at the top, where the track comes down to it.
 Shape turntableFace(float radius, float pocketTo, float cubeSize) {
     Shape face = plate(polygon(24, radius), 0.3f, theme().stone.shaded(1.15f), 0.05f) +
                  rim(polygon(24, radius), 0.16f, 0.34f, Accent);
-    face += box({cubeSize + 0.2f, radius - pocketTo + cubeSize / 2, 0.1f}, theme().trim, 0)
-                .at(0, (radius + pocketTo - cubeSize / 2) / 2, -0.32f);
+    face += pocket(radius, pocketTo - cubeSize / 2, cubeSize + 0.2f);
     // Two gold chevrons on the far side show the way out once it faces down the track.
     for (const float y : {-0.35f, -0.85f})
         face += glyphs::chevron(Gold).rolled(180).scaled(0.4f * cubeSize).at(0, y * radius, -0.34f);
@@ -59,8 +58,8 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
     // the fourth: its half turn carries the cube across, so those two stand apart by its width.
     const float pitch = frame.fingerTravel(L::CubeGain) / 5;
     const float CubeSize = CubeShare * pitch, reach = TurntableReach * pitch;
-    // How far before the face the cube runs.
-    const float cubeOut = 0.45f;
+    // How far before the face the cube runs: wholly before the turntable's face, so that it slides onto it and off.
+    const float cubeOut = 0.22f + TurntableOut + CubeSize / 2;
     const float centreY = 0.2f * pitch;
     const auto stopAt = [&](int stop) {
         const float y =
