@@ -49,7 +49,7 @@ View& balanceRoom(Prop& house, int number, float floorY, std::string_view camera
     Prop& balance = house.place("B" + std::to_string(number), block({10.4f, 0.2f, 4.4f}, theme().trim, 0.05f),
                                 {-1.2f, floorY, HouseDepth / 2 - 3.2f});
     balance.untouchable();
-    View& view = balance.closeUp(camera, {15.6f, 9}, Spot(0.4f, 4.6f, 0));
+    View& view = balance.closeUp(camera, {16.8f, 9}, Spot(1.0f, 4.6f, 0));
     layBalance(balance, number, view);
     return view;
 }
@@ -57,7 +57,8 @@ View& balanceRoom(Prop& house, int number, float floorY, std::string_view camera
 /// The niche right of a balance, its door of lacquer sliding up off what it keeps.
 void niche(Prop& house, float floorY, std::string_view door, std::string_view pickup, L::Items item,
            const Shape& itemShape, View& view) {
-    const Spot at{5.8f, floorY + 2.5f, HouseDepth / 2 - 1.4f};
+    // Clear of the right pan's reach, as far as the beam leans.
+    const Spot at{6.4f, floorY + 2.5f, HouseDepth / 2 - 1.4f};
     house.decorate(block({3.2f, 5, 1.6f}, theme().stone.shaded(0.9f)).at(0, -2.5f, 0.4f), at);
     house.decorate(plate(rectangle(2.6f, 2.6f), 0.1f, theme().panel, 0), at.moved(0, 0, -0.5f));
     house.place(std::string(pickup), itemShape, at.moved(0, 0, -0.3f)).item(L::itemKinds[item]).from(view).touch();
