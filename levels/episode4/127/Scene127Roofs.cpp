@@ -77,11 +77,12 @@ void buildRoofs(Scene& scene) {
                              inHouse(house3, {south3 * HouseWidth / 2, Storey + 5, -HouseDepth / 2 + 2}));
     roof3.zoom("zoomH3B1");
 
-    // The stair: from the balcony's south end, as high as it stands while the house is up, up to the bluff's top.
-    const Vec3 foot = inHouse(house3, {south3 * (HouseWidth / 2 + 1), Storey, -HouseDepth / 2 - BalconyDepth / 2}) +
+    // The stair: from beside the balcony's south end, as high as it stands while the house is up, south up to the
+    // bluff's top. It stands out beyond the balcony's edge, clear of the eaves that pass it as the house rides.
+    const Vec3 foot = inHouse(house3, {south3 * (HouseWidth / 2 + 1), Storey, -HouseDepth / 2 - BalconyDepth - 1.4f}) +
                       Vec3{0, HouseRise, 0};
     const float top = 2 * HouseRise, run = foot.z - (PortalZ + 13);
-    scene.decorate(steps(4, top - foot.y, run), Spot(foot).facing(south));
+    scene.decorate(steps(4, top - foot.y, run), Spot(foot).facing(north));
     // One waits at the stair's foot on the balcony, and the way climbs it to the portal's view.
     roof3.zoom("zoomPortal",
                inHouse(house3, {south3 * (HouseWidth / 2 - 1), Storey, -HouseDepth / 2 - BalconyDepth / 2}));
