@@ -56,8 +56,8 @@ void buildRoofs(Scene& scene) {
     Prop& gate = bridge.place("bridge3Door",
                               box({4, 0.3f, 3}, Lacquer.shaded(0.8f), 0.05f) +
                                   box({4.2f, 0.35f, 0.3f}, Bronze, 0.03f).at(0, 0, 0),
-                              Spot(0, BridgeLength - 0.6f, 0));
-    gate.slides({4.4f, 0, 0}).untouchable();
+                              Spot(0, BridgeLength - BridgeShort - 0.6f, 0));
+    gate.slides({0, 0, -3.2f}).untouchable();
     const Vec3 hinge3 = inHouse(house3, {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
     const Vec3 far3 = inHouse(house3, {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength});
     // It looks out along the balcony to the third bridge's far end, and turns in to the track.
