@@ -111,6 +111,12 @@ View& buildTrackX2(Scene& scene, View& cross01);
 void buildPortal(Scene& scene, View& cross01);
 /// A balance on the bound prop `balance`, its beam, pans, cradles and weights, touched from `view`.
 void layBalance(Prop& balance, int number, View& view);
+/// A lantern in either back corner of a floor whose boards or flags are at `floorTop` (the right one only with
+/// `rightLantern`, where nothing else stands there), and, with `banners`, a banner of the house's colour either side on
+/// its back wall, where no board hangs.
+void lightRoom(Prop& house, float floorTop, Color band, bool banners, bool rightLantern = true);
+/// Flags of pale granite over a ground floor, with dark joints between them.
+void tiledFloor(Prop& house);
 /// The rooms of the three balances, in the third and fourth houses, entered from their doors' views and, for the
 /// third house's upper floor, from the second crossing.
 void buildBalanceRooms(Scene& scene, View& cross01, View& door3, View& door4);

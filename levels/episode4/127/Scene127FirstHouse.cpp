@@ -36,6 +36,10 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     door.zoomArea("zoomH1Floor", house.world(Spot(0, DoorHeight / 2, -HouseDepth / 2)),
                   {DoorWidth - 1, DoorHeight - 1, 2});
 
+    // A floor of granite flags, lanterns in the back corners and the house's gold banners either side of the board.
+    tiledFloor(house);
+    lightRoom(house, 0.1f, Gold, true);
+
     // The second board on the back wall, with the hatch that keeps the triangle beside it.
     Prop& board = house.place("A2", plate(rectangle(11, 7.2f, 0.4f), 0.2f, theme().panel, 0.05f),
                               {0, 6.2f, HouseDepth / 2 - 0.7f});
@@ -88,7 +92,8 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     scene.via("zoomH1Roof", 1, inHouse(house, {hatchAt.x + 1, Storey + 1, hatchAt.z}),
               inHouse(house, {0, Storey + 4, -HouseDepth / 2}));
 
-    // The upper floor, looking out over its balcony to the way and the second house.
+    // The upper floor, looking out over its balcony to the way and the second house, lit from its back corners.
+    lightRoom(house, Storey + 0.8f, Gold, false);
     View& upper = scene.view("camH1Roof", inHouse(house, {0, Storey, HouseDepth / 2 - 2.5f}),
                              inHouse(house, {0, Storey + 5, -HouseDepth / 2 - BalconyDepth}));
     house.decorate(box({HouseWidth, 0.5f, BalconyDepth}, theme().wood, 0.05f)

@@ -43,6 +43,31 @@ void furnishRoom(Prop& house, float floorY, Color band) {
     house.decorate(bench(), Spot(-HouseWidth / 2 + 2.4f, floor, -1).yawed(90));
 }
 
+} // namespace
+
+void lightRoom(Prop& house, float floorTop, Color band, bool banners, bool rightLantern) {
+    for (const float side : {-1.0f, 1.0f}) {
+        if (side < 0 || rightLantern)
+            house.decorate(lantern(4), {side * (HouseWidth / 2 - 2.2f), floorTop, HouseDepth / 2 - 2.2f});
+        if (banners)
+            house.decorate(box({2.2f, 7, 0.1f}, band, 0.02f) +
+                               box({2.6f, 0.3f, 0.3f}, theme().trim, 0.05f).at(0, 3.6f, 0),
+                           {side * 8.6f, floorTop + 9, HouseDepth / 2 - 0.8f});
+    }
+}
+
+void tiledFloor(Prop& house) {
+    constexpr float Flag = 2.4f, Thick = 0.08f;
+    const float w = HouseWidth - 2.6f, d = HouseDepth - 2.6f;
+    house.decorate(box({w, Thick, d}, theme().stone.shaded(1.12f), 0.02f), {0, Thick / 2, 0});
+    for (float x = -w / 2 + Flag; x < w / 2 - 0.2f; x += Flag)
+        house.decorate(box({0.08f, 0.02f, d - 0.1f}, theme().stone.shaded(0.6f), 0), {x, Thick + 0.01f, 0});
+    for (float z = -d / 2 + Flag; z < d / 2 - 0.2f; z += Flag)
+        house.decorate(box({w - 0.1f, 0.02f, 0.08f}, theme().stone.shaded(0.6f), 0), {0, Thick + 0.01f, z});
+}
+
+namespace {
+
 /// A balance against the back wall of the floor at `floorY`, seen from across the room.
 View& balanceRoom(Prop& house, int number, float floorY, std::string_view camera, Color band) {
     furnishRoom(house, floorY, band);

@@ -95,6 +95,11 @@ void buildBoardA3(Prop& house, View& door) {
 View& buildHouse2(Scene& scene, View& cross00, View& door) {
     Prop& house = scene["house2"];
     buildBoardA3(house, door);
+    // A floor of granite flags, the house's crimson banners either side of the board and a lantern in the back corner
+    // that the pot leaves free; the upper floor is lit from both back corners.
+    tiledFloor(house);
+    lightRoom(house, 0.1f, Crimson, true, false);
+    lightRoom(house, Floor, Crimson, false);
     props::pot(house, "Pot31", {HouseWidth / 2 - 3, 0, HouseDepth / 2 - 3}).from(scene.destination("zoomH2A3"));
 
     // The second bridge leaves from the end of the balcony that lies toward the fourth house, across the way and to
