@@ -150,7 +150,8 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     Prop& base = house.place("lever2Base", disc(0.6f, 0.6f, theme().trim, 10).tilted(90), leverAt.moved(0, 1.2f, 0));
     base.from(pond).untouchable();
     base.place("lever2Stand", box({1, 1.2f, 1}, theme().stone, 0.05f).at(0, -0.6f, 0), {}).untouchable();
-    upper.zoom("zoomH2Pond", inHouse(house, {0, Storey, BasinAt.z - BasinDepth / 2 - 2}));
+    // Beyond the basin as the upper floor is seen, clear of the buttons along the foot of the screen.
+    upper.zoom("zoomH2Pond", inHouse(house, {0, Storey, BasinAt.z - BasinDepth / 2 - 3.2f}));
     const float swing = leverSwing(base);
     // Unlike the first house's lever, this one is thrown from the left over to the right.
     Prop& lever = base.place("lever2Handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
