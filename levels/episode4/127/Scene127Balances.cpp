@@ -68,9 +68,15 @@ void layBalance(Prop& balance, int number, View& view) {
                 .untouchable();
         pan.place(b + side + "Col", {}, {0, -PanDrop + 0.6f, 0}).from(view).touch({4.2f, 2.2f, 4.2f});
     }
-    // Under each pan the table's front shows in gold pips the load that the pan must carry, half of all.
-    for (const float x : {-BeamHalf, BeamHalf})
+    // Under each pan the table shows in gold pips the load that the pan must carry, half of all: on its front, and on
+    // a low tablet standing on it under the pan, where a view from above the table sees them too. The tablet stands
+    // lower than the pan comes down.
+    for (const float x : {-BeamHalf, BeamHalf}) {
         balance.decorate(glyphs::pips(scale.maxSum / 2, shining(Gold)).scaled(0.75f), {x, 0.6f, -2.05f});
+        balance.decorate(block({2, 0.6f, 0.3f}, theme().stone.shaded(1.1f)) +
+                             glyphs::pips(scale.maxSum / 2, shining(Gold)).scaled(0.6f).at(0, 0.3f, -0.17f),
+                         {x, 1.2f, 0.6f});
+    }
     // The second balance's right pan carries a granite block of two loads, fixed to it at the back on the right, the
     // place that its three weights never reach.
     if (scale.fixedRightLoad > 0)
