@@ -34,6 +34,11 @@ inline constexpr float HouseWidth = 26, HouseDepth = 20, DoorWidth = 8, DoorHeig
 inline constexpr float HatchX = -HouseWidth / 2 + 3, HatchZ = 2, HatchWidth = 3.4f, HatchDepth = 3;
 } // namespace at
 
+/// Where a point of a house's own frame stands in the world, as the house stands now.
+inline Vec3 inHouse(const Prop& house, Vec3 local) {
+    return house.world(Spot(local)).position;
+}
+
 /// The pots, trees, rocks and plants about the island, touched from the views that show them.
 void buildDressing(Scene& scene, View& landing, View& cross00, View& cross01);
 /// The whole island, every object that the level binds in its place.
@@ -98,6 +103,8 @@ inline constexpr float BridgeLift = 0.9f;
 Shape bridgeSill();
 /// The balcony before a house's upper floor, toward the way, from whose edge its bridge swings down.
 inline constexpr float BalconyDepth = 3.4f;
+/// A bridge across the way, from a balcony's edge to the balcony of the house across from it.
+inline constexpr float BridgeLength = 2 * (at::HouseX - at::HouseDepth / 2 - BalconyDepth);
 
 /// The close view of a house's door, which rides with the house.
 View& doorView(Prop& house, std::string_view camera);

@@ -18,12 +18,6 @@ using L = Level127;
 namespace {
 
 constexpr float Storey = HouseRise;
-/// The bridge that swings down from the balcony's edge.
-constexpr float BridgeLength = 2 * (HouseX - HouseDepth / 2 - BalconyDepth);
-
-Vec3 inHouse(const Prop& house, Vec3 local) {
-    return house.world(Spot(local)).position;
-}
 
 } // namespace
 

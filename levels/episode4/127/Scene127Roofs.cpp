@@ -18,11 +18,6 @@ using namespace at;
 namespace {
 
 constexpr float Storey = HouseRise;
-constexpr float BridgeLength = 2 * (HouseX - HouseDepth / 2 - BalconyDepth);
-
-Vec3 inHouse(const Prop& house, Vec3 local) {
-    return house.world(Spot(local)).position;
-}
 
 /// Which end of a house's balcony, along its x, lies toward the south end of the island.
 float southEnd(const Prop& house) {

@@ -19,10 +19,6 @@ using L = Level127;
 
 namespace {
 
-Vec3 inHouse(const Prop& house, Vec3 local) {
-    return house.world(Spot(local)).position;
-}
-
 /// The room of a balance, in the colour that its house wears on its floor beam: a floor of boards, a runner of that
 /// colour before the balance, banners of it either side on the back wall, a lantern in each back corner and a bench
 /// by the side wall, so that each room is seen to be of its own house.

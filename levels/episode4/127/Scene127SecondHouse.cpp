@@ -33,10 +33,6 @@ constexpr float BridgeX = 3;
 constexpr float BasinWidth = 8, BasinDepth = 6.4f, BasinRim = 1.8f;
 constexpr Vec3 BasinAt{0, Floor - 0.2f, 2.4f};
 
-Vec3 inHouse(const Prop& house, Vec3 local) {
-    return house.world(Spot(local)).position;
-}
-
 /// A basin of granite blocks round a floor of dark wet stone, open at the top, standing on y = 0.
 Shape basinShape() {
     const float w = BasinWidth, d = BasinDepth, wall = 0.7f;
