@@ -27,6 +27,8 @@ inline constexpr float HouseX = 34;
 /// Each house's base carries it between its two heights: down, with its upper floor at the ground, and up, with its
 /// door there.
 inline constexpr float HouseRise = 20;
+/// A house's upper floor stands this high over its ground floor, in its own frame.
+inline constexpr float Storey = HouseRise;
 /// A house's size, along the way and across it, and its door.
 inline constexpr float HouseWidth = 26, HouseDepth = 20, DoorWidth = 8, DoorHeight = 15;
 /// The first house's ladder climbs to a hatch in its upper floor, here in the house's own frame, through a hole of

@@ -15,11 +15,7 @@ using namespace episode4;
 using namespace at;
 using L = Level127;
 
-namespace {
-
-constexpr float Storey = HouseRise;
-
-} // namespace
+namespace {} // namespace
 
 void buildHouse1(Scene& scene, View& cross00, View& door) {
     Prop& house = scene["house1"];

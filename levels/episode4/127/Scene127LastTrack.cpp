@@ -57,7 +57,6 @@ Shape turntableFace(float pitch) {
 
 View& buildTrackX2(Scene& scene, View& cross01) {
     Prop& house = scene["house4"];
-    constexpr float Storey = HouseRise;
     // The board hangs on the upper floor's back wall, lit from the back corners.
     lightRoom(house, Storey + 0.8f, Lacquer, false);
     Prop& x2 = house.place("X2", block({9, 0.6f, 2}, theme().trim, 0.05f), {0, Storey + 1.5f, HouseDepth / 2 - 2});

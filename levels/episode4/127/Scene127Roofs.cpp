@@ -17,8 +17,6 @@ using namespace at;
 
 namespace {
 
-constexpr float Storey = HouseRise;
-
 /// Which end of a house's balcony, along its x, lies toward the south end of the island.
 float southEnd(const Prop& house) {
     return inHouse(house, {1, 0, 0}).z < inHouse(house, {-1, 0, 0}).z ? 1.0f : -1.0f;

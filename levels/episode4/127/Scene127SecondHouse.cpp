@@ -24,7 +24,6 @@ using L = Level127;
 
 namespace {
 
-constexpr float Storey = HouseRise;
 /// The top of the upper floor's boards, on which what stands there stands.
 constexpr float Floor = Storey + 0.8f;
 /// The bridge's hinge, this far along the balcony from its middle, where the window shows it from inside.
