@@ -27,12 +27,19 @@ inline constexpr float HouseX = 34;
 /// Each house's base carries it between its two heights: down, with its upper floor at the ground, and up, with its
 /// door there.
 inline constexpr float HouseRise = 20;
+/// A house's upper floor stands this high over its ground floor, in its own frame.
+inline constexpr float Storey = HouseRise;
 /// A house's size, along the way and across it, and its door.
 inline constexpr float HouseWidth = 26, HouseDepth = 20, DoorWidth = 8, DoorHeight = 15;
 /// The first house's ladder climbs to a hatch in its upper floor, here in the house's own frame, through a hole of
 /// this size in the floor.
 inline constexpr float HatchX = -HouseWidth / 2 + 3, HatchZ = 2, HatchWidth = 3.4f, HatchDepth = 3;
 } // namespace at
+
+/// Where a point of a house's own frame stands in the world, as the house stands now.
+inline Vec3 inHouse(const Prop& house, Vec3 local) {
+    return house.world(Spot(local)).position;
+}
 
 /// The pots, trees, rocks and plants about the island, touched from the views that show them.
 void buildDressing(Scene& scene, View& landing, View& cross00, View& cross01);
@@ -66,18 +73,40 @@ struct BlobBoardLayout {
 /// Lays a blob board out on `face`, whose space is the board's, touched from `view`; its reset button goes on
 /// `resetOn` where that is given, a plate whose frame is the face's.
 void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view, Prop* resetOn = nullptr);
-/// In a board's space a unit is this many of the world's: the blobs glide four a second, the tiles rise less than one
-/// as they pass, and a blob lifted onto its carrier stands clear of where it lay.
-inline constexpr float BoardUnit = 40;
+/// In a board's space a unit is this many of the world's: the blobs glide eight a second, and a carrier and the tile
+/// that it changes places with rise apart by almost one as they pass, enough for them to clear each other.
+inline constexpr float BoardUnit = 80;
+
+/// A turntable's pocket, a dark bed from `inner` out toward its rim on a face of `radius` with 28 sides or fewer, so
+/// wide that a cube rests in it; it stops inside the rim, so that it reaches over no neighbour.
+Shape pocket(float radius, float inner, float width);
+/// How far before its turntable's frame a pocket's face stands: a cube that runs before that passes no part of it.
+inline constexpr float TurntableOut = 0.4f;
+
+/// The levers of the two bridges and of the main switch: an arm with a grip at its end, that swings across its view.
+inline constexpr float LeverArm = 3.2f;
+/// How far such a lever on `base` swings from one end to the other. Its grip goes sideways as it swings, and is seen
+/// so whether its view looks at it level or down on it, so the swing keeps the grip under a finger that drags it at
+/// the logic's gain.
+float leverSwing(const Place& base);
 
 /// A plank bridge with a rail on either side, lying along z from its hinge at z = 0.
 Shape plankBridge(float length);
 /// The same bridge raised: it stands up from its hinge, clear of the doors and windows under it, and falls by
-/// `BridgeFall` out along -z to lie across to the other house.
+/// `BridgeFall` out along -z to lie across to the other house. It falls `BridgeShort` short of the `length` to the
+/// other balcony's edge, so that the two houses ride past each other when their bases move.
 Shape raisedBridge(float length);
-inline constexpr float BridgeFall = 90;
+inline constexpr float BridgeFall = 90, BridgeShort = 0.6f;
+/// A bridge's hinge stands this high over its balcony's boards, on the sill along the balcony's edge, so that the
+/// bridge lies clear of the way when its house is down with the balcony at the ground.
+inline constexpr float BridgeLift = 0.9f;
+/// The sill under a bridge's hinge, on its balcony's boards at the edge, in the frame of the bridge as it stands
+/// `BridgeLift` lower.
+Shape bridgeSill();
 /// The balcony before a house's upper floor, toward the way, from whose edge its bridge swings down.
 inline constexpr float BalconyDepth = 3.4f;
+/// A bridge across the way, from a balcony's edge to the balcony of the house across from it.
+inline constexpr float BridgeLength = 2 * (at::HouseX - at::HouseDepth / 2 - BalconyDepth);
 
 /// The close view of a house's door, which rides with the house.
 View& doorView(Prop& house, std::string_view camera);
@@ -91,6 +120,12 @@ View& buildTrackX2(Scene& scene, View& cross01);
 void buildPortal(Scene& scene, View& cross01);
 /// A balance on the bound prop `balance`, its beam, pans, cradles and weights, touched from `view`.
 void layBalance(Prop& balance, int number, View& view);
+/// A lantern in either back corner of a floor whose boards or flags are at `floorTop` (the right one only with
+/// `rightLantern`, where nothing else stands there), and, with `banners`, a banner of the house's colour either side on
+/// its back wall, where no board hangs.
+void lightRoom(Prop& house, float floorTop, Color band, bool banners, bool rightLantern = true);
+/// Flags of pale granite over a ground floor, with dark joints between them.
+void tiledFloor(Prop& house);
 /// The rooms of the three balances, in the third and fourth houses, entered from their doors' views and, for the
 /// third house's upper floor, from the second crossing.
 void buildBalanceRooms(Scene& scene, View& cross01, View& door3, View& door4);

@@ -20,7 +20,14 @@ namespace {
 
 /// How far the beam leans either way from level, for the largest difference of the loads.
 constexpr float Lean = 18;
-constexpr float BeamY = 6.4f, BeamHalf = 4.2f, PanDrop = 3.2f, PlacePitch = 0.85f;
+constexpr float BeamY = 6.4f, BeamHalf = 4.2f, PanDrop = 3.2f;
+/// The beam stands this far behind the cradles' row, so that a pan that comes down passes behind the weights there.
+constexpr float BeamZ = 1.3f;
+/// A pan's four places lie in two rows, the first two weights side by side before its chains and the next two behind
+/// them, each a drum's width apart, so that no two weights on a pan touch, nor its rim or its chains.
+constexpr float PlaceX = 0.75f, PlaceZ = 0.42f;
+/// A weight stands on the pan's dish, not in it.
+constexpr float PanTop = 0.26f;
 
 /// A weight: a bronze drum, larger the heavier, with its load in gold pips on its face.
 Shape weightShape(int load) {
@@ -44,11 +51,11 @@ void layBalance(Prop& balance, int number, View& view) {
     const std::string b = "B" + std::to_string(number);
     // The post and the table that carries the cradles.
     balance.decorate(block({10, 1.2f, 4}, theme().stone) +
-                     block({0.8f, BeamY, 0.8f}, theme().stone.shaded(0.9f)).at(0, 1.2f, 1));
+                     block({0.8f, BeamY, 0.8f}, theme().stone.shaded(0.9f)).at(0, 1.2f, BeamZ));
     // The beam leans from `-Lean` to `Lean` as its value runs from 0 to 1; the second balance's the other way.
     const float lean = scale.reversed ? -Lean : Lean;
     Prop& beam = balance.place(b + "lever", box({2 * BeamHalf + 0.6f, 0.5f, 0.5f}, theme().trim, 0.05f),
-                               Spot(0, BeamY, 1).rolled(-lean));
+                               Spot(0, BeamY, BeamZ).rolled(-lean));
     beam.swings(2 * lean, towardsViewer).untouchable();
     for (const auto& [side, x] : {std::pair{"left", -BeamHalf}, std::pair{"right", BeamHalf}}) {
         // The pans hang level, turning back against the beam.
@@ -57,19 +64,26 @@ void layBalance(Prop& balance, int number, View& view) {
         const std::string placed = b + "weightPlaced" + (std::string_view(side) == "left" ? "1_" : "2_");
         for (int k = 0; k < L::PanPlaces; ++k)
             pan.place(placed + std::to_string(k), {},
-                      {(float(k) - 1.5f) * PlacePitch, -PanDrop + 0.15f, -0.2f * float(k % 2)})
+                      {k % 2 == 0 ? -PlaceX : PlaceX, -PanDrop + PanTop, k < 2 ? -PlaceZ : PlaceZ})
                 .untouchable();
         pan.place(b + side + "Col", {}, {0, -PanDrop + 0.6f, 0}).from(view).touch({4.2f, 2.2f, 4.2f});
     }
-    // Under each pan the table's front shows in gold pips the load that the pan must carry, half of all.
-    for (const float x : {-BeamHalf, BeamHalf})
+    // Under each pan the table shows in gold pips the load that the pan must carry, half of all: on its front, and on
+    // a low tablet standing on it under the pan, where a view from above the table sees them too. The tablet stands
+    // lower than the pan comes down.
+    for (const float x : {-BeamHalf, BeamHalf}) {
         balance.decorate(glyphs::pips(scale.maxSum / 2, shining(Gold)).scaled(0.75f), {x, 0.6f, -2.05f});
-    // The second balance's right pan carries a granite block of two loads, fixed to it.
+        balance.decorate(block({2, 0.6f, 0.3f}, theme().stone.shaded(1.1f)) +
+                             glyphs::pips(scale.maxSum / 2, shining(Gold)).scaled(0.6f).at(0, 0.3f, -0.17f),
+                         {x, 1.2f, 0.6f});
+    }
+    // The second balance's right pan carries a granite block of two loads, fixed to it at the back on the right, the
+    // place that its three weights never reach.
     if (scale.fixedRightLoad > 0)
         balance.scene()[b + "right"].decorate(
-            block({1.5f, 1.2f, 1}, theme().stone) +
-                glyphs::pips(scale.fixedRightLoad, Gold).scaled(0.6f).at(0, 0.6f, -0.52f),
-            {1.2f, -PanDrop + 0.1f, 0.6f});
+            block({1.2f, 1.1f, 0.6f}, theme().stone) +
+                glyphs::pips(scale.fixedRightLoad, Gold).scaled(0.5f).at(0, 0.55f, -0.32f),
+            {0.85f, -PanDrop + PanTop, PlaceZ + 0.03f});
     for (int place = 0; place < L::StoragePlaces; ++place) {
         const Spot cradle{(float(place) - 1.5f) * 1.9f, 1.2f, -1.2f};
         balance.decorate(ring(0.5f, 0.75f, 0.2f, Accent, 14).tilted(90).at(0, 0.05f, 0), cradle);

@@ -18,7 +18,10 @@ using L = Level127;
 
 namespace {
 
-constexpr float TileSize = 2, TileDepth = 0.35f, BlobRadius = 0.32f;
+/// The tiles are thin slabs with a gap between neighbours: a carrier and the tile that it changes places with ride
+/// over each other, and over the tiles between, no higher than the logic lifts them, which is little as they set off
+/// and as they settle.
+constexpr float TileSize = 1.8f, TileDepth = 0.12f, BlobRadius = 0.32f;
 
 std::string numbered(std::string_view stem, int number, int digits) {
     std::string text = std::to_string(number);
@@ -32,12 +35,12 @@ Shape tileShape(int capacity) {
     const Outline square = rectangle(TileSize, TileSize, 0.15f);
     if (capacity < 0)
         return plate(square, TileDepth, theme().stone.shaded(1.05f), 0.05f) +
-               rim(square, 0.08f, TileDepth + 0.02f, Accent);
+               rim(square, 0.08f, TileDepth + 0.015f, Accent);
     Shape shape =
-        plate(square, TileDepth, theme().stone.shaded(1.2f), 0.05f) + rim(square, 0.16f, TileDepth + 0.03f, Accent);
+        plate(square, TileDepth, theme().stone.shaded(1.2f), 0.05f) + rim(square, 0.16f, TileDepth + 0.02f, Accent);
     for (int hollow = 0; hollow < capacity; ++hollow) {
         const float x = (float(hollow) - float(capacity - 1) / 2) * 0.6f;
-        shape += disc(0.2f, 0.06f, Gold, 10).at(x, -0.55f, -TileDepth - 0.02f);
+        shape += disc(0.2f, 0.015f, Gold, 10).at(x, -0.5f, -TileDepth);
     }
     return shape;
 }

@@ -16,8 +16,6 @@ using namespace at;
 
 namespace {
 
-constexpr float Storey = HouseRise;
-
 /// A birch: a maple's crown over a pale trunk, as the white trees of the island stand among the maples.
 Shape birch(int seed, float scale) {
     return nature::poplar(seed, Gold.shaded(1.05f)).scaled(scale) +

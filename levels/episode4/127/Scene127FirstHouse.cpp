@@ -15,18 +15,7 @@ using namespace episode4;
 using namespace at;
 using L = Level127;
 
-namespace {
-
-constexpr float Storey = HouseRise;
-/// The bridge that swings down from the balcony's edge.
-constexpr float BridgeLength = 2 * (HouseX - HouseDepth / 2 - BalconyDepth);
-constexpr float LeverArm = 3.2f;
-
-Vec3 inHouse(const Prop& house, Vec3 local) {
-    return house.world(Spot(local)).position;
-}
-
-} // namespace
+namespace {} // namespace
 
 void buildHouse1(Scene& scene, View& cross00, View& door) {
     Prop& house = scene["house1"];
@@ -36,6 +25,10 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
                              inHouse(house, {0, 5, HouseDepth / 2}));
     door.zoomArea("zoomH1Floor", house.world(Spot(0, DoorHeight / 2, -HouseDepth / 2)),
                   {DoorWidth - 1, DoorHeight - 1, 2});
+
+    // A floor of granite flags, lanterns in the back corners and the house's gold banners either side of the board.
+    tiledFloor(house);
+    lightRoom(house, 0.1f, Gold, true);
 
     // The second board on the back wall, with the hatch that keeps the triangle beside it.
     Prop& board = house.place("A2", plate(rectangle(11, 7.2f, 0.4f), 0.2f, theme().panel, 0.05f),
@@ -89,7 +82,8 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     scene.via("zoomH1Roof", 1, inHouse(house, {hatchAt.x + 1, Storey + 1, hatchAt.z}),
               inHouse(house, {0, Storey + 4, -HouseDepth / 2}));
 
-    // The upper floor, looking out over its balcony to the way and the second house.
+    // The upper floor, looking out over its balcony to the way and the second house, lit from its back corners.
+    lightRoom(house, Storey + 0.8f, Gold, false);
     View& upper = scene.view("camH1Roof", inHouse(house, {0, Storey, HouseDepth / 2 - 2.5f}),
                              inHouse(house, {0, Storey + 5, -HouseDepth / 2 - BalconyDepth}));
     house.decorate(box({HouseWidth, 0.5f, BalconyDepth}, theme().wood, 0.05f)
@@ -108,14 +102,16 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
     // Seen from a little to its right, so that the way on out over the bridge passes beside it.
     View& leverView = base.closeUp("camH1Lever", {10, 10}, Spot(2.4f, 1.5f, 0));
     upper.zoom("zoomH1Lever");
-    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm), 70.0f);
+    const float swing = leverSwing(base);
     Prop& lever = base.place("lever1Handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
                              Spot(0, 0, -0.4f).rolled(-swing / 2));
-    lever.swings(swing, towardsViewer).from(leverView).touchShape();
+    lever.swings(swing, towardsViewer).heldAnywhere(LeverArm, towardsViewer).from(leverView).touchShape();
     lever.place("handle1Fw", {}, {0, LeverArm, -0.5f}).untouchable();
 
     // The bridge, hinged at the balcony's edge, swings down across the way.
-    Prop& bridge = house.place("bridge1", raisedBridge(BridgeLength), {-2, Storey, -HouseDepth / 2 - BalconyDepth});
+    const Spot hinge{-2, Storey, -HouseDepth / 2 - BalconyDepth};
+    house.decorate(bridgeSill(), hinge);
+    Prop& bridge = house.place("bridge1", raisedBridge(BridgeLength), hinge.moved(0, BridgeLift, 0));
     bridge.swings(-BridgeFall, Vec3::right).untouchable();
     leverView.zoom("zoomH2Roof", inHouse(house, {-2, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength + 2}));
     // With the house down, its balcony is at the ground, and the lever is reached from the crossing.

@@ -6,6 +6,9 @@
 #include "scenery/episodes/Episode4.h"
 #include "scenery/world/Weathering.h"
 
+#include <algorithm>
+#include <utility>
+
 // The four houses on their two great bases, one on either side of the way, and the two crossings between them. Each
 // base rises out of its pit to carry its houses up, with their doors at the ground, or sinks to bring their upper
 // floors down to it.
@@ -33,18 +36,27 @@ Shape houseShell(Color band, bool hatch) {
                   block({DoorWidth, s - DoorHeight, 1.2f}, theme().stone).at(0, DoorHeight, -d / 2);
     shape += block({w, s, 1.2f}, theme().stone).at(0, 0, d / 2);
     shape += block({1.2f, s, d}, theme().stone).at(w / 2 - 0.6f, 0, 0).withMirror();
-    // The upper floor: a timber frame and lattice screens, a floor beam of the house's own colour.
-    // The upper floor, with the first house's hatch left open in it for its ladder.
-    const float bandW = w + 0.4f, bandD = d + 0.4f;
+    // Moss grows on the granite and the roof, not on the floors inside.
+    Shape stone = std::move(shape);
+    shape = {};
+    // The upper floor: a floor beam of the house's own colour round a floor of planks, with the first house's hatch
+    // left open in it for its ladder.
+    const float bandW = w + 0.4f, bandD = d + 0.4f, edge = 0.5f;
+    const auto slab = [&](float left, float right, float near, float far) {
+        shape += box({right - left, 0.6f, far - near}, band, 0.05f).at((left + right) / 2, s + 0.3f, (near + far) / 2);
+        // The planks run across the house, from front to back, their seams darker; the beam shows round them.
+        const float l = std::max(left, -bandW / 2 + edge), r = std::min(right, bandW / 2 - edge);
+        const float n = std::max(near, -bandD / 2 + edge), f = std::min(far, bandD / 2 - edge);
+        shape += box({r - l, 0.2f, f - n}, theme().wood.shaded(1.1f), 0.02f).at((l + r) / 2, s + 0.6f, (n + f) / 2);
+        for (float x = -w / 2 + 1.1f; x < w / 2 - 1; x += 1.3f)
+            if (x > l + 0.2f && x < r - 0.2f)
+                shape += box({0.07f, 0.02f, f - n - 0.1f}, theme().trim, 0).at(x, s + 0.8f, (n + f) / 2);
+    };
     if (!hatch) {
-        shape += box({bandW, 0.8f, bandD}, band, 0.05f).at(0, s + 0.4f, 0);
+        slab(-bandW / 2, bandW / 2, -bandD / 2, bandD / 2);
     } else {
         const float x0 = HatchX - HatchWidth / 2, x1 = HatchX + HatchWidth / 2;
         const float z0 = HatchZ - HatchDepth / 2, z1 = HatchZ + HatchDepth / 2;
-        const auto slab = [&](float left, float right, float near, float far) {
-            shape +=
-                box({right - left, 0.8f, far - near}, band, 0.05f).at((left + right) / 2, s + 0.4f, (near + far) / 2);
-        };
         slab(-bandW / 2, x0, -bandD / 2, bandD / 2);
         slab(x1, bandW / 2, -bandD / 2, bandD / 2);
         slab(x0, x1, -bandD / 2, z0);
@@ -57,8 +69,8 @@ Shape houseShell(Color band, bool hatch) {
     shape += box({0.3f, s - 1.6f, d}, theme().wood.shaded(0.8f), 0.05f).at(w / 2, s + s / 2, 0).withMirror();
     for (const float x : {-w / 3, w / 3})
         shape += box({w / 3 - 1, s - 1.6f, 0.3f}, theme().wood.shaded(0.8f), 0.05f).at(x, s + s / 2, -d / 2);
-    shape += roof(w + 5, d + 5, 5).at(0, 2 * s, 0);
-    return capped(shape, Moss, -Infinity, 0.95f);
+    stone += roof(w + 5, d + 5, 5).at(0, 2 * s, 0);
+    return capped(stone, Moss, -Infinity, 0.95f) + shape;
 }
 
 } // namespace
@@ -110,13 +122,20 @@ Shape plankBridge(float length) {
 }
 
 Shape raisedBridge(float length) {
-    return plankBridge(length).tilted(-90).yawed(180);
+    return plankBridge(length - BridgeShort).tilted(-90).yawed(180);
+}
+
+Shape bridgeSill() {
+    // Behind the hinge, on the house's side, so that the bridge swings down clear of it.
+    return box({5, BridgeLift, 0.5f}, theme().trim, 0.05f).at(0, BridgeLift / 2, 0.3f);
 }
 
 View& buildCrossing(Scene& scene, std::string_view camera, float z, float lookZ) {
     View& view = scene.view(camera, ahead(0, 0, z + 8), ahead(0, 8, lookZ));
-    scene.decorate(lantern(5), onWay(7, 0, z - 2));
-    scene.decorate(lantern(5), onWay(-7, 0, z - 6));
+    // Either side of the way, clear of where the bridges lie over the crossings, to the south of the first and the
+    // north of the second.
+    scene.decorate(lantern(5), onWay(7, 0, z - 1));
+    scene.decorate(lantern(5), onWay(-7, 0, z - 1));
     return view;
 }
 

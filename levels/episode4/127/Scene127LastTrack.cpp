@@ -48,7 +48,7 @@ Shape turntableFace(float pitch) {
     Shape face = plate(polygon(28, radius), 0.3f, theme().stone.shaded(1.15f), 0.05f) +
                  rim(polygon(28, radius), 0.12f * pitch * 2, 0.34f, Accent);
     const float inner = Reach * pitch - cube / 2 - 0.05f * pitch;
-    face += box({cube + 0.2f * pitch, radius - inner, 0.1f}, theme().trim, 0).at(0, (radius + inner) / 2, -0.32f);
+    face += pocket(radius, inner, cube + 0.2f * pitch);
     face += disc(0.35f * pitch, 0.05f, Gold, 10).at(0, 0, -0.35f);
     return face;
 }
@@ -57,8 +57,8 @@ Shape turntableFace(float pitch) {
 
 View& buildTrackX2(Scene& scene, View& cross01) {
     Prop& house = scene["house4"];
-    constexpr float Storey = HouseRise;
-    // The board hangs on the upper floor's back wall.
+    // The board hangs on the upper floor's back wall, lit from the back corners.
+    lightRoom(house, Storey + 0.8f, Lacquer, false);
     Prop& x2 = house.place("X2", block({9, 0.6f, 2}, theme().trim, 0.05f), {0, Storey + 1.5f, HouseDepth / 2 - 2});
     x2.untouchable();
     Prop& frame = x2.place("X2Frame", {}, {0, 7.2f, 0.6f});
@@ -86,8 +86,8 @@ View& buildTrackX2(Scene& scene, View& cross01) {
     const Vec2 size = (high - low) * p + Vec2{1.2f, 1.2f};
     frame.decorate(plate(rectangle(size.x, size.y, 0.4f), 0.25f, theme().panel, 0.05f));
 
-    constexpr float Out = 0.45f;
-    const float cube = CubeSize * p;
+    // The cube runs wholly before the turntables' faces, so that it slides onto them and off.
+    const float cube = CubeSize * p, Out = 0.27f + TurntableOut + cube / 2;
     for (int stop = 0; stop < 10; ++stop) {
         const Vec2 point = at(Stops[std::size_t(stop)]);
         frame.place("X2BlockTarget" + std::to_string(stop), {}, {point.x, point.y, -Out}).untouchable();
@@ -108,18 +108,21 @@ View& buildTrackX2(Scene& scene, View& cross01) {
         const Vec2 centre = at(Centres[std::size_t(t)]);
         Prop& turntable = frame.place("X2Rotate" + std::to_string(t), turntableFace(p).rolled(-PocketAtZero[t]),
                                       {centre.x, centre.y, -0.25f});
-        turntable.orient(Vec3::up, Vec3::forward).from(view).touchShape(disc(Face * p, 0.4f, Accent, 28));
+        // Touched just where it is drawn, its pocket's mouth over the rim too, and no nearer the eye than its face,
+        // so that the cube in its pocket and the turntable round it each take only their own touches.
+        turntable.orient(Vec3::up, Vec3::forward).from(view).touchShape();
     }
     const Vec2 first = at(Stops[0]);
     Prop& cubeProp = frame.place("X2Cube", box({cube, cube, cube}, Accent, 0), {first.x, first.y, -Out});
     cubeProp.from(view).touch();
     cubeProp.place("X2CubeCol").untouchable();
 
-    // Below the track's end a small door of lacquer slides up off the square.
+    // Below the track's end a small door of lacquer falls open forward off the square, on a hinge along its foot, clear
+    // of the last turntable over it.
     const Vec2 square = at(SquareAt);
     Prop& door = frame.place("X2Door", plate(rectangle(3.6f * p, 3.6f * p), 0.25f, Lacquer.shaded(0.8f)),
                              {square.x, square.y, -0.3f});
-    door.slides({0, 4 * p, 0}).untouchable();
+    door.swings(-90, Vec3::right, {0, -1.8f * p, 0}).untouchable();
     x2.place("squarePickup", plate(rectangle(2.4f * p, 2.4f * p), 0.3f, shining(Gold)),
              x2.local(frame.world(Spot(square.x, square.y, -0.1f))))
         .item(L::itemKinds[L::Items::Square])

@@ -51,7 +51,7 @@ void buildPortal(Scene& scene, View& cross01) {
     for (const char* part : {"portalKeyTarget", "portalKeyPlaced"}) scene[part].from(portalView);
 
     // At the bluff's foot, a view of the key on its chain and of the note stone.
-    View& foot = scene.view("camPortalKey", ahead(12, 0, PortalZ + 36), ahead(HouseX - 9, 7, PortalZ + 15));
+    View& foot = scene.view("camPortalKey", ahead(12, 0, PortalZ + 36), ahead(HouseX - 7, 7, PortalZ + 15));
     cross01.zoom("zoomPortalKey", ahead(9, 0, PortalZ + 32));
     scene.via("zoomPortalKey", 0, ahead(4, View::EyeHeight, Cross01Z - 14), ahead(HouseX - 8, 8, PortalZ + 13));
     const Spot hook = bluff.moved(-9, 9, -13.2f);
@@ -61,8 +61,9 @@ void buildPortal(Scene& scene, View& cross01) {
         .from(foot)
         .touch();
 
-    // The note stone: three wheels in a row, each with a gold notch at the turn that opens it.
-    const Spot stone = onWay(HouseX - 10, 0, PortalZ + 19).yawed(-10);
+    // The note stone: three wheels in a row, each with a gold notch at the turn that opens it. It stands to the right
+    // of the key as the view from the foot sees them, so that it hides no part of it.
+    const Spot stone = onWay(HouseX - 3, 0, PortalZ + 19).yawed(-10);
     Prop& stoneProp = scene.place("NoteWheelsStone", stele(12, 8), stone);
     stoneProp.untouchable();
     for (int w = 0; w < 3; ++w) {

@@ -17,13 +17,6 @@ using namespace at;
 
 namespace {
 
-constexpr float Storey = HouseRise;
-constexpr float BridgeLength = 2 * (HouseX - HouseDepth / 2 - BalconyDepth);
-
-Vec3 inHouse(const Prop& house, Vec3 local) {
-    return house.world(Spot(local)).position;
-}
-
 /// Which end of a house's balcony, along its x, lies toward the south end of the island.
 float southEnd(const Prop& house) {
     return inHouse(house, {1, 0, 0}).z < inHouse(house, {-1, 0, 0}).z ? 1.0f : -1.0f;
@@ -49,14 +42,15 @@ void buildRoofs(Scene& scene) {
     // The third bridge, hinged at the third house's balcony, facing the fourth house's across the way; a gate of
     // lacquer bars its far end until the balance lets it down, and then slides aside.
     const float bridgeX = south3 * 4;
-    Prop& bridge =
-        house3.place("bridge3", raisedBridge(BridgeLength), {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
+    const Spot hinge{bridgeX, Storey, -HouseDepth / 2 - BalconyDepth};
+    house3.decorate(bridgeSill(), hinge);
+    Prop& bridge = house3.place("bridge3", raisedBridge(BridgeLength), hinge.moved(0, BridgeLift, 0));
     bridge.swings(-BridgeFall, Vec3::right).untouchable();
     Prop& gate = bridge.place("bridge3Door",
                               box({4, 0.3f, 3}, Lacquer.shaded(0.8f), 0.05f) +
                                   box({4.2f, 0.35f, 0.3f}, Bronze, 0.03f).at(0, 0, 0),
-                              Spot(0, BridgeLength - 0.6f, 0));
-    gate.slides({4.4f, 0, 0}).untouchable();
+                              Spot(0, BridgeLength - BridgeShort - 0.6f, 0));
+    gate.slides({0, 0, -3.2f}).untouchable();
     const Vec3 hinge3 = inHouse(house3, {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth});
     const Vec3 far3 = inHouse(house3, {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength});
     // It looks out along the balcony to the third bridge's far end, and turns in to the track.
@@ -76,11 +70,12 @@ void buildRoofs(Scene& scene) {
                              inHouse(house3, {south3 * HouseWidth / 2, Storey + 5, -HouseDepth / 2 + 2}));
     roof3.zoom("zoomH3B1");
 
-    // The stair: from the balcony's south end, as high as it stands while the house is up, up to the bluff's top.
-    const Vec3 foot = inHouse(house3, {south3 * (HouseWidth / 2 + 1), Storey, -HouseDepth / 2 - BalconyDepth / 2}) +
+    // The stair: from beside the balcony's south end, as high as it stands while the house is up, south up to the
+    // bluff's top. It stands out beyond the balcony's edge, clear of the eaves that pass it as the house rides.
+    const Vec3 foot = inHouse(house3, {south3 * (HouseWidth / 2 + 1), Storey, -HouseDepth / 2 - BalconyDepth - 1.4f}) +
                       Vec3{0, HouseRise, 0};
     const float top = 2 * HouseRise, run = foot.z - (PortalZ + 13);
-    scene.decorate(steps(4, top - foot.y, run), Spot(foot).facing(south));
+    scene.decorate(steps(4, top - foot.y, run), Spot(foot).facing(north));
     // One waits at the stair's foot on the balcony, and the way climbs it to the portal's view.
     roof3.zoom("zoomPortal",
                inHouse(house3, {south3 * (HouseWidth / 2 - 1), Storey, -HouseDepth / 2 - BalconyDepth / 2}));

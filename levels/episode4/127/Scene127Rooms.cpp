@@ -19,10 +19,6 @@ using L = Level127;
 
 namespace {
 
-Vec3 inHouse(const Prop& house, Vec3 local) {
-    return house.world(Spot(local)).position;
-}
-
 /// The room of a balance, in the colour that its house wears on its floor beam: a floor of boards, a runner of that
 /// colour before the balance, banners of it either side on the back wall, a lantern in each back corner and a bench
 /// by the side wall, so that each room is seen to be of its own house.
@@ -43,13 +39,38 @@ void furnishRoom(Prop& house, float floorY, Color band) {
     house.decorate(bench(), Spot(-HouseWidth / 2 + 2.4f, floor, -1).yawed(90));
 }
 
+} // namespace
+
+void lightRoom(Prop& house, float floorTop, Color band, bool banners, bool rightLantern) {
+    for (const float side : {-1.0f, 1.0f}) {
+        if (side < 0 || rightLantern)
+            house.decorate(lantern(4), {side * (HouseWidth / 2 - 2.2f), floorTop, HouseDepth / 2 - 2.2f});
+        if (banners)
+            house.decorate(box({2.2f, 7, 0.1f}, band, 0.02f) +
+                               box({2.6f, 0.3f, 0.3f}, theme().trim, 0.05f).at(0, 3.6f, 0),
+                           {side * 8.6f, floorTop + 9, HouseDepth / 2 - 0.8f});
+    }
+}
+
+void tiledFloor(Prop& house) {
+    constexpr float Flag = 2.4f, Thick = 0.08f;
+    const float w = HouseWidth - 2.6f, d = HouseDepth - 2.6f;
+    house.decorate(box({w, Thick, d}, theme().stone.shaded(1.12f), 0.02f), {0, Thick / 2, 0});
+    for (float x = -w / 2 + Flag; x < w / 2 - 0.2f; x += Flag)
+        house.decorate(box({0.08f, 0.02f, d - 0.1f}, theme().stone.shaded(0.6f), 0), {x, Thick + 0.01f, 0});
+    for (float z = -d / 2 + Flag; z < d / 2 - 0.2f; z += Flag)
+        house.decorate(box({w - 0.1f, 0.02f, 0.08f}, theme().stone.shaded(0.6f), 0), {0, Thick + 0.01f, z});
+}
+
+namespace {
+
 /// A balance against the back wall of the floor at `floorY`, seen from across the room.
 View& balanceRoom(Prop& house, int number, float floorY, std::string_view camera, Color band) {
     furnishRoom(house, floorY, band);
     Prop& balance = house.place("B" + std::to_string(number), block({10.4f, 0.2f, 4.4f}, theme().trim, 0.05f),
                                 {-1.2f, floorY, HouseDepth / 2 - 3.2f});
     balance.untouchable();
-    View& view = balance.closeUp(camera, {15.6f, 9}, Spot(0.4f, 4.6f, 0));
+    View& view = balance.closeUp(camera, {16.8f, 9}, Spot(1.0f, 4.6f, 0));
     layBalance(balance, number, view);
     return view;
 }
@@ -57,7 +78,8 @@ View& balanceRoom(Prop& house, int number, float floorY, std::string_view camera
 /// The niche right of a balance, its door of lacquer sliding up off what it keeps.
 void niche(Prop& house, float floorY, std::string_view door, std::string_view pickup, L::Items item,
            const Shape& itemShape, View& view) {
-    const Spot at{5.8f, floorY + 2.5f, HouseDepth / 2 - 1.4f};
+    // Clear of the right pan's reach, as far as the beam leans.
+    const Spot at{6.4f, floorY + 2.5f, HouseDepth / 2 - 1.4f};
     house.decorate(block({3.2f, 5, 1.6f}, theme().stone.shaded(0.9f)).at(0, -2.5f, 0.4f), at);
     house.decorate(plate(rectangle(2.6f, 2.6f), 0.1f, theme().panel, 0), at.moved(0, 0, -0.5f));
     house.place(std::string(pickup), itemShape, at.moved(0, 0, -0.3f)).item(L::itemKinds[item]).from(view).touch();

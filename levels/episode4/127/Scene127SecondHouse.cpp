@@ -24,21 +24,13 @@ using L = Level127;
 
 namespace {
 
-constexpr float Storey = HouseRise;
 /// The top of the upper floor's boards, on which what stands there stands.
 constexpr float Floor = Storey + 0.8f;
-constexpr float LeverArm = 3.2f;
 /// The bridge's hinge, this far along the balcony from its middle, where the window shows it from inside.
 constexpr float BridgeX = 3;
-/// How far the spear plant's pot tips back on its far rim, away from the one who pulls it.
-constexpr float PotTip = 75;
 /// The pond's basin on the upper floor, in the middle of the house's front, where it is seen through the window.
 constexpr float BasinWidth = 8, BasinDepth = 6.4f, BasinRim = 1.8f;
 constexpr Vec3 BasinAt{0, Floor - 0.2f, 2.4f};
-
-Vec3 inHouse(const Prop& house, Vec3 local) {
-    return house.world(Spot(local)).position;
-}
 
 /// A basin of granite blocks round a floor of dark wet stone, open at the top, standing on y = 0.
 Shape basinShape() {
@@ -98,6 +90,11 @@ void buildBoardA3(Prop& house, View& door) {
 View& buildHouse2(Scene& scene, View& cross00, View& door) {
     Prop& house = scene["house2"];
     buildBoardA3(house, door);
+    // A floor of granite flags, the house's crimson banners either side of the board and a lantern in the back corner
+    // that the pot leaves free; the upper floor is lit from both back corners.
+    tiledFloor(house);
+    lightRoom(house, 0.1f, Crimson, true, false);
+    lightRoom(house, Floor, Crimson, false);
     props::pot(house, "Pot31", {HouseWidth / 2 - 3, 0, HouseDepth / 2 - 3}).from(scene.destination("zoomH2A3"));
 
     // The second bridge leaves from the end of the balcony that lies toward the fourth house, across the way and to
@@ -148,12 +145,13 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     Prop& base = house.place("lever2Base", disc(0.6f, 0.6f, theme().trim, 10).tilted(90), leverAt.moved(0, 1.2f, 0));
     base.from(pond).untouchable();
     base.place("lever2Stand", box({1, 1.2f, 1}, theme().stone, 0.05f).at(0, -0.6f, 0), {}).untouchable();
-    upper.zoom("zoomH2Pond", inHouse(house, {0, Storey, BasinAt.z - BasinDepth / 2 - 2}));
-    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm), 70.0f);
+    // Beyond the basin as the upper floor is seen, clear of the buttons along the foot of the screen.
+    upper.zoom("zoomH2Pond", inHouse(house, {0, Storey, BasinAt.z - BasinDepth / 2 - 3.2f}));
+    const float swing = leverSwing(base);
     // Unlike the first house's lever, this one is thrown from the left over to the right.
     Prop& lever = base.place("lever2Handle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
                              Spot(0, 0, -0.4f).rolled(swing / 2));
-    lever.swings(-swing, towardsViewer).from(pond).touchShape();
+    lever.swings(-swing, towardsViewer).heldAnywhere(LeverArm, towardsViewer).from(pond).touchShape();
     lever.place("handle2Fw", {}, {0, LeverArm, -0.5f}).untouchable();
 
     // The second bridge, hinged at the balcony's edge, swings down toward the fourth house's balcony.
@@ -161,8 +159,9 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     const Vec3 spanLocal = house.local(Spot(landing)).position - hingeLocal;
     // The bridge hangs from its hinge and swings out along its frame's -z, which is turned to the landing.
     const float yaw = maths::atan2(spanLocal.x, spanLocal.z) * 180 / 3.14159265f + 180;
-    Prop& bridge =
-        house.place("bridge2", raisedBridge(maths::hypot(spanLocal.x, spanLocal.z)), Spot(hingeLocal).yawed(yaw));
+    house.decorate(bridgeSill(), Spot(hingeLocal).yawed(yaw));
+    Prop& bridge = house.place("bridge2", raisedBridge(maths::hypot(spanLocal.x, spanLocal.z)),
+                               Spot(hingeLocal + Vec3{0, BridgeLift, 0}).yawed(yaw));
     bridge.swings(-BridgeFall, Vec3::right).untouchable();
     // Once it is down, with both bases up, one crosses it to the fourth house's balcony.
     upper.zoom("zoomH4Roof", inHouse(house, hingeLocal + Vec3{0, 0, -1}));
@@ -173,7 +172,21 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     // lattice over it says that something is hidden there.
     const Spot potAt{-south * 5.8f, Floor, -HouseDepth / 2 + 2.8f};
     Prop& pot = house.place("spearPlantPotNote2", nature::pottedPlant(2, Crimson.shaded(0.7f)), potAt);
-    pot.swings(-PotTip, Vec3::right, {0, 0, -1.7f}).from(upper).touch(0.4f);
+    // It tips straight back on its rim's far side from the one who pulls it, so that its near side rises up the
+    // screen under the finger that pulls it down. Its lip, halfway to the near side, where a finger takes it, keeps
+    // up with that finger at the logic's gain: as the urn leans back the lip rises less and goes away more, so the
+    // tip is fitted to how it goes halfway over.
+    Vec3 toViewer = pot.local(Spot(upper.eye())).position;
+    toViewer = normalized(Vec3{toViewer.x, 0, toViewer.z});
+    const Vec3 rim = toViewer * -1.7f, lip = Vec3{0, 3, 0} + toViewer * 0.85f - rim;
+    const Vec3 axis = cross(Vec3::up, toViewer);
+    pot.from(upper).touch(0.4f);
+    float tip = 0;
+    for (int fit = 0; fit < 4; ++fit) {
+        const Vec3 halfway = Quat::angleAxis(-tip / 2, axis) * lip;
+        tip = degrees(pot.fingerTravel(L::LeverGain, Spot(rim + halfway), cross(axis, halfway)) / length(lip));
+    }
+    pot.swings(-tip, axis, rim);
     pot.place("note2", props::note(), Spot(0, -0.02f, 0).tilted(-90)).from(upper);
     house.decorate(props::noteSign().scaled(1.6f),
                    Spot(potAt.position.x, Floor + 6, -HouseDepth / 2 + 0.3f).yawed(180));

@@ -22,18 +22,17 @@ constexpr float StoneWidth = 7, StoneHeight = 11, FaceY = 6.2f;
 /// The cube is wider than a stop's pitch, so as to be gripped, and the turntable's pocket lies over a pitch and a half
 /// from its middle.
 constexpr float CubeShare = 1.2f, TurntableReach = 1.6f;
-/// The main switch's lever: its arm from the pivot to the grip.
-constexpr float LeverArm = 3.2f, LeverY = 2.6f;
+/// Where the main switch's lever hangs from, high on its board, so that its grip swings clear over the gear's socket.
+constexpr float LeverY = 3.1f;
 /// The two gears of the pedestal and the gear that couples them, their radii and where they stand on its face.
-constexpr float GearRadius = 1.5f, CouplingRadius = 1.0f, GearX = 2.6f, GearY = -2.5f;
+constexpr float GearRadius = 1.5f, CouplingRadius = 1.0f, GearX = 2.6f, GearY = -2.7f;
 
 /// The turntable's face, drawn at its zero turn: a round of pale stone with a dark pocket from its rim in to where the
 /// cube rests on it, at the top, where the track comes down to it.
 Shape turntableFace(float radius, float pocketTo, float cubeSize) {
     Shape face = plate(polygon(24, radius), 0.3f, theme().stone.shaded(1.15f), 0.05f) +
                  rim(polygon(24, radius), 0.16f, 0.34f, Accent);
-    face += box({cubeSize + 0.2f, radius - pocketTo + cubeSize / 2, 0.1f}, theme().trim, 0)
-                .at(0, (radius + pocketTo - cubeSize / 2) / 2, -0.32f);
+    face += pocket(radius, pocketTo - cubeSize / 2, cubeSize + 0.2f);
     // Two gold chevrons on the far side show the way out once it faces down the track.
     for (const float y : {-0.35f, -0.85f})
         face += glyphs::chevron(Gold).rolled(180).scaled(0.4f * cubeSize).at(0, y * radius, -0.34f);
@@ -59,8 +58,8 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
     // the fourth: its half turn carries the cube across, so those two stand apart by its width.
     const float pitch = frame.fingerTravel(L::CubeGain) / 5;
     const float CubeSize = CubeShare * pitch, reach = TurntableReach * pitch;
-    // How far before the face the cube runs.
-    const float cubeOut = 0.45f;
+    // How far before the face the cube runs: wholly before the turntable's face, so that it slides onto it and off.
+    const float cubeOut = 0.22f + TurntableOut + CubeSize / 2;
     const float centreY = 0.2f * pitch;
     const auto stopAt = [&](int stop) {
         const float y =
@@ -83,8 +82,10 @@ View& buildTrackX1(Scene& scene, View& landing, const Spot& at) {
 
     Prop& turntable =
         frame.place("X1Rotate", turntableFace(radius, reach - CubeSize / 2, CubeSize), {0, centreY, -0.2f});
-    // It turns the way a finger circles it, its value rising as the finger goes counter-clockwise.
-    turntable.orient(Vec3::up, Vec3::forward).from(close).touchShape(disc(radius, 0.4f, Accent, 24));
+    // It turns the way a finger circles it, its value rising as the finger goes counter-clockwise. It is touched just
+    // where it is drawn, its pocket's mouth over the rim too, and no nearer the eye than its face, so that the cube in
+    // its pocket and the turntable round it each take only their own touches.
+    turntable.orient(Vec3::up, Vec3::forward).from(close).touchShape();
 
     Prop& cube = frame.place("X1Cube", box({CubeSize, CubeSize, CubeSize}, Accent, 0), stopAt(0));
     cube.from(close).touch();
@@ -125,10 +126,10 @@ View& buildPanel(Scene& scene, View& landing) {
     // The switch: a lever that hangs from the top of the board, its grip swung from the left to the right.
     Prop& base = stand.place("leverMasterBase", disc(0.7f, 0.7f, theme().trim, 10), {0, LeverY, -0.5f});
     base.from(view).untouchable();
-    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm), 70.0f);
+    const float swing = leverSwing(base);
     Prop& lever = base.place("leverMasterHandle", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
                              Spot(0, 0, -0.45f).rolled(180 + swing / 2));
-    lever.swings(-swing, towardsViewer).from(view).touchShape();
+    lever.swings(-swing, towardsViewer).heldAnywhere(LeverArm, towardsViewer).from(view).touchShape();
     lever.place("handleMasterFw", {}, {0, LeverArm, -0.6f}).untouchable();
     stand.decorate(props::swingGroove(LeverArm - 0.6f, 180 - swing / 2, 180 + swing / 2), {0, LeverY, -0.32f});
     // Over the lever, the houses as the builders drew them: two pairs, joined by the gear.
