@@ -128,16 +128,18 @@ void laySliderBoard(int number, Prop& board, View& close) {
         handle.decorate(pipsOf(b.correct[std::size_t(cell)], Gold).scaled(0.6f),
                         Spot(cells[std::size_t(cell)].x - centre, p / 2 + 0.55f, -0.05f));
     handle.touchShape().from(close);
+    // The grip stands clear of the board's cell below it at every stop, so that a tap on that cell's top edge is not
+    // taken for a pull.
     board
-        .place(std::string("Slider") + letter, box({1.1f, p + 1.2f, 0.6f}, Accent, 0.1f),
-               Spot(right + p / 2 + 0.8f, rowY + 0.5f, -0.3f))
+        .place(std::string("Slider") + letter, box({1.1f, p + 0.9f, 0.6f}, Accent, 0.1f),
+               Spot(right + p / 2 + 0.8f, rowY + 0.65f, -0.3f))
         .forwardsTo(handleName)
         .from(close)
-        .touch(0.1f);
+        .touch();
     for (std::size_t tile = 0; tile < b.paths.size(); ++tile)
         board
             .place(tileName(std::string("SliderTile") + letter + "_", number, int(tile)),
-                   touchable(sliderPiece(b.values[tile], size)), Spot(cells[tile].x, cells[tile].y, -0.3f))
+                   sliderPiece(b.values[tile], size), Spot(cells[tile].x, cells[tile].y, -0.3f))
             .from(close)
             .touchShape();
 }
@@ -403,10 +405,12 @@ void buildIslandA(Scene& scene) {
     View& close3 = board3.closeUp("camPuzzleA3", sliderView(2), {}, 3);
     laySliderBoard(2, board3, close3);
     close2.closeZoom("PuzzleA3Zoom", board2.world(Spot(2, -4.8f, 0)).position);
+    // The key is taken by its own shape: a box round it would reach up over the board's bottom row once lifted.
     rock.place("AKeyPickUp", props::key(KeyOutline, glyphs::pips(1, Gold)), board3At.moved(0, -4.9f, -0.5f))
         .item(L::itemKinds[L::Items::KeyA])
         .from(close3)
-        .touch();
+        .untouchable()
+        .touchShape();
     const Spot ropeStart = board3At.moved(8.5f, 9, 0);
     const Vec3 ropeFrom = rock.world(ropeStart).position, ropeTo = rock.world(Spot(0, 21, -14)).position;
     scene.decorate(rod(ropeFrom, ropeTo, 0.08f, theme().ink));
@@ -427,7 +431,7 @@ void buildIslandA(Scene& scene) {
         .untouchable();
     cube.place("note2", props::note(), Spot(0, 0.8f, -1.3f)).from(home);
     props::pot(rock, "Pot21", Spot(-16, 0, -9)).from(home);
-    props::pot(rock, "Pot30", Spot(-16, 0, 3)).from(home);
+    props::pot(rock, "Pot30", Spot(-17.5f, 0, 3)).from(home);
 }
 
 /// Island B: three platforms, each with a wave board, in a row across the island the other way.
@@ -466,7 +470,7 @@ void buildIslandB(Scene& scene) {
     Prop& board2 = rock.place("PuzzleB2", {}, board2At);
     View& close2 = board2.closeUp("camPuzzleB2", {18.5f, 12});
     layWaveBoard(1, board2, close2);
-    close1.closeZoom("PuzzleB2Zoom", board1.world(Spot(-2.5f, -5.2f, 0)).position);
+    close1.closeZoom("PuzzleB2Zoom", board1.world(Spot(-1.5f, -6.5f, 0)).position);
     scene.via("PuzzleB2Zoom", 0, rock.world(Spot(5, View::EyeHeight + 2, -8)).position, board2.world(Spot{}).position);
 
     const Spot board3At(-BoardX - 1, BaseTop + 1 + BoardHeight + 1, BoardZ - 2);
@@ -476,11 +480,13 @@ void buildIslandB(Scene& scene) {
     board3.slides({0, 3, 0});
     View& close3 = board3.closeUp("camPuzzleB3", {21.5f, 18}, {}, 3);
     layWaveBoard(2, board3, close3);
-    close2.closeZoom("PuzzleB3Zoom", board2.world(Spot(-2.5f, -7, 0)).position);
-    rock.place("BKeyPickUp", props::key(KeyOutline, glyphs::pips(2, Gold)), board3At.moved(0, -7.4f, -0.5f))
+    close2.closeZoom("PuzzleB3Zoom", board2.world(Spot(-2.5f, -7.4f, 0)).position);
+    // The key sits a little below the board's down button, and is taken by its own shape, clear of that button.
+    rock.place("BKeyPickUp", props::key(KeyOutline, glyphs::pips(2, Gold)), board3At.moved(0, -7.8f, -0.5f))
         .item(L::itemKinds[L::Items::KeyB])
         .from(close3)
-        .touch();
+        .untouchable()
+        .touchShape();
     const Spot ropeStart = board3At.moved(-10, 9, 0);
     const Vec3 ropeFrom = rock.world(ropeStart).position, ropeTo = rock.world(Spot(0, 21, -14)).position;
     scene.decorate(rod(ropeFrom, ropeTo, 0.08f, theme().ink));
