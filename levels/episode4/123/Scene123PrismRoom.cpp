@@ -73,8 +73,8 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
     room.zoom("Shapes" + n + "Zoom", ahead(RoomX + 3, H, BoardsZ + 0.7f * (z - BoardsZ)));
     scene.via("camShapes" + n + "Cinema", ahead(RoomX - 12, H + View::EyeHeight, z + 4), at + Vec3{0, BoardY, 0});
     scene.decorate(block({10, BoardY - 4, 3}, theme().stone.shaded(0.9f)), spot);
-    // The low sun stands behind the boards' wall, so a lantern stands either side of each board and lights
-    // its face, its prisms and its strips.
+    // The low sun stands behind the boards' wall, so a lantern stands either side of each board, and its prisms, its
+    // pips and the gold dots of its strips are drawn as the lanterns light them.
     scene.decorate(lantern(6).at(PrismRow / 2 + 1.6f, 0, -1).withMirror(), spot);
 
     const std::string baseName = number == 1 ? "Shapes2Base" : "Shapes" + n + "_Base";
