@@ -146,10 +146,11 @@ Shape rulePlaque() {
             .at(0, 0, -0.25f);
     plaque += box({0.12f, PlaqueHeight / 2 - 0.4f, 0.1f}, theme().trim, 0).at(0, Top, -0.25f);
     plaque += box({PlaqueWidth - 0.8f, 0.12f, 0.1f}, theme().trim, 0).at(0, 0, -0.25f);
-    // Two sliding magnets: the one with one pip goes, the one with two waits.
-    constexpr float Disc = 1.0f;
-    plaque += (slidingMagnet(false, 1).rolled(90).scaled(Disc).at(-3.4f, Bottom) + between(90).at(-1.0f, Bottom) +
-               between(90).at(0, Bottom) + slidingMagnet(false, 2).rolled(90).scaled(Disc).at(3.4f, Bottom))
+    // Two sliding magnets: the one with one pip goes, the one with two waits. They are drawn large, as the row must
+    // read from the board's view, where their pips would be too small at the size of the board's own.
+    constexpr float Disc = 1.25f;
+    plaque += (slidingMagnet(false, 1).rolled(90).scaled(Disc).at(-4.2f, Bottom) + between(90).at(-1.2f, Bottom) +
+               between(90).at(0.2f, Bottom) + slidingMagnet(false, 2).rolled(90).scaled(Disc).at(4.2f, Bottom))
                   .at(0, 0, -0.2f);
     return plaque;
 }

@@ -99,10 +99,11 @@ void buildDoor(Scene& scene, View& court, bool left) {
             .from(before)
             .touch(0.25f);
     }
-    // The slab of the pattern, leaning on a low plinth before the door, its top towards the door.
+    // The slab of the pattern, leaning on a low plinth before the door, its top towards the door. It stands out on
+    // the paving round the shaft, so that the paving's edge hides none of its lowest ray.
     scene
         .place(door + "_Hint", patternSlab(pattern, reach, radius).scaled(3.4f / (radius + 0.5f)),
-               frame.moved(0, 0.9f, -9).tilted(62))
+               frame.moved(0, 1.4f, -11).tilted(62))
         .untouchable();
     scene.place(left ? "RoomLZoom" : "RoomRZoom", {}, frame.moved(0, 4, 0)).from(before).touch({DoorWidth, 8, 2});
 }

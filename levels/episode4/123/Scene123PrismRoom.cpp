@@ -39,7 +39,7 @@ Shape pipRow(int count, Vec2 middle, Vec2 along, float radius, float depth) {
     Shape row;
     for (int i = 0; i < count; ++i) {
         const Vec2 at = middle + along * (pitch * (float(i) - float(count - 1) / 2));
-        row += disc(dot, 0.1f, Gold, 12).at(at.x, at.y, depth);
+        row += disc(dot, 0.1f, shining(Gold), 12).at(at.x, at.y, depth);
     }
     return row;
 }
@@ -49,10 +49,10 @@ Shape pipRow(int count, Vec2 middle, Vec2 along, float radius, float depth) {
 /// the face of three.
 Model prismModel(float size) {
     const float r = size / 2;
-    Shape shape = plate(polygon(3, r), 0.8f, Lacquer).rolled(180);
+    Shape shape = plate(polygon(3, r), 0.8f, shining(Lacquer)).rolled(180);
     // Bronze lines from the middle to the corners, whose bearings these are, part the end into the faces' fields.
     for (const float corner : {60.0f, 180.0f, 300.0f})
-        shape += stroke({{0, 0}, polar(r * 0.92f, corner)}, 0.09f, 0.1f, Bronze).at(0, 0, -0.82f);
+        shape += stroke({{0, 0}, polar(r * 0.92f, corner)}, 0.09f, 0.1f, shining(Bronze)).at(0, 0, -0.82f);
     for (int face = 0; face < 3; ++face) {
         // Face k is the one at the top after k turns on, each a third of a turn clockwise, so it stands k thirds
         // back from the top.
@@ -73,6 +73,9 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
     room.zoom("Shapes" + n + "Zoom", ahead(RoomX + 3, H, BoardsZ + 0.7f * (z - BoardsZ)));
     scene.via("camShapes" + n + "Cinema", ahead(RoomX - 12, H + View::EyeHeight, z + 4), at + Vec3{0, BoardY, 0});
     scene.decorate(block({10, BoardY - 4, 3}, theme().stone.shaded(0.9f)), spot);
+    // The low sun stands behind the boards' wall, so a lantern stands either side of each board, and its prisms, its
+    // pips and the gold dots of its strips are drawn as the lanterns light them.
+    scene.decorate(lantern(6).at(PrismRow / 2 + 1.6f, 0, -1).withMirror(), spot);
 
     const std::string baseName = number == 1 ? "Shapes2Base" : "Shapes" + n + "_Base";
     Prop& base = scene.place(baseName, plate(rectangle(PrismRow + 2, 11), 0.6f, theme().panel, 0.1f),
@@ -106,14 +109,14 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
             .from(close)
             .touch(0.1f);
         // Under each button, a strip of slots like the row of prisms, filled under each prism that it turns.
-        const float slotPitch = std::min(WidestSlotPitch, SlotStrip / float(prisms)), slot = 0.36f * slotPitch;
+        const float slotPitch = std::min(WidestSlotPitch, SlotStrip / float(prisms)), slot = 0.4f * slotPitch;
         Shape slots = plate(rectangle(slotPitch * float(prisms) + 0.2f, 2 * slot + 0.2f), 0.1f, theme().ink, 0.02f);
         for (int prism = 0; prism < prisms; ++prism) {
             const auto& turned = board.effects[std::size_t(b)];
             const bool turns = std::ranges::find(turned, prism) != turned.end();
             const float slotX = (float(prism) - float(prisms - 1) / 2) * slotPitch;
-            slots += turns ? disc(slot, 0.1f, Gold, 12).at(slotX, 0, -0.12f)
-                           : ring(slot * 0.5f, slot, 0.1f, Gold.shaded(0.7f), 12).at(slotX, 0, -0.12f);
+            slots += turns ? disc(slot, 0.1f, shining(Gold), 12).at(slotX, 0, -0.12f)
+                           : ring(slot * 0.6f, slot, 0.1f, theme().trim, 12).at(slotX, 0, -0.12f);
         }
         panel.decorate(slots, Spot(x, y - 1, -0.3f));
     }

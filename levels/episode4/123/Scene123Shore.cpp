@@ -200,6 +200,8 @@ void buildRiver(Scene& scene, View& crossroad) {
         const float x = PistonPitch * float(piston - 1);
         const float rise = top.fingerTravel(-0.4f, Spot(x, 9, -1.2f));
         top.decorate(props::groove({0, rise}, 4).at(x, 4.6f, -2.6f));
+        // A gold ring round the bottom stop, where the piston rests, so that the stops above it count from one.
+        top.decorate(ring(0.4f, 0.62f, 0.06f, Gold, 16).at(x, 4.6f, -2.66f));
         // Under each groove the piston's pillar, by its number in the river counted from the near bank.
         top.decorate(glyphs::pips(piston + 1, Gold).scaled(1.6f).at(x, 2.6f, -2.6f));
         top.place(std::string("PistonMid_") + char('1' + piston),

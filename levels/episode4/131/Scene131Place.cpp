@@ -157,9 +157,10 @@ void buildTier(Scene& scene, const Tier& tier) {
     layMaze(tier.mazeName, board, tier.mazeView,
             {float(m.columns) * PlatePitch + 4, float(m.rows) * PlatePitch + (tier.mazeSluice.empty() ? 5 : 8.5f)});
     here.zoom(tier.mazeZoom);
+    // The sluice's gate is a granite block, so that it is not taken for the bronze outlet beside it.
     if (!tier.mazeSluice.empty())
         board
-            .place(tier.mazeSluice, box({1.4f, 1.4f, 0.5f}, Bronze, 0.05f),
+            .place(tier.mazeSluice, box({1.4f, 1.4f, 0.5f}, theme().stone.shaded(0.75f), 0.05f),
                    Spot(0, float(m.rows) * PlatePitch / 2 + 2.2f, -0.4f))
             .glides({0, 1.2f, 0})
             .untouchable();
