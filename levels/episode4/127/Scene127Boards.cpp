@@ -5,6 +5,7 @@
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
 
+#include <algorithm>
 #include <string>
 
 // The blob boards. A carrier tile shows in gold hollows how many blobs it takes; each blob lies on the slot whose
@@ -29,20 +30,48 @@ std::string numbered(std::string_view stem, int number, int digits) {
     return std::string(stem) + text;
 }
 
-/// A carrier: a tile with an amber rim and a gold hollow for each blob that it takes. An empty slot tile is plain
-/// stone under a thin rim, as it can be sent to but never picked first.
+/// A carrier: a lacquered tile with cut corners, an amber rim, a grip across its top and a gold hollow for each blob
+/// that it takes, so that it reads as a piece to lift. An empty slot tile is plain square stone under a thin dark
+/// rim, as it can be sent to but never picked first; its corners are square so that a blob at a crossing reaches them.
 Shape tileShape(int capacity) {
-    const Outline square = rectangle(TileSize, TileSize, 0.15f);
-    if (capacity < 0)
-        return plate(square, TileDepth, theme().stone.shaded(1.05f), 0.05f) +
-               rim(square, 0.08f, TileDepth + 0.015f, Accent);
-    Shape shape =
-        plate(square, TileDepth, theme().stone.shaded(1.2f), 0.05f) + rim(square, 0.16f, TileDepth + 0.02f, Accent);
+    if (capacity < 0) {
+        const Outline square = rectangle(TileSize, TileSize);
+        return plate(square, TileDepth, theme().stone.shaded(1.05f), 0.02f) +
+               rim(square, 0.08f, TileDepth + 0.015f, theme().trim);
+    }
+    const Outline cut = rectangle(TileSize, TileSize, 0.15f);
+    Shape shape = plate(cut, TileDepth, Lacquer, 0.05f) + rim(cut, 0.16f, TileDepth + 0.02f, Accent) +
+                  box({1.1f, 0.22f, 0.12f}, Accent, 0.04f).at(0, 0.45f, -TileDepth - 0.06f);
     for (int hollow = 0; hollow < capacity; ++hollow) {
         const float x = (float(hollow) - float(capacity - 1) / 2) * 0.6f;
-        shape += disc(0.2f, 0.015f, Gold, 10).at(x, -0.5f, -TileDepth);
+        shape += disc(0.2f, 0.015f, Gold, 10).at(x, -0.35f, -TileDepth);
     }
     return shape;
+}
+
+/// A blob that lies off its slots, on a line or at a crossing, is a gold drop this wide, with a lobe reaching over the
+/// edge of each slot whose carrier takes it, so that it is seen to touch every slot that it counts for.
+constexpr float SharedBlobRadius = 0.42f, LobeRadius = 0.22f, LobeInside = 0.12f;
+
+Shape blobShape(const L::BlobBoard& board, const BlobBoardLayout& layout, int blob) {
+    const Vec2 at = layout.blobs[std::size_t(blob)];
+    Shape lobes;
+    bool shared = false;
+    for (std::size_t slot = 0; slot < board.slotBlobs.size() && slot < layout.slots.size(); ++slot) {
+        if (std::ranges::find(board.slotBlobs[slot], blob) == board.slotBlobs[slot].end()) continue;
+        const Vec2 centre = layout.slots[slot];
+        const Vec2 nearest{std::clamp(at.x, centre.x - TileSize / 2, centre.x + TileSize / 2),
+                           std::clamp(at.y, centre.y - TileSize / 2, centre.y + TileSize / 2)};
+        const Vec2 toward = nearest - at;
+        const float distance = maths::hypot(toward.x, toward.y);
+        if (distance < 0.05f) continue;
+        shared = true;
+        const Vec2 lobe = at + toward * ((distance + LobeInside) / distance);
+        lobes += ball(LobeRadius, shining(Gold)).at(lobe.x - at.x, lobe.y - at.y, BlobRadius - LobeRadius);
+    }
+    if (!shared) return ball(BlobRadius, shining(Gold));
+    // A wide drop is flattened to a blob's usual depth, so that it stands no further out of the board.
+    return ball(SharedBlobRadius, shining(Gold)).scaled({1, 1, BlobRadius / SharedBlobRadius}) + lobes;
 }
 
 } // namespace
@@ -74,7 +103,8 @@ void layBlobBoard(const BlobBoardLayout& layout, Prop& face, View& view, Prop* r
         const Spot spot{start.x, start.y, layout.centre.z - 0.2f};
         face.place(prefix + "BlobStart" + std::to_string(blob), {}, spot).untouchable();
         face.place(prefix + "Blob" + std::to_string(blob),
-                   ball(BlobRadius, shining(Gold)).at(at.x - start.x, at.y - start.y, -TileDepth - BlobRadius), spot)
+                   blobShape(board, layout, int(blob)).at(at.x - start.x, at.y - start.y, -TileDepth - BlobRadius),
+                   spot)
             .untouchable();
     }
     const Vec2 reset = layout.centre.xy() + layout.reset;

@@ -42,14 +42,16 @@ constexpr Vec2 SquareAt{10.8f, -8.4f};
 constexpr std::array<float, 3> PocketAtZero{315, 45, 270};
 
 /// A turntable's face with its pocket pointing up, as its `PocketAtZero` turns it: the pocket runs from where the cube
-/// rests out through the rim, the way the cube comes in and goes out.
-Shape turntableFace(float pitch) {
+/// rests out through the rim, the way the cube comes in and goes out. Across from the pocket it shows in gold pips
+/// which wheel of the note stone turns with it.
+Shape turntableFace(float pitch, int pips) {
     const float radius = Face * pitch, cube = CubeSize * pitch;
     Shape face = plate(polygon(28, radius), 0.3f, theme().stone.shaded(1.15f), 0.05f) +
                  rim(polygon(28, radius), 0.12f * pitch * 2, 0.34f, Accent);
     const float inner = Reach * pitch - cube / 2 - 0.05f * pitch;
     face += pocket(radius, inner, cube + 0.2f * pitch);
-    face += disc(0.35f * pitch, 0.05f, Gold, 10).at(0, 0, -0.35f);
+    face += disc(0.35f * pitch, 0.05f, theme().trim, 10).at(0, 0, -0.35f);
+    face += glyphs::pips(pips, Gold).scaled(2.6f * pitch).at(0, -0.6f * Reach * pitch, -0.35f);
     return face;
 }
 
@@ -106,7 +108,7 @@ View& buildTrackX2(Scene& scene, View& cross01) {
     frame.decorate(glyphs::pips(1, Gold).scaled(1.2f), {start.x, start.y, -0.3f});
     for (int t = 0; t < 3; ++t) {
         const Vec2 centre = at(Centres[std::size_t(t)]);
-        Prop& turntable = frame.place("X2Rotate" + std::to_string(t), turntableFace(p).rolled(-PocketAtZero[t]),
+        Prop& turntable = frame.place("X2Rotate" + std::to_string(t), turntableFace(p, t + 1).rolled(-PocketAtZero[t]),
                                       {centre.x, centre.y, -0.25f});
         // Touched just where it is drawn, its pocket's mouth over the rim too, and no nearer the eye than its face,
         // so that the cube in its pocket and the turntable round it each take only their own touches.

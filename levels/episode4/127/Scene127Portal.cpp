@@ -26,12 +26,15 @@ namespace {
 /// its value rises, an eighth of a turn for each stop.
 constexpr std::array<float, 3> PointerAtZero{45, 315, 90};
 constexpr std::array<int, 3> OpeningStops{4, 4, 1};
-constexpr float WheelRadius = 1.4f;
+constexpr float WheelRadius = 1.4f, StoneYaw = 32;
 
-Shape wheelFace() {
+/// A wheel's face: a pointer from its middle out to its rim, and across from it as many pips as its turntable on the
+/// last track shows, the first one, two or three.
+Shape wheelFace(int pips) {
     return plate(polygon(20, WheelRadius), 0.3f, theme().stone.shaded(1.1f), 0.05f) +
-           box({0.4f, WheelRadius - 0.2f, 0.1f}, theme().trim, 0).at(0, (WheelRadius - 0.2f) / 2, -0.32f) +
-           disc(0.2f, 0.05f, Gold, 10).at(0, 0, -0.35f);
+           box({0.4f, WheelRadius - 0.05f, 0.1f}, theme().trim, 0).at(0, (WheelRadius - 0.05f) / 2, -0.32f) +
+           disc(0.25f, 0.05f, theme().trim, 10).at(0, 0, -0.35f) +
+           glyphs::pips(pips, Gold).scaled(1.3f).at(0, -0.7f, -0.33f);
 }
 
 } // namespace
@@ -61,19 +64,21 @@ void buildPortal(Scene& scene, View& cross01) {
         .from(foot)
         .touch();
 
-    // The note stone: three wheels in a row, each with a gold notch at the turn that opens it. It stands to the right
-    // of the key as the view from the foot sees them, so that it hides no part of it.
-    const Spot stone = onWay(HouseX - 3, 0, PortalZ + 19).yawed(-10);
+    // The note stone: three wheels in a row, each with a broad gold arrowhead on its rim pointing in at the turn that
+    // opens it. It stands to the right of the key as the view from the foot sees them, so that it hides no part of
+    // it, and is turned to face that view.
+    const Spot stone = onWay(HouseX - 3, 0, PortalZ + 19).yawed(StoneYaw);
     Prop& stoneProp = scene.place("NoteWheelsStone", stele(12, 8), stone);
     stoneProp.untouchable();
     for (int w = 0; w < 3; ++w) {
         const Spot at{(float(w) - 1) * 3.7f, 5, -0.8f};
         const float opening = PointerAtZero[std::size_t(w)] - 45.0f * float(OpeningStops[std::size_t(w)]);
         stoneProp.decorate(ring(WheelRadius + 0.1f, WheelRadius + 0.4f, 0.1f, theme().trim, 20), at);
-        stoneProp.decorate(glyphs::chevron(Gold).scaled(0.8f).rolled(opening + 180),
-                           at.moved(polar(WheelRadius + 0.8f, opening).x, polar(WheelRadius + 0.8f, opening).y, 0));
+        const Vec2 mark = polar(WheelRadius + 0.6f, opening);
+        stoneProp.decorate(plate(polygon(3, 0.7f), 0.15f, shining(Gold), 0.03f).rolled(opening + 180),
+                           at.moved(mark.x, mark.y, -0.1f));
         stoneProp
-            .place("NoteWheel" + std::to_string(w + 1), wheelFace().rolled(PointerAtZero[std::size_t(w)]),
+            .place("NoteWheel" + std::to_string(w + 1), wheelFace(w + 1).rolled(PointerAtZero[std::size_t(w)]),
                    at.moved(0, 0, -0.05f))
             .orient(Vec3::up, Vec3::forward)
             .untouchable();

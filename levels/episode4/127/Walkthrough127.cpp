@@ -168,9 +168,9 @@ struct Walkthrough127 : Level127 {
                                  "bluff's foot?",
                      .puzzle = camH4X2,
                      .shownIn = {camPortalKey},
-                     .answer = "Each so that its wheel on the stone points at the gold mark beside it: the first and "
-                               "the second turntable half round from where they start, the third an eighth of a turn "
-                               "counter-clockwise",
+                     .answer = "Each so that the wheel on the stone with as many pips as it has points at the gold "
+                               "arrowhead on its rim: the turntables with one and two pips half round from where they "
+                               "start, the one with three an eighth of a turn counter-clockwise",
                      .notes = {"t4level14Note2"}});
         turnTo(player, X2Rotate0, 4);
         turnTo(player, X2Rotate1, 4);
