@@ -21,9 +21,7 @@ using Quest = Level113::Quest;
 /// The level's elements as its start leaves them, each on an object of its own, with a fresh player's save.
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
-        PlayerSave::current = std::make_unique<PlayerSave>();
-        standInElements(Level::bindings, elements);
-        Level::buildLists();
+        standIn(elements);
         startRules();
         Level::arrange();
     }

@@ -26,9 +26,7 @@ using Marks = Level116::Marks;
 /// The level's elements as its start leaves them, each on an object of its own, with a fresh player's save.
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
-        PlayerSave::current = std::make_unique<PlayerSave>();
-        standInElements(Level::bindings, elements);
-        Level::buildLists();
+        standIn(elements);
         // The triangles lie on their boards' places in a row, far enough apart to tell where each stands.
         for (const ElementList* board : {&Level::TriangleFlip1_List, &Level::TriangleFlip2_List})
             for (std::size_t i = 0; i < board->size(); ++i) (*board)[i]->gameObject->setPosition({0, 0, 10 * float(i)});

@@ -26,9 +26,7 @@ using Quest = Level119::Quest;
 /// of panel p stands at (k, 10 p, 0), on cell k, so that where it stands tells its cell.
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
-        PlayerSave::current = std::make_unique<PlayerSave>();
-        standInElements(Level::bindings, elements);
-        Level::buildLists();
+        standIn(elements);
         for (int panel = 0; panel < 3; ++panel)
             for (int k = 0; k < 16; ++k) square(panel, k)->gameObject->setPosition(cell(panel, k));
         startRules();

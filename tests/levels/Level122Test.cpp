@@ -27,9 +27,7 @@ using Quest = Level122::Quest;
 /// channel piece is one long.
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
-        PlayerSave::current = std::make_unique<PlayerSave>();
-        standInElements(Level::bindings, elements);
-        Level::buildLists();
+        standIn(elements);
         for (int board = 0; board < 3; ++board) {
             const ElementList& tiles = Level::boards[board].tiles;
             for (std::size_t k = 0; k < tiles.size(); ++k) tiles[k]->gameObject->setPosition(slot(board, int(k)));

@@ -28,9 +28,7 @@ using Code = Level125::Code;
 /// printer's cube carries its nine marks, as the scene has them, so that a copy of it shows them.
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
-        PlayerSave::current = std::make_unique<PlayerSave>();
-        standInElements(Level::bindings, elements);
-        Level::buildLists();
+        standIn(elements);
         for (Element* mark : Level::CubeCode_List) mark->gameObject->setParent(Level::CubeKeyPlaced->gameObject);
         overlayBefore = InGameUI::screenOverlay;
         InGameUI::screenOverlay = &SceneObject::create("overlay").add<Image>();

@@ -27,9 +27,7 @@ using Quest = Level127::Quest;
 /// a height of 10 and X2's of 20, and every place of a balance at a point of its own.
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
-        PlayerSave::current = std::make_unique<PlayerSave>();
-        standInElements(Level::bindings, elements);
-        Level::buildLists();
+        standIn(elements);
         for (int b = 0; b < 3; ++b) {
             const Level::BlobBoard& board = Level::blobBoards[b];
             for (std::size_t k = 0; k < board.tiles.size(); ++k) {

@@ -24,9 +24,7 @@ using Quest = Level128::Quest;
 /// 10 b, 0).
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
-        PlayerSave::current = std::make_unique<PlayerSave>();
-        standInElements(Level::bindings, elements);
-        Level::buildLists();
+        standIn(elements);
         for (int b = 0; b < 3; ++b) {
             const ElementList& waves = Level::waveBoards[b].tiles;
             for (std::size_t k = 0; k < waves.size(); ++k) waves[k]->gameObject->setPosition(waveCell(b, int(k)));

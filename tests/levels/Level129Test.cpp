@@ -28,9 +28,7 @@ using Quest = Level129::Quest;
 /// that a stone's flight and fall can be read from where it stands; the spheres stand upright.
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
-        PlayerSave::current = std::make_unique<PlayerSave>();
-        standInElements(Level::bindings, elements);
-        Level::buildLists();
+        standIn(elements);
         for (int b = 0; b < 4; ++b) {
             const Level::Board& board = Level::boards[b];
             // The top board's anchors before the start gives them their twelve places: cell 7 has none.

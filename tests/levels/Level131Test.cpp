@@ -27,9 +27,7 @@ using Swaps = std::vector<std::pair<int, int>>;
 /// button k of lift l at (k, 10 + l, 0).
 struct BareLevel : LevelLogic<Level> {
     BareLevel() {
-        PlayerSave::current = std::make_unique<PlayerSave>();
-        standInElements(Level::bindings, elements);
-        Level::buildLists();
+        standIn(elements);
         for (int maze = 0; maze < 4; ++maze) {
             const ElementList& plates = Level::mazes[maze].plates;
             for (std::size_t k = 0; k < plates.size(); ++k) plates[k]->gameObject->setPosition(slot(maze, int(k)));

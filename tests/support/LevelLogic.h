@@ -10,6 +10,7 @@
 #include "engine/platform/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "shell/save/PlayerSave.h"
 
 #include <cstdint>
 #include <cstring>
@@ -18,10 +19,20 @@
 
 namespace tolvane {
 
+inline void standInElements(Bindings bindings, std::deque<Element>& elements);
+
 /// What the tests of one level's logic do to it without a finger: tap an element as though it were touched, and write
 /// and read back the level's own block of the save.
 template <class Level>
 struct LevelLogic {
+    /// A fresh player's save, and the level's elements each on an object of its own with its lists built from them: the
+    /// level as a bare fixture first holds it, before the fixture places what its tests read.
+    static void standIn(std::deque<Element>& elements) {
+        PlayerSave::current = std::make_unique<PlayerSave>();
+        standInElements(Level::bindings, elements);
+        Level::buildLists();
+    }
+
     static void tapOn(Element* element) {
         element->focused = true;
         Level::onTap();
