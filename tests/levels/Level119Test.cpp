@@ -6,6 +6,7 @@
 #include "shell/menu/MainMenuT4.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -100,11 +101,6 @@ struct BareLevel : LevelLogic<Level> {
     const Log::Capture log;
     std::deque<Element> elements;
 };
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 TEST(Level119, TheBindingsKeepTheOrderOfTheSaveAndTheirFamiliesRunByNumber) {
     BareLevel level;

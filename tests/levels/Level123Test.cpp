@@ -7,6 +7,7 @@
 #include "shell/ingame/InGameUI.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +82,6 @@ struct BareLevel : LevelLogic<Level> {
     std::deque<Element> elements;
     Ref<Image> overlayBefore;
 };
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 TEST(Level123, TheBindingsKeepTheOrderOfTheSaveAndTheirFamiliesRunByNumber) {
     BareLevel level;

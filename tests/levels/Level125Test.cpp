@@ -6,6 +6,7 @@
 #include "shell/ingame/InGameUI.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -109,11 +110,6 @@ struct BareLevel : LevelLogic<Level> {
     std::deque<Element> elements;
     Image* overlayBefore = nullptr;
 };
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 const Code AllOnes{1, 1, 1, 1, 1, 1, 1, 1, 1};
 

@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +109,6 @@ struct BareLevel : LevelLogic<Level> {
     const Log::Capture log;
     std::deque<Element> elements;
 };
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 TEST(Level127, TheBindingsKeepTheOrderOfTheSaveAndTheirFamiliesRunByNumber) {
     BareLevel level;

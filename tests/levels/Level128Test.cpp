@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -142,11 +143,6 @@ const std::vector<BareLevel::SliderMove> sliderSolutions[3] = {
      BareLevel::Stop{0},    BareLevel::Walk{9, 7},  BareLevel::Walk{12, 7}, BareLevel::Stop{2},
      BareLevel::Walk{6, 0}, BareLevel::Walk{8, 0},  BareLevel::Stop{1},     BareLevel::Walk{10, 0}},
 };
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 TEST(Level128, TheBindingsKeepTheOrderOfTheSaveAndTheirFamiliesRunByNumber) {
     BareLevel level;

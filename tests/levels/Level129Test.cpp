@@ -8,6 +8,7 @@
 #include "shell/ingame/InGameUI.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -93,11 +94,6 @@ struct BareLevel : LevelLogic<Level> {
     Ref<Image> overlayBefore;
     Ref<SceneObject> frameBefore;
 };
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 TEST(Level129, TheBindingsKeepTheOrderOfTheSaveAndTheirFamiliesRunByNumber) {
     BareLevel level;

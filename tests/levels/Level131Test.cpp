@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -91,11 +92,6 @@ struct BareLevel : LevelLogic<Level> {
     const Log::Capture log;
     std::deque<Element> elements;
 };
-
-int indexOf(const Element* element) {
-    const auto all = CameraControls::registeredElements();
-    return int(std::ranges::find(all, element) - all.begin());
-}
 
 // Exchanges that solve each maze from its start, found by a search over the level's own rules.
 const Swaps SolveA{{1, 3}, {2, 5}};
