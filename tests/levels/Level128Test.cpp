@@ -2,6 +2,7 @@
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/io/Log.h"
+#include "levels/episode4/128/Solutions128.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/LevelLogic.h"
 #include "tests/support/Registered.h"
@@ -23,7 +24,7 @@ using Quest = Level128::Quest;
 /// The level's elements as its start leaves them, each on an object of its own at the root. Tile k of wave board b
 /// stands at (k / 100, 10 b, 0), its cell's place, as near as in a board's space; tile k of slider board b at (k, 100 +
 /// 10 b, 0).
-struct BareLevel : LevelLogic<Level> {
+struct BareLevel : LevelLogic<Level>, Solutions128 {
     BareLevel() {
         standIn(elements);
         for (int b = 0; b < 3; ++b) {
@@ -92,20 +93,6 @@ struct BareLevel : LevelLogic<Level> {
         lever->focused = false;
     }
 
-    struct Press {
-        int button;
-    };
-    struct Swap {
-        int blocker, with;
-    };
-    struct Stop {
-        int stop;
-    };
-    struct Walk {
-        int piece, emptyTile;
-    };
-    using WaveMove = std::variant<Press, Swap>;
-    using SliderMove = std::variant<Stop, Walk>;
     static void make(int board, Press move) { press(board, move.button); }
     static void make(int board, Swap move) { exchange(board, move.blocker, move.with); }
     static void make(int board, Stop move) { slideTo(board, move.stop); }
@@ -119,29 +106,6 @@ struct BareLevel : LevelLogic<Level> {
     const TempDataFolder folder;
     const Log::Capture log;
     std::deque<Element> elements;
-};
-
-// Ways to solve each board, found by a search over the level's own tables.
-const std::vector<BareLevel::WaveMove> waveSolutions[3] = {
-    {BareLevel::Swap{0, 3}, BareLevel::Press{0}, BareLevel::Press{1}},
-    {BareLevel::Swap{0, 5}, BareLevel::Press{0}, BareLevel::Press{0}, BareLevel::Press{2}, BareLevel::Press{3},
-     BareLevel::Press{2}},
-    {BareLevel::Press{1}, BareLevel::Press{1}, BareLevel::Swap{2, 3}, BareLevel::Press{2}, BareLevel::Swap{1, 4},
-     BareLevel::Press{2}, BareLevel::Press{3}, BareLevel::Press{3}, BareLevel::Press{3}, BareLevel::Swap{1, 14},
-     BareLevel::Press{1}, BareLevel::Press{2}, BareLevel::Press{0}, BareLevel::Press{0}, BareLevel::Swap{1, 13},
-     BareLevel::Press{1}},
-};
-const std::vector<BareLevel::SliderMove> sliderSolutions[3] = {
-    {BareLevel::Stop{1}, BareLevel::Walk{5, 0}, BareLevel::Stop{0}, BareLevel::Walk{3, 0}, BareLevel::Stop{2},
-     BareLevel::Walk{3, 8}, BareLevel::Walk{5, 8}, BareLevel::Stop{1}, BareLevel::Walk{6, 0}, BareLevel::Stop{0},
-     BareLevel::Walk{4, 0}, BareLevel::Stop{2}, BareLevel::Walk{5, 0}},
-    {BareLevel::Stop{1}, BareLevel::Walk{5, 3}, BareLevel::Walk{7, 0}, BareLevel::Walk{6, 3}, BareLevel::Walk{4, 0},
-     BareLevel::Walk{8, 0}},
-    {BareLevel::Stop{2},    BareLevel::Walk{10, 3}, BareLevel::Stop{1},     BareLevel::Walk{10, 7},
-     BareLevel::Stop{2},    BareLevel::Walk{11, 0}, BareLevel::Walk{12, 1}, BareLevel::Walk{9, 1},
-     BareLevel::Walk{6, 1}, BareLevel::Walk{8, 1},  BareLevel::Walk{5, 1},  BareLevel::Walk{4, 7},
-     BareLevel::Stop{0},    BareLevel::Walk{9, 7},  BareLevel::Walk{12, 7}, BareLevel::Stop{2},
-     BareLevel::Walk{6, 0}, BareLevel::Walk{8, 0},  BareLevel::Stop{1},     BareLevel::Walk{10, 0}},
 };
 
 TEST(Level128, TheBindingsKeepTheOrderOfTheSaveAndTheirFamiliesRunByNumber) {
@@ -331,7 +295,7 @@ TEST(Level128, EachWaveBoardIsSolvedAndOpensTheNext) {
     BareLevel::standIn(Level::camPuzzleB1);
     CameraControls::cameraStack.resize(3);
     CameraControls::cameraStack.back().reference = Level::camPuzzleB1;
-    BareLevel::play(0, waveSolutions[0]);
+    BareLevel::play(0, Solutions128::waves[0]);
     EXPECT_TRUE(Level::isSolved(Level::waveBoards[0]));
     EXPECT_TRUE(LevelBase::wasStamped(Level::PlatformB1));
     EXPECT_EQ(Level::PlatformB1->delay, 0.5f);
@@ -344,13 +308,13 @@ TEST(Level128, EachWaveBoardIsSolvedAndOpensTheNext) {
     EXPECT_EQ(Level::WaveButtonA_2->stamp, -1) << "a solved board takes no press";
 
     BareLevel::standIn(Level::camPuzzleB2);
-    BareLevel::play(1, waveSolutions[1]);
+    BareLevel::play(1, Solutions128::waves[1]);
     EXPECT_TRUE(LevelBase::wasStamped(Level::PlatformB2));
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveRightPuzzle2));
     EXPECT_TRUE(Level::PuzzleB2Zoom->usable && Level::PuzzleB3Zoom->usable);
 
     BareLevel::standIn(Level::camPuzzleB3);
-    BareLevel::play(2, waveSolutions[2]);
+    BareLevel::play(2, Solutions128::waves[2]);
     EXPECT_TRUE(Level::isSolved(Level::waveBoards[2]));
     BareLevel::run(2);
     EXPECT_EQ(Level::PuzzleB3->current, 0.5f) << "half-way";
@@ -415,7 +379,7 @@ TEST(Level128, ABlockedOrUnjoinedWayKeepsThePick) {
 TEST(Level128, EachSliderBoardIsSolvedAndOpensTheNext) {
     BareLevel level;
     BareLevel::standIn(Level::camPuzzleA1);
-    BareLevel::play(0, sliderSolutions[0]);
+    BareLevel::play(0, Solutions128::sliders[0]);
     EXPECT_TRUE(Level::isSolved(Level::sliderBoards[0]));
     EXPECT_TRUE(LevelBase::wasStamped(Level::BaseA1));
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveLeftPuzzle1));
@@ -423,13 +387,13 @@ TEST(Level128, EachSliderBoardIsSolvedAndOpensTheNext) {
     EXPECT_FALSE(Level::PuzzleA1Zoom->usable);
 
     BareLevel::standIn(Level::camPuzzleA2);
-    BareLevel::play(1, sliderSolutions[1]);
+    BareLevel::play(1, Solutions128::sliders[1]);
     EXPECT_TRUE(LevelBase::wasStamped(Level::BaseA2));
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveLeftPuzzle2));
     EXPECT_TRUE(Level::PuzzleA3Zoom->usable && Level::PuzzleA2Zoom->usable);
 
     BareLevel::standIn(Level::camPuzzleA3);
-    BareLevel::play(2, sliderSolutions[2]);
+    BareLevel::play(2, Solutions128::sliders[2]);
     EXPECT_TRUE(Level::isSolved(Level::sliderBoards[2]));
     BareLevel::run(1);
     EXPECT_EQ(Level::PuzzleA3->current, 0.5f);
