@@ -37,7 +37,10 @@ constexpr std::array<BoardNames, 3> Names{{
 constexpr std::array<const char*, 3> FlightTargets{"StairsR1", "StairsR2", "StairsR3"};
 Element* const* const walls[] = {&L::PuzzleWallR_1, &L::PuzzleWallR_2, &L::PuzzleWallR_3};
 
-constexpr float Pitch = 2.5f, Depth = 0.35f, Size = 2.1f;
+// The places stand far enough apart that the way marks between them read from the board's view.
+constexpr float Pitch = 2.9f, Depth = 0.35f, Size = 2.1f;
+/// Where every board's panel tops out, so that the plaque over it and the view stay put however the places are spaced.
+constexpr float PanelTop = BoardMiddle + 4.7f;
 /// How far an empty tile lies behind the magnets' places, and the block before them.
 constexpr float TileSunk = 0.2f, BlockerProud = 0.6f;
 
@@ -76,6 +79,16 @@ std::vector<Vec2> placesOf(const Tables& record) {
         }
     }
     return at;
+}
+
+/// Whether the way from a place in a direction runs that way only, between two places that a sliding magnet can take:
+/// a magnet there may slide along it and feel another magnet down it, and one on the far side may do neither back.
+/// Ways into a fixed magnet's place are never taken, and are drawn as plain grooves.
+bool oneWay(const Tables& record, int from, int direction) {
+    const int to = record.gridPath[std::size_t(from)][std::size_t(direction)];
+    const auto fixed = [&](int q) { return record.types[std::size_t(q)] == Types::StaticMagnet; };
+    return to != from && !fixed(from) && !fixed(to) &&
+           record.gridPath[std::size_t(to)][std::size_t((direction + 2) % 4)] != from;
 }
 
 /// A bar magnet that points up: crimson at its head, grey at its tail, with a bronze tip, all within its disc, so
@@ -170,15 +183,19 @@ View& buildBoard(int k, Prop& wall) {
         const Vec2 at = (places[std::size_t(q)] - middle) * Pitch;
         return Spot(at.x, at.y, -Depth);
     };
-    Prop& panel = wall.place(name.panel, props::panel({width, height}), {0, BoardMiddle - 1, -WallDepth / 2 - 0.05f});
+    // The last board stands a little left of the middle, clear of the niche that holds the portal's key.
+    const float aside = k == 2 ? -0.7f : 0;
+    Prop& panel =
+        wall.place(name.panel, props::panel({width, height}), {aside, PanelTop - height / 2, -WallDepth / 2 - 0.05f});
     panel.untouchable();
-    const float plaqueMiddle = BoardMiddle - 1 + height / 2 + 0.8f + PlaqueHeight / 2;
+    const float plaqueMiddle = PanelTop + 0.8f + PlaqueHeight / 2;
     wall.decorate(rulePlaque(), {0, plaqueMiddle, -WallDepth / 2 - 0.05f});
     panel.place(name.cage, rim(rectangle(width + 0.6f, height + 0.6f), 0.4f, 0.5f, Lacquer), {0, 0, -0.05f})
         .untouchable();
     // The grooves along which the places are joined.
     std::vector<Shape> grooves;
     std::vector<std::pair<int, int>> joined;
+    Shape wayMarks;
     for (std::size_t q = 0; q < places.size(); ++q)
         for (int d = 0; d < 4; ++d) {
             const int to = record.gridPath[q][std::size_t(d)];
@@ -187,6 +204,13 @@ View& buildBoard(int k, Prop& wall) {
             joined.push_back(pair);
             const Vec2 from = (places[q] - middle) * Pitch, there = (places[std::size_t(to)] - middle) * Pitch;
             grooves.push_back(stroke({from, there}, 0.5f, 0.06f, Bronze).at(0, 0, -0.02f));
+            if (!oneWay(record, int(q), d)) continue;
+            // A groove that a magnet may take one way only carries two arrowheads in the gap, pointing that way.
+            const Vec2 along = (there - from) * (1 / Pitch), gap = (from + there) * 0.5f;
+            for (const float step : {-0.25f, 0.25f}) {
+                const Vec2 at = gap + along * step;
+                wayMarks += glyphs::triangle(theme().ink).scaled(0.5f).rolled(90 * float(d)).at(at.x, at.y, -0.1f);
+            }
         }
     // Grooves and other joins of the first board are bound one by one.
     for (std::size_t g = 0; g < grooves.size(); ++g) {
@@ -195,6 +219,7 @@ View& buildBoard(int k, Prop& wall) {
         else
             panel.decorate(grooves[g]);
     }
+    panel.decorate(wayMarks);
     const auto [chosen, goal] = record.correct;
     panel
         .place(name.end, ring(Size / 2 + 0.05f, Size / 2 + 0.35f, 0.1f, shining(Gold), 24),
