@@ -26,8 +26,6 @@ constexpr float TurnDeadZone = 20;
 constexpr float SettleSpeed = 0.2f, LeverSettleSpeed = 0.5f;
 /// The houses' bases move at this speed, a whole move in a little over three seconds, which the view waits out.
 constexpr float BaseSpeed = 0.3f, SwitchWait = 2;
-/// The note stone's three wheels open it at these turns, the turntables' stops 4, 4 and 1.
-constexpr float NoteWheelTurns[3] = {0.5f, 0.5f, 0.125f};
 
 bool atOne(const Element* element) {
     return LevelBase::closeEnough(element->current, 1);
@@ -686,7 +684,7 @@ void Level127::updateNoteWheels() {
     for (std::size_t wheel = 0; wheel < 3; ++wheel) NoteWheelList[wheel]->current = X2RotateList[wheel]->current;
     if (note3->usable) return;
     for (std::size_t wheel = 0; wheel < 3; ++wheel)
-        if (!closeEnough(NoteWheelList[wheel]->current, NoteWheelTurns[wheel])) return;
+        if (!closeEnough(NoteWheelList[wheel]->current, float(NoteOpeningStops[wheel]) / TurntableStops)) return;
     if (std::ranges::any_of(X2RotateList, [](const Element* turntable) { return turntable->focused; })) return;
     note3->usable = true;
     CameraControls::showActionCamera(camPortalKey, 1, 0.5f, 0.5f);

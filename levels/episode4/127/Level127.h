@@ -124,6 +124,9 @@ public:
     /// the plant pot's up it at this much.
     static constexpr float CubeGain = 0.5f, LeverGain = 1.4f;
     static constexpr int StoragePlaces = 4, PanPlaces = 4, LeftPan = 4, RightPan = 8, Places = 12;
+    /// The stops of the last track's turntables, each an eighth of a turn, at which the note stone's wheels open it.
+    static constexpr int TurntableStops = 8;
+    static constexpr std::array<int, 3> NoteOpeningStops{4, 4, 1};
 
     /// One blob board: its pieces, its tables and its state.
     struct BlobBoard {

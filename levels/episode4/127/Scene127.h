@@ -80,6 +80,11 @@ inline constexpr float BoardUnit = 80;
 /// A turntable's pocket, a dark bed from `inner` out toward its rim on a face of `radius` with 28 sides or fewer, so
 /// wide that a cube rests in it; it stops inside the rim, so that it reaches over no neighbour.
 Shape pocket(float radius, float inner, float width);
+/// The eight stops of one of the last track's turntables, fixed round it on the board: a short pale tick pointing in at
+/// each eighth of a turn from the top, and at `opening`, in degrees clockwise from the top, a broad gold arrowhead as
+/// the note stone's wheel that turns with it has, for the stop at which the stone opens, in place of its tick. `radius`
+/// is where the marks begin, `size` how long a tick is.
+Shape stopMarks(float radius, float size, float opening);
 /// How far before its turntable's frame a pocket's face stands: a cube that runs before that passes no part of it.
 inline constexpr float TurntableOut = 0.4f;
 

@@ -25,8 +25,9 @@ namespace {
 /// The track's layout, in stops' pitches: each stop that the finger drags the cube to lies a pitch lower than the last,
 /// and may lie well to the side of it, since only the finger's way down the screen moves the cube. The turntables
 /// carry it across, so their stops lie where their pockets point. A pocket lies `Reach` from its turntable's middle;
-/// the turntable reaches `Reach` + 0.7 of a cube beyond, and the cube is `CubeSize` wide.
-constexpr float Reach = 2, CubeSize = 2, Face = Reach + 0.7f * CubeSize;
+/// the turntable reaches `Reach` + 0.55 of a cube beyond, which leaves room between the turntables for the marks of
+/// their stops, and the cube is `CubeSize` wide.
+constexpr float Reach = 2, CubeSize = 2, Face = Reach + 0.55f * CubeSize;
 /// Where the turntables stand, and the stops of the cube, drawn as a mirror shows them (the board itself winds the
 /// other way, from its upper right): the first drops in from the upper left to the first turntable's left, which
 /// takes it half round to its right; the second takes it in at its left and lets it out at its foot, a quarter round;
@@ -110,6 +111,10 @@ View& buildTrackX2(Scene& scene, View& cross01) {
         const Vec2 centre = at(Centres[std::size_t(t)]);
         Prop& turntable = frame.place("X2Rotate" + std::to_string(t), turntableFace(p, t + 1).rolled(-PocketAtZero[t]),
                                       {centre.x, centre.y, -0.25f});
+        // Round it, on the board, its eight stops, and the one at which the note stone opens marked as on the stone.
+        const float opening =
+            -PocketAtZero[t] - 360.0f / L::TurntableStops * float(L::NoteOpeningStops[std::size_t(t)]);
+        frame.decorate(stopMarks(Face * p + 0.05f * p, 0.55f * p, opening), {centre.x, centre.y, -0.3f});
         // Touched just where it is drawn, its pocket's mouth over the rim too, and no nearer the eye than its face,
         // so that the cube in its pocket and the turntable round it each take only their own touches.
         turntable.orient(Vec3::up, Vec3::forward).from(view).touchShape();

@@ -25,7 +25,6 @@ namespace {
 /// pockets are, and the stops at which the stone opens. Each wheel turns as its turntable does, counter-clockwise as
 /// its value rises, an eighth of a turn for each stop.
 constexpr std::array<float, 3> PointerAtZero{45, 315, 90};
-constexpr std::array<int, 3> OpeningStops{4, 4, 1};
 constexpr float WheelRadius = 1.4f, StoneYaw = 32;
 
 /// A wheel's face: a pointer from its middle out to its rim, and across from it as many pips as its turntable on the
@@ -72,7 +71,8 @@ void buildPortal(Scene& scene, View& cross01) {
     stoneProp.untouchable();
     for (int w = 0; w < 3; ++w) {
         const Spot at{(float(w) - 1) * 3.7f, 5, -0.8f};
-        const float opening = PointerAtZero[std::size_t(w)] - 45.0f * float(OpeningStops[std::size_t(w)]);
+        const float opening =
+            PointerAtZero[std::size_t(w)] - 360.0f / L::TurntableStops * float(L::NoteOpeningStops[std::size_t(w)]);
         stoneProp.decorate(ring(WheelRadius + 0.1f, WheelRadius + 0.4f, 0.1f, theme().trim, 20), at);
         const Vec2 mark = polar(WheelRadius + 0.6f, opening);
         stoneProp.decorate(plate(polygon(3, 0.7f), 0.15f, shining(Gold), 0.03f).rolled(opening + 180),

@@ -168,9 +168,11 @@ struct Walkthrough127 : Level127 {
                                  "bluff's foot?",
                      .puzzle = camH4X2,
                      .shownIn = {camPortalKey},
-                     .answer = "Each so that the wheel on the stone with as many pips as it has points at the gold "
-                               "arrowhead on its rim: the turntables with one and two pips half round from where they "
-                               "start, the one with three an eighth of a turn counter-clockwise",
+                     .answer =
+                         "Each so that its pocket faces the gold arrowhead among the marks of its stops, where "
+                         "the wheel on the stone with as many pips then points at the gold arrowhead on its rim: "
+                         "the one-pip turntable's pocket down to the left, the two-pip one's down to the right and "
+                         "the three-pip one's up to the right, an eighth of a turn counter-clockwise from left",
                      .notes = {"t4level14Note2"}});
         turnTo(player, X2Rotate0, 4);
         turnTo(player, X2Rotate1, 4);
