@@ -241,6 +241,32 @@ void buildShrine(Scene& scene, View& entrance, View& center) {
     props::pot(scene, "Pot21", onWay(ShrineX + 9, 0, SidesZ - 13)).from(ballView);
 }
 
+/// The relief in the shrine's floor before the wheel, which says what the wheel does: on the left the wheel with its
+/// crank and an arrow all the way round it, then a gold arrow on, and on the right the passage with its two rocks
+/// rolling out of it to either side.
+Shape wheelRelief() {
+    constexpr float Width = 9, Height = 3.4f, Proud = -0.4f;
+    const Paint gold = episode4::Gold;
+    Shape relief = plate(Width, Height, 0.3f, theme().stone.shaded(0.75f)) +
+                   rim(rectangle(Width, Height), 0.15f, 0.45f, theme().trim);
+    // The wheel, turned all the way round.
+    relief += (disc(0.9f, 0.1f, theme().wood, 16) + rod({0, 0, 0}, {0, 0.75f, 0}, 0.1f, theme().trim).at(0, 0, -0.1f) +
+               glyphs::turnArrow(true, gold).scaled(1.1f).at(0, 0, -0.2f))
+                  .scaled(1.15f)
+                  .at(-2.9f, 0, Proud);
+    relief += glyphs::arrow(gold).rolled(90).scaled(0.9f).at(-1.0f, 0, Proud - 0.1f);
+    // The passage between its two posts, and the two rocks that close it rolling out of it to either side.
+    const Paint post = episode4::Crimson;
+    Shape passage = box({2.9f, 0.22f, 0.1f}, post, 0).at(0, 0.95f);
+    for (const float side : {-1.0f, 1.0f}) {
+        passage += box({0.22f, 1.9f, 0.1f}, post, 0).at(1.2f * side, -0.1f);
+        passage += plate(polygon(7, 0.45f), 0.1f, theme().stone.shaded(1.2f), 0.03f).at(0.5f * side, -0.55f, -0.05f);
+        passage += glyphs::arrow(gold).rolled(90 * side).scaled(0.55f).at(1.75f * side, -0.55f, -0.1f);
+    }
+    relief += passage.scaled(1.1f).at(2.0f, 0, Proud);
+    return relief;
+}
+
 /// Inside the shrine: the spinner on its base, its crank stopped by a peg until the key is in the base, and the
 /// gears on the wall that turn with it.
 void buildSpinner(Scene& scene) {
@@ -282,6 +308,7 @@ void buildSpinner(Scene& scene) {
     scene.place("Pillar", prism(8, 1, 18, theme().trim), inShrine(-8, 0).moved(0, 0, 10)).untouchable();
     scene.place("ColumnRotate", prism(8, 1, 18, theme().trim), inShrine(8, 0).moved(0, 0, 10)).untouchable();
     props::pot(scene, "Pot31", inShrine(-11, 0).moved(0, 0, 12)).from(room);
+    base.decorate(wheelRelief().scaled(0.9f).tilted(55), {0, 0.5f, -3.7f});
 }
 
 /// The court's middle: the portal's key on a lantern, rubble over a page, and at the far end the passage that two
