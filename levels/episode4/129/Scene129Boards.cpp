@@ -113,6 +113,14 @@ void buildBoard(Scene& scene, View& floor, const Look& look, float x) {
         plaque += askedFor(board.correct[std::size_t(i)])
                       .at(float(i % 3 - 1) * 1.1f, float(look.rows - 1) * 0.55f - float(i / 3) * 1.1f, -0.2f);
     face.place(named(look, "Hint"), clues::plaque(plaque, 0.4f), Spot(hint.x, hint.y, -0.1f)).untouchable();
+    // Where stones may slide, a small plaque under the pattern says that a gold stone with an arrow is a gold stone
+    // all the same, and fills a gold round of the pattern.
+    if (!board.slidingPaths.empty()) {
+        const float under = hint.y - float(look.rows) * 0.55f - 1.5f;
+        const Shape same = goldStone(true).shape.scaled(0.7f).at(-1.1f, 0) + glyphs::sign('=', Gold).scaled(0.6f) +
+                           askedFor(0).at(1.1f, 0, -0.2f);
+        face.decorate(clues::plaque(same, 0.3f), Spot(hint.x, under, -0.1f));
+    }
     for (int i = 0; i < cells; ++i) {
         if (look.number == 4 && i == 7) continue;
         anchors.place(named(look, "Pos", i, true), {}, cell(i)).untouchable();

@@ -181,6 +181,36 @@ std::function<bool()> onWhile(const ElementList& list, std::size_t k) {
     return [&list, k] { return k < list.size() && list[k] && L::isOn(list[k]); };
 }
 
+/// The plate of signs in the board's empty upper left corner, which says how current goes, in the board's own parts.
+/// Twice a lamp's current runs along a wire to a button and on to a triangle: past a button that is up the wire
+/// beyond stays dark and so does the triangle; past one pressed in, its bar glowing, the wire beyond glows and the
+/// triangle lights. Beside them an upright bar, pressed, joins the wire above it to the wire below.
+Shape currentSigns() {
+    const Paint dark = theme().stone.shaded(0.8f), glowing = shining(Energy);
+    constexpr float Small = 0.3f;
+    const auto wire = [](Vec2 from, Vec2 to, Paint paint) { return stroke({from, to}, WireWidth, 0.08f, paint); };
+    const auto sign = [&](Vec3 bar, bool pressed) {
+        const float face = pressed ? -0.1f : -0.25f;
+        return props::buttonFrame(Small) + disc(Small - 0.06f, 0.12f, Bronze.shaded(1.6f), 16).at(0, 0, face) +
+               box(bar, pressed ? glowing : dark, 0.01f).at(0, 0, face - 0.2f);
+    };
+    Shape signs = plate(6, 2.6f, 0.05f, theme().panel.shaded(1.25f), 0.02f).at(0, 0, 0.02f);
+    for (const bool pressed : {false, true}) {
+        const float y = pressed ? -0.55f : 0.55f;
+        signs += glyphs::dot(glowing).scaled(0.45f).at(-2.55f, y, -0.1f);
+        signs += wire({-2.3f, y}, {-1.45f, y}, glowing);
+        signs += sign({0.62f, 0.1f, 0.05f}, pressed).at(-1.1f, y);
+        signs += wire({-0.75f, y}, {0.1f, y}, pressed ? glowing : dark);
+        signs += glyphs::triangle(pressed ? shining(Gold) : Paint(theme().stone.shaded(1.2f)))
+                     .scaled(0.45f)
+                     .at(0.45f, y, -0.1f);
+    }
+    signs += wire({1.9f, 1.15f}, {1.9f, 0.35f}, glowing);
+    signs += sign({0.1f, 0.62f, 0.05f}, true).at(1.9f, 0);
+    signs += wire({1.9f, -0.35f}, {1.9f, -1.15f}, glowing);
+    return signs;
+}
+
 } // namespace
 
 void buildWall(Scene& scene, View& basement) {
@@ -244,6 +274,7 @@ void buildWall(Scene& scene, View& basement) {
         showWhile(wire.attach(name + "Lit", lit[std::size_t(w)].scaled({1, 1, 1.5f}), Spot(0, 0, -0.03f)),
                   onWhile(L::puzleBigWireList, std::size_t(w)));
     }
+    panel.decorate(currentSigns(), Spot(-2.6f, 11.45f, -0.4f));
     const Vec2 source = onFace(Source);
     panel.decorate(glyphs::dot(shining(Energy)).scaled(0.65f).at(source.x, source.y, -0.55f));
 
