@@ -225,6 +225,11 @@ void buildShore(Scene& scene) {
     land.basin(ahead(0, Water, -48), 66, 14);
     land.pad(ahead(0, 0, StartZ), 30, 24).pad(ahead(0, 0, ForkZ), 60, 24).pad(ahead(-30, 0, 26), 30, 26);
     land.path({ahead(0, 0, StartZ + 10), ahead(0, 0, BridgeZ), ahead(0, 0, ForkZ), ahead(0, 0, PierZ + 10)});
+    // Nothing is strewn before the portal's bluff, where its view looks across at the ring.
+    for (const Vec3 across : {ahead(4, 0, 22), ahead(64, 0, 22)}) {
+        const Vec3 bluff = ahead(34, 0, 22);
+        land.keepClear({bluff.x, bluff.z}, {across.x, across.z}, 9);
+    }
     scene.decorate(dress(land, 26));
     scene.decorate(landforms::water(400, 200), onWay(0, Water, -48));
     sky(scene, south, Water - 1, 128);
@@ -296,7 +301,7 @@ void buildFork(Scene& scene) {
     scene.place("TeleportPlatoe", disc(6, 0.4f, theme().stone, 16), bluff.moved(0, 6, 0)).untouchable();
     Prop& gate = portal(fork, bluff.moved(0, 6.4f, 0).facing(east));
     View& portalView =
-        scene.view("camPortal", gate.world(Spot(0, -PortalDais, -22)).position, gate.world(Spot(0, 7, 0)).position);
+        scene.view("camPortal", gate.world(Spot(0, -PortalDais, -25)).position, gate.world(Spot(0, 8.5f, 0)).position);
     gate.from(portalView);
     for (const char* part : {"portalKeyTarget", "portalKeyPlaced"}) scene[part].from(portalView);
     fork.zoom("PortalZoom", ahead(16, 0, 30));
@@ -519,7 +524,7 @@ void buildPots(Scene& scene) {
     Prop& note1 = scene["note1"];
     note1.decorate(props::note().shape.scaled(0.55f));
     note1.from(pier).touchShape();
-    props::pot(scene, "Pot41", scene["portal"].world(Spot(-7, -PortalDais, -5)).position).from(top);
+    props::pot(scene, "Pot41", scene["portal"].world(Spot(-8.5f, -PortalDais, 1)).position).from(top);
     scene.unseen(
         {"CubeIcon", "CircleIcon", "Empty", "Cylinder", "Plane", "Circle", "Cube", "ForestBall2", "SpadeInventory"});
 }
