@@ -81,6 +81,23 @@ Shape storey(float height, bool walled) {
     return shape;
 }
 
+/// The ground floor's furnishings, in the floor's own frame with the door at -z: against the far wall between the
+/// stairs' wells an altar of dark timber under a hanging banner with the builders' leaf and two lanterns beside it,
+/// and a bench against each side of the door, all clear of the wells and of the shaft.
+Shape groundFloorFurnishings() {
+    const float back = Half - 1.6f;
+    Shape room = block({8, 3, 2.6f}, theme().trim).at(0, 0, back - 1.3f) +
+                 box({8.6f, 0.3f, 3.0f}, theme().wood, 0.05f).at(0, 3.1f, back - 1.3f);
+    room += plate(3.6f, 7, 0.15f, Crimson.shaded(0.8f)).at(0, 8, back) +
+            box({4.2f, 0.3f, 0.3f}, theme().wood, 0.05f).at(0, 11.6f, back - 0.2f) +
+            leafMark(2.4f, Gold).at(0, 8.6f, back - 0.2f);
+    for (const float side : {-1.0f, 1.0f}) {
+        room += lantern(4.5f).at(side * 5.5f, 0, back - 1.5f);
+        room += bench().yawed(180).at(side * 9.8f, 0, -(Half - 2.6f));
+    }
+    return room;
+}
+
 void placeDoor(Scene& scene, View& entrance) {
     constexpr float F0 = Layout::Floor0;
     const Spot at = onWay(0, F0, Layout::DoorZ);
@@ -121,7 +138,7 @@ std::vector<View*> buildTemple(Scene& scene) {
         wall(2 * Half, 16, 1.6f).yawed(90).at(-(Half - 0.8f), 0, 0) +
         (wall(Half - DoorWidth / 2 - 1, 16, 1.6f).at((Half + DoorWidth / 2 + 1) / 2, 0, -(Half - 0.8f))).withMirror() +
         block({DoorWidth + 2, 16 - DoorHeight, 1.6f}, theme().stone).at(0, DoorHeight, -(Half - 0.8f));
-    scene.decorate(groundWalls + storey(Layout::Floor1 - F0, true), centre.moved(0, F0, 0));
+    scene.decorate(groundWalls + storey(Layout::Floor1 - F0, true) + groundFloorFurnishings(), centre.moved(0, F0, 0));
     scene.place("floorAlt0", floorSlab({stairSide(0)}), centre.moved(0, Layout::Floor1, 0)).untouchable();
     scene.decorate(floorSlab({stairSide(1)}), centre.moved(0, Layout::Floor2, 0));
     scene.place("floor3", floorSlab({stairSide(2)}), centre.moved(0, Layout::Floor3, 0)).untouchable();
