@@ -129,6 +129,9 @@ void layBalance(Prop& balance, int number, View& view);
 /// `rightLantern`, where nothing else stands there), and, with `banners`, a banner of the house's colour either side on
 /// its back wall, where no board hangs.
 void lightRoom(Prop& house, float floorTop, Color band, bool banners, bool rightLantern = true);
+/// An upper floor's furniture, against the side wall at `side` of the house's x: a bench, and nearer the back a chest
+/// of dark timber lidded in the house's colour.
+void furnishUpperRoom(Prop& house, float floorTop, Color band, float side);
 /// Flags of pale granite over a ground floor, with dark joints between them.
 void tiledFloor(Prop& house);
 /// The rooms of the three balances, in the third and fourth houses, entered from their doors' views and, for the

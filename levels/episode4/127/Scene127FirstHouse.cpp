@@ -84,6 +84,8 @@ void buildHouse1(Scene& scene, View& cross00, View& door) {
 
     // The upper floor, looking out over its balcony to the way and the second house, lit from its back corners.
     lightRoom(house, Storey + 0.8f, Gold, false);
+    // The hatch lies by the left wall, so the furniture stands by the right.
+    furnishUpperRoom(house, Storey + 0.8f, Gold, 1);
     View& upper = scene.view("camH1Roof", inHouse(house, {0, Storey, HouseDepth / 2 - 2.5f}),
                              inHouse(house, {0, Storey + 5, -HouseDepth / 2 - BalconyDepth}));
     house.decorate(box({HouseWidth, 0.5f, BalconyDepth}, theme().wood, 0.05f)

@@ -52,6 +52,14 @@ void lightRoom(Prop& house, float floorTop, Color band, bool banners, bool right
     }
 }
 
+void furnishUpperRoom(Prop& house, float floorTop, Color band, float side) {
+    house.decorate(bench(), Spot(side * (HouseWidth / 2 - 2.4f), floorTop, -1).yawed(90));
+    const Shape chest = block({3.4f, 2.2f, 1.8f}, theme().wood.shaded(0.8f), 0.05f) +
+                        box({3.5f, 0.3f, 1.9f}, band, 0.03f).at(0, 2.2f, 0) +
+                        box({0.25f, 2.3f, 1.9f}, Bronze, 0.02f).at(-1.1f, 0, 0).withMirror();
+    house.decorate(chest, Spot(side * (HouseWidth / 2 - 2), floorTop, 4.6f).yawed(90));
+}
+
 void tiledFloor(Prop& house) {
     constexpr float Flag = 2.4f, Thick = 0.08f;
     const float w = HouseWidth - 2.6f, d = HouseDepth - 2.6f;

@@ -119,6 +119,8 @@ View& buildHouse2(Scene& scene, View& cross00, View& door) {
     // balcony beyond it, where the bridge stands, and the spear plant by the window.
     View& upper = scene.view("camH2Roof", inHouse(house, {-south * 3, Floor, HouseDepth / 2 - 2.5f}),
                              inHouse(house, {south * BridgeX, Storey + 3, -HouseDepth / 2 - BalconyDepth - 6}));
+    // The furniture stands by the wall that the view looks towards, beside the pond.
+    furnishUpperRoom(house, Floor, Crimson, south);
     house.decorate(box({HouseWidth, 0.5f, BalconyDepth}, theme().wood, 0.05f)
                        .at(0, Storey - 0.25f, -HouseDepth / 2 - BalconyDepth / 2));
     // While the house is down its upper floor is at the ground, and one steps in over the balcony from the crossing.
