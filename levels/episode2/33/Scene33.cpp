@@ -37,27 +37,56 @@ struct BallSite {
 constexpr BallSite Balls[] = {{"A", {2.84f, 26.05f}, 276, 0},
                               {"B", {29.09f, 5.21f}, 220, 1},
                               {"C", {20.27f, 24.87f}, 174, 2},
-                              {"D", {-14.47f, 10.62f}, 228, 3}};
+                              {"D", {-14.47f, 10.62f}, 180, 3}};
 
 struct TargetSite {
     const char* name;
     const char* frame; ///< Its post, bound for nothing, or empty.
     Vec2 at;
-    /// The balls, by their places in `Balls`, whose beams open the casket through this target.
-    std::vector<int> answers;
+    Element* const* target; ///< The logic's field, by which its casket's rule is found.
 };
 const TargetSite Targets[] = {
-    {"ballAHit", "ballaframe", {-9.2f, 19.32f}, {0, 1, 3}},
-    {"ballBHitLeft", "ballBHitframe", {15.97f, 4.84f}, {0, 2, 3}},
-    {"ballBHitRight", "ballbhitframe1", {30.56f, 14.69f}, {0, 2, 3}},
-    {"ballCHitLeft", "ballCHitframe1", {13.01f, 13.97f}, {1, 3}},
-    {"ballCHitRight", "ballCHitframe2", {27.05f, 22.68f}, {1, 3}},
-    {"ballDHitLeft", "ballDHitframe1", {-18.39f, -2.86f}, {0, 2, 3}},
-    {"ballDHitRight", "ballDHitframe2", {-10.1f, -1.35f}, {0, 2, 3}},
-    {"ballMiddleHit1", "ballMiddleframe1", {1.85f, -7.8f}, {3}},
-    {"ballMiddleHit2", "ballMiddleframe2", {6.67f, -1.72f}, {1, 2}},
-    {"ballMiddleHit3", "ballMiddleframe3", {1.78f, 11.05f}, {1, 2}},
-    {"ballMiddleHit4", "ballMiddleframe4", {-4.77f, 8.9f}, {0}},
+    {"ballAHit", "ballaframe", {-9.2f, 19.32f}, &L::ballAHit},
+    {"ballBHitLeft", "ballBHitframe", {15.97f, 4.84f}, &L::ballBHitLeft},
+    {"ballBHitRight", "ballbhitframe1", {30.56f, 14.69f}, &L::ballBHitRight},
+    {"ballCHitLeft", "ballCHitframe1", {13.01f, 13.97f}, &L::ballCHitLeft},
+    {"ballCHitRight", "ballCHitframe2", {27.05f, 22.68f}, &L::ballCHitRight},
+    {"ballDHitLeft", "ballDHitframe1", {-18.39f, -2.86f}, &L::ballDHitLeft},
+    {"ballDHitRight", "ballDHitframe2", {-10.1f, -1.35f}, &L::ballDHitRight},
+    {"ballMiddleHit1", "ballMiddleframe1", {1.85f, -7.8f}, &L::ballMiddleHit1},
+    {"ballMiddleHit2", "ballMiddleframe2", {6.67f, -1.72f}, &L::ballMiddleHit2},
+    {"ballMiddleHit3", "ballMiddleframe3", {1.78f, 11.05f}, &L::ballMiddleHit3},
+    {"ballMiddleHit4", "ballMiddleframe4", {-4.77f, 8.9f}, &L::ballMiddleHit4},
+};
+
+/// The casket that a target opens, and the target's own rule in it.
+std::pair<const L::Casket*, const L::Target*> ruleOf(Element* const* target) {
+    for (const L::Casket& casket : L::caskets)
+        for (const L::Target& rule : casket.targets)
+            if (&rule.target == target) return {&casket, &rule};
+    return {nullptr, nullptr};
+}
+
+/// A post's rings answer the beams as the logic sees them: none while no beam meets its disc, red while one lights
+/// it, and jade while a beam that counts for its casket meets it, or once that casket stands open for good.
+class ShowsItsBeams : public Component {
+public:
+    explicit ShowsItsBeams(Element* const* target) : target(target) {}
+
+    void onLateFrame() override {
+        const auto [casket, rule] = ruleOf(target);
+        SceneObject* lit = object().findChild(LitName);
+        SceneObject* met = object().findChild(MetName);
+        if (!casket || !*target || !lit || !met) return;
+        const bool satisfied = L::isMetByCountingBeam(*rule) || L::wasStamped(casket->lid);
+        met->setActive(satisfied);
+        lit->setActive(!satisfied && (*target)->current > 0.5f);
+    }
+
+    static constexpr const char *LitName = "beamLit", *MetName = "beamCounted";
+
+private:
+    Element* const* target;
 };
 
 Vec3 onPool(Vec2 at, float y = 0) {
@@ -156,27 +185,45 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
     return {chest.moved(0, 0.5f, 0.2f), &front};
 }
 
-/// A target on its post: a disc of jade ringed in dark bronze, with the signs of the balls whose beams open its casket.
-/// The ring is darker than the bronze of the fittings, which in the pool's haze would pass for something to touch.
-/// From the shore a target takes the touches that land on it, so that a tap there does nothing rather than walk to the
-/// ball that stands behind.
+/// The sign of the casket that a post opens: its ball's, or the altar's.
+Shape casketSign(const L::Casket& casket, Color color = episode2::Jade) {
+    return casket.ball == L::Altar ? glyphs::symbol(4, color) : ballSign(casket.ball, color);
+}
+
+/// A target on its post: a disc of jade ringed in dark bronze, with the signs of the balls whose beams count for its
+/// casket, and on the post under it, on a plaque like a casket's lid, the sign of the casket that it opens, as the
+/// piers wear their balls' signs. The ring is darker than the bronze of the fittings, which in the pool's haze would
+/// pass for something to touch. From the shore a target takes the touches that land on it, so that a tap there does
+/// nothing rather than walk to the ball that stands behind.
 void buildTarget(Scene& scene, const View& start, const TargetSite& site) {
+    const auto [casket, rule] = ruleOf(site.target);
     const Vec3 at = onPool(site.at, BeamY);
     const Spot post = Spot(onPool(site.at, WaterY - 1)).facing(headingTo(site.at, {6, 74}) + 180);
+    const Shape plaque =
+        box({1.9f, 1.9f, 0.2f}, theme().trim, 0.06f) + casketSign(*casket).scaled(1.3f).at(0, 0, -0.12f);
     scene
         .place(site.frame,
                prism(6, 0.8f, BeamY - WaterY, theme().stone) +
-                   ring(1.5f, 1.9f, 0.4f, episode2::Bronze.shaded(0.5f), 20).at(0, BeamY - WaterY + 1, 0),
+                   ring(1.5f, 1.9f, 0.4f, episode2::Bronze.shaded(0.5f), 20).at(0, BeamY - WaterY + 1, 0) +
+                   plaque.at(0, 3.1f, -0.8f) + plaque.yawed(180).at(0, 3.1f, 0.8f),
                post)
         .untouchable();
     const Spot face = Spot(at).facing(headingTo(site.at, {6, 74}) + 180);
     // The signs are on both faces, so that they read from the balls' side too, where the beams come from.
-    const Shape signs = signRow(site.answers).scaled(0.8f);
+    const Shape signs = signRow(rule->counts).scaled(0.8f);
     Prop& target = scene.place(site.name,
                                disc(1.4f, 0.5f, episode2::Jade.shaded(0.7f), 20) + signs.at(0, 0, -0.55f) +
                                    signs.yawed(180).at(0, 0, 0.55f),
                                face.moved(0, 1, 0));
     target.touch({3, 3, 2}).from(start);
+    // Over the bronze ring, on both faces, the ring that answers the beams.
+    const auto answer = [](Color color) {
+        const Shape band = ring(1.5f, 1.95f, 0.12f, glow(color, 0.45f), 20);
+        return band.at(0, 0, -0.32f) + band.at(0, 0, 0.32f);
+    };
+    target.attach(ShowsItsBeams::LitName, answer(BeamColor), {}).object().setActive(false);
+    target.attach(ShowsItsBeams::MetName, answer(episode2::Jade), {}).object().setActive(false);
+    target.object().add<ShowsItsBeams>(site.target);
 }
 
 /// A quarter of a disc, round the middle of its box: its gem, its socket and its icon are centred on it.
@@ -299,6 +346,17 @@ Model swapTile(const Outline& outline, const Shape& face) {
     return model;
 }
 
+/// A tile lifted for a change of places wears a ring of light round its edge from the tap until the second tile is
+/// tapped or the board is left: its value, which the choice runs up, says so.
+class ShowsItsChoice : public Component {
+public:
+    void onLateFrame() override {
+        const Element* tile = ElementReference::of(object());
+        if (SceneObject* ring = object().findChild(RingName); tile && ring) ring->setActive(tile->current > 0.05f);
+    }
+    static constexpr const char* RingName = "chosenRing";
+};
+
 /// A board's tiles on `board`, each with the sign of its picture; `fixed` tiles are set in the stone. Beside it, on
 /// `key`, the builders' drawing of the board whole.
 void buildBoard(Prop& board, Place& key, const std::vector<std::string>& names, int rows, float side,
@@ -318,7 +376,15 @@ void buildBoard(Prop& board, Place& key, const std::vector<std::string>& names, 
                 .untouchable();
         } else {
             // The tile's own z points out of the board, the way that it rises as it changes places.
-            board.place(names[k], swapTile(outline, sign), spot.moved(0, 0, -0.1f)).orient(Vec3::forward, Vec3::back);
+            Prop& tile = board.place(names[k], swapTile(outline, sign), spot.moved(0, 0, -0.1f))
+                             .orient(Vec3::forward, Vec3::back);
+            tile.attach(ShowsItsChoice::RingName,
+                        rim(triangleOutline(side * SwapTileShare * 1.16f), 0.16f, SwapTileDepth + 0.06f,
+                            glow(Accent, 0.8f)),
+                        {})
+                .object()
+                .setActive(false);
+            tile.object().add<ShowsItsChoice>();
         }
         // The drawing is three quarters of the board's size, as large as its stone holds.
         key.decorate(rim(triangleOutline(side * 0.72f), 0.08f, 0.1f, theme().ink).rolled(places[k].down ? 180 : 0) +
