@@ -130,6 +130,22 @@ void buildLand(Scene& scene) {
     for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::canopyTree(side > 0 ? 3 : 4), {side * 38, 0, 84});
 }
 
+/// Shows its child `name` while its element's value stands above `least`: a tile lifted for a change of places, from
+/// the tap until the second tile is tapped or the board is left, or a ball that a beam meets.
+class ShowsWhileRaised : public Component {
+public:
+    ShowsWhileRaised(std::string name, float least) : name(std::move(name)), least(least) {}
+
+    void onLateFrame() override {
+        const Element* element = ElementReference::of(object());
+        if (SceneObject* shown = object().findChild(name); element && shown) shown->setActive(element->current > least);
+    }
+
+private:
+    std::string name;
+    float least;
+};
+
 /// A ball on its pier, its beam, its view along the beam, and at the pier's foot the casket whose lid its targets lift.
 struct Chest {
     Spot inside;
@@ -154,7 +170,13 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
     stone.orient(Vec3::forward, Vec3::up, Vec3::right, Vec3::right).untouchable();
     stone.place("ball" + n + "Laser", props::laser(BeamColor, 0.16f), {0, 0, 2.4f}).castsNoShadow();
     stone.place("ball" + n + "Center", {}, {}).untouchable();
-    stone.place("ball" + n + "collider", {}, {}).touch({5, 5, 5}).from({});
+    // A beam that meets the ball lights a halo round it, so that beams crossed from ball to ball are seen to meet.
+    Prop& collider = stone.place("ball" + n + "collider", {}, {});
+    collider.touch({5, 5, 5}).from({});
+    collider.attach("metHalo", ring(2.05f, 2.5f, 0.25f, glow(BeamColor, 0.45f), 24).laidFlat(), {})
+        .object()
+        .setActive(false);
+    collider.object().add<ShowsWhileRaised>("metHalo", 0.5f);
     View& crane = scene.view("camBall" + n, pose.moved(0, 6.5f, -9).tilted(14));
     // Narrower than the ball's collider, which a beam must meet first, and no taller than the ball, so that the casket
     // seen over it is touched as itself.
@@ -346,17 +368,6 @@ Model swapTile(const Outline& outline, const Shape& face) {
     return model;
 }
 
-/// A tile lifted for a change of places wears a ring of light round its edge from the tap until the second tile is
-/// tapped or the board is left: its value, which the choice runs up, says so.
-class ShowsItsChoice : public Component {
-public:
-    void onLateFrame() override {
-        const Element* tile = ElementReference::of(object());
-        if (SceneObject* ring = object().findChild(RingName); tile && ring) ring->setActive(tile->current > 0.05f);
-    }
-    static constexpr const char* RingName = "chosenRing";
-};
-
 /// A board's tiles on `board`, each with the sign of its picture; `fixed` tiles are set in the stone. Beside it, on
 /// `key`, the builders' drawing of the board whole.
 void buildBoard(Prop& board, Place& key, const std::vector<std::string>& names, int rows, float side,
@@ -378,13 +389,13 @@ void buildBoard(Prop& board, Place& key, const std::vector<std::string>& names, 
             // The tile's own z points out of the board, the way that it rises as it changes places.
             Prop& tile = board.place(names[k], swapTile(outline, sign), spot.moved(0, 0, -0.1f))
                              .orient(Vec3::forward, Vec3::back);
-            tile.attach(ShowsItsChoice::RingName,
+            tile.attach("chosenRing",
                         rim(triangleOutline(side * SwapTileShare * 1.16f), 0.16f, SwapTileDepth + 0.06f,
                             glow(Accent, 0.8f)),
                         {})
                 .object()
                 .setActive(false);
-            tile.object().add<ShowsItsChoice>();
+            tile.object().add<ShowsWhileRaised>("chosenRing", 0.05f);
         }
         // The drawing is three quarters of the board's size, as large as its stone holds.
         key.decorate(rim(triangleOutline(side * 0.72f), 0.08f, 0.1f, theme().ink).rolled(places[k].down ? 180 : 0) +
