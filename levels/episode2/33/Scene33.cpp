@@ -267,26 +267,36 @@ void buildAltar(Scene& scene, View& start) {
                        ring(3.6f, 5.2f, 0.6f, theme().trim, 24).laidFlat().at(0, BeamY - 2 - WaterY) +
                        ball(2.4f, theme().stone.shaded(0.8f), 2).at(0, BeamY + 1.2f - WaterY),
                    altar);
-    // The sockets stand on a slab along the altar's front, in their order; under each the signs it wakes.
+    // The sockets stand on a slab along the altar's front, numbered from the left. Before them the slab's top holds
+    // the builders' table of the beams: a row for each ball, its sign and, under every socket that must hold a quarter
+    // for its beam to shine, a quarter, the quarters of one row joined, for they wake it only together.
     const Spot slab = altar.moved(0, BeamY - 2 - WaterY, -5.6f);
-    scene.decorate(block({11, 1.4f, 2.4f}, theme().stone).at(0, -1.4f) +
-                       plate(10.6f, 1.2f, 0.2f, theme().panel, 0.05f).at(0, -0.7f, -1.25f),
+    constexpr float SlabDepth = 5.2f, SlabFront = -4;
+    scene.decorate(block({11, 1.4f, SlabDepth}, theme().stone).at(0, -1.4f, SlabFront + SlabDepth / 2) +
+                       plate(10.6f, 1.2f, 0.2f, theme().panel, 0.05f).at(0, -0.7f, SlabFront - 0.05f) +
+                       plate(10.6f, 3, 0.1f, theme().panel, 0.05f).tilted(90).at(0, 0, -2.45f),
                    slab);
-    const std::vector<int> wakes[4] = {{1, 3}, {0, 1}, {2}, {1, 3}};
     const Outline quarter = quarterOutline();
+    const auto socketX = [](int k) { return -3.2f + 2.5f * float(k); };
     for (int k = 0; k < 4; ++k) {
-        const Spot socket = slab.moved(-3.9f + 2.6f * float(k), 0.05f, 0).tilted(-70);
+        const Spot socket = slab.moved(socketX(k), 0.05f, 0).tilted(-70);
         scene.place(numbered("laserKeySlot", k + 1), props::socket(quarter), socket);
         scene.place(numbered("item_laserKeyPlaced", k + 1), props::key(quarter).shape, socket.moved(0, 0, -0.12f))
             .untouchable();
-        // On the slab's front, under the socket, its number and in jade the signs it wakes, where no quarter set in a
-        // socket stands before them.
-        scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.62f).at(0, -0.17f) +
-                           glyphs::pips(k + 1, theme().ink).scaled(0.3f).at(0, 0.38f),
-                       slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.5f));
-        // The same signs lie on the slab's top behind the socket, where one looks down on them.
-        scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.55f).tilted(90),
-                       slab.moved(-3.9f + 2.6f * float(k), 0.03f, 0.55f));
+        // The socket's number on the slab's front.
+        scene.decorate(glyphs::pips(k + 1, theme().ink).scaled(0.36f), slab.moved(socketX(k), -0.7f, SlabFront - 0.2f));
+    }
+    const Shape quarterMark = plate(quarter, 0.04f, episode2::Jade, 0).scaled(0.5f).tilted(90);
+    for (std::size_t ball = 0; ball < L::laserPower.size(); ++ball) {
+        const float z = -1.45f - 0.7f * float(ball);
+        const std::vector<int>& slots = L::laserPower[ball].slots;
+        Shape row = ballSign(int(ball)).scaled(0.6f).tilted(90).at(-4.7f, 0.14f, z);
+        for (int k : slots) row += quarterMark.at(socketX(k), 0.14f, z);
+        const auto [first, last] = std::ranges::minmax(slots);
+        if (first != last)
+            row += box({socketX(last) - socketX(first), 0.05f, 0.1f}, episode2::Jade, 0)
+                       .at((socketX(first) + socketX(last)) / 2, 0.13f, z);
+        scene.decorate(row, slab);
     }
     // The casket of the portal's key, at the altar's back.
     const Spot chest = altar.moved(0, BeamY - 2 - WaterY, -3.2f);
@@ -298,10 +308,10 @@ void buildAltar(Scene& scene, View& start) {
         .swings(105, Vec3::right)
         .untouchable();
     lid.untouchable();
-    View& front = scene.attach("ballMiddleChest", {}, slab.moved(0, 0, -1.3f))
-                      .closeUp("camBallMiddleFront", {13, 7}, Spot(0, 1.5f, 3).tilted(45));
+    View& front = scene.attach("ballMiddleChest", {}, slab.moved(0, 0, -1.6f))
+                      .closeUp("camBallMiddleFront", {13, 8.5f}, Spot(0, 1.5f, 2.4f).tilted(62));
     // The way to the altar is touched on its slab, under the beams, which it would stop.
-    start.zoomArea("ballMiddleFrontZoom", slab.moved(0, -1.6f, 0), {12, 3, 3});
+    start.zoomArea("ballMiddleFrontZoom", slab.moved(0, -1.6f, SlabFront + SlabDepth / 2), {12, 3, SlabDepth + 0.6f});
     scene.place("item_gateKeyPickup", props::portalKey(), chest.moved(0, 0.5f, 0).tilted(-80))
         .from(front)
         .item(L::itemKinds[L::Items::Item_Portal_Key]);

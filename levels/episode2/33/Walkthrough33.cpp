@@ -67,8 +67,10 @@ struct Walkthrough33 : Level33 {
 
         // The quarter wakes C; A and C light B's two targets.
         player.quest(Quest::GetLeftRoomKey);
-        player.clue({.question = "Each socket of the altar wears the signs of the balls that it wakes. In which socket "
-                                 "must the key quarter go to wake the ball whose sign is the square?",
+        player.clue({.question = "Before its sockets the altar's slab holds a row for each ball's sign, with a quarter "
+                                 "under each socket that must hold a key quarter for that ball's beam to shine, the "
+                                 "quarters of one row joined. In which socket must the key quarter go to wake the "
+                                 "ball whose sign is the square?",
                      .puzzle = camBallMiddleFront,
                      .shownIn = {camBallMiddleFront},
                      .answer = sockets(ballCLaser),
