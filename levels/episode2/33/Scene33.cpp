@@ -197,8 +197,10 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
         .swings(105, Vec3::right)
         .untouchable();
     lid.untouchable();
+    // The casket is seen from high over it, well above the level at which the beams cross the pool, so that a beam
+    // that passes over the casket is seen as a beam and does not fill the view.
     View& front = scene.attach("ball" + n + "Chest", {}, chest)
-                      .closeUp("camBall" + n + "Front", {6, 4}, Spot(0, 0.8f, 0).tilted(55));
+                      .closeUp("camBall" + n + "Front", {7.5f, 5}, Spot(0, 0.8f, 0).tilted(72));
     // Touched on the casket, under the beams, which it would stop.
     start.zoomArea("ball" + n + "FrontZoom", chest.moved(0, 0.3f, 0), {6, 3, 4});
     // The ways to the caskets of C and D pass over the shore's edge first.
