@@ -566,7 +566,7 @@ void buildLeftRoom(Scene& scene) {
         .swings(100, Vec3::right)
         .untouchable();
     scene.place("note3", props::note(), niche.moved(0, 3.5f, -1.3f)).from(room);
-    props::pot(scene, "pot14", floor.moved(5, 0, -2)).from(room);
+    props::barePot(scene, "pot14", floor.moved(5, 0, -2)).from(room);
     scene.place("empTempleMirror", episode2::waterEye().scaled(3), floor.moved(-6, 10, 8.3f)).untouchable();
 }
 
@@ -614,7 +614,7 @@ void buildRightRoom(Scene& scene) {
             .swings(360, Vec3::forward)
             .untouchable();
     }
-    props::pot(scene, "pot36", floor.moved(-5, 0, -1)).from(room);
+    props::barePot(scene, "pot36", floor.moved(-5, 0, -1)).from(room);
 }
 
 /// The centre gate, which sinks as it is pulled down, and the portal's court behind it.
@@ -649,7 +649,7 @@ void buildCourt(Scene& scene, View& hall) {
                     episode2::vines(8, 4, 14).at(20, 5.8f, 20.4f) + nature::fern(6).at(20, 0, 16))
                        .withMirror(),
                    Spot(0, 0, PortalZ + 8).facing(180));
-    props::pot(scene, "pot12", Spot(9, 0, PortalZ + 20)).from(court);
+    props::barePot(scene, "pot12", Spot(9, 0, PortalZ + 20)).from(court);
 }
 
 /// What the shore has: the first two letters, the pots, the falls that feed the pool, and the builders' stones.
@@ -661,10 +661,10 @@ void buildShore(Scene& scene, View& start, View& hall) {
     int k = 0;
     for (const char* pot : {"pot3", "pot88", "pot29", "pot33", "pot35", "pot45"}) {
         const float x = -16 + 6.4f * float(k++);
-        props::pot(scene, pot, Spot(x < 6 ? x - 8 : x + 8, ShoreTerrace, 70 - 3 * float(k % 2))).from(start);
+        props::barePot(scene, pot, Spot(x < 6 ? x - 8 : x + 8, ShoreTerrace, 70 - 3 * float(k % 2))).from(start);
     }
-    props::pot(scene, "pot48", Spot(12, 0, HallZ + 4)).from(hall);
-    props::pot(scene, "pot15", Spot(-8, 0, HallZ + 5)).from(hall);
+    props::barePot(scene, "pot48", Spot(12, 0, HallZ + 4)).from(hall);
+    props::barePot(scene, "pot15", Spot(-8, 0, HallZ + 5)).from(hall);
     // Two falls pour over the ring into the pool, one to either side.
     // The right one stands back from the ring, clear of the triangle ball's view, which turns round towards it.
     scene.place("waterfallGO1", episode2::waterfall(8, 12), Spot(RingRadius + 14, 14, -10).facing(-90)).untouchable();
