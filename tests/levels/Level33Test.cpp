@@ -490,5 +490,23 @@ TEST(Level33Built, ABallsViewTurnsWithThePoolUnderTheFinger) {
     }
 }
 
+// The beams cross the pool level, at the height of the balls: a view over the pool stands well above or below them, so
+// that no beam passes by the eye and fills the screen. From 2.5 away a beam is a thick line; from nearer, a wall.
+TEST(Level33Built, NoViewOverThePoolStandsAtTheBeamsHeight) {
+    const TempDataFolder folder;
+    startLevel(33);
+    Loop::step();
+    const float beams = Level33::ballALaser->gameObject->position().y;
+    for (const Element* laser : {Level33::ballBLaser, Level33::ballCLaser, Level33::ballDLaser})
+        ASSERT_NEAR(laser->gameObject->position().y, beams, 0.01f);
+    constexpr float NearRange = 2.5f, Pool = 45;
+    for (const Element* element : CameraControls::registeredElements()) {
+        if (!element->gameObject || !element->gameObject->name.starts_with("cam")) continue;
+        const Vec3 eye = element->gameObject->position();
+        if (length(Vec2{eye.x, eye.z}) > Pool) continue;
+        EXPECT_GT(std::abs(eye.y - beams), NearRange) << element->gameObject->name;
+    }
+}
+
 } // namespace
 } // namespace tolvane
