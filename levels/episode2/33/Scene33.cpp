@@ -130,6 +130,21 @@ void buildLand(Scene& scene) {
     for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::canopyTree(side > 0 ? 3 : 4), {side * 38, 0, 84});
 }
 
+/// A casket's lid counts its posts: a ring for each, which fills with light while a beam that counts for the casket
+/// meets that post, so that the lid shows how many posts it waits for and how many are met.
+class CountsItsPosts : public Component {
+public:
+    void onLateFrame() override {
+        const Element* lid = ElementReference::of(object());
+        const auto casket = std::ranges::find_if(L::caskets, [&](const L::Casket& c) { return c.lid == lid; });
+        if (!lid || casket == L::caskets.end()) return;
+        for (std::size_t k = 0; k < casket->targets.size(); ++k)
+            if (SceneObject* met = object().findChild(nameOf(k)))
+                met->setActive(L::isMetByCountingBeam(casket->targets[k]) || L::wasStamped(lid));
+    }
+    static std::string nameOf(std::size_t post) { return numbered("postMet", int(post) + 1); }
+};
+
 /// Shows its child `name` while its element's value stands above `least`: a tile lifted for a change of places, from
 /// the tap until the second tile is tapped or the board is left, or a ball that a beam meets.
 class ShowsWhileRaised : public Component {
@@ -190,12 +205,23 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
                        box({3.4f, 0.3f, 2}, theme().panel, 0.05f).at(0, 0.05f),
                    chest);
     Prop& lid = scene.place("empball" + n + "Lid", {}, chest.moved(0, 0.3f, 1));
-    lid.place("ball" + n + "Lid",
-              box({3.8f, 0.5f, 2.4f}, theme().trim, 0.1f).at(0, 0.25f, -1.2f) +
-                  ballSign(index).scaled(0.8f).tilted(90).at(0, 0.52f, -1.2f),
-              {})
-        .swings(105, Vec3::right)
-        .untouchable();
+    // Along its front edge, a ring for each post that wears its sign, lit while that post is met.
+    const auto casket = std::ranges::find_if(L::caskets, [&](const L::Casket& c) { return c.ball == index; });
+    const std::size_t posts = casket->targets.size();
+    Shape face = box({3.8f, 0.5f, 2.4f}, theme().trim, 0.1f).at(0, 0.25f, -1.2f) +
+                 ballSign(index).scaled(0.8f).tilted(90).at(0, 0.52f, -1.05f);
+    const auto postAt = [&](std::size_t k) { return Vec3{(float(k) - float(posts - 1) / 2) * 0.9f, 0.52f, -2.0f}; };
+    for (std::size_t k = 0; k < posts; ++k)
+        face += glyphs::hollowDot(theme().ink).scaled(0.32f).tilted(90).at(postAt(k));
+    Prop& cover = lid.place("ball" + n + "Lid", face, {});
+    cover.swings(105, Vec3::right).untouchable();
+    for (std::size_t k = 0; k < posts; ++k)
+        cover
+            .attach(CountsItsPosts::nameOf(k), glyphs::dot(glow(episode2::Jade, 0.6f)).scaled(0.24f).tilted(90),
+                    Spot(postAt(k) + Vec3{0, 0.02f, 0}))
+            .object()
+            .setActive(false);
+    cover.object().add<CountsItsPosts>();
     lid.untouchable();
     // The casket is seen from high over it, well above the level at which the beams cross the pool, so that a beam
     // that passes over the casket is seen as a beam and does not fill the view.
