@@ -89,6 +89,9 @@ Shape noteSign();
 Prop& pot(Place& place, std::string_view name, const Spot& spot);
 /// The same pot gilded all over, its band brighter still.
 Prop& gildedPot(Place& place, std::string_view name, const Spot& spot);
+/// The same pot in bare clay, with no glazed band: an everyday pot that keeps nothing, where the pots of a place are
+/// all empty.
+Prop& barePot(Place& place, std::string_view name, const Spot& spot);
 /// The same pot with something hidden in it: the piece that carries it stays standing as the pot's foot, with what it
 /// carries lying flat in it, while the rest of the wall flies off.
 Prop& potWithFind(Place& place, std::string_view name, const Spot& spot);

@@ -16,17 +16,23 @@ constexpr int GlazedBand = 2;
 constexpr int LeastSides = 8;
 /// The clay of a pot that was gilded all over.
 constexpr Color Gilt = Color::hex(0xd9a93a);
+/// How a pot is finished: a glazed band about its belly, gilt all over, or bare clay.
+enum class Finish { Glazed, Gilded, Bare };
 
 /// The wall between two angles and two points of the profile, closed all round so that it still looks solid when it
 /// lies on the ground.
-Shape shard(std::span<const Vec2> profile, int low, int high, float from, float to, int facets, bool gilded) {
+Shape shard(std::span<const Vec2> profile, int low, int high, float from, float to, int facets, Finish finish) {
+    const bool gilded = finish == Finish::Gilded;
     const auto corner = [&](int point, int facet, bool inner) {
         const Vec2 around =
             onCircle(profile[point].x - (inner ? 0.18f : 0), lerp(from, to, float(facet) / float(facets)));
         return Vec3{around.x, profile[point].y, around.y};
     };
     const Color clay = gilded ? Gilt : lerp(Color::hex(0xb9714f), theme().stone, 0.25f), inside = clay.shaded(0.55f),
-                broken = clay.shaded(0.8f), band = gilded ? Gilt.shaded(1.2f) : theme().crystal;
+                broken = clay.shaded(0.8f),
+                band = gilded                   ? Gilt.shaded(1.2f)
+                       : finish == Finish::Bare ? clay.shaded(0.92f)
+                                                : theme().crystal;
     Shape shape;
     for (int f = 0; f < facets; ++f) {
         for (int p = low; p < high; ++p) {
@@ -72,7 +78,7 @@ void scatter(Prop& piece, float rise, Random& random) {
 /// foot when `footCarries`: it stays standing where the pot stood, and the rest of the wall flies off above it. The
 /// child named `find` is no piece: it is what the pot holds, and its placing is the caller's.
 Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool footCarries, std::string_view find = {},
-                bool gilded = false) {
+                Finish finish = Finish::Glazed) {
     // "Pot10" and "Pot11" are two of the first form.
     const std::size_t digit = name.find_first_of("123456789");
     const auto& profile = Profiles[digit == name.npos ? 0 : (name[digit] - '1') % std::size(Profiles)];
@@ -96,7 +102,7 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
         const float share = 360.0f / float(staying.size()), from = share * float(i), to = from + share;
         const int facets = std::max(1, int(std::ceil(share / 360.0f * LeastSides)));
         const Pose at{Vec3{0, profile[floor].y, 0}, Quat::euler(0, (from + to) / 2, 0)};
-        const Shape wall = shard(profile, 0, floor, from, to, facets, gilded);
+        const Shape wall = shard(profile, 0, floor, from, to, facets, finish);
         standing += wall;
         Prop& foot = whole.place(staying[i]->path(), wall.at(at.inverse()), Spot(at));
         // What it carries lies flat in it, as it lay in the pot.
@@ -119,7 +125,7 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
         const Vec2 middle{(profile[low].x + profile[high].x) / 2, (profile[low].y + profile[high].y) / 2};
         const Pose at{Quat::euler(0, (from + to) / 2, 0) * Vec3{0, middle.y, middle.x},
                       Quat::euler(0, (from + to) / 2, 0)};
-        const Shape wall = shard(profile, low, high, from, to, facets, gilded);
+        const Shape wall = shard(profile, low, high, from, to, facets, finish);
         standing += wall;
         Prop& piece = whole.place(child.path(), wall.at(at.inverse()), Spot(at));
         scatter(piece, middle.y, random);
@@ -135,7 +141,11 @@ Prop& pot(Place& place, std::string_view name, const Spot& spot) {
 }
 
 Prop& gildedPot(Place& place, std::string_view name, const Spot& spot) {
-    return breakInto(place, name, spot, false, {}, true);
+    return breakInto(place, name, spot, false, {}, Finish::Gilded);
+}
+
+Prop& barePot(Place& place, std::string_view name, const Spot& spot) {
+    return breakInto(place, name, spot, false, {}, Finish::Bare);
 }
 
 Prop& potWithFind(Place& place, std::string_view name, const Spot& spot) {

@@ -1,9 +1,16 @@
 #include "levels/episode2/33/Level33.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Loop.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/LevelTest.h"
 #include "tests/support/SaveBlocks.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -440,6 +447,64 @@ TEST_F(Level33Test, ABlockWrittenInAnExchangeRestoresItAndADamagedOneIsRefused) 
         EXPECT_THROW(Level::fields(block), DataError);
         EXPECT_EQ(Level::midPuzzleCurrent, Level::midPuzzleStart) << "a refused block changes nothing";
         EXPECT_EQ(Level::firstTriangle, nullptr);
+    }
+}
+
+} // namespace
+} // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// In a ball's view, as the shrine is built, the view rides on the ball: the pool under the finger goes the way that the
+// finger goes, whichever way it is dragged, at every shape of screen.
+TEST(Level33Built, ABallsViewTurnsWithThePoolUnderTheFinger) {
+    for (const Vec2 window : {Vec2{720, 1280}, Vec2{360, 800}, Vec2{1536, 2048}}) {
+        const TempDataFolder folder;
+        Screen::resize(int(window.x), int(window.y));
+        Player player;
+        startLevel(33);
+        player.wait(1);
+        player.tap(Level33::ballAZoom);
+        player.wait(1);
+        ASSERT_EQ(CameraControls::getCurrentCamera(), Level33::camBallA);
+        const Pose eye = CameraControls::mainCamera->object().pose();
+        const Vec3 pool = eye.position + eye.rotation * Vec3{0, -4, 30};
+        const auto onScreen = [&] { return CameraControls::mainCamera->worldToScreenPoint(pool).xy(); };
+        for (const float share : {0.1f, -0.1f}) {
+            const Vec2 from = Screen::size() / 2, before = onScreen();
+            const float way = share * window.x;
+            Input::postMove(from);
+            Input::postButton(true);
+            Loop::step();
+            for (int i = 1; i <= 10; ++i) {
+                Input::postMove(from + Vec2{way * float(i) / 10, 0});
+                Loop::step();
+            }
+            Input::postButton(false);
+            player.wait(0.5f);
+            const float moved = onScreen().x - before.x;
+            EXPECT_GT(moved * way, 0) << window.x << "x" << window.y << ": dragged by " << way << ", the pool moved by "
+                                      << moved;
+        }
+    }
+}
+
+// The beams cross the pool level, at the height of the balls: a view over the pool stands well above or below them, so
+// that no beam passes by the eye and fills the screen. From 2.5 away a beam is a thick line; from nearer, a wall.
+TEST(Level33Built, NoViewOverThePoolStandsAtTheBeamsHeight) {
+    const TempDataFolder folder;
+    startLevel(33);
+    Loop::step();
+    const float beams = Level33::ballALaser->gameObject->position().y;
+    for (const Element* laser : {Level33::ballBLaser, Level33::ballCLaser, Level33::ballDLaser})
+        ASSERT_NEAR(laser->gameObject->position().y, beams, 0.01f);
+    constexpr float NearRange = 2.5f, Pool = 45;
+    for (const Element* element : CameraControls::registeredElements()) {
+        if (!element->gameObject || !element->gameObject->name.starts_with("cam")) continue;
+        const Vec3 eye = element->gameObject->position();
+        if (length(Vec2{eye.x, eye.z}) > Pool) continue;
+        EXPECT_GT(std::abs(eye.y - beams), NearRange) << element->gameObject->name;
     }
 }
 

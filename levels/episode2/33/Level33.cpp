@@ -411,6 +411,10 @@ void Level33::powerLasers() {
 }
 
 void Level33::LaserHit(std::initializer_list<Element*> lasers, Element* target) {
+    LaserHit(std::span<Element* const>(lasers.begin(), lasers.size()), target);
+}
+
+void Level33::LaserHit(std::span<Element* const> lasers, Element* target) {
     const bool lit = std::ranges::any_of(lasers, [&](const Element* laser) { return meets(laser, target); });
     stampNow(target, lit ? 3 : -3);
 }
@@ -420,32 +424,20 @@ void Level33::lidStep(Element* lid, bool lit) {
     stateTowards(lid, lit ? 1 : 0, lit ? 0.8f : 0.5f, true, false);
 }
 
+bool Level33::isMetByCountingBeam(const Target& target) {
+    return std::ranges::any_of(target.counts, [&](int ball) { return meets(laserOf(ball), target.target); });
+}
+
+// Casket by casket: its targets light up or dim, and then its lid moves.
 void Level33::lightTargets() {
-    Element *a = ballALaser, *b = ballBLaser, *c = ballCLaser, *d = ballDLaser;
-    const auto anyMeets = [](std::initializer_list<Element*> lasers, const Element* target) {
-        return std::ranges::any_of(lasers, [&](const Element* laser) { return meets(laser, target); });
-    };
-    LaserHit({a, b}, ballAHit);
-    lidStep(ballALid, anyMeets({a, b, d}, ballAHit));
-
-    LaserHit({a, c, d}, ballBHitLeft);
-    LaserHit({a, c, d}, ballBHitRight);
-    lidStep(ballBLid, anyMeets({a, c, d}, ballBHitLeft) && anyMeets({a, c, d}, ballBHitRight));
-
-    LaserHit({a, c, d}, ballDHitLeft);
-    LaserHit({a, c, d}, ballDHitRight);
-    lidStep(ballDLid, anyMeets({c, d, a}, ballDHitLeft) && anyMeets({c, d, a}, ballDHitRight));
-
-    LaserHit({b, d}, ballCHitLeft);
-    LaserHit({b, d}, ballCHitRight);
-    lidStep(ballCLid, anyMeets({b, d}, ballCHitLeft) && anyMeets({b, d}, ballCHitRight));
-
-    LaserHit({b, d}, ballMiddleHit1);
-    LaserHit({b, c}, ballMiddleHit2);
-    LaserHit({b, c}, ballMiddleHit3);
-    LaserHit({a, b, c}, ballMiddleHit4);
-    lidStep(ballMiddleLid, meets(d, ballMiddleHit1) && anyMeets({c, b}, ballMiddleHit2) &&
-                               anyMeets({c, b}, ballMiddleHit3) && meets(a, ballMiddleHit4));
+    for (const Casket& casket : caskets) {
+        for (const Target& target : casket.targets) {
+            std::vector<Element*> lasers;
+            for (int ball : target.litBy) lasers.push_back(laserOf(ball));
+            LaserHit(lasers, target.target);
+        }
+        lidStep(casket.lid, std::ranges::all_of(casket.targets, isMetByCountingBeam));
+    }
 }
 
 // Beams that cross from ball to ball, A with B and C with D, open the lid over the third letter.

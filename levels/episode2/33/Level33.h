@@ -113,6 +113,36 @@ public:
                                                   {camBallC, ballC, ballCLaser, 47, 250},
                                                   {camBallD, ballD, ballDLaser, 65, 232}};
     static constexpr float CraneTilt = 270, LaserReach = 500;
+    /// The beams of the balls A to D, by their places in `cranes`.
+    static Element* laserOf(int ball) { return cranes[std::size_t(ball)].laser; }
+
+    /// A target of a casket: the beams that light it, and those that count for the casket's lid, by ball.
+    struct Target {
+        Element*& target;
+        std::vector<int> litBy, counts;
+    };
+    /// A ball's casket, or the altar's (no ball): its lid rises while every one of its targets is met by a beam that
+    /// counts for it, and sinks back otherwise.
+    struct Casket {
+        Element*& lid;
+        int ball;
+        std::vector<Target> targets;
+    };
+    static constexpr int Altar = -1;
+    static inline const std::vector<Casket> caskets{
+        {ballALid, 0, {{ballAHit, {0, 1}, {0, 1, 3}}}},
+        {ballBLid, 1, {{ballBHitLeft, {0, 2, 3}, {0, 2, 3}}, {ballBHitRight, {0, 2, 3}, {0, 2, 3}}}},
+        {ballDLid, 3, {{ballDHitLeft, {0, 2, 3}, {2, 3, 0}}, {ballDHitRight, {0, 2, 3}, {2, 3, 0}}}},
+        {ballCLid, 2, {{ballCHitLeft, {1, 3}, {1, 3}}, {ballCHitRight, {1, 3}, {1, 3}}}},
+        {ballMiddleLid,
+         Altar,
+         {{ballMiddleHit1, {1, 3}, {3}},
+          {ballMiddleHit2, {1, 2}, {2, 1}},
+          {ballMiddleHit3, {1, 2}, {2, 1}},
+          {ballMiddleHit4, {0, 1, 2}, {0}}}},
+    };
+    /// Whether a beam that counts for its casket meets the target now.
+    static bool isMetByCountingBeam(const Target& target);
 
     /// Only written back and read: kept for the save.
     static inline bool square = false, triangle = false, startTransitionDone = false;
@@ -135,6 +165,7 @@ public:
                                     const std::vector<std::vector<int>>& puzzleCorrect);
     /// Lights the target while one of the beams meets it, and dims it when none does.
     static void LaserHit(std::initializer_list<Element*> lasers, Element* target);
+    static void LaserHit(std::span<Element* const> lasers, Element* target);
 
     /// The dust that each door shakes down as it opens.
     static inline Ref<ParticleSystem> pParticlesSandLeft, pParticlesSandRight, pParticlesSandUpstairs,

@@ -37,27 +37,56 @@ struct BallSite {
 constexpr BallSite Balls[] = {{"A", {2.84f, 26.05f}, 276, 0},
                               {"B", {29.09f, 5.21f}, 220, 1},
                               {"C", {20.27f, 24.87f}, 174, 2},
-                              {"D", {-14.47f, 10.62f}, 228, 3}};
+                              {"D", {-14.47f, 10.62f}, 180, 3}};
 
 struct TargetSite {
     const char* name;
     const char* frame; ///< Its post, bound for nothing, or empty.
     Vec2 at;
-    /// The balls, by their places in `Balls`, whose beams open the casket through this target.
-    std::vector<int> answers;
+    Element* const* target; ///< The logic's field, by which its casket's rule is found.
 };
 const TargetSite Targets[] = {
-    {"ballAHit", "ballaframe", {-9.2f, 19.32f}, {0, 1, 3}},
-    {"ballBHitLeft", "ballBHitframe", {15.97f, 4.84f}, {0, 2, 3}},
-    {"ballBHitRight", "ballbhitframe1", {30.56f, 14.69f}, {0, 2, 3}},
-    {"ballCHitLeft", "ballCHitframe1", {13.01f, 13.97f}, {1, 3}},
-    {"ballCHitRight", "ballCHitframe2", {27.05f, 22.68f}, {1, 3}},
-    {"ballDHitLeft", "ballDHitframe1", {-18.39f, -2.86f}, {0, 2, 3}},
-    {"ballDHitRight", "ballDHitframe2", {-10.1f, -1.35f}, {0, 2, 3}},
-    {"ballMiddleHit1", "ballMiddleframe1", {1.85f, -7.8f}, {3}},
-    {"ballMiddleHit2", "ballMiddleframe2", {6.67f, -1.72f}, {1, 2}},
-    {"ballMiddleHit3", "ballMiddleframe3", {1.78f, 11.05f}, {1, 2}},
-    {"ballMiddleHit4", "ballMiddleframe4", {-4.77f, 8.9f}, {0}},
+    {"ballAHit", "ballaframe", {-9.2f, 19.32f}, &L::ballAHit},
+    {"ballBHitLeft", "ballBHitframe", {15.97f, 4.84f}, &L::ballBHitLeft},
+    {"ballBHitRight", "ballbhitframe1", {30.56f, 14.69f}, &L::ballBHitRight},
+    {"ballCHitLeft", "ballCHitframe1", {13.01f, 13.97f}, &L::ballCHitLeft},
+    {"ballCHitRight", "ballCHitframe2", {27.05f, 22.68f}, &L::ballCHitRight},
+    {"ballDHitLeft", "ballDHitframe1", {-18.39f, -2.86f}, &L::ballDHitLeft},
+    {"ballDHitRight", "ballDHitframe2", {-10.1f, -1.35f}, &L::ballDHitRight},
+    {"ballMiddleHit1", "ballMiddleframe1", {1.85f, -7.8f}, &L::ballMiddleHit1},
+    {"ballMiddleHit2", "ballMiddleframe2", {6.67f, -1.72f}, &L::ballMiddleHit2},
+    {"ballMiddleHit3", "ballMiddleframe3", {1.78f, 11.05f}, &L::ballMiddleHit3},
+    {"ballMiddleHit4", "ballMiddleframe4", {-4.77f, 8.9f}, &L::ballMiddleHit4},
+};
+
+/// The casket that a target opens, and the target's own rule in it.
+std::pair<const L::Casket*, const L::Target*> ruleOf(Element* const* target) {
+    for (const L::Casket& casket : L::caskets)
+        for (const L::Target& rule : casket.targets)
+            if (&rule.target == target) return {&casket, &rule};
+    return {nullptr, nullptr};
+}
+
+/// A post's rings answer the beams as the logic sees them: none while no beam meets its disc, red while one lights
+/// it, and jade while a beam that counts for its casket meets it, or once that casket stands open for good.
+class ShowsItsBeams : public Component {
+public:
+    explicit ShowsItsBeams(Element* const* target) : target(target) {}
+
+    void onLateFrame() override {
+        const auto [casket, rule] = ruleOf(target);
+        SceneObject* lit = object().findChild(LitName);
+        SceneObject* met = object().findChild(MetName);
+        if (!casket || !*target || !lit || !met) return;
+        const bool satisfied = L::isMetByCountingBeam(*rule) || L::wasStamped(casket->lid);
+        met->setActive(satisfied);
+        lit->setActive(!satisfied && (*target)->current > 0.5f);
+    }
+
+    static constexpr const char *LitName = "beamLit", *MetName = "beamCounted";
+
+private:
+    Element* const* target;
 };
 
 Vec3 onPool(Vec2 at, float y = 0) {
@@ -101,6 +130,37 @@ void buildLand(Scene& scene) {
     for (float side : {-1.0f, 1.0f}) scene.decorate(episode2::canopyTree(side > 0 ? 3 : 4), {side * 38, 0, 84});
 }
 
+/// A casket's lid counts its posts: a ring for each, which fills with light while a beam that counts for the casket
+/// meets that post, so that the lid shows how many posts it waits for and how many are met.
+class CountsItsPosts : public Component {
+public:
+    void onLateFrame() override {
+        const Element* lid = ElementReference::of(object());
+        const auto casket = std::ranges::find_if(L::caskets, [&](const L::Casket& c) { return c.lid == lid; });
+        if (!lid || casket == L::caskets.end()) return;
+        for (std::size_t k = 0; k < casket->targets.size(); ++k)
+            if (SceneObject* met = object().findChild(nameOf(k)))
+                met->setActive(L::isMetByCountingBeam(casket->targets[k]) || L::wasStamped(lid));
+    }
+    static std::string nameOf(std::size_t post) { return numbered("postMet", int(post) + 1); }
+};
+
+/// Shows its child `name` while its element's value stands above `least`: a tile lifted for a change of places, from
+/// the tap until the second tile is tapped or the board is left, or a ball that a beam meets.
+class ShowsWhileRaised : public Component {
+public:
+    ShowsWhileRaised(std::string name, float least) : name(std::move(name)), least(least) {}
+
+    void onLateFrame() override {
+        const Element* element = ElementReference::of(object());
+        if (SceneObject* shown = object().findChild(name); element && shown) shown->setActive(element->current > least);
+    }
+
+private:
+    std::string name;
+    float least;
+};
+
 /// A ball on its pier, its beam, its view along the beam, and at the pier's foot the casket whose lid its targets lift.
 struct Chest {
     Spot inside;
@@ -125,7 +185,13 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
     stone.orient(Vec3::forward, Vec3::up, Vec3::right, Vec3::right).untouchable();
     stone.place("ball" + n + "Laser", props::laser(BeamColor, 0.16f), {0, 0, 2.4f}).castsNoShadow();
     stone.place("ball" + n + "Center", {}, {}).untouchable();
-    stone.place("ball" + n + "collider", {}, {}).touch({5, 5, 5}).from({});
+    // A beam that meets the ball lights a halo round it, so that beams crossed from ball to ball are seen to meet.
+    Prop& collider = stone.place("ball" + n + "collider", {}, {});
+    collider.touch({5, 5, 5}).from({});
+    collider.attach("metHalo", ring(2.05f, 2.5f, 0.25f, glow(BeamColor, 0.45f), 24).laidFlat(), {})
+        .object()
+        .setActive(false);
+    collider.object().add<ShowsWhileRaised>("metHalo", 0.5f);
     View& crane = scene.view("camBall" + n, pose.moved(0, 6.5f, -9).tilted(14));
     // Narrower than the ball's collider, which a beam must meet first, and no taller than the ball, so that the casket
     // seen over it is touched as itself.
@@ -139,15 +205,28 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
                        box({3.4f, 0.3f, 2}, theme().panel, 0.05f).at(0, 0.05f),
                    chest);
     Prop& lid = scene.place("empball" + n + "Lid", {}, chest.moved(0, 0.3f, 1));
-    lid.place("ball" + n + "Lid",
-              box({3.8f, 0.5f, 2.4f}, theme().trim, 0.1f).at(0, 0.25f, -1.2f) +
-                  ballSign(index).scaled(0.8f).tilted(90).at(0, 0.52f, -1.2f),
-              {})
-        .swings(105, Vec3::right)
-        .untouchable();
+    // Along its front edge, a ring for each post that wears its sign, lit while that post is met.
+    const auto casket = std::ranges::find_if(L::caskets, [&](const L::Casket& c) { return c.ball == index; });
+    const std::size_t posts = casket->targets.size();
+    Shape face = box({3.8f, 0.5f, 2.4f}, theme().trim, 0.1f).at(0, 0.25f, -1.2f) +
+                 ballSign(index).scaled(0.8f).tilted(90).at(0, 0.52f, -1.05f);
+    const auto postAt = [&](std::size_t k) { return Vec3{(float(k) - float(posts - 1) / 2) * 0.9f, 0.52f, -2.0f}; };
+    for (std::size_t k = 0; k < posts; ++k)
+        face += glyphs::hollowDot(theme().ink).scaled(0.32f).tilted(90).at(postAt(k));
+    Prop& cover = lid.place("ball" + n + "Lid", face, {});
+    cover.swings(105, Vec3::right).untouchable();
+    for (std::size_t k = 0; k < posts; ++k)
+        cover
+            .attach(CountsItsPosts::nameOf(k), glyphs::dot(glow(episode2::Jade, 0.6f)).scaled(0.24f).tilted(90),
+                    Spot(postAt(k) + Vec3{0, 0.02f, 0}))
+            .object()
+            .setActive(false);
+    cover.object().add<CountsItsPosts>();
     lid.untouchable();
+    // The casket is seen from high over it, well above the level at which the beams cross the pool, so that a beam
+    // that passes over the casket is seen as a beam and does not fill the view.
     View& front = scene.attach("ball" + n + "Chest", {}, chest)
-                      .closeUp("camBall" + n + "Front", {6, 4}, Spot(0, 0.8f, 0).tilted(55));
+                      .closeUp("camBall" + n + "Front", {7.5f, 5}, Spot(0, 0.8f, 0).tilted(72));
     // Touched on the casket, under the beams, which it would stop.
     start.zoomArea("ball" + n + "FrontZoom", chest.moved(0, 0.3f, 0), {6, 3, 4});
     // The ways to the caskets of C and D pass over the shore's edge first.
@@ -156,27 +235,45 @@ Chest buildBall(Scene& scene, View& start, const BallSite& site, int index) {
     return {chest.moved(0, 0.5f, 0.2f), &front};
 }
 
-/// A target on its post: a disc of jade ringed in dark bronze, with the signs of the balls whose beams open its casket.
-/// The ring is darker than the bronze of the fittings, which in the pool's haze would pass for something to touch.
-/// From the shore a target takes the touches that land on it, so that a tap there does nothing rather than walk to the
-/// ball that stands behind.
+/// The sign of the casket that a post opens: its ball's, or the altar's.
+Shape casketSign(const L::Casket& casket, Color color = episode2::Jade) {
+    return casket.ball == L::Altar ? glyphs::symbol(4, color) : ballSign(casket.ball, color);
+}
+
+/// A target on its post: a disc of jade ringed in dark bronze, with the signs of the balls whose beams count for its
+/// casket, and on the post under it, on a plaque like a casket's lid, the sign of the casket that it opens, as the
+/// piers wear their balls' signs. The ring is darker than the bronze of the fittings, which in the pool's haze would
+/// pass for something to touch. From the shore a target takes the touches that land on it, so that a tap there does
+/// nothing rather than walk to the ball that stands behind.
 void buildTarget(Scene& scene, const View& start, const TargetSite& site) {
+    const auto [casket, rule] = ruleOf(site.target);
     const Vec3 at = onPool(site.at, BeamY);
     const Spot post = Spot(onPool(site.at, WaterY - 1)).facing(headingTo(site.at, {6, 74}) + 180);
+    const Shape plaque =
+        box({1.9f, 1.9f, 0.2f}, theme().trim, 0.06f) + casketSign(*casket).scaled(1.3f).at(0, 0, -0.12f);
     scene
         .place(site.frame,
                prism(6, 0.8f, BeamY - WaterY, theme().stone) +
-                   ring(1.5f, 1.9f, 0.4f, episode2::Bronze.shaded(0.5f), 20).at(0, BeamY - WaterY + 1, 0),
+                   ring(1.5f, 1.9f, 0.4f, episode2::Bronze.shaded(0.5f), 20).at(0, BeamY - WaterY + 1, 0) +
+                   plaque.at(0, 3.1f, -0.8f) + plaque.yawed(180).at(0, 3.1f, 0.8f),
                post)
         .untouchable();
     const Spot face = Spot(at).facing(headingTo(site.at, {6, 74}) + 180);
     // The signs are on both faces, so that they read from the balls' side too, where the beams come from.
-    const Shape signs = signRow(site.answers).scaled(0.8f);
+    const Shape signs = signRow(rule->counts).scaled(0.8f);
     Prop& target = scene.place(site.name,
                                disc(1.4f, 0.5f, episode2::Jade.shaded(0.7f), 20) + signs.at(0, 0, -0.55f) +
                                    signs.yawed(180).at(0, 0, 0.55f),
                                face.moved(0, 1, 0));
     target.touch({3, 3, 2}).from(start);
+    // Over the bronze ring, on both faces, the ring that answers the beams.
+    const auto answer = [](Color color) {
+        const Shape band = ring(1.5f, 1.95f, 0.12f, glow(color, 0.45f), 20);
+        return band.at(0, 0, -0.32f) + band.at(0, 0, 0.32f);
+    };
+    target.attach(ShowsItsBeams::LitName, answer(BeamColor), {}).object().setActive(false);
+    target.attach(ShowsItsBeams::MetName, answer(episode2::Jade), {}).object().setActive(false);
+    target.object().add<ShowsItsBeams>(site.target);
 }
 
 /// A quarter of a disc, round the middle of its box: its gem, its socket and its icon are centred on it.
@@ -198,26 +295,36 @@ void buildAltar(Scene& scene, View& start) {
                        ring(3.6f, 5.2f, 0.6f, theme().trim, 24).laidFlat().at(0, BeamY - 2 - WaterY) +
                        ball(2.4f, theme().stone.shaded(0.8f), 2).at(0, BeamY + 1.2f - WaterY),
                    altar);
-    // The sockets stand on a slab along the altar's front, in their order; under each the signs it wakes.
+    // The sockets stand on a slab along the altar's front, numbered from the left. Before them the slab's top holds
+    // the builders' table of the beams: a row for each ball, its sign and, under every socket that must hold a quarter
+    // for its beam to shine, a quarter, the quarters of one row joined, for they wake it only together.
     const Spot slab = altar.moved(0, BeamY - 2 - WaterY, -5.6f);
-    scene.decorate(block({11, 1.4f, 2.4f}, theme().stone).at(0, -1.4f) +
-                       plate(10.6f, 1.2f, 0.2f, theme().panel, 0.05f).at(0, -0.7f, -1.25f),
+    constexpr float SlabDepth = 5.2f, SlabFront = -4;
+    scene.decorate(block({11, 1.4f, SlabDepth}, theme().stone).at(0, -1.4f, SlabFront + SlabDepth / 2) +
+                       plate(10.6f, 1.2f, 0.2f, theme().panel, 0.05f).at(0, -0.7f, SlabFront - 0.05f) +
+                       plate(10.6f, 3, 0.1f, theme().panel, 0.05f).tilted(90).at(0, 0, -2.45f),
                    slab);
-    const std::vector<int> wakes[4] = {{1, 3}, {0, 1}, {2}, {1, 3}};
     const Outline quarter = quarterOutline();
+    const auto socketX = [](int k) { return -3.2f + 2.5f * float(k); };
     for (int k = 0; k < 4; ++k) {
-        const Spot socket = slab.moved(-3.9f + 2.6f * float(k), 0.05f, 0).tilted(-70);
+        const Spot socket = slab.moved(socketX(k), 0.05f, 0).tilted(-70);
         scene.place(numbered("laserKeySlot", k + 1), props::socket(quarter), socket);
         scene.place(numbered("item_laserKeyPlaced", k + 1), props::key(quarter).shape, socket.moved(0, 0, -0.12f))
             .untouchable();
-        // On the slab's front, under the socket, its number and in jade the signs it wakes, where no quarter set in a
-        // socket stands before them.
-        scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.62f).at(0, -0.17f) +
-                           glyphs::pips(k + 1, theme().ink).scaled(0.3f).at(0, 0.38f),
-                       slab.moved(-3.9f + 2.6f * float(k), -0.7f, -1.5f));
-        // The same signs lie on the slab's top behind the socket, where one looks down on them.
-        scene.decorate(signRow(wakes[k], episode2::Jade).scaled(0.55f).tilted(90),
-                       slab.moved(-3.9f + 2.6f * float(k), 0.03f, 0.55f));
+        // The socket's number on the slab's front.
+        scene.decorate(glyphs::pips(k + 1, theme().ink).scaled(0.36f), slab.moved(socketX(k), -0.7f, SlabFront - 0.2f));
+    }
+    const Shape quarterMark = plate(quarter, 0.04f, episode2::Jade, 0).scaled(0.5f).tilted(90);
+    for (std::size_t ball = 0; ball < L::laserPower.size(); ++ball) {
+        const float z = -1.45f - 0.7f * float(ball);
+        const std::vector<int>& slots = L::laserPower[ball].slots;
+        Shape row = ballSign(int(ball)).scaled(0.6f).tilted(90).at(-4.7f, 0.14f, z);
+        for (int k : slots) row += quarterMark.at(socketX(k), 0.14f, z);
+        const auto [first, last] = std::ranges::minmax(slots);
+        if (first != last)
+            row += box({socketX(last) - socketX(first), 0.05f, 0.1f}, episode2::Jade, 0)
+                       .at((socketX(first) + socketX(last)) / 2, 0.13f, z);
+        scene.decorate(row, slab);
     }
     // The casket of the portal's key, at the altar's back.
     const Spot chest = altar.moved(0, BeamY - 2 - WaterY, -3.2f);
@@ -229,10 +336,10 @@ void buildAltar(Scene& scene, View& start) {
         .swings(105, Vec3::right)
         .untouchable();
     lid.untouchable();
-    View& front = scene.attach("ballMiddleChest", {}, slab.moved(0, 0, -1.3f))
-                      .closeUp("camBallMiddleFront", {13, 7}, Spot(0, 1.5f, 3).tilted(45));
+    View& front = scene.attach("ballMiddleChest", {}, slab.moved(0, 0, -1.6f))
+                      .closeUp("camBallMiddleFront", {13, 8.5f}, Spot(0, 1.5f, 2.4f).tilted(62));
     // The way to the altar is touched on its slab, under the beams, which it would stop.
-    start.zoomArea("ballMiddleFrontZoom", slab.moved(0, -1.6f, 0), {12, 3, 3});
+    start.zoomArea("ballMiddleFrontZoom", slab.moved(0, -1.6f, SlabFront + SlabDepth / 2), {12, 3, SlabDepth + 0.6f});
     scene.place("item_gateKeyPickup", props::portalKey(), chest.moved(0, 0.5f, 0).tilted(-80))
         .from(front)
         .item(L::itemKinds[L::Items::Item_Portal_Key]);
@@ -318,7 +425,15 @@ void buildBoard(Prop& board, Place& key, const std::vector<std::string>& names, 
                 .untouchable();
         } else {
             // The tile's own z points out of the board, the way that it rises as it changes places.
-            board.place(names[k], swapTile(outline, sign), spot.moved(0, 0, -0.1f)).orient(Vec3::forward, Vec3::back);
+            Prop& tile = board.place(names[k], swapTile(outline, sign), spot.moved(0, 0, -0.1f))
+                             .orient(Vec3::forward, Vec3::back);
+            tile.attach("chosenRing",
+                        rim(triangleOutline(side * SwapTileShare * 1.16f), 0.16f, SwapTileDepth + 0.06f,
+                            glow(Accent, 0.8f)),
+                        {})
+                .object()
+                .setActive(false);
+            tile.object().add<ShowsWhileRaised>("chosenRing", 0.05f);
         }
         // The drawing is three quarters of the board's size, as large as its stone holds.
         key.decorate(rim(triangleOutline(side * 0.72f), 0.08f, 0.1f, theme().ink).rolled(places[k].down ? 180 : 0) +
@@ -477,7 +592,7 @@ void buildLeftRoom(Scene& scene) {
         .swings(100, Vec3::right)
         .untouchable();
     scene.place("note3", props::note(), niche.moved(0, 3.5f, -1.3f)).from(room);
-    props::pot(scene, "pot14", floor.moved(5, 0, -2)).from(room);
+    props::barePot(scene, "pot14", floor.moved(5, 0, -2)).from(room);
     scene.place("empTempleMirror", episode2::waterEye().scaled(3), floor.moved(-6, 10, 8.3f)).untouchable();
 }
 
@@ -525,7 +640,7 @@ void buildRightRoom(Scene& scene) {
             .swings(360, Vec3::forward)
             .untouchable();
     }
-    props::pot(scene, "pot36", floor.moved(-5, 0, -1)).from(room);
+    props::barePot(scene, "pot36", floor.moved(-5, 0, -1)).from(room);
 }
 
 /// The centre gate, which sinks as it is pulled down, and the portal's court behind it.
@@ -560,7 +675,7 @@ void buildCourt(Scene& scene, View& hall) {
                     episode2::vines(8, 4, 14).at(20, 5.8f, 20.4f) + nature::fern(6).at(20, 0, 16))
                        .withMirror(),
                    Spot(0, 0, PortalZ + 8).facing(180));
-    props::pot(scene, "pot12", Spot(9, 0, PortalZ + 20)).from(court);
+    props::barePot(scene, "pot12", Spot(9, 0, PortalZ + 20)).from(court);
 }
 
 /// What the shore has: the first two letters, the pots, the falls that feed the pool, and the builders' stones.
@@ -572,10 +687,10 @@ void buildShore(Scene& scene, View& start, View& hall) {
     int k = 0;
     for (const char* pot : {"pot3", "pot88", "pot29", "pot33", "pot35", "pot45"}) {
         const float x = -16 + 6.4f * float(k++);
-        props::pot(scene, pot, Spot(x < 6 ? x - 8 : x + 8, ShoreTerrace, 70 - 3 * float(k % 2))).from(start);
+        props::barePot(scene, pot, Spot(x < 6 ? x - 8 : x + 8, ShoreTerrace, 70 - 3 * float(k % 2))).from(start);
     }
-    props::pot(scene, "pot48", Spot(12, 0, HallZ + 4)).from(hall);
-    props::pot(scene, "pot15", Spot(-8, 0, HallZ + 5)).from(hall);
+    props::barePot(scene, "pot48", Spot(12, 0, HallZ + 4)).from(hall);
+    props::barePot(scene, "pot15", Spot(-8, 0, HallZ + 5)).from(hall);
     // Two falls pour over the ring into the pool, one to either side.
     // The right one stands back from the ring, clear of the triangle ball's view, which turns round towards it.
     scene.place("waterfallGO1", episode2::waterfall(8, 12), Spot(RingRadius + 14, 14, -10).facing(-90)).untouchable();

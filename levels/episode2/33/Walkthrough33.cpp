@@ -36,6 +36,23 @@ struct Walkthrough33 : Level33 {
         return {};
     }
 
+    /// The caskets' rule for a clue's answer: how many posts wear the casket's sign, and whose beams count on them.
+    static std::string casketRule(const Element* lid) {
+        constexpr const char* Signs[] = {"disc", "triangle", "square", "star"};
+        for (const Casket& casket : caskets) {
+            if (casket.lid != lid) continue;
+            std::string balls;
+            const std::vector<int>& counts = casket.targets.front().counts;
+            for (std::size_t k = 0; k < counts.size(); ++k)
+                balls += std::string(k == 0 ? "" : k + 1 == counts.size() ? " or " : ", ") + Signs[counts[k]];
+            const std::string posts = casket.targets.size() == 1
+                                          ? "the post"
+                                          : "each of the " + std::to_string(casket.targets.size()) + " posts, at once,";
+            return posts + " wearing the casket's sign, met by the beam of the ball of the " + balls;
+        }
+        return {};
+    }
+
     static constexpr std::string_view BoardQuestion =
         "The door's mosaic is of triangles that each wear a sign; a tile lifted and then another change places, "
         "turning as they go, and the dark metal ones are set fast. Where must each tile stand to open the door named?";
@@ -60,6 +77,15 @@ struct Walkthrough33 : Level33 {
         player.back();
 
         player.quest(Quest::GetQuarter4);
+        player.clue({.question =
+                         "Each ball's casket lies at its pier's foot, with the ball's sign on its lid. Each post "
+                         "wears on its plaque the sign of a casket, and on its disc the signs of the balls "
+                         "whose beams count there. What must the beams meet to open the casket of the ball "
+                         "whose sign is the disc?",
+                     .puzzle = camBallA,
+                     .shownIn = {camMain},
+                     .answer = casketRule(ballALid),
+                     .notes = {"t2level7Note1"}});
         aimBall(player, ballAZoom, ballALaser, ballAHit);
         player.waitUntil([] { return wasStamped(ballALid); }, "A's casket is open");
         player.tap(ballAFrontZoom, item_laserKey4);
@@ -67,8 +93,10 @@ struct Walkthrough33 : Level33 {
 
         // The quarter wakes C; A and C light B's two targets.
         player.quest(Quest::GetLeftRoomKey);
-        player.clue({.question = "Each socket of the altar wears the signs of the balls that it wakes. In which socket "
-                                 "must the key quarter go to wake the ball whose sign is the square?",
+        player.clue({.question = "Before its sockets the altar's slab holds a row for each ball's sign, with a quarter "
+                                 "under each socket that must hold a key quarter for that ball's beam to shine, the "
+                                 "quarters of one row joined. In which socket must the key quarter go to wake the "
+                                 "ball whose sign is the square?",
                      .puzzle = camBallMiddleFront,
                      .shownIn = {camBallMiddleFront},
                      .answer = sockets(ballCLaser),
