@@ -9,6 +9,7 @@
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tolvane {
 namespace {
@@ -432,9 +433,11 @@ bool Level33::isMetByCountingBeam(const Target& target) {
 void Level33::lightTargets() {
     for (const Casket& casket : caskets) {
         for (const Target& target : casket.targets) {
-            std::vector<Element*> lasers;
-            for (int ball : target.litBy) lasers.push_back(laserOf(ball));
-            LaserHit(lasers, target.target);
+            // A target is lit by at most the four balls' beams; gathered on the stack, since this runs every frame.
+            std::array<Element*, 4> lasers{};
+            std::size_t count = 0;
+            for (int ball : target.litBy) lasers[count++] = laserOf(ball);
+            LaserHit(std::span<Element* const>(lasers.data(), count), target.target);
         }
         lidStep(casket.lid, std::ranges::all_of(casket.targets, isMetByCountingBeam));
     }
