@@ -73,11 +73,11 @@ Shape ruleFace() {
 }
 
 /// One board on its face: the back plate, the prisms with their targets, the rule and the reset button.
-View& buildBoard(Prop& panel, int number, const Vec2& frameSize) {
+View& buildBoard(Prop& panel, int number, const Vec2& frameSize, const Spot& centre = {}) {
     const std::string p = std::to_string(number);
     const L::PrismGrid& grid = L::prismGrids[number - 1];
     panel.decorate(props::panel({temple::PanelWidth, temple::PanelHeight}));
-    View& close = panel.closeUp("camT2Puzzle" + p, frameSize);
+    View& close = panel.closeUp("camT2Puzzle" + p, frameSize, centre);
     for (int i = 0; i < 9; ++i) {
         const Vec2 cell = gridCell(i, 3, 3, Pitch) + Vec2{0, GridY};
         // Over the top of each prism, what must come there.
@@ -113,8 +113,8 @@ void buildTemple2(Scene& scene, View& plateau, const Spot& site) {
     buildBoard(scene.place("T2PuzzlePanel2", {}, temple.standFace[1]), 2,
                {temple::PanelWidth + 1, temple::PanelHeight + 1});
     // The stele comes out of the face with its step, toward the one who looks at it.
-    View& third = buildBoard(temple.firstStep.place("T2PuzzlePanel3", {}, temple.steleFace), 3,
-                             {temple::PanelWidth + 5, temple::PanelHeight + 5});
+    View& third = buildBoard(temple.firstStep.place("T2PuzzlePanel3", {}, temple.steleFace), 3, temple::SteleFrame,
+                             Spot(0, -temple::SteleFrameDrop));
     leadUp(scene, temple, third);
     for (int p = 1; p <= 3; ++p) {
         std::vector<std::string> names = namesNumbered("T2P" + std::to_string(p) + "Prism_", 0, 9);

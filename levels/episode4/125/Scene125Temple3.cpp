@@ -94,7 +94,7 @@ Vec2 slotAt(int slot, int windows, int tiles, float height) {
     return {(float(k) - float(stored - 1) / 2) * Pitch, height > 3 ? -4.1f : -4.2f};
 }
 
-View& buildBoard(Scene& scene, Prop& panel, int number, const Vec2& frameSize) {
+View& buildBoard(Scene& scene, Prop& panel, int number, const Vec2& frameSize, const Spot& centre = {}) {
     const L::TileBoard& board = L::tileBoards[number - 1];
     // The lists of the bindings are filled only as the level starts: the tables tell how many tiles and grooves.
     const int tiles = number == 1 ? 6 : 7, windows = int(board.windows.size());
@@ -102,7 +102,7 @@ View& buildBoard(Scene& scene, Prop& panel, int number, const Vec2& frameSize) {
     const float height = windows == 2 ? 2.6f : 3.8f;
     const std::string p = std::to_string(number);
     panel.decorate(props::panel({temple::PanelWidth, temple::PanelHeight}));
-    View& close = panel.closeUp("camT3Puzzle" + p, frameSize);
+    View& close = panel.closeUp("camT3Puzzle" + p, frameSize, centre);
     // The tiles pass each other on their way out of the board toward the viewer, the picked one further.
     panel.untouchable();
 
@@ -146,8 +146,8 @@ void buildTemple3(Scene& scene, View& plateau, const Spot& site) {
     const Vec2 frame{temple::PanelWidth + 1, temple::PanelHeight + 1};
     buildBoard(scene, scene.place("T3Panel1", {}, temple.standFace[0]), 1, frame);
     buildBoard(scene, scene.place("T3Panel2", {}, temple.standFace[1]), 2, frame);
-    View& third = buildBoard(scene, temple.firstStep.place("T3Panel3", {}, temple.steleFace), 3,
-                             {temple::PanelWidth + 5, temple::PanelHeight + 5});
+    View& third = buildBoard(scene, temple.firstStep.place("T3Panel3", {}, temple.steleFace), 3, temple::SteleFrame,
+                             Spot(0, -temple::SteleFrameDrop));
     leadUp(scene, temple, third);
     for (int p = 1; p <= 3; ++p) {
         Element* const& opened = p == 1 ? L::T3Puzzle2Lock : p == 2 ? L::T3Puzzle3Lock : L::Temple3Stairs_00;

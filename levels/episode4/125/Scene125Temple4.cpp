@@ -37,13 +37,13 @@ Shape strip(const std::vector<int>& flips, int switches) {
     return shape;
 }
 
-View& buildBoard(Prop& panel, int number, const Vec2& frameSize) {
+View& buildBoard(Prop& panel, int number, const Vec2& frameSize, const Spot& centre = {}) {
     const L::SwitchPanel& board = L::switchPanels[number - 1];
     // The lists of the bindings are filled only as the level starts: the flip table tells how many switches there are.
     const int switches = int(board.flips.size());
     const std::string p = std::to_string(number);
     panel.decorate(props::panel({temple::PanelWidth, temple::PanelHeight}));
-    View& close = panel.closeUp("camT4Puzzle" + p, frameSize);
+    View& close = panel.closeUp("camT4Puzzle" + p, frameSize, centre);
     panel.decorate(plate(rectangle(Pitch * float(switches) + 0.6f, 1.4f), 0.15f, theme().panel.shaded(0.6f), 0.03f),
                    {0, SunsY, -0.02f});
     for (int s = 0; s < switches; ++s) {
@@ -71,8 +71,8 @@ void buildTemple4(Scene& scene, View& plateau, const Spot& site) {
     const Vec2 frame{temple::PanelWidth + 1, temple::PanelHeight + 1};
     buildBoard(scene.place("T4P1Panel", {}, temple.standFace[0]), 1, frame);
     buildBoard(scene.place("T4P2Panel", {}, temple.standFace[1]), 2, frame);
-    View& third = buildBoard(temple.firstStep.place("T4P3Panel", {}, temple.steleFace), 3,
-                             {temple::PanelWidth + 5, temple::PanelHeight + 5});
+    View& third = buildBoard(temple.firstStep.place("T4P3Panel", {}, temple.steleFace), 3, temple::SteleFrame,
+                             Spot(0, -temple::SteleFrameDrop));
     leadUp(scene, temple, third);
     for (int p = 1; p <= 3; ++p) {
         Element* const& opened = p == 1 ? L::T4Puzzle2Lock : p == 2 ? L::T4Puzzle3Lock : L::Temple4Stairs_00;

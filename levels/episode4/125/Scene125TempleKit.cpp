@@ -20,18 +20,18 @@ namespace {
 
 constexpr float BlockDepth = 18, PlinthDepth = FaceZ + BlockDepth, PlinthWidth = 2 * HalfWidth + 2;
 /// The stele of the first step fills a slot in the face from `SteleLeft` to `SteleRight`; the other eleven steps
-/// climb from there to the right, each `StepPitch` wide and a twelfth of the terrace higher than the one before.
-constexpr float SteleRight = PanelWidth / 2 + 0.5f, SteleLeft = -SteleRight, StepPitch = 1.25f,
-                StepsLeft = SteleRight + 0.5f;
+/// climb from `StepsLeft` to the right, each `StepPitch` wide and a twelfth of the terrace higher than the one before,
+/// far enough from the stele to stay out of its close-up on every screen.
+constexpr float SteleRight = -0.5f, SteleLeft = SteleRight - PanelWidth - 1, StepPitch = 1.3f, StepsLeft = 5.5f;
 constexpr float SteleX = (SteleLeft + SteleRight) / 2;
 /// A step's front stands this far proud of the face while it rests in it, so that the stair is seen drawn on it.
 constexpr float Proud = 0.12f;
 /// The lever under its roof on the terrace, and the turret of the laser behind it.
-constexpr float LeverX = 9, LeverZ = FaceZ + 8, TurretX = -6, TurretZ = FaceZ + 11, TurretHeight = 6;
+constexpr float LeverX = 9, LeverZ = FaceZ + 13, TurretX = -6, TurretZ = FaceZ + 11, TurretHeight = 6;
 /// The laser rises this far out of its turret as it fires; the second and third rise further, and sink back by 5.
 constexpr float LaserRise = 4, LaserSink = 5;
 /// The stands of the first two puzzles, either side of the court, and the view from the gate.
-constexpr float StandX = 11, StandZ = 11, GateZ = -6;
+constexpr float StandX = 11, StandZ = 4, GateZ = -14;
 
 float stepTop(int step) {
     return Floor + Terrace * float(step) / 12;
@@ -58,7 +58,7 @@ Shape templeBody(const TempleLook& look) {
     // The side walls, low enough to be seen over from the terrace.
     for (const float side : {-1.0f, 1.0f})
         body += block({2, 7, FaceZ - 4}, stone).at(side * HalfWidth, Floor, FaceZ / 2 + 2);
-    body += episode4::gateway(14, 16).at(0, Floor, 2);
+    body += episode4::gateway(14, 16).at(0, 0, GateZ - 12);
 
     // The back block, built round its slots.
     const float top = Floor + Terrace, back = FaceZ + BlockDepth / 2;
@@ -67,6 +67,7 @@ Shape templeBody(const TempleLook& look) {
         body += block({right - left, top - from, BlockDepth}, stone).at((left + right) / 2, from, back);
     };
     column(-HalfWidth - 1, SteleLeft, Floor);
+    column(SteleRight, StepsLeft, Floor);
     for (int step = 1; step < 12; ++step) {
         const float x = stepX(step);
         column(x - StepPitch / 2, x + StepPitch / 2, stepTop(step));
@@ -85,7 +86,7 @@ Shape templeBody(const TempleLook& look) {
     body += block({HalfWidth + 1 + SteleLeft, 1.6f, 1}, stone.shaded(0.8f))
                 .at((-HalfWidth - 1 + SteleLeft) / 2, top, FaceZ + 0.5f);
     // A lantern either side of the gate, and in the court's back corners.
-    body += episode4::lantern(5).at(9, Floor, 3).withMirror();
+    body += episode4::lantern(5).at(9, 0, GateZ - 11).withMirror();
     body += episode4::lantern(6).at(HalfWidth - 3, Floor, FaceZ - 3) +
             episode4::lantern(6).at(-HalfWidth + 3, Floor, FaceZ - 3);
     return body;
@@ -170,7 +171,7 @@ Temple buildTempleShell(Scene& scene, View& plateau, const Spot& site, int numbe
     const Vec3 lookAt = site.moved(0, Floor + 7, FaceZ).position;
     View& court = scene.view("camTemple" + n, site.moved(0, 0, GateZ).position, lookAt);
     // Up the path to the gate, and up its steps.
-    const float ways[3] = {-34, -22, -12};
+    const float ways[3] = {-40, -30, -21};
     for (int v = 0; v < 3; ++v) {
         const float y = 0;
         scene.via("Temple" + n + "Zoom", v, site.moved(0, y + View::EyeHeight, ways[v]).position, lookAt)
@@ -244,7 +245,7 @@ Temple buildTempleShell(Scene& scene, View& plateau, const Spot& site, int numbe
     const bool sinks = number > 2;
     const Vec3 firedAt = restAt + Vec3{0, LaserRise + (sinks ? LaserSink : 0), 0};
     const Vec3 aimedFrom = restAt + Vec3{0, LaserRise, 0};
-    const Quat down = Quat::lookRotation({0, -1, 0.001f});
+    const Quat down = Quat::lookRotation({0, -1, 0}, Vec3::forward);
     const Quat aim = body.local(Spot(aimedFrom).lookingAt(at::gem(number - 1))).rotation;
     const Quat rest = body.local(Spot(restAt).turned(down)).rotation;
     Prop& laser = body.place("Laser" + l, laserShape(look), body.local(Spot(restAt)).position);
@@ -264,9 +265,9 @@ Temple buildTempleShell(Scene& scene, View& plateau, const Spot& site, int numbe
 void leadUp(Scene& scene, const Temple& temple, View& thirdPuzzle) {
     (void)scene;
     for (int p = 1; p <= 3; ++p) temple.court.zoom(temple.prefix + "Puzzle" + std::to_string(p) + "Zoom");
-    // From the stele, the foot of the stair, on the floor before the first steps.
-    thirdPuzzle.zoom(temple.prefix + "CtrlZoom", temple.site.moved(stepX(2), Floor, FaceZ - StepOut - 2).position,
-                     thirdPuzzle.eye());
+    // From the stele, the way up starts on the floor just before where its step comes to rest.
+    // Its mark is touched on itself alone, as it stands under the board's lowest row.
+    thirdPuzzle.closeZoom(temple.prefix + "CtrlZoom", temple.site.moved(SteleX, Floor, FaceZ - StepOut - 6).position);
 }
 
 } // namespace tolvane::volcano125

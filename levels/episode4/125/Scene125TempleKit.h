@@ -46,6 +46,10 @@ inline constexpr float PanelY = 8;
 inline constexpr float PanelWidth = 10, PanelHeight = 12;
 /// The steps slide this far out of the face.
 inline constexpr float StepOut = 3.6f;
+/// The third board's close-up shows its stele as it comes out toward the viewer, the first steps beside it and the
+/// floor before it, where the way up begins.
+inline constexpr Vec2 SteleFrame{18, 19};
+inline constexpr float SteleFrameDrop = 2.6f;
 } // namespace temple
 
 /// Lays out temple `number` at `site`, its way in from `plateau`, its stands, locks, stairs, lever and laser, and the
