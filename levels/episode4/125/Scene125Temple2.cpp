@@ -84,8 +84,8 @@ View& buildBoard(Prop& panel, int number, const Vec2& frameSize, const Spot& cen
         panel.decorate(
             plate(rectangle(1.5f, 0.7f, 0.15f), 0.08f, theme().panel.shaded(0.4f), 0.02f) +
                 glyphs::row(std::vector<Shape>(std::size_t(grid.target[std::size_t(i)]), glyphs::dot(shining(Gold))),
-                            0.5f)
-                    .scaled(0.42f)
+                            1.4f)
+                    .scaled(0.4f)
                     .at(0, 0, -0.1f),
             {cell.x, cell.y + TargetY, -0.02f});
         panel.place(numbered("T2P" + p + "Prism_", i), prismModel(), {cell.x, cell.y + PrismY, -0.05f})

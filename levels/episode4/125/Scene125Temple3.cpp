@@ -63,7 +63,7 @@ std::string segmentName(int puzzle, int set, int index) {
     return name;
 }
 
-constexpr float TileWidth = 2, Pitch = 2.4f, FigureSize = 3.2f, FigureY = 3.6f;
+constexpr float TileWidth = 2, Pitch = 2.4f, FigureSize = 2.6f, FigureY = 4;
 /// The sign of each window: a disc, a triangle and a square.
 Shape windowSign(int window, Paint paint) {
     return glyphs::symbol(window, paint);
@@ -89,7 +89,7 @@ Model tileModel(const L::TileBoard& board, int tile, int count, float height) {
 }
 
 Vec2 slotAt(int slot, int windows, int tiles, float height) {
-    if (slot < windows) return {(float(slot) - float(windows - 1) / 2) * Pitch, height > 3 ? -0.1f : -0.6f};
+    if (slot < windows) return {(float(slot) - float(windows - 1) / 2) * Pitch, height > 3 ? -0.3f : -0.6f};
     const int stored = tiles - windows, k = slot - windows;
     return {(float(k) - float(stored - 1) / 2) * Pitch, height > 3 ? -4.1f : -4.2f};
 }
@@ -99,7 +99,7 @@ View& buildBoard(Scene& scene, Prop& panel, int number, const Vec2& frameSize, c
     // The lists of the bindings are filled only as the level starts: the tables tell how many tiles and grooves.
     const int tiles = number == 1 ? 6 : 7, windows = int(board.windows.size());
     const int count = int(board.target.size());
-    const float height = windows == 2 ? 2.6f : 3.8f;
+    const float height = windows == 2 ? 2.6f : 3.6f;
     const std::string p = std::to_string(number);
     panel.decorate(props::panel({temple::PanelWidth, temple::PanelHeight}));
     View& close = panel.closeUp("camT3Puzzle" + p, frameSize, centre);
@@ -126,7 +126,7 @@ View& buildBoard(Scene& scene, Prop& panel, int number, const Vec2& frameSize, c
         const Vec2 at = slotAt(w, windows, tiles, height);
         const Paint edge = board.windows[std::size_t(w)].darkens ? Paint(Crimson) : Paint(Gold);
         panel.decorate(rim(rectangle(TileWidth + 0.4f, height + 0.4f), 0.14f, 0.1f, edge), {at.x, at.y, -0.02f});
-        if (windows > 2) panel.decorate(windowSign(w, edge).scaled(0.45f), {at.x, at.y + height / 2 + 0.45f, -0.03f});
+        if (windows > 2) panel.decorate(windowSign(w, edge).scaled(0.4f), {at.x, at.y + height / 2 + 0.35f, -0.03f});
     }
     for (int t = 0; t < tiles; ++t) {
         const Vec2 at = slotAt(t, windows, tiles, height);

@@ -246,13 +246,16 @@ Temple buildTempleShell(Scene& scene, View& plateau, const Spot& site, int numbe
     const Vec3 firedAt = restAt + Vec3{0, LaserRise + (sinks ? LaserSink : 0), 0};
     const Vec3 aimedFrom = restAt + Vec3{0, LaserRise, 0};
     const Quat down = Quat::lookRotation({0, -1, 0}, Vec3::forward);
-    const Quat aim = body.local(Spot(aimedFrom).lookingAt(at::gem(number - 1))).rotation;
-    const Quat rest = body.local(Spot(restAt).turned(down)).rotation;
-    Prop& laser = body.place("Laser" + l, laserShape(look), body.local(Spot(restAt)).position);
+    const Quat rest = down, toGem = Quat::lookRotation(at::gem(number - 1) - aimedFrom);
+    // The short way round from one to the other.
+    const Quat aim = dot(rest, toGem) < 0 ? Quat{-toGem.x, -toGem.y, -toGem.z, -toGem.w} : toGem;
+    // Laid out in the world's frame, in which it turns from looking down to looking at its gem.
+    Prop& laser = scene.place("Laser" + l, laserShape(look), Spot(restAt));
     const float rise = (firedAt - restAt).y;
     laser
         .moves([=](float v) {
-            const float lift = smoothStep(0, 0.6f, v), turn = smoothStep(0.4f, 1, v);
+            const float lift = smoothStep(0, 1, inverseLerp(0, 0.6f, v)),
+                        turn = smoothStep(0, 1, inverseLerp(0.4f, 1, v));
             return Spot(Pose{{0, rise * lift, 0}, slerp(rest, aim, turn)});
         })
         .untouchable();
@@ -267,7 +270,8 @@ void leadUp(Scene& scene, const Temple& temple, View& thirdPuzzle) {
     for (int p = 1; p <= 3; ++p) temple.court.zoom(temple.prefix + "Puzzle" + std::to_string(p) + "Zoom");
     // From the stele, the way up starts on the floor just before where its step comes to rest.
     // Its mark is touched on itself alone, as it stands under the board's lowest row.
-    thirdPuzzle.closeZoom(temple.prefix + "CtrlZoom", temple.site.moved(SteleX, Floor, FaceZ - StepOut - 6).position);
+    thirdPuzzle.closeZoom(temple.prefix + "CtrlZoom",
+                          temple.site.moved(SteleX - 1.5f, Floor, FaceZ - StepOut - 2).position);
 }
 
 } // namespace tolvane::volcano125

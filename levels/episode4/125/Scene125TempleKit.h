@@ -48,8 +48,8 @@ inline constexpr float PanelWidth = 10, PanelHeight = 12;
 inline constexpr float StepOut = 3.6f;
 /// The third board's close-up shows its stele as it comes out toward the viewer, the first steps beside it and the
 /// floor before it, where the way up begins.
-inline constexpr Vec2 SteleFrame{18, 19};
-inline constexpr float SteleFrameDrop = 2.6f;
+inline constexpr Vec2 SteleFrame{16, 20};
+inline constexpr float SteleFrameDrop = 1.5f;
 } // namespace temple
 
 /// Lays out temple `number` at `site`, its way in from `plateau`, its stands, locks, stairs, lever and laser, and the
