@@ -1,3 +1,4 @@
+#include "levels/episode4/125/Level125.h"
 #include "levels/episode4/125/Scene125.h"
 #include "levels/episode4/125/Scene125Temples.h"
 #include "scenery/Scenery.h"
@@ -102,8 +103,16 @@ void buildTemple(Scene& scene, View& plateau, const Spot& site, const Names& nam
     View& control = scene.view("cam" + t + "Ctrl", room.moved(0, 0, -10).position, room.moved(0, 4, 0).position);
     closeUps[2]->zoom(t + "CtrlZoom", room.moved(0, -12, -6).position, closeUps[2]->eye());
     Prop& lever = scene.place("LaserCtrl" + l, block({3, 3, 3}, theme().stone), room);
-    lever.untouchable();
-    lever.place("Laser" + l + "Lever", props::handle({0, -3}), Spot(0, 5, -1.6f)).from(control);
+    lever.from(control).untouchable();
+    constexpr float Arm = 3;
+    const float swing = degrees(lever.fingerTravel(Level125::LeverGain, Spot(0, 4, -1.6f), Vec3::down) / Arm);
+    lever
+        .place("Laser" + l + "Lever", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
+               Spot(0, 4, -1.6f).rolled(-90))
+        .swings(swing, towardsViewer)
+        .heldAnywhere(Arm, towardsViewer)
+        .from(control)
+        .touchShape();
     scene.via("camViaT" + n + "Laser", room.moved(0, View::EyeHeight, -20).position, room.moved(0, 4, 0).position);
     scene.via("cam" + t + "LaserCinema", room.moved(0, 20, -30).position, room.moved(0, 20, 0).position);
     Prop& laser = scene.place("Laser" + l, block({2, 2, 2}, theme().metal), site.moved(0, 26, 18));
