@@ -22,7 +22,8 @@ inline constexpr float Water = -3;
 inline constexpr Vec3 MainPlateau{0, 0, 0}, Plateau1{0, 6, -150}, Plateau2{-170, 10, -330}, Plateau3{30, 14, -420},
     Plateau4{220, 10, -320}, Plateau5{0, 8, -600}, NotePlateau{-250, 6, -110};
 /// The volcano's summit, beyond the fifth plateau.
-inline constexpr Vec3 Summit{0, 190, -820};
+inline constexpr Vec3 Summit{0, 200, -900};
+inline constexpr float VolcanoRadius = 190;
 /// Each plateau's flat top reaches this far round its middle before its cliffs fall to the sea.
 inline constexpr float PlateauRadius = 60;
 
@@ -73,6 +74,11 @@ View& buildPlateau(Scene& scene, int number);
 void buildVolcano(Scene& scene);
 /// The note plateau, off to the west, with the third note.
 void buildNotePlateau(Scene& scene);
+
+/// The telescope's picture: how much of the view it takes in, its pixels and its size in its frame.
+inline constexpr float TelescopeFieldOfView = 12;
+inline constexpr int PictureWidth = 480, PictureHeight = 320;
+inline constexpr Vec2 PictureSize{6.6f, 4.4f};
 
 /// A teleport's ring of dark timber bound in bronze, standing on its granite disc; its middle is `RingHeight` up.
 Shape teleportRing();

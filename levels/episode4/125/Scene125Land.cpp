@@ -69,15 +69,14 @@ void buildLand(Scene& scene) {
     scene.place("Water", landforms::water(2600, theme().water), Spot(0, Water, 0)).untouchable();
 
     // The volcano, with the lava that runs down its flank toward the fifth plateau, and its smoke.
-    scene
-        .place("Vulcano2",
-               landforms::mountain(230, Summit.y - Water, 125) + landforms::crater(60, 125).at(0, Summit.y - Water - 8),
-               Spot(Summit.x, Water, Summit.z))
+    scene.place("Vulcano2", landforms::mountain(VolcanoRadius, Summit.y - Water, 125), Spot(Summit.x, Water, Summit.z))
         .untouchable();
+    // The lava that wells out at the volcano's foot and runs down to the field before the portal.
     scene
-        .place("FlowingLava", box({14, 0.6f, 200}, glow(Color::hex(0xff6a1c), 1.4f), 0).tilted(-36),
-               Spot(Summit.x + 8, (Summit.y + Plateau5.y) / 2 - 4, (Summit.z + Plateau5.z) / 2 + 20))
+        .place("FlowingLava", box({9, 0.5f, 44}, glow(Color::hex(0xff6a1c), 1.4f), 0).yawed(-20),
+               Spot(Plateau5.x + 48, Plateau5.y + 0.1f, Plateau5.z - 66))
         .untouchable();
+    scene.emit(effects::steam(12, Color::hex(0xffb070)), Spot(Summit.x, Summit.y - 4, Summit.z));
     scene.emit(effects::steam(60, Color::hex(0x3a3234)), Spot(Summit.x, Summit.y - 6, Summit.z));
     scene.emit(effects::steam(30, Color::hex(0x6a5a56)), Spot(Summit.x + 20, Summit.y - 10, Summit.z + 10));
     scene.decorate(landforms::skyline(landforms::Skyline::Mountains, 125, 900, 120));

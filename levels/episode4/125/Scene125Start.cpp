@@ -20,7 +20,7 @@ using L = Level125;
 
 namespace {
 
-constexpr Vec3 Ring0{0, 0, -16}, Socket{-7, 0, -7}, KeyStand{10, 0, 12};
+constexpr Vec3 Ring0{0, 0, -16}, Socket{-7, 0, -7}, KeyStand{6, 0, 14};
 constexpr Vec3 Ring1{Plateau1.x, Plateau1.y, Plateau1.z + 34};
 /// The quarry's face, east of the first plateau's middle, and the ore along its foot.
 constexpr Vec3 QuarryFace{Plateau1.x + 62, Plateau1.y, Plateau1.z + 8};
@@ -83,7 +83,7 @@ View& buildStart(Scene& scene) {
     // The key lies in a dish on a granite stand by the way, under a maple.
     const Spot stand = Spot(KeyStand).seenFrom(start.eye());
     scene.decorate(props::pedestal(3.4f, 1.4f) + basin(1.6f, 0.6f).at(0, 3.4f), stand);
-    scene.decorate(maple(3, 1.1f), Spot(KeyStand + Vec3{7, 0, -6}));
+    scene.decorate(maple(3, 1.1f), Spot(KeyStand + Vec3{12, 0, -8}));
     scene.place("Teleport1KeyPickUp", teleportKey(), stand.moved(0, 4.4f, 0).tilted(60))
         .item(L::itemKinds[L::Items::TeleportKey1])
         .from(start)
@@ -124,7 +124,7 @@ View& buildFirstPlateau(Scene& scene) {
     // The quarry: a face of dark rock, the ore at its foot, a cart and the pickaxe leaning on it.
     View& quarry = scene.view("camQuarry", QuarryFace + Vec3{-30, 0, 0}, QuarryFace + Vec3{0, 5, 0});
     scene.via("QuarryZoom", 0, Ring1 + Vec3{14, View::EyeHeight, -16}, QuarryFace + Vec3{0, 5, 0});
-    plateau.zoom("QuarryZoom", Plateau1 + Vec3{20, 0, 14});
+    plateau.zoom("QuarryZoom", Plateau1 + Vec3{7, 0, 8});
     scene.decorate(capped(layered(block({10, 24, 46}, theme().rock), 3, 125), Moss, -Infinity, 0.85f),
                    Spot(QuarryFace + Vec3{6, 0, 0}));
     for (int i = 0; i < 6; ++i) {
@@ -136,19 +136,20 @@ View& buildFirstPlateau(Scene& scene) {
             scene.place(pickUp, blankCube(), at.moved(0, 1.5f, 0.4f)).from(quarry).touch(0.3f);
         }
     }
-    const Spot cart = Spot(QuarryFace + Vec3{-12, 0, 14}).seenFrom(quarry.eye());
+    const Spot cart = Spot(QuarryFace + Vec3{-14, 0, 6}).seenFrom(quarry.eye());
     scene.decorate(box({6, 2.6f, 4}, theme().wood, 0.2f).at(0, 2) +
                        disc(1, 0.4f, theme().trim, 10).rolled(90).at(-2, 0.9f, 2.1f) +
                        disc(1, 0.4f, theme().trim, 10).rolled(90).at(2, 0.9f, 2.1f),
                    cart);
-    scene.place("PickAxePickUp", pickaxe(), cart.moved(-3.6f, 0.2f, -1.2f).rolled(-20))
+    scene.place("PickAxePickUp", pickaxe(), cart.moved(1, 0.2f, -2.8f).rolled(-24))
         .item(L::itemKinds[L::Items::Pickaxe])
         .from(quarry)
         .touch(0.4f);
     // Two boulders fallen from the face; the pickaxe splits them, and the second hides the second note.
-    const Spot fallen = Spot(QuarryFace + Vec3{-10, 0, -14}).seenFrom(quarry.eye());
-    scene.place("note2", props::note(), fallen.moved(3, 0.1f, 0).tilted(88)).from(quarry);
-    scene.place("rockNote2_0", roughened(prism(6, 2.2f, 3, theme().rock), {0.4f, 0.4f, 0.4f}, 5), fallen)
+    const Spot fallen = Spot(QuarryFace + Vec3{-12, 0, -7}).seenFrom(quarry.eye());
+    scene.place("note2", props::note(), fallen.moved(3, 0.1f, -0.6f).tilted(88)).from(quarry);
+    scene
+        .place("rockNote2_0", roughened(prism(6, 2.2f, 3, theme().rock), {0.4f, 0.4f, 0.4f}, 5), fallen.moved(-3, 0, 3))
         .from(quarry)
         .touch();
     scene
@@ -157,7 +158,7 @@ View& buildFirstPlateau(Scene& scene) {
         .from(quarry)
         .touch();
     scene.place("rockNote2_2", mossyRock(4, 0.6f), fallen.moved(-3, 0, 2)).untouchable();
-    props::pot(scene, "Pot21", Spot(QuarryFace + Vec3{-16, 0, -6})).from(quarry);
+    props::pot(scene, "Pot21", Spot(QuarryFace + Vec3{-20, 0, -3})).from(quarry);
     return plateau;
 }
 

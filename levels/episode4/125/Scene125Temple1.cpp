@@ -23,9 +23,9 @@ namespace {
 
 constexpr float Floor = Plateau1.y + 1, HallHeight = 15, Roof = Floor + HallHeight + 1;
 constexpr float HallFront = Plateau1.z - 20, HallBack = HallFront - 30, HallHalfWidth = 22;
-constexpr Vec3 Printer{10, Floor, HallFront - 16}, Console{-10, Floor, HallFront - 16};
+constexpr Vec3 Printer{14, Floor, HallFront - 16}, Console{-10, Floor, HallFront - 16};
 constexpr float RingsZ = HallBack + 4, SmallRing = 0.5f;
-constexpr Vec3 NoteDoor{15, Floor, HallBack};
+constexpr Vec3 NoteDoor{5, Floor, HallBack};
 constexpr float NoteDoorWidth = 6, NoteDoorHeight = 9;
 constexpr Vec3 Telescope{10, Roof, HallFront - 22}, RoofRing{-10, Roof, HallFront - 20};
 /// The east stair, from its foot by the hall's front up to the roof at its back.
@@ -92,40 +92,39 @@ Shape noteSign(const L::Code& code) {
 /// the right the press, whose jaw comes down on the cube in its tray.
 void buildPrinter(Scene& scene, View& hall) {
     const Spot at = Spot(Printer).seenFrom(hall.eye());
-    Prop& base = scene.place("PrinterBase",
-                             block({11, 5, 5}, theme().stone) + block({11.4f, 0.6f, 5.4f}, theme().trim).at(0, 5), at);
+    Prop& base = scene.place(
+        "PrinterBase", block({9, 4.5f, 5}, theme().stone) + block({9.4f, 0.6f, 5.4f}, theme().trim).at(0, 4.5f), at);
     base.untouchable();
-    View& view = base.closeUp("camTemple1Printer", {12, 9}, Spot(0, 8, 0));
+    View& view = base.closeUp("camTemple1Printer", {10, 7}, Spot(0, 7.6f, -1));
     hall.zoom("Temple1PrinterZoom");
+    // The panel on the left, leaning back toward whoever stands before it: nine buttons and the print button.
     Prop& panel =
-        base.place("PrinterPanel", plate(5, 5, 0.4f, theme().panel, 0.05f), Spot(-2.6f, 7.6f, -1).tilted(-30));
+        base.place("PrinterPanel", plate(4.4f, 5.6f, 0.4f, theme().panel, 0.05f), Spot(-2.2f, 7.2f, -0.8f).tilted(-20));
     panel.untouchable();
-    panel.decorate(box({5.4f, 0.3f, 5.4f}, theme().trim, 0.05f).tilted(90).at(0, 0, 0.15f));
     for (int i = 0; i < 9; ++i) {
         const Vec2 cell = gridCell(i, 3, 3, ButtonPitch);
-        panel.decorate(props::buttonFrame(0.55f), Spot(cell.x, cell.y + 0.5f, -0.25f));
-        panel.place("PrinterButton_" + std::to_string(i), props::button(0.55f), Spot(cell.x, cell.y + 0.5f, -0.25f))
+        panel.decorate(props::buttonFrame(0.5f), Spot(cell.x, cell.y + 0.7f, -0.25f));
+        panel.place("PrinterButton_" + std::to_string(i), props::button(0.5f), Spot(cell.x, cell.y + 0.7f, -0.25f))
             .from(view);
     }
-    panel.decorate(props::buttonFrame(0.8f, 6), Spot(0, -1.9f, -0.25f));
+    panel.decorate(props::buttonFrame(0.7f, 6), Spot(0, -2, -0.25f));
     panel
-        .place("PrinterButtonPrint", props::button(0.8f, glyphs::chevron(theme().ink).rolled(180).scaled(0.8f), 6),
-               Spot(0, -1.9f, -0.25f))
+        .place("PrinterButtonPrint", props::button(0.7f, glyphs::chevron(theme().ink).rolled(180).scaled(0.7f), 6),
+               Spot(0, -2, -0.25f))
         .from(view);
 
-    // The press: two granite posts and a beam, the jaw hanging from it over the tray.
-    const Spot press{2.8f, 5.6f, 0};
-    base.decorate(block({0.8f, 6, 3}, theme().stone)
-                      .at(press.position.x - 2.6f, 5.6f, 0)
-                      .withMirror()
-                      .at(2 * press.position.x, 0, 0) +
-                  block({6, 1, 3}, theme().trim).at(press.position.x, 11.4f, 0));
-    Prop& jaw = base.place("PrinterJaw", block({3, 2.2f, 2.6f}, theme().metal.shaded(0.7f)), press.moved(0, 3.4f, 0));
+    // The press on the right: two granite posts and a beam, the jaw hanging from it over the tray.
+    constexpr float PressX = 2.4f, Top = 5.1f;
+    for (float side : {-1.0f, 1.0f})
+        base.decorate(block({0.7f, 5.4f, 2.4f}, theme().stone), Spot(PressX + side * 1.9f, Top, 0));
+    base.decorate(block({4.6f, 0.8f, 2.6f}, theme().trim), Spot(PressX, Top + 5.4f, 0));
+    Prop& jaw = base.place("PrinterJaw", block({2.4f, 1.4f, 2.2f}, theme().metal.shaded(0.7f)), Spot(PressX, 9, 0));
     jaw.slides({0, -1.4f, 0}).untouchable();
-    Prop& plate = base.place("PrinterPressurePlate", box({2.4f, 0.3f, 2.2f}, Bronze, 0.05f), press.moved(0, 3.2f, 0));
-    plate.slides({0, -1.4f, 0}).untouchable();
-    Prop& tray = base.place("PrinterCubeBase", box({3, 0.5f, 2.8f}, theme().trim, 0.1f).at(0, 0.25f), press);
-    tray.slides({0, 0.2f, 0}).from(view).touch({3.4f, 2.6f, 3});
+    Prop& plate = base.place("PrinterPressurePlate", box({2.2f, 0.3f, 2}, Bronze, 0.05f), Spot(PressX, 8.85f, 0));
+    plate.slides({0, -1.35f, 0}).untouchable();
+    Prop& tray =
+        base.place("PrinterCubeBase", box({2.8f, 0.5f, 2.6f}, theme().trim, 0.1f).at(0, 0.25f), Spot(PressX, Top, 0));
+    tray.slides({0, 0.05f, 0}).from(view).touch({3, 2.4f, 2.8f}, {0, 1.2f, 0});
     Prop& cube = tray.place("CubeKeyPlaced", cubeModel(), Spot(0, 1.4f, 0));
     cube.item(L::itemKinds[L::Items::Cube1]).from(view).touch(0.2f);
     for (int i = 0; i < 9; ++i) {
@@ -186,7 +185,7 @@ void buildNoteDoor(Scene& scene, View& hall) {
         .place("Roundcube",
                box({2.4f, 2.4f, 2.4f}, theme().stone.shaded(1.1f), 0.5f) +
                    codeFace(L::cubeCodeCorrect1, 0.7f, Gold).at(0, 0, -1.25f),
-               Spot(Printer + Vec3{7, 1.2f, 3}).seenFrom(hall.eye()))
+               Spot(Vec3{-15, Plateau1.y + 1.2f, HallFront + 7}).seenFrom(hall.eye()))
         .untouchable();
 }
 
@@ -230,14 +229,17 @@ void buildTemple1(Scene& scene, View& plateau1) {
     const Spot mount = Spot(Telescope).facing(south);
     Prop& platform = scene.place("TelescopePlatform", block({6, 1, 6}, theme().stone) + post(6, 1.4f).at(0, 1), mount);
     platform.untouchable();
-    platform.decorate(cylinderTube(), Spot(0, 7.4f, -1).tilted(-4));
+    platform.decorate(cylinderTube(), Spot(3.6f, 7.6f, 0).tilted(-4));
     View& viewer =
         scene.view("camTelescopeViewer", mount.moved(0, 0, -9).position + Vec3{0, 0, 0}, mount.moved(0, 7, 0).position);
     roof.zoom("TelescopeViewerZoom", mount.moved(0, 0, -6).position);
-    Prop& screen = platform.place("TelescopeViewer", plate(6, 4, 0.3f, theme().trim, 0.05f), Spot(-1.5f, 9.6f, -2.2f));
+    Prop& screen =
+        platform.place("TelescopeViewer", plate(PictureSize.x + 0.8f, PictureSize.y + 0.8f, 0.3f, theme().trim, 0.05f),
+                       Spot(0, 11.4f, -2.4f));
     screen.untouchable();
-    Prop& desk = platform.place("TelescopeCtrlPanel", box({3, 0.6f, 2}, theme().trim, 0.1f),
-                                Spot(2.2f, 5.2f, -2.4f).tilted(-20));
+    screen.attach("TelescopePicture", {}, Spot(0, 0, -0.5f));
+    Prop& desk =
+        platform.place("TelescopeCtrlPanel", box({3, 0.6f, 2}, theme().trim, 0.1f), Spot(0, 6.4f, -3.4f).tilted(-20));
     desk.untouchable();
     desk.place("TelescopeSphere", sphereBall(), Spot(0, 0.9f, 0)).from(viewer).touch(0.4f);
     platform.attach("TelescopeViewerCamera", {}, Spot(0, 8, 3));

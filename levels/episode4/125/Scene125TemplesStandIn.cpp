@@ -108,7 +108,7 @@ void buildTemple(Scene& scene, View& plateau, const Spot& site, const Names& nam
     const float swing = degrees(lever.fingerTravel(Level125::LeverGain, Spot(0, 4, -1.6f), Vec3::down) / Arm);
     lever
         .place("Laser" + l + "Lever", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
-               Spot(0, 4, -1.6f).rolled(-90))
+               Spot(0, 4, -1.6f).rolled(90))
         .swings(swing, towardsViewer)
         .heldAnywhere(Arm, towardsViewer)
         .from(control)

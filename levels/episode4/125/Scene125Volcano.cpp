@@ -46,8 +46,8 @@ Shape codeSlab(const L::Code& code) {
 void layLever(Prop& stand, std::string_view name, View& view) {
     stand.from(view);
     const float swing = degrees(stand.fingerTravel(L::LeverGain, Spot(0, 6, -1.2f), Vec3::down) / LeverArm);
-    Prop& lever = stand.place(name, props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
-                              Spot(0, 6, -1.2f).rolled(-90));
+    Prop& lever =
+        stand.place(name, props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm), Spot(0, 6, -1.2f).rolled(90));
     lever.swings(swing, towardsViewer).heldAnywhere(LeverArm, towardsViewer).from(view).touchShape();
 }
 
@@ -95,7 +95,7 @@ void buildVolcano(Scene& scene) {
     plateau.zoom("VulcanoZoom", Lava + Vec3{-8, -0.2f, LavaSize.y / 2 + 10});
 
     // The portal beyond the lava, and its key on a pedestal to its right.
-    Prop& gate = portal(edge, Spot(PortalAt));
+    Prop& gate = portal(edge, Spot(PortalAt).facing(south));
     View& portalView = scene.view("camPortal", PortalAt + Vec3{0, 0, 26}, PortalAt + Vec3{0, 10, 0});
     gate.from(portalView);
     for (const char* part : {"portalKeyTarget", "portalKeyPlaced"}) scene[part].from(portalView);
@@ -116,7 +116,7 @@ void buildVolcano(Scene& scene) {
                              LeverStand + Vec3{-14, 0, 26}, LeverStand + Vec3{-12, 0, 18}};
     for (int v = 0; v < 5; ++v)
         scene.via("VulcanoHutZoom", v, hutPath[v] + Vec3{0, View::EyeHeight, 0}, LeverStand + Vec3{0, 6, 0});
-    plateau.zoom("VulcanoHutZoom", arrival + Vec3{10, 0, -12});
+    plateau.zoom("VulcanoHutZoom", arrival + Vec3{5, 0, -20});
     scene.place("VulcanoHut", hut(14, 12, 10), Spot(Hut).seenFrom(hutView.eye())).untouchable();
     Prop& stand =
         scene.place("FreezeRayCtrl", block({3, 7, 2.4f}, theme().stone), Spot(LeverStand).seenFrom(hutView.eye()));
