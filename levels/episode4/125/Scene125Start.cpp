@@ -24,7 +24,7 @@ constexpr Vec3 Ring0{0, 0, -16}, Socket{-7, 0, -7}, KeyStand{6, 0, 14};
 constexpr Vec3 Ring1{Plateau1.x, Plateau1.y, Plateau1.z + 34};
 /// The quarry's face, east of the first plateau's middle, and the ore along its foot.
 constexpr Vec3 QuarryFace{Plateau1.x + 62, Plateau1.y, Plateau1.z + 8};
-constexpr float OrePitch = 5;
+constexpr float OrePitch = 4;
 
 /// The teleport key: a bronze key whose bow is the builders' leaf.
 Model teleportKey() {
@@ -68,8 +68,8 @@ View& buildStart(Scene& scene) {
     Prop& pedestal = scene.place("TeleportSwitchTarget",
                                  props::pedestal(5, 1.6f) + box({2.2f, 1.2f, 1.2f}, theme().trim, 0.1f).at(0, 5.6f),
                                  Spot(Socket).seenFrom(socketView.eye()));
-    pedestal.from(socketView).touch({3, 3, 3}, {0, 5.6f, 0});
-    pedestal.place("Teleport1KeyPlaced", teleportKey().shape.tilted(90), Spot(0, 5.6f, -2.2f))
+    pedestal.from(socketView).touch(0.3f);
+    pedestal.place("Teleport1KeyPlaced", teleportKey().shape.tilted(90), Spot(0, 5.6f, -1.9f))
         .slides({0, 0, 3})
         .untouchable();
     scene
@@ -89,9 +89,9 @@ View& buildStart(Scene& scene) {
         .from(start)
         .touch(0.6f);
 
-    props::pot(scene, "Pot10", Spot{-12, 0, 12}).from(start);
-    props::pot(scene, "Pot11", Spot{-16, 0, 2}).from(start);
-    props::pot(scene, "Pot12", Spot{14, 0, -2}).from(start);
+    props::pot(scene, "Pot10", Spot{-7, 0, 10}).from(start);
+    props::pot(scene, "Pot11", Spot{-12, 0, -2}).from(start);
+    props::pot(scene, "Pot12", Spot{14, 0, -8}).from(start);
     const Spot heap = Spot{-18, 0, 16}.yawed(30);
     scene.decorate(leafLitter(3, 30, 4).scaled({1, 8, 1}), heap);
     scene.place("SpadeInventory", spade(), heap.moved(1.4f, 1, 0).rolled(20)).untouchable();
@@ -122,31 +122,31 @@ View& buildFirstPlateau(Scene& scene) {
     props::pot(scene, "Pot20", Spot(Plateau1 + Vec3{16, 0, 20})).from(plateau);
 
     // The quarry: a face of dark rock, the ore at its foot, a cart and the pickaxe leaning on it.
-    View& quarry = scene.view("camQuarry", QuarryFace + Vec3{-30, 0, 0}, QuarryFace + Vec3{0, 5, 0});
+    View& quarry = scene.view("camQuarry", QuarryFace + Vec3{-38, 0, 0}, QuarryFace + Vec3{0, 5, 0});
     scene.via("QuarryZoom", 0, Ring1 + Vec3{14, View::EyeHeight, -16}, QuarryFace + Vec3{0, 5, 0});
-    plateau.zoom("QuarryZoom", Plateau1 + Vec3{7, 0, 8});
+    plateau.zoom("QuarryZoom", Plateau1 + Vec3{8, 0, -2});
     scene.decorate(capped(layered(block({10, 24, 46}, theme().rock), 3, 125), Moss, -Infinity, 0.85f),
                    Spot(QuarryFace + Vec3{6, 0, 0}));
     for (int i = 0; i < 6; ++i) {
         const Spot at =
             Spot(QuarryFace + Vec3{-1, float(i % 2) * 4.6f, (float(i) - 2.5f) * OrePitch}).seenFrom(quarry.eye());
-        scene.place("Ore_" + std::to_string(i), ore(i + 1), at).from(quarry).touch(0.3f);
+        scene.place("Ore_" + std::to_string(i), ore(i + 1), at).from(quarry).touchShape();
         if (i % 2 == 1) {
             const std::string pickUp = "CubeBlank" + std::to_string(i / 2 + 1) + "PickUp";
             scene.place(pickUp, blankCube(), at.moved(0, 1.5f, 0.4f)).from(quarry).touch(0.3f);
         }
     }
-    const Spot cart = Spot(QuarryFace + Vec3{-14, 0, 6}).seenFrom(quarry.eye());
+    const Spot cart = Spot(QuarryFace + Vec3{-16, 0, 3}).seenFrom(quarry.eye());
     scene.decorate(box({6, 2.6f, 4}, theme().wood, 0.2f).at(0, 2) +
                        disc(1, 0.4f, theme().trim, 10).rolled(90).at(-2, 0.9f, 2.1f) +
                        disc(1, 0.4f, theme().trim, 10).rolled(90).at(2, 0.9f, 2.1f),
                    cart);
-    scene.place("PickAxePickUp", pickaxe(), cart.moved(1, 0.2f, -2.8f).rolled(-24))
+    scene.place("PickAxePickUp", pickaxe(), cart.moved(2.4f, 0.3f, -3.6f).tilted(90).rolled(-90))
         .item(L::itemKinds[L::Items::Pickaxe])
         .from(quarry)
-        .touch(0.4f);
+        .touch(0.3f);
     // Two boulders fallen from the face; the pickaxe splits them, and the second hides the second note.
-    const Spot fallen = Spot(QuarryFace + Vec3{-12, 0, -7}).seenFrom(quarry.eye());
+    const Spot fallen = Spot(QuarryFace + Vec3{-20, 0, -2.5f}).seenFrom(quarry.eye());
     scene.place("note2", props::note(), fallen.moved(3, 0.1f, -0.6f).tilted(88)).from(quarry);
     scene
         .place("rockNote2_0", roughened(prism(6, 2.2f, 3, theme().rock), {0.4f, 0.4f, 0.4f}, 5), fallen.moved(-3, 0, 3))
@@ -158,7 +158,7 @@ View& buildFirstPlateau(Scene& scene) {
         .from(quarry)
         .touch();
     scene.place("rockNote2_2", mossyRock(4, 0.6f), fallen.moved(-3, 0, 2)).untouchable();
-    props::pot(scene, "Pot21", Spot(QuarryFace + Vec3{-20, 0, -3})).from(quarry);
+    props::pot(scene, "Pot21", Spot(Plateau1 + Vec3{-18, 0, 2})).from(plateau);
     return plateau;
 }
 

@@ -119,14 +119,14 @@ void buildPrinter(Scene& scene, View& hall) {
         base.decorate(block({0.7f, 5.4f, 2.4f}, theme().stone), Spot(PressX + side * 1.9f, Top, 0));
     base.decorate(block({4.6f, 0.8f, 2.6f}, theme().trim), Spot(PressX, Top + 5.4f, 0));
     Prop& jaw = base.place("PrinterJaw", block({2.4f, 1.4f, 2.2f}, theme().metal.shaded(0.7f)), Spot(PressX, 9, 0));
-    jaw.slides({0, -1.4f, 0}).untouchable();
+    jaw.slides({0, -1.25f, 0}).untouchable();
     Prop& plate = base.place("PrinterPressurePlate", box({2.2f, 0.3f, 2}, Bronze, 0.05f), Spot(PressX, 8.85f, 0));
-    plate.slides({0, -1.35f, 0}).untouchable();
+    plate.slides({0, -1.25f, 0}).untouchable();
     Prop& tray =
         base.place("PrinterCubeBase", box({2.8f, 0.5f, 2.6f}, theme().trim, 0.1f).at(0, 0.25f), Spot(PressX, Top, 0));
-    tray.slides({0, 0.05f, 0}).from(view).touch({3, 2.4f, 2.8f}, {0, 1.2f, 0});
+    tray.slides({0, 0.05f, 0}).from(view).touchShape();
     Prop& cube = tray.place("CubeKeyPlaced", cubeModel(), Spot(0, 1.4f, 0));
-    cube.item(L::itemKinds[L::Items::Cube1]).from(view).touch(0.2f);
+    cube.item(L::itemKinds[L::Items::Cube1]).from(view).touchShape();
     for (int i = 0; i < 9; ++i) {
         const Vec2 cell = gridCell(i, 3, 3, {0.5f, 0.5f});
         cube.place("CubeCode_" + std::to_string(i), disc(0.17f, 0.05f, Gold, 10), Spot(cell.x, cell.y, -0.92f))
@@ -148,7 +148,7 @@ void buildTeleportControl(Scene& scene, View& hall) {
         Prop& slot = scene.place("TeleCtrl" + n + "Target", props::socket(rectangle(2.2f, 2.2f)),
                                  frame.moved(x, 4.05f, 0).tilted(90));
         slot.from(view).touch({2.6f, 2.6f, 1});
-        Prop& cube = scene.place("Teleport" + n + "KeyPlaced", cubeModel(), frame.moved(x, 5.2f, 0));
+        Prop& cube = scene.place("Teleport" + n + "KeyPlaced", cubeModel(), frame.moved(x, 4.9f, 0));
         cube.slides({0, -0.9f, 0}).from(view).touch(0.2f);
         for (int i = 0; i < 9; ++i) {
             const Vec2 cell = gridCell(i, 3, 3, {0.5f, 0.5f});

@@ -23,7 +23,7 @@ namespace {
 /// The lava field between the fifth plateau's way and the portal, and the portal and its key beyond it.
 constexpr Vec3 Lava{0, Plateau5.y + 0.2f, Plateau5.z - 40};
 constexpr Vec2 LavaSize{110, 30};
-constexpr Vec3 PortalAt{0, Plateau5.y, Plateau5.z - 84}, KeyPedestal{-26, Plateau5.y, Plateau5.z - 72};
+constexpr Vec3 PortalAt{0, Plateau5.y, Plateau5.z - 84}, KeyPedestal{-16, Plateau5.y, Plateau5.z - 74};
 constexpr Vec3 Hut{40, Plateau5.y, Plateau5.z - 8},
     LeverStand{FreezeRayColumn.x + 6, Plateau5.y, FreezeRayColumn.z + 2};
 constexpr float LeverArm = 3.2f;
@@ -101,7 +101,7 @@ void buildVolcano(Scene& scene) {
     for (const char* part : {"portalKeyTarget", "portalKeyPlaced"}) scene[part].from(portalView);
     edge.zoom("PortalZoom", PortalAt + Vec3{0, 0, 20});
     View& keyView = scene.view("camPortalKey", KeyPedestal + Vec3{6, 0, 14}, KeyPedestal + Vec3{0, 6, 0});
-    edge.zoom("PortalKeyZoom", KeyPedestal + Vec3{4, 0, 10});
+    edge.zoom("PortalKeyZoom", KeyPedestal + Vec3{3, 0, 8});
     Prop& pedestal =
         scene.place("PortalKeyPedestal", props::pedestal(5, 1.6f), Spot(KeyPedestal).seenFrom(keyView.eye()));
     pedestal.untouchable();
@@ -116,7 +116,7 @@ void buildVolcano(Scene& scene) {
                              LeverStand + Vec3{-14, 0, 26}, LeverStand + Vec3{-12, 0, 18}};
     for (int v = 0; v < 5; ++v)
         scene.via("VulcanoHutZoom", v, hutPath[v] + Vec3{0, View::EyeHeight, 0}, LeverStand + Vec3{0, 6, 0});
-    plateau.zoom("VulcanoHutZoom", arrival + Vec3{5, 0, -20});
+    plateau.zoom("VulcanoHutZoom", arrival + Vec3{3, 0, -28});
     scene.place("VulcanoHut", hut(14, 12, 10), Spot(Hut).seenFrom(hutView.eye())).untouchable();
     Prop& stand =
         scene.place("FreezeRayCtrl", block({3, 7, 2.4f}, theme().stone), Spot(LeverStand).seenFrom(hutView.eye()));
