@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/episode4/125/Level125.h"
+#include "scenery/Effects.h"
 #include "scenery/Scene.h"
 #include "scenery/Theme.h"
 
@@ -18,12 +19,13 @@ inline constexpr float Water = -3;
 /// The plateaus' tops, each the middle of its flat ground. The start is the main plateau; the first plateau carries
 /// temple 1 and the quarry; the second, third and fourth carry temples 2, 3 and 4; the fifth lies at the volcano's
 /// foot, with the freeze ray's hut, the lava field and the portal beyond it; the note plateau is off to the west.
-inline constexpr Vec3 MainPlateau{0, 0, 0}, Plateau1{0, 6, -240}, Plateau2{-200, 10, -560}, Plateau3{40, 14, -680},
-    Plateau4{280, 10, -560}, Plateau5{0, 8, -980}, NotePlateau{-440, 6, -300};
-/// The volcano's summit, far beyond the fifth plateau.
-inline constexpr Vec3 Summit{0, 300, -1400};
+inline constexpr Vec3 MainPlateau{0, 0, 0}, Plateau1{0, 6, -150}, Plateau2{-170, 10, -330}, Plateau3{30, 14, -420},
+    Plateau4{220, 10, -320}, Plateau5{0, 8, -600}, NotePlateau{-250, 6, -110};
+/// The volcano's summit, beyond the fifth plateau.
+inline constexpr Vec3 Summit{0, 200, -900};
+inline constexpr float VolcanoRadius = 190;
 /// Each plateau's flat top reaches this far round its middle before its cliffs fall to the sea.
-inline constexpr float PlateauRadius = 70;
+inline constexpr float PlateauRadius = 60;
 
 /// The temples of plateaus 2, 3 and 4. Each plateau's view stands by its arrival teleport `ArrivalOffset` north of its
 /// middle, looking south; the temple's site lies `TempleOffset` south of the middle and faces that view, and the
@@ -54,5 +56,36 @@ inline constexpr Vec3 gem(int laser) {
 
 /// The whole place, every object that the level binds in its place.
 void buildPlace(Scene& scene);
+
+/// The sea round the islands, the islands themselves with their cliffs, the smoking volcano and the sky.
+void buildLand(Scene& scene);
+/// The main plateau where the level starts, with the teleport key and the first teleport. Returns the start's view.
+View& buildStart(Scene& scene);
+/// The first plateau, where the first teleport arrives: its view, the first note's rock and the quarry with the
+/// pickaxe, the ore and the blank cubes. Returns the plateau's view.
+View& buildFirstPlateau(Scene& scene);
+/// Temple 1 on the first plateau: the printer, the teleport control with its three slots and teleports, the door to
+/// the note teleport, and on its roof the telescope and the teleporter to the fifth plateau.
+void buildTemple1(Scene& scene, View& plateau1);
+/// The view of plateau 2, 3 or 4, as its teleport arrives there, with the plateau's own teleport and its pot.
+View& buildPlateau(Scene& scene, int number);
+/// The fifth plateau at the volcano's foot: the hut with the freeze ray and its column, the lava field, the portal and
+/// its key beyond it.
+void buildVolcano(Scene& scene);
+/// The note plateau, off to the west, with the third note.
+void buildNotePlateau(Scene& scene);
+
+/// The telescope's picture: how much of the view it takes in, its pixels and its size in its frame.
+inline constexpr float TelescopeFieldOfView = 12;
+inline constexpr int PictureWidth = 480, PictureHeight = 320;
+inline constexpr Vec2 PictureSize{6.6f, 4.4f};
+
+/// A teleport's ring of dark timber bound in bronze, standing on its granite disc; its middle is `RingHeight` up.
+Shape teleportRing();
+inline constexpr float RingHeight = 7, RingRadius = 5.5f;
+/// The shimmer of an open teleport.
+ParticleSettings shimmer(Color color);
+/// A face of nine places, a gold disc on each that the code marks, as the cubes and the mountains show them.
+Shape codeFace(const Level125::Code& code, float size, Paint paint);
 
 } // namespace tolvane::volcano125
