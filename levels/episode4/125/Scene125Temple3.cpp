@@ -63,7 +63,7 @@ std::string segmentName(int puzzle, int set, int index) {
     return name;
 }
 
-constexpr float TileWidth = 2, Pitch = 2.4f, FigureSize = 2.6f, FigureY = 4;
+constexpr float TileWidth = 2, Pitch = 2.4f, FigureSize = 2.4f, FigureY = 4.2f;
 /// The sign of each window: a disc, a triangle and a square.
 Shape windowSign(int window, Paint paint) {
     return glyphs::symbol(window, paint);
@@ -89,7 +89,7 @@ Model tileModel(const L::TileBoard& board, int tile, int count, float height) {
 }
 
 Vec2 slotAt(int slot, int windows, int tiles, float height) {
-    if (slot < windows) return {(float(slot) - float(windows - 1) / 2) * Pitch, height > 3 ? -0.3f : -0.6f};
+    if (slot < windows) return {(float(slot) - float(windows - 1) / 2) * Pitch, height > 3 ? 0.1f : -0.6f};
     const int stored = tiles - windows, k = slot - windows;
     return {(float(k) - float(stored - 1) / 2) * Pitch, height > 3 ? -4.1f : -4.2f};
 }
@@ -104,7 +104,7 @@ View& buildBoard(Scene& scene, Prop& panel, int number, const Vec2& frameSize, c
     panel.decorate(props::panel({temple::PanelWidth, temple::PanelHeight}));
     View& close = panel.closeUp("camT3Puzzle" + p, frameSize, centre);
     // The tiles pass each other on their way out of the board toward the viewer, the picked one further.
-    panel.untouchable();
+    panel.orient(Vec3::right, Vec3::forward).unit(20).untouchable();
 
     // The figure in its frame of bronze: pale grooves to light, dark ones with a cross to keep dark.
     Prop& figure = panel.place("T3P" + p + "Prism", {}, Spot(0, FigureY, -0.05f));
@@ -126,7 +126,7 @@ View& buildBoard(Scene& scene, Prop& panel, int number, const Vec2& frameSize, c
         const Vec2 at = slotAt(w, windows, tiles, height);
         const Paint edge = board.windows[std::size_t(w)].darkens ? Paint(Crimson) : Paint(Gold);
         panel.decorate(rim(rectangle(TileWidth + 0.4f, height + 0.4f), 0.14f, 0.1f, edge), {at.x, at.y, -0.02f});
-        if (windows > 2) panel.decorate(windowSign(w, edge).scaled(0.4f), {at.x, at.y + height / 2 + 0.35f, -0.03f});
+        if (windows > 2) panel.decorate(windowSign(w, edge).scaled(0.4f), {at.x, at.y + height / 2 + 0.28f, -0.03f});
     }
     for (int t = 0; t < tiles; ++t) {
         const Vec2 at = slotAt(t, windows, tiles, height);
