@@ -19,7 +19,7 @@ using L = Level125;
 
 namespace {
 
-constexpr TempleLook Look{Granite.shaded(0.8f), Lacquer, Color::hex(0x3a3036), Gold, 2};
+constexpr TempleLook Look{Granite.shaded(0.8f), Lacquer, Color::hex(0x3a3036), Gold, TempleLook::Crown::Hall};
 
 /// Cells of the grid, round the grid's middle, which stands over the board's middle.
 constexpr Vec2 Pitch{2.9f, 3.0f};

@@ -22,7 +22,8 @@ using L = Level125;
 
 namespace {
 
-constexpr TempleLook Look{Granite.shaded(1.1f), Color::hex(0x4a3a2a), Color::hex(0x4c4640), Gold, 3};
+constexpr TempleLook Look{Granite.shaded(1.1f), Color::hex(0x4a3a2a), Color::hex(0x4c4640), Gold,
+                          TempleLook::Crown::Pagoda};
 
 /// The figures: eight grooves, a square's sides and the half diagonals from its middle, or twelve, the edges of a
 /// square of four cells. Each groove runs between two points of a figure one unit across.

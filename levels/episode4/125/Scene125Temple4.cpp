@@ -20,7 +20,8 @@ using L = Level125;
 
 namespace {
 
-constexpr TempleLook Look{Color::hex(0x5a5450), Color::hex(0x6a4a2a), Color::hex(0x2e2a2a), Color::hex(0xffb04a), 4};
+constexpr TempleLook Look{Color::hex(0x5a5450), Color::hex(0x6a4a2a), Color::hex(0x2e2a2a), Color::hex(0xffb04a),
+                          TempleLook::Crown::Lanterns};
 
 constexpr float Pitch = 2.4f, SwitchY = 0.6f, StripY = -1.7f, SunsY = 3.6f, SwitchRadius = 0.85f;
 

@@ -85,8 +85,23 @@ Shape templeBody(const TempleLook& look) {
     body += block({1, 1.6f, BlockDepth}, stone.shaded(0.8f)).at(HalfWidth + 0.5f, top, back);
     body += block({HalfWidth + 1 + SteleLeft, 1.6f, 1}, stone.shaded(0.8f))
                 .at((-HalfWidth - 1 + SteleLeft) / 2, top, FaceZ + 0.5f);
-    // A lantern either side of the gate, and in the court's back corners.
-    body += episode4::lantern(5).at(9, 0, GateZ - 11).withMirror();
+    // The temple's crown on the terrace's left, behind the turret.
+    const float crownX = -HalfWidth + 6, crownZ = FaceZ + BlockDepth - 5;
+    switch (look.crown) {
+    case TempleLook::Crown::Hall:
+        for (const float x : {-4.0f, 4.0f})
+            for (const float z : {-3.0f, 3.0f})
+                body += episode4::post(9, 1).painted(look.lacquer).at(crownX + x, top, crownZ + z);
+        body += episode4::roof(12, 10, 3.5f).painted(look.tiles).at(crownX, top + 9, crownZ);
+        body += episode4::roof(9, 7, 2.5f).painted(look.tiles).at(crownX, top + 11.5f, crownZ);
+        break;
+    case TempleLook::Crown::Pagoda: body += episode4::pagoda(3, 9).at(crownX, top, crownZ); break;
+    case TempleLook::Crown::Lanterns:
+        body += episode4::lantern(10).at(crownX - 3, top, crownZ) + episode4::lantern(10).at(crownX + 3, top, crownZ);
+        body += episode4::stele(4, 8).at(crownX, top, crownZ + 2);
+        break;
+    }
+    // A lantern in either of the court's back corners.
     body += episode4::lantern(6).at(HalfWidth - 3, Floor, FaceZ - 3) +
             episode4::lantern(6).at(-HalfWidth + 3, Floor, FaceZ - 3);
     return body;

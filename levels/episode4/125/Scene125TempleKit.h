@@ -13,8 +13,9 @@ namespace tolvane::volcano125 {
 /// How one temple looks: its masonry, the lacquer of its timber and stands, the roofs' tiles, and its lamps.
 struct TempleLook {
     Color stone, lacquer, tiles, glow;
-    /// The pattern of the court's paving and of the rocks and maples round it.
-    int seed;
+    /// What stands on the terrace's far corner over the court, seen from the plateau: a hall, a pagoda or a pair of
+    /// great lanterns.
+    enum class Crown { Hall, Pagoda, Lanterns } crown;
 };
 
 /// A temple's parts, as the kit has laid them out in the frame of its site: x to the right of one who walks in, y up
