@@ -69,7 +69,7 @@ View& buildStart(Scene& scene) {
                                  props::pedestal(5, 1.6f) + box({2.2f, 1.2f, 1.2f}, theme().trim, 0.1f).at(0, 5.6f),
                                  Spot(Socket).seenFrom(socketView.eye()));
     pedestal.from(socketView).touch(0.3f);
-    pedestal.place("Teleport1KeyPlaced", teleportKey().shape.tilted(90), Spot(0, 5.6f, -1.9f))
+    pedestal.place("Teleport1KeyPlaced", teleportKey().shape.tilted(90), Spot(0, 5.6f, -1.3f))
         .slides({0, 0, 3})
         .untouchable();
     scene

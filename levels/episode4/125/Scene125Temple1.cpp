@@ -230,8 +230,7 @@ void buildTemple1(Scene& scene, View& plateau1) {
     Prop& platform = scene.place("TelescopePlatform", block({6, 1, 6}, theme().stone) + post(6, 1.4f).at(0, 1), mount);
     platform.untouchable();
     platform.decorate(cylinderTube(), Spot(3.6f, 7.6f, 0).tilted(-4));
-    View& viewer =
-        scene.view("camTelescopeViewer", mount.moved(0, 0, -9).position + Vec3{0, 0, 0}, mount.moved(0, 7, 0).position);
+    View& viewer = platform.closeUp("camTelescopeViewer", {8, 8.4f}, Spot(0, 10.2f, -2.6f));
     roof.zoom("TelescopeViewerZoom", mount.moved(0, 0, -6).position);
     Prop& screen =
         platform.place("TelescopeViewer", plate(PictureSize.x + 0.8f, PictureSize.y + 0.8f, 0.3f, theme().trim, 0.05f),

@@ -69,8 +69,8 @@ View& buildPlateau(Scene& scene, int number) {
         .untouchable();
     const char* pot = number == 2 ? "Pot30" : number == 3 ? "Pot31" : "Pot32";
     props::pot(scene, pot, Spot(middle + Vec3{12, 0, ArrivalOffset - 10})).from(view);
-    scene.decorate(maple(number, 1.1f), Spot(middle + Vec3{30, 0, 10}));
-    scene.decorate(mossyRock(number + 3, 1.6f), Spot(middle + Vec3{-30, 0, 18}));
+    scene.decorate(maple(number, 1.1f), Spot(middle + Vec3{-6, 0, -TempleOffset - TempleDepth - 6}));
+    scene.decorate(mossyRock(number + 3, 1.6f), Spot(middle + Vec3{24, 0, ArrivalOffset + 10}));
     return view;
 }
 
