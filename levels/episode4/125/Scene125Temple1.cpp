@@ -44,7 +44,7 @@ Shape hallShape() {
     shape += wall(rightWidth, wallTop, 2).at(doorRight + rightWidth / 2, 0, -depth);
     shape += block({NoteDoorWidth, wallTop - NoteDoorHeight, 2}, theme().stone).at(NoteDoor.x, NoteDoorHeight, -depth);
     for (float side : {-1.0f, 1.0f}) shape += wall(depth, wallTop, 2).yawed(90).at(side * HallHalfWidth, 0, -depth / 2);
-    for (int p = 0; p < 6; ++p) shape += post(wallTop, 1.8f).at(-HallHalfWidth + 1 + float(p) * (width - 2) / 5, 0, -1);
+    for (int p = 0; p < 4; ++p) shape += post(wallTop, 1.8f).at(-HallHalfWidth + 1 + float(p) * (width - 2) / 3, 0, -1);
     shape += box({width + 2, 1.2f, depth + 2}, theme().trim, 0.1f).at(0, wallTop + 0.6f, -depth / 2);
     for (float side : {-1.0f, 1.0f}) {
         shape += block({width + 2, 1.4f, 0.6f}, theme().stone).at(0, wallTop + 1.2f, side < 0 ? 0.7f : -depth - 0.7f);
@@ -193,9 +193,9 @@ void buildNoteDoor(Scene& scene, View& hall) {
 
 void buildTemple1(Scene& scene, View& plateau1) {
     const Vec3 front{0, Floor, HallFront};
-    View& hall = scene.view("camTemple1", Vec3{0, Plateau1.y, HallFront + 14}, Vec3{0, Floor + 6, HallBack});
+    View& hall = scene.view("camTemple1", Vec3{0, Plateau1.y, HallFront + 22}, Vec3{0, Floor + 6, HallBack});
     scene.via("Temple1Zoom", 0, Plateau1 + Vec3{-4, View::EyeHeight, 26}, Vec3{0, Floor + 6, HallBack});
-    plateau1.zoom("Temple1Zoom", Vec3{0, Plateau1.y, HallFront + 16});
+    plateau1.zoom("Temple1Zoom", Vec3{0, Plateau1.y, HallFront + 26});
     Prop& temple = scene.place("Temple1", hallShape() + hallDress(), Spot(front));
     temple.untouchable();
     scene
