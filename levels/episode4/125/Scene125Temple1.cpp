@@ -180,7 +180,7 @@ void buildNoteDoor(Scene& scene, View& hall) {
     ring.slides({0, RingHeight, 0}).untouchable();
     ring.attach("TeleportParticles6", {}, Spot(0, RingHeight * SmallRing, 0)).emit(shimmer(Gold));
     ring.place("TeleportNoteZoom", {}, Spot(0, RingHeight * SmallRing, 0)).from(hall).touch({6, 6, 1.5f});
-    scene.via("camTeleportNoteCinema", NoteDoor + Vec3{-4, View::EyeHeight, 14}, NoteDoor + Vec3{0, 5, 0});
+    scene.via("camTeleportNoteCinema", NoteDoor + Vec3{-3, View::EyeHeight, 26}, NoteDoor + Vec3{0, 7, 0});
     scene
         .place("Roundcube",
                box({2.4f, 2.4f, 2.4f}, theme().stone.shaded(1.1f), 0.5f) +
