@@ -85,7 +85,7 @@ Shape hallDress() {
 
 /// One of the four signs over the note door: a code of nine on a dark plaque.
 Shape noteSign(const L::Code& code) {
-    return clues::plaque(codeFace(code, 1.1f, Gold));
+    return clues::plaque(codeFace(code, 1.5f, Gold));
 }
 
 /// The printer: a granite table with the nine buttons and the print button on its sloping panel on the left, and on
@@ -174,7 +174,7 @@ void buildNoteDoor(Scene& scene, View& hall) {
         .untouchable();
     for (int r = 0; r < 4; ++r)
         scene.decorate(noteSign(L::noteCodeCorrect[std::size_t(r)]),
-                       door.moved(-6.75f + 4.5f * float(r), NoteDoorHeight + 2.6f, -1.2f));
+                       door.moved(-9 + 6 * float(r), NoteDoorHeight + 3.2f, -1.2f));
     const Spot niche = door.moved(0, 0, 4.5f);
     Prop& ring = scene.place("TeleportNote1", teleportRing().scaled(SmallRing), niche.moved(0, -RingHeight, 0));
     ring.slides({0, RingHeight, 0}).untouchable();
