@@ -133,13 +133,21 @@ void buildVolcano(Scene& scene) {
     stand.untouchable();
     layLever(stand, "FreezeRayLever", hutView);
 
-    Prop& column = scene.place("FreezeRayColumn", block({5, GemHeight - 1.2f, 4}, theme().stone.shaded(0.9f)),
-                               Spot(FreezeRayColumn).facing(north));
+    // A granite pillar bound in bronze, its capital holding the three gems in cups, the ray's mount over them.
+    Prop& column = scene.place(
+        "FreezeRayColumn",
+        capped(taperedBlock({4.4f, GemHeight - 1.8f, 3.6f}, 0.8f, theme().stone.shaded(0.9f)), Moss, -Infinity, 0.9f) +
+            box({4.8f, 0.5f, 4}, Bronze, 0.05f).at(0, 2) +
+            block({8, 0.9f, 3.4f}, theme().trim).at(0, GemHeight - 1.8f) +
+            ringOf(box({0.5f, 0.9f, 0.5f}, Bronze, 0.05f).at(0, 0, 0), 1).at(0, GemHeight - 0.9f, 0),
+        Spot(FreezeRayColumn).facing(north));
     column.untouchable();
     for (int g = 1; g <= 3; ++g) {
         const Vec3 at = gem(g) - FreezeRayColumn;
         column
-            .place("FreezeRayGem" + std::to_string(g), prism(6, 0.9f, 1.8f, shining(theme().crystal)).at(0, -0.9f),
+            .place("FreezeRayGem" + std::to_string(g),
+                   prism(6, 0.7f, 1.6f, shining(theme().crystal)).at(0, -0.8f) +
+                       cone(8, 0.6f, 0.9f, 0.5f, Bronze).at(0, -1.3f),
                    Spot(at))
             .from({})
             .touch(0.4f);
@@ -147,13 +155,11 @@ void buildVolcano(Scene& scene) {
     Prop& pedestal2 =
         column.place("FreezeRayPedestal", block({3, 1.2f, 3}, theme().trim), Spot(0, GemHeight + 2.4f, 0));
     pedestal2.untouchable();
-    const Vec3 rayFrom = FreezeRayColumn + Vec3{0, GemHeight + 4, 0};
     Prop& laser = pedestal2.place(
         "FreezeRayLaser", props::emitter(1.2f),
         Spot(Vec3{0, 1.6f, 0}).lookingAt(column.local(Spot(Lava)).position - Vec3{0, GemHeight + 4, 0}));
     laser.untouchable();
     laser.place("FreezeRayBeam", props::laser(theme().crystal, 0.3f), {0, 0, 1}).castsNoShadow();
-    (void)rayFrom;
     scene.via("camVulcanoHutCinema", Lava + Vec3{30, 30, 50}, Lava);
 }
 
