@@ -42,8 +42,9 @@ Shape pickaxe() {
 /// A lump of ore: dark rock shot with rust, its veins glinting.
 Shape ore(int seed) {
     return roughened(prism(7, 2, 3.4f, theme().rock.shaded(0.8f)), {0.4f, 0.5f, 0.4f}, seed) +
-           box({0.5f, 0.5f, 0.2f}, shining(Rust), 0.05f).at(0.6f, 2, -1.7f) +
-           box({0.4f, 0.4f, 0.2f}, shining(Rust), 0.05f).at(-0.8f, 1.2f, -1.7f);
+           box({0.9f, 0.6f, 0.2f}, shining(Rust.shaded(1.4f)), 0.05f).at(0.6f, 2.2f, -1.8f) +
+           box({0.6f, 0.5f, 0.2f}, shining(Gold), 0.05f).at(-0.7f, 1.2f, -1.8f) +
+           box({0.5f, 0.7f, 0.2f}, shining(Rust.shaded(1.4f)), 0.05f).at(-0.2f, 2.9f, -1.7f);
 }
 
 /// A blank cube of pale stone, as the quarry gives them.
@@ -69,7 +70,7 @@ View& buildStart(Scene& scene) {
                                  props::pedestal(5, 1.6f) + box({2.2f, 1.2f, 1.2f}, theme().trim, 0.1f).at(0, 5.6f),
                                  Spot(Socket).seenFrom(socketView.eye()));
     pedestal.from(socketView).touch(0.3f);
-    pedestal.place("Teleport1KeyPlaced", teleportKey().shape.tilted(90), Spot(0, 5.6f, -1.9f))
+    pedestal.place("Teleport1KeyPlaced", teleportKey().shape.tilted(90), Spot(0, 5.6f, -1.3f))
         .slides({0, 0, 3})
         .untouchable();
     scene
@@ -125,8 +126,14 @@ View& buildFirstPlateau(Scene& scene) {
     View& quarry = scene.view("camQuarry", QuarryFace + Vec3{-38, 0, 0}, QuarryFace + Vec3{0, 5, 0});
     scene.via("QuarryZoom", 0, Ring1 + Vec3{14, View::EyeHeight, -16}, QuarryFace + Vec3{0, 5, 0});
     plateau.zoom("QuarryZoom", Plateau1 + Vec3{8, 0, -2});
-    scene.decorate(capped(layered(block({10, 24, 46}, theme().rock), 3, 125), Moss, -Infinity, 0.85f),
-                   Spot(QuarryFace + Vec3{6, 0, 0}));
+    // The face is cut in steps, its strata banded with the rust of the ore, its top grown over.
+    Shape face = capped(layered(block({10, 24, 46}, Granite.shaded(0.62f)), 3, 125), Moss, -Infinity, 0.85f);
+    for (int band = 0; band < 3; ++band)
+        face += box({0.4f, 0.8f, 46}, Rust.shaded(0.9f + 0.1f * float(band)), 0).at(-5.1f, 11 + 4.5f * float(band), 0);
+    face += block({6, 12, 30}, Granite.shaded(0.55f)).at(-6, 24, 4) + mossyRock(3, 1.4f).at(-8, 24, -14);
+    scene.decorate(face, Spot(QuarryFace + Vec3{6, 0, 0}));
+    scene.decorate(lantern(5), Spot(QuarryFace + Vec3{-6, 0, 13}));
+    scene.decorate(lantern(5), Spot(QuarryFace + Vec3{-6, 0, -13}));
     for (int i = 0; i < 6; ++i) {
         const Spot at =
             Spot(QuarryFace + Vec3{-1, float(i % 2) * 4.6f, (float(i) - 2.5f) * OrePitch}).seenFrom(quarry.eye());
@@ -144,7 +151,7 @@ View& buildFirstPlateau(Scene& scene) {
     scene.place("PickAxePickUp", pickaxe(), cart.moved(2.4f, 0.3f, -3.6f).tilted(90).rolled(-90))
         .item(L::itemKinds[L::Items::Pickaxe])
         .from(quarry)
-        .touch(0.3f);
+        .touchShape();
     // Two boulders fallen from the face; the pickaxe splits them, and the second hides the second note.
     const Spot fallen = Spot(QuarryFace + Vec3{-20, 0, -2.5f}).seenFrom(quarry.eye());
     scene.place("note2", props::note(), fallen.moved(3, 0.1f, -0.6f).tilted(88)).from(quarry);
@@ -157,7 +164,7 @@ View& buildFirstPlateau(Scene& scene) {
                fallen.moved(3, 0, 0))
         .from(quarry)
         .touch();
-    scene.place("rockNote2_2", mossyRock(4, 0.6f), fallen.moved(-3, 0, 2)).untouchable();
+    scene.place("rockNote2_2", mossyRock(4, 0.6f), fallen.moved(5, 0, 4)).untouchable();
     props::pot(scene, "Pot21", Spot(Plateau1 + Vec3{-18, 0, 2})).from(plateau);
     return plateau;
 }

@@ -44,7 +44,7 @@ Shape hallShape() {
     shape += wall(rightWidth, wallTop, 2).at(doorRight + rightWidth / 2, 0, -depth);
     shape += block({NoteDoorWidth, wallTop - NoteDoorHeight, 2}, theme().stone).at(NoteDoor.x, NoteDoorHeight, -depth);
     for (float side : {-1.0f, 1.0f}) shape += wall(depth, wallTop, 2).yawed(90).at(side * HallHalfWidth, 0, -depth / 2);
-    for (int p = 0; p < 6; ++p) shape += post(wallTop, 1.8f).at(-HallHalfWidth + 1 + float(p) * (width - 2) / 5, 0, -1);
+    for (int p = 0; p < 4; ++p) shape += post(wallTop, 1.8f).at(-HallHalfWidth + 1 + float(p) * (width - 2) / 3, 0, -1);
     shape += box({width + 2, 1.2f, depth + 2}, theme().trim, 0.1f).at(0, wallTop + 0.6f, -depth / 2);
     for (float side : {-1.0f, 1.0f}) {
         shape += block({width + 2, 1.4f, 0.6f}, theme().stone).at(0, wallTop + 1.2f, side < 0 ? 0.7f : -depth - 0.7f);
@@ -85,7 +85,7 @@ Shape hallDress() {
 
 /// One of the four signs over the note door: a code of nine on a dark plaque.
 Shape noteSign(const L::Code& code) {
-    return clues::plaque(codeFace(code, 1.1f, Gold));
+    return clues::plaque(codeFace(code, 1.5f, Gold));
 }
 
 /// The printer: a granite table with the nine buttons and the print button on its sloping panel on the left, and on
@@ -174,13 +174,13 @@ void buildNoteDoor(Scene& scene, View& hall) {
         .untouchable();
     for (int r = 0; r < 4; ++r)
         scene.decorate(noteSign(L::noteCodeCorrect[std::size_t(r)]),
-                       door.moved(-6.75f + 4.5f * float(r), NoteDoorHeight + 2.6f, -1.2f));
+                       door.moved(-9 + 6 * float(r), NoteDoorHeight + 3.2f, -1.2f));
     const Spot niche = door.moved(0, 0, 4.5f);
     Prop& ring = scene.place("TeleportNote1", teleportRing().scaled(SmallRing), niche.moved(0, -RingHeight, 0));
     ring.slides({0, RingHeight, 0}).untouchable();
     ring.attach("TeleportParticles6", {}, Spot(0, RingHeight * SmallRing, 0)).emit(shimmer(Gold));
     ring.place("TeleportNoteZoom", {}, Spot(0, RingHeight * SmallRing, 0)).from(hall).touch({6, 6, 1.5f});
-    scene.via("camTeleportNoteCinema", NoteDoor + Vec3{-4, View::EyeHeight, 14}, NoteDoor + Vec3{0, 5, 0});
+    scene.via("camTeleportNoteCinema", NoteDoor + Vec3{-3, View::EyeHeight, 26}, NoteDoor + Vec3{0, 7, 0});
     scene
         .place("Roundcube",
                box({2.4f, 2.4f, 2.4f}, theme().stone.shaded(1.1f), 0.5f) +
@@ -193,9 +193,9 @@ void buildNoteDoor(Scene& scene, View& hall) {
 
 void buildTemple1(Scene& scene, View& plateau1) {
     const Vec3 front{0, Floor, HallFront};
-    View& hall = scene.view("camTemple1", Vec3{0, Plateau1.y, HallFront + 14}, Vec3{0, Floor + 6, HallBack});
+    View& hall = scene.view("camTemple1", Vec3{0, Plateau1.y, HallFront + 22}, Vec3{0, Floor + 6, HallBack});
     scene.via("Temple1Zoom", 0, Plateau1 + Vec3{-4, View::EyeHeight, 26}, Vec3{0, Floor + 6, HallBack});
-    plateau1.zoom("Temple1Zoom", Vec3{0, Plateau1.y, HallFront + 16});
+    plateau1.zoom("Temple1Zoom", Vec3{0, Plateau1.y, HallFront + 26});
     Prop& temple = scene.place("Temple1", hallShape() + hallDress(), Spot(front));
     temple.untouchable();
     scene
@@ -230,8 +230,7 @@ void buildTemple1(Scene& scene, View& plateau1) {
     Prop& platform = scene.place("TelescopePlatform", block({6, 1, 6}, theme().stone) + post(6, 1.4f).at(0, 1), mount);
     platform.untouchable();
     platform.decorate(cylinderTube(), Spot(3.6f, 7.6f, 0).tilted(-4));
-    View& viewer =
-        scene.view("camTelescopeViewer", mount.moved(0, 0, -9).position + Vec3{0, 0, 0}, mount.moved(0, 7, 0).position);
+    View& viewer = platform.closeUp("camTelescopeViewer", {8, 8.4f}, Spot(0, 10.2f, -2.6f));
     roof.zoom("TelescopeViewerZoom", mount.moved(0, 0, -6).position);
     Prop& screen =
         platform.place("TelescopeViewer", plate(PictureSize.x + 0.8f, PictureSize.y + 0.8f, 0.3f, theme().trim, 0.05f),

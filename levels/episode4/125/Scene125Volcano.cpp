@@ -24,8 +24,9 @@ namespace {
 constexpr Vec3 Lava{0, Plateau5.y + 0.2f, Plateau5.z - 40};
 constexpr Vec2 LavaSize{110, 30};
 constexpr Vec3 PortalAt{0, Plateau5.y, Plateau5.z - 84}, KeyPedestal{-16, Plateau5.y, Plateau5.z - 74};
-constexpr Vec3 Hut{40, Plateau5.y, Plateau5.z - 8},
-    LeverStand{FreezeRayColumn.x + 6, Plateau5.y, FreezeRayColumn.z + 2};
+constexpr Vec3 Hut{FreezeRayColumn.x + 14, Plateau5.y, FreezeRayColumn.z - 10},
+    LeverStand{FreezeRayColumn.x - 5, Plateau5.y, FreezeRayColumn.z + 6},
+    HutEye{FreezeRayColumn.x - 8, Plateau5.y, FreezeRayColumn.z + 24};
 constexpr float LeverArm = 3.2f;
 /// Where the telescope's start looks from, in the world, and how far a unit of its pan carries it.
 constexpr float TelescopeX = 10;
@@ -69,8 +70,8 @@ View& buildPlateau(Scene& scene, int number) {
         .untouchable();
     const char* pot = number == 2 ? "Pot30" : number == 3 ? "Pot31" : "Pot32";
     props::pot(scene, pot, Spot(middle + Vec3{12, 0, ArrivalOffset - 10})).from(view);
-    scene.decorate(maple(number, 1.1f), Spot(middle + Vec3{30, 0, 10}));
-    scene.decorate(mossyRock(number + 3, 1.6f), Spot(middle + Vec3{-30, 0, 18}));
+    scene.decorate(maple(number, 1.1f), Spot(middle + Vec3{-6, 0, -TempleOffset - TempleDepth - 6}));
+    scene.decorate(mossyRock(number + 3, 1.6f), Spot(middle + Vec3{24, 0, ArrivalOffset + 10}));
     return view;
 }
 
@@ -87,9 +88,18 @@ void buildVolcano(Scene& scene) {
     props::pot(scene, "Pot41", Spot(arrival + Vec3{18, 0, -16})).from(plateau);
 
     // The lava field, glowing until the freeze ray crusts it over.
+    // Crusts of black rock afloat on the lava, and its steam.
+    for (int crust = 0; crust < 9; ++crust) {
+        const float x = -44 + 11 * float(crust), z = float((crust * 7) % 5 - 2) * 5;
+        scene.decorate(roughened(prism(7, 2.4f + float(crust % 3), 0.8f, theme().rock.shaded(0.55f)),
+                                 {0.5f, 0.2f, 0.5f}, crust + 40),
+                       Spot(Lava + Vec3{x, -0.2f, z}).yawed(float(crust) * 37));
+    }
+    scene.emit(effects::steam(8, Color::hex(0xd8b8a0)), Spot(Lava + Vec3{-20, 0, 2}));
+    scene.emit(effects::steam(8, Color::hex(0xd8b8a0)), Spot(Lava + Vec3{26, 0, -4}));
     scene.place("LavaPlane", box({LavaSize.x, 0.4f, LavaSize.y}, glow(Color::hex(0xff7020), 1.2f), 0), Spot(Lava))
         .untouchable();
-    View& edge = scene.view("camVulcano", Lava + Vec3{0, -0.2f, LavaSize.y / 2 + 8}, PortalAt + Vec3{0, 10, 0});
+    View& edge = scene.view("camVulcano", Lava + Vec3{0, -0.2f, LavaSize.y / 2 + 14}, PortalAt + Vec3{0, 6, 0});
     scene.via("VulcanoZoom", 0, arrival + Vec3{-4, View::EyeHeight, -14}, Lava);
     scene.via("VulcanoZoom", 1, Lava + Vec3{-6, View::EyeHeight, LavaSize.y / 2 + 18}, PortalAt + Vec3{0, 10, 0});
     plateau.zoom("VulcanoZoom", Lava + Vec3{-8, -0.2f, LavaSize.y / 2 + 10});
@@ -111,9 +121,9 @@ void buildVolcano(Scene& scene) {
         .touch();
 
     // The freeze ray's hut and column, on the plateau's east side, and the lever on its stand before them.
-    View& hutView = scene.view("camVulcanoHut", LeverStand + Vec3{-10, 0, 14}, LeverStand + Vec3{4, 6, -6});
+    View& hutView = scene.view("camVulcanoHut", HutEye, FreezeRayColumn + Vec3{2, 7, -4});
     const Vec3 hutPath[5] = {arrival + Vec3{6, 0, -8}, arrival + Vec3{16, 0, -18}, arrival + Vec3{24, 0, -28},
-                             LeverStand + Vec3{-14, 0, 26}, LeverStand + Vec3{-12, 0, 18}};
+                             HutEye + Vec3{-3, 0, 8}, HutEye + Vec3{-1, 0, 3}};
     for (int v = 0; v < 5; ++v)
         scene.via("VulcanoHutZoom", v, hutPath[v] + Vec3{0, View::EyeHeight, 0}, LeverStand + Vec3{0, 6, 0});
     plateau.zoom("VulcanoHutZoom", arrival + Vec3{3, 0, -28});
@@ -123,13 +133,21 @@ void buildVolcano(Scene& scene) {
     stand.untouchable();
     layLever(stand, "FreezeRayLever", hutView);
 
-    Prop& column = scene.place("FreezeRayColumn", block({5, GemHeight - 1.2f, 4}, theme().stone.shaded(0.9f)),
-                               Spot(FreezeRayColumn).facing(north));
+    // A granite pillar bound in bronze, its capital holding the three gems in cups, the ray's mount over them.
+    Prop& column = scene.place(
+        "FreezeRayColumn",
+        capped(taperedBlock({4.4f, GemHeight - 1.8f, 3.6f}, 0.8f, theme().stone.shaded(0.9f)), Moss, -Infinity, 0.9f) +
+            box({4.8f, 0.5f, 4}, Bronze, 0.05f).at(0, 2) +
+            block({8, 0.9f, 3.4f}, theme().trim).at(0, GemHeight - 1.8f) +
+            ringOf(box({0.5f, 0.9f, 0.5f}, Bronze, 0.05f).at(0, 0, 0), 1).at(0, GemHeight - 0.9f, 0),
+        Spot(FreezeRayColumn).facing(north));
     column.untouchable();
     for (int g = 1; g <= 3; ++g) {
         const Vec3 at = gem(g) - FreezeRayColumn;
         column
-            .place("FreezeRayGem" + std::to_string(g), prism(6, 0.9f, 1.8f, shining(theme().crystal)).at(0, -0.9f),
+            .place("FreezeRayGem" + std::to_string(g),
+                   prism(6, 0.7f, 1.6f, shining(theme().crystal)).at(0, -0.8f) +
+                       cone(8, 0.6f, 0.9f, 0.5f, Bronze).at(0, -1.3f),
                    Spot(at))
             .from({})
             .touch(0.4f);
@@ -137,13 +155,11 @@ void buildVolcano(Scene& scene) {
     Prop& pedestal2 =
         column.place("FreezeRayPedestal", block({3, 1.2f, 3}, theme().trim), Spot(0, GemHeight + 2.4f, 0));
     pedestal2.untouchable();
-    const Vec3 rayFrom = FreezeRayColumn + Vec3{0, GemHeight + 4, 0};
     Prop& laser = pedestal2.place(
         "FreezeRayLaser", props::emitter(1.2f),
         Spot(Vec3{0, 1.6f, 0}).lookingAt(column.local(Spot(Lava)).position - Vec3{0, GemHeight + 4, 0}));
     laser.untouchable();
     laser.place("FreezeRayBeam", props::laser(theme().crystal, 0.3f), {0, 0, 1}).castsNoShadow();
-    (void)rayFrom;
     scene.via("camVulcanoHutCinema", Lava + Vec3{30, 30, 50}, Lava);
 }
 
