@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "engine/platform/Loop.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawn.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "levels/episode3/57/Level57.h"
+#include "levels/episode4/125/Level125.h"
 #include "shell/menu/Menu.h"
 #include "tools/bench/Allocations.h"
 #include "tools/dev/Play.h"
@@ -271,6 +273,36 @@ void lensPictures(benchmark::State& state) {
     state.counters["pictures_per_frame"] = double(pictures) / double(std::max(frames, 1));
 }
 
+/// The telescope on the isles' first temple draws its picture with a camera of its own in every frame: every view of
+/// that level with the telescope's camera drawing, and with it stopped.
+void telescopePicture(benchmark::State& state) {
+    constexpr int Isles = 125;
+    Timings withPicture, withoutPicture;
+    openWindow();
+    Loop::reset();
+    for (auto _ : state)
+        forEachView(Isles, [&](const std::string& name) {
+            SceneObject* carrier = Level125::camTelescope ? Level125::camTelescope->gameObject.get() : nullptr;
+            engine::Camera* telescope = carrier ? carrier->get<engine::Camera>() : nullptr;
+            if (!telescope) return;
+            for (int frame = 0; frame < 3; ++frame) {
+                Loop::step();
+                withPicture.add(milliseconds(draw), name);
+                telescope->setEnabled(false);
+                Loop::step();
+                withoutPicture.add(milliseconds(draw), name);
+                telescope->setEnabled(true);
+            }
+        });
+    if (withPicture.all.empty()) {
+        state.SkipWithError("the isles' telescope has no camera");
+        return;
+    }
+    withPicture.report(state);
+    state.counters["without_picture_median_ms"] = withoutPicture.median();
+    state.counters["without_picture_worst_ms"] = withoutPicture.all.back().first;
+}
+
 void memory(benchmark::State& state) {
     const std::span<const int> levels = levelsWithScene();
     const auto visitLevels = [&](std::size_t count) {
@@ -339,6 +371,7 @@ void once(benchmark::internal::Benchmark* measure) {
 BENCHMARK(memory)->Apply(once);
 BENCHMARK(drawnFrame)->Apply(once);
 BENCHMARK(lensPictures)->Apply(once);
+BENCHMARK(telescopePicture)->Apply(once);
 BENCHMARK(levelLoad)->Apply(once);
 BENCHMARK(logicStep)->Apply(once);
 BENCHMARK(walkthroughs)->Apply(once);
