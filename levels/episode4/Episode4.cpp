@@ -16,6 +16,7 @@
 #include "levels/episode4/122/Level122.h"
 #include "levels/episode4/123/Level123.h"
 #include "levels/episode4/124/Level124.h"
+#include "levels/episode4/125/Level125.h"
 #include "levels/episode4/126/Level126.h"
 #include "levels/episode4/127/Level127.h"
 #include "levels/episode4/128/Level128.h"
@@ -48,6 +49,7 @@ void registerEpisode4() {
         levelRow<Level119>(119, 0),
         levelRow<Level131>(131, 1),
         levelRow<Level123>(123),
+        levelRow<Level125>(125, 1),
         // The islands' end, after their last place.
         levelRow<Level132>(132),
         // The court of pots, behind the stone step of the menu's portal.

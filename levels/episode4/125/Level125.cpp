@@ -105,6 +105,8 @@ void Level125::initState() {
     telescopeViewerX = telescopeViewerY = 0;
     temple2current1 = temple2current2 = temple2current3 = {};
     squareSwap1 = squareSwap2 = squareSwapCamera = nullptr;
+    // The exchange's two places are saved with it, so a fresh start must not keep those of the last play.
+    squareSwapDestPos1 = squareSwapDestPos2 = {};
     squareSwapTime = 0;
     for (std::size_t i = 0; i < temple3current1.size(); ++i) temple3current1[i] = int(i);
     for (std::size_t i = 0; i < temple3current2.size(); ++i) temple3current2[i] = temple3current3[i] = int(i);
