@@ -223,6 +223,14 @@ void buildLake(Scene& scene, const std::map<std::string, Vec3>& map) {
         scene.decorate(episode2::canopyTree(int(at.x) & 7).scaled(1.5f), Spot(at.x, Water - 6, at.z));
 }
 
+/// Two chevrons one after the other, pointing up the wall: the way a handle is thrown.
+Shape chevronPair() {
+    Shape shape;
+    for (float y : {0.0f, 1.1f})
+        shape += stroke({{-0.9f, y - 0.8f}, {0, y}, {0.9f, y - 0.8f}}, 0.32f, 0.06f, episode2::Jade);
+    return shape;
+}
+
 /// The boat: a narrow hull of dark planks with a mast and a furled sail, its bow at its frame's back, for it sails
 /// stern first as the builders' boats did; at the stern the helm's lever and its wheel.
 View& buildShip(Scene& scene, const std::map<std::string, Vec3>& map) {
@@ -254,8 +262,15 @@ View& buildShip(Scene& scene, const std::map<std::string, Vec3>& map) {
     Prop& leverPivot = ship.place("leverParent", {}, Spot(-1.5f, 2.6f, 3.2f).yawed(180));
     leverPivot.untouchable();
     constexpr float Arm = 2.2f;
-    Prop& lever =
-        leverPivot.place("lever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)), Spot().tilted(-76));
+    // The lever's head is a bar across it, taken in the fist and pushed or pulled, unlike the wheel's round.
+    const Shape grip = rod({-0.55f, 0, 0}, {0.55f, 0, 0}, 0.24f, Accent, 8) + ball(0.32f, Accent).at(-0.55f, 0) +
+                       ball(0.32f, Accent).at(0.55f, 0);
+    Prop& lever = leverPivot.place("lever", Model(props::leverArm(Arm) + grip.at(0, Arm)), Spot().tilted(-76));
+    // On the deck under the lever's sweep, chevrons of jade point the two ways it is thrown: away towards the bow to
+    // sail on, and back towards the helmsman to sail back.
+    const Shape twoChevrons = chevronPair().scaled(0.5f);
+    ship.decorate(twoChevrons.tilted(90).yawed(180).at(-1.5f, 1.32f, -0.4f) +
+                  twoChevrons.tilted(90).at(-1.5f, 1.32f, 5.4f));
     // Touched where it is seen, so that its touch reaches over nothing of the wheel beside it.
     lever.touchShape();
     // Halfway, the lever leans back towards the helmsman's eye, so that its grip runs up the screen as it is pushed.
@@ -345,7 +360,16 @@ Prop& snapLever(Place& on, std::string_view name, const Spot& pivot, float arm, 
         .touchShape()
         .touch({2, arm + 1.8f, 1.4f}, {0, arm / 2 - 0.2f, 0});
     // At rest the arm points to the left of its pivot, and the grip sweeps down from there.
-    if (face) on.decorate(props::swingGroove(arm, 270 - swing, 270), Spot(pivot.position.x, pivot.position.y, *face));
+    if (!face) return lever;
+    on.decorate(props::swingGroove(arm, 270 - swing, 270), Spot(pivot.position.x, pivot.position.y, *face));
+    // Jade chevrons inside the groove point the way down that the grip is pulled.
+    for (float share : {0.35f, 0.75f}) {
+        const float angle = 270 - swing * share;
+        const Vec2 at = polar(arm, angle);
+        on.decorate(
+            stroke({{-0.42f, -0.3f}, {0, 0.14f}, {0.42f, -0.3f}}, 0.18f, 0.05f, episode2::Jade).rolled(angle - 90),
+            Spot(pivot.position.x + at.x, pivot.position.y + at.y, *face - 0.04f));
+    }
     return lever;
 }
 
@@ -406,10 +430,17 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
                        ring(2.1f, 2.3f, 0.3f, episode2::Bronze, 14).tilted(90).at(0, 4);
     for (int k = 0; k < 5; ++k) {
         const Spot at = front.moved(-10 + 5.0f * float(k), 0, 21);
-        Prop& barrel = scene.place(barrels[k].body, Model(body), at);
+        // The barrel that keeps a gem wears the gems' jade hexagon on its front, as the lighthouse door's settings do.
+        const Shape gemMark = plate(polygon(6, 0.85f), 0.12f, episode2::Jade, 0.03f) +
+                              ring(0.85f, 1.1f, 0.1f, episode2::Bronze, 6).at(0, 0, 0.02f);
+        Prop& barrel = scene.place(barrels[k].body, Model(k == 0 ? body + gemMark.at(0, 2.9f, -2.2f) : body), at);
         barrel.untouchable();
         View& close = barrel.closeUp(barrels[k].camera, {7, 6}, Spot(0, 5, 0).tilted(50));
-        Prop& lid = barrel.place(barrels[k].cover, Model(disc(1.85f, 0.4f, Accent, 14).tilted(90)), Spot(0, 5.2f, 0));
+        // Chevrons on the lid point the way it slides off, back over the barrel's top.
+        Prop& lid = barrel.place(barrels[k].cover,
+                                 Model(disc(1.85f, 0.4f, Accent, 14).tilted(90) +
+                                       chevronPair().scaled(0.55f).tilted(90).at(0, 0.42f, -0.3f)),
+                                 Spot(0, 5.2f, 0));
         lid.from(close);
         // The lid slides back off the barrel's top, up the screen as the barrel is seen.
         const Vec3 back = normalized(Vec3{0, 0.64f, 0.77f});
@@ -716,7 +747,7 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     helm.zoomArea("islandInsideZoom", landing.moved(0, 3, 2), {12, 6, 10});
 
     // The covered pit beside the way, its lid worked by the snap handle on its rim.
-    const Spot pit = landing.moved(-1, 0, 15);
+    const Spot pit = landing.moved(3, 0, 14);
     scene.decorate(ring(2.4f, 3.2f, 0.6f, theme().trim, 14).tilted(90).at(0, 0.3f), pit);
     Prop& cover = scene.place("lastIslandCover", Model(disc(2.5f, 0.5f, theme().stone.shaded(1.1f), 14).tilted(90)),
                               pit.moved(0, 0.6f));
@@ -759,6 +790,8 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
         .glides({0, 17.4f, 0})
         .untouchable();
     View& enter = scene.view("camLighthouseEnter", door.moved(0, 0, -24).position, door.moved(0, 12).position);
+    // The pit's handle stands in plain sight before the lighthouse door, and is pulled from there as well.
+    scene["lastIslandCoverHandle"].alsoFrom(enter);
     helm.zoomArea("lighthouseEnterZoom", door.moved(0, 9, -1), {10, 18, 3}).alsoFrom(shore);
     // The three settings over the door, each a ring that takes a gem, and the gems once set.
     const char* placements[] = {"gem1Placement", "gem2Placement", "gem3Placement"};
@@ -766,7 +799,14 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     for (int k = 0; k < 3; ++k) {
         const Spot at = door.moved(-4 + 4.0f * float(k), 20.5f, -2.6f);
         scene.decorate(ring(0.9f, 1.4f, 0.4f, episode2::Bronze, 12), at.moved(0, 0, 0.15f));
-        scene.place(placements[k], Model(disc(0.85f, 0.2f, Accent, 12)), at).touch(0.6f).from(enter);
+        // Each setting is cut to the gems' own hexagon, so that it reads as waiting for one.
+        scene
+            .place(placements[k],
+                   Model(plate(polygon(6, 0.95f), 0.2f, Accent, 0.04f) +
+                         plate(polygon(6, 0.6f), 0.04f, theme().panel, 0).at(0, 0, -0.2f)),
+                   at)
+            .touch(0.6f)
+            .from(enter);
     }
     scene.place("empGem3", {}, door.moved(4, 20.5f, -3)).untouchable();
     for (int k = 0; k < 3; ++k)
