@@ -751,11 +751,11 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     scene.decorate(ring(2.4f, 3.2f, 0.6f, theme().trim, 14).tilted(90).at(0, 0.3f), pit);
     Prop& cover = scene.place("lastIslandCover", Model(disc(2.5f, 0.5f, theme().stone.shaded(1.1f), 14).tilted(90)),
                               pit.moved(0, 0.6f));
-    // The lid slides away over the rim, with its handle on it.
-    cover.glides({0, 0, 5.5f}).untouchable();
+    // The lid slides away over the rim, clear of the lighthouse door, with its handle on it.
+    cover.glides({-4.9f, 0, 0.8f}).untouchable();
     // The handle stands on a post over the lid's rim, high enough that its arm falls clear of the pit.
-    cover.decorate(prism(6, 0.35f, 6.5f, theme().trim, 0.05f), Spot(3, 0, -2.6f));
-    snapLever(cover, "lastIslandCoverHandle", Spot(3, 6.5f, -2.6f), 5.5f, shore);
+    cover.decorate(prism(6, 0.35f, 6.5f, theme().trim, 0.05f), Spot(3, 0, 2.6f));
+    snapLever(cover, "lastIslandCoverHandle", Spot(3, 6.5f, 2.6f), 5.5f, shore);
     View& inPit = scene.view("camislandInsidePlatoKey", pit.moved(0, 0, -7).position, pit.moved(0, -1, 0).position);
     shore.zoomArea("islandPlatoInsideZoom", pit.moved(0, 1, 0), {6, 3, 6});
     scene.place("gem2", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), pit.moved(0, -0.6f))
