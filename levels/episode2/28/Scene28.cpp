@@ -23,6 +23,8 @@ using namespace solids;
 
 constexpr float Water = -1.2f, IslandTop = 1.6f, ShoreZ = 12;
 constexpr float CogRadius = 1.05f, MarkRadius = 0.3f;
+/// From barrel to barrel along the barrel temple's back wall.
+constexpr float BarrelSpacing = 4.5f;
 
 /// The ring's stakes in the boat's order round it, and the four cuts as the logic numbers them.
 constexpr std::string_view RingStakes[] = {"wp0", "wp2",  "wp3",  "wp4",  "wp5",  "wp5patch", "wp6",  "wp7", "wp8",
@@ -416,7 +418,11 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
     scene.via("camTempleEnter", front.moved(0, 12, -16).position, front.moved(0, 4, 10).position);
 
     // Inside, the barrels stand along the back wall, each with its stone lid.
-    View& inside = scene.view("camIslandBarrelsTemple", front.moved(0, 0, 6).position, front.moved(0, 3, 26).position);
+    // The room's view stands just inside the doorway, so that all five barrels are seen together.
+    View& inside =
+        scene.view("camIslandBarrelsTemple", front.moved(0, 0, 0.5f).position, front.moved(0, 3, 26).position);
+    // Where the barrels stand along the back wall, from the left.
+    const auto barrelAt = [&](int k) { return front.moved(BarrelSpacing * (float(k) - 2), 0, 21); };
     struct Barrel {
         const char *body, *cover, *zoom, *camera;
     };
@@ -429,7 +435,7 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
                        ring(2.1f, 2.3f, 0.3f, episode2::Bronze, 14).tilted(90).at(0, 1.2f) +
                        ring(2.1f, 2.3f, 0.3f, episode2::Bronze, 14).tilted(90).at(0, 4);
     for (int k = 0; k < 5; ++k) {
-        const Spot at = front.moved(-10 + 5.0f * float(k), 0, 21);
+        const Spot at = barrelAt(k);
         // The barrel that keeps a gem wears the gems' jade hexagon on its front, as the lighthouse door's settings do.
         const Shape gemMark = plate(polygon(6, 0.85f), 0.12f, episode2::Jade, 0.03f) +
                               ring(0.85f, 1.1f, 0.1f, episode2::Bronze, 6).at(0, 0, 0.02f);
@@ -448,12 +454,12 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
         inside.zoomArea(barrels[k].zoom, at.moved(0, 3, 0), {4.6f, 6, 4.6f});
     }
     // Touched where it is seen, so that the closed lid over it answers for itself.
-    scene.place("gem1", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), front.moved(-10, 4.2f, 21))
+    scene.place("gem1", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), barrelAt(0).moved(0, 4.2f))
         .touchShape()
         .item(Level28::itemKinds[Level28::Items::Gem1]);
     scene["gem1"].from(scene.destination("islandBarrelsBarrels2Zoom"));
     // The note lies under the fourth barrel's lid, its rod below the lid's top, so the closed barrel keeps it hidden.
-    scene.place("note1", props::note(), front.moved(5, 5.2f, 21).tilted(90))
+    scene.place("note1", props::note(), barrelAt(3).moved(0, 5.2f).tilted(90))
         .from(scene.destination("islandBarrelsBarrels5Zoom"));
     props::pot(scene, "pot8", front.moved(-12, 0, 4)).from(inside);
     props::pot(scene, "pot39", landing.moved(5, 0, 24)).from(shore);

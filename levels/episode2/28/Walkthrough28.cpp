@@ -129,6 +129,12 @@ struct Walkthrough28 : Level28 {
         player.quest(Quest::GetKey1);
         player.back();
         player.tap(insideBarrelsZoom, islandBarrelsBarrels2Zoom);
+        player.clue({.question = "Five barrels stand along the back wall of the barrel temple. Which of them keeps a "
+                                 "gem?",
+                     .puzzle = camIslandBarrelBarrel,
+                     .shownIn = {camIslandBarrelsTemple},
+                     .answer = "the first from the left, the one that wears a jade hexagon on its front, the shape of "
+                               "the gems"});
         player.slide(barrelCover1, 1);
         player.waitUntil([] { return wasStamped(barrelCover1); }, "the first barrel is open");
         player.tap(gem1);
