@@ -339,6 +339,10 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
     button.from(board);
     button.slides({0, -std::min(button.fingerTravel(1, {}, Vec3::down), 2.4f), 0}).touch(0.5f);
     scene.via("camIntroButtonAction", Vec3{14, 10, -8}, Vec3{-2, 2, dock.z});
+    // The letter about the boards lies on a stone at the board's foot, taken from the board itself, which must be
+    // solved before the boat can be boarded.
+    scene.decorate(block({3, 2.2f, 2.4f}, theme().stone), console.moved(3.8f, 0, -4.4f));
+    scene.place("note3", props::note(), console.moved(3.8f, 2.4f, -4.6f).tilted(60)).from(board);
     start.zoom("wheelShipLeftZoom");
 
     props::pot(scene, "pot1", Spot(-1, 0, 2)).from(start);
@@ -888,8 +892,6 @@ void buildLevelScene<28>() {
     buildLastIsland(scene, helm, map);
     buildRest(scene, start);
     scene.place("note2", props::note(), Spot(-9.5f, 1.2f, ShoreZ + 20).yawed(-90)).from(scene.destination("startZoom"));
-    scene.place("note3", props::note(), Spot(3, 1.6f, -6).facing(10).tilted(60)).from(start);
-    scene.decorate(block({3, 1.4f, 2.4f}, theme().stone), Spot(3, 0, -5.6f).yawed(10));
     scene.unseen({"handle",
                   "hint",
                   "Cylinder",

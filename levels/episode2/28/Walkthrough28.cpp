@@ -100,9 +100,6 @@ struct Walkthrough28 : Level28 {
     }
 
     static void play(Player& player) {
-        player.aside();
-        player.tap(note3);
-
         player.quest(Quest::SolveRotationPuzzle2);
         player.tap(wheelShipLeftZoom);
         boardClue(player, 1, camRotPuzz2, {camRotPuzz2});
@@ -113,6 +110,7 @@ struct Walkthrough28 : Level28 {
         player.settle();
 
         player.aside();
+        player.tap(note3);
         player.back();
         player.tap(startZoom, note2);
 
