@@ -312,7 +312,9 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
     Prop& gangway = scene.place("drawbridge", {}, Spot(-4, 0.2f, JettyEnd).facing(east));
     gangway.decorate(box({0.8f, 2, 3}, theme().wood.shaded(1.3f), 0.05f).at(0, 1));
     gangway.swings(-90, Vec3::back).untouchable();
-    boarding.zoomArea("insideShipZoom", Spot(dock.x, 2.5f, dock.z), {6, 5, 12});
+    // The way aboard is over the jetty's end and the gangway onto the boat's side; from the helm, while the boat lies
+    // at the jetty, the same touch steps back off onto the jetty.
+    boarding.zoomArea("insideShipZoom", Spot(-5.2f, 0.6f, JettyEnd - 1.8f), {8.6f, 1.2f, 6.4f});
 
     // The first board stands on the shore beside the way, with the button that its stones keep.
     const Spot console = Spot(12, 0, 6).yawed(-28);
@@ -863,6 +865,7 @@ void buildLevelScene<28>() {
     buildLake(scene, map);
     View& helm = buildShip(scene, map);
     View& start = buildShore(scene, map);
+    scene["insideShipZoom"].alsoFrom(helm);
     buildBarrelIsland(scene, helm, map);
     buildKeyTemple(scene, helm, map);
     buildMainDoor(scene, helm, map);

@@ -112,7 +112,11 @@ struct Walkthrough28 : Level28 {
         player.aside();
         player.tap(note3);
         player.back();
-        player.tap(startZoom, note2);
+        // Aboard, the jetty beside the boat leads back onto it while the boat lies there.
+        player.tap(startZoom, insideShipZoom);
+        player.tap(insideShipZoom);
+        player.expect(CameraControls::getCurrentCamera() == camShipEnter, "the helm steps back onto the jetty");
+        player.tap(note2);
 
         player.quest(Quest::SolveRotationPuzzle1);
         player.tap(insideShipZoom);
