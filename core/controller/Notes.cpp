@@ -161,7 +161,8 @@ void CameraControls::takeNote(Element* note) {
         // A note just found shows how many of the level's notes are found now, as the menu counts them: its own
         // number in that place would read "3/3" for the third note found first, as if the level's notes were all in.
         const int all = notesOfLevel(noteId);
-        const int found = std::popcount(unsigned(entryOfLevel(PlayerSave::current->notesCollected)) & ((1u << all) - 1));
+        const int found =
+            std::popcount(unsigned(entryOfLevel(PlayerSave::current->notesCollected)) & ((1u << all) - 1));
         InGameUI::note->count->text = std::to_string(found) + '/' + std::to_string(all);
         InGameUI::noteOpen();
     }
