@@ -571,6 +571,36 @@ TEST_F(Level28Test, FromTheHelmOnlyWhatLiesNearTheBoatIsReached) {
     EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camIslandBarrels);
 }
 
+TEST_F(Level28Test, ATappedHelmLeverGivesAndSpringsBackWithoutSettingTheBoatOff) {
+    start(28);
+    standAt(Level::camInsideShip);
+    const Vec3 moored = at(Level::empShip);
+    tap(Level::lever);
+    EXPECT_GT(Level::lever->current, 0.5f) << "it gives towards the bow";
+    EXPECT_LE(Level::lever->current, 0.6f) << "short of sailing";
+    wait(1);
+    EXPECT_EQ(Level::lever->current, 0.5f);
+    EXPECT_EQ(at(Level::empShip), moored);
+    EXPECT_EQ(Level::lastSwitch, -1) << "no throw was made";
+    EXPECT_EQ(Level::currentStandardWPIndex, 0);
+}
+
+TEST_F(Level28Test, AnEmptyGemSettingGlowsUpUnderATouchWithNoGemInHand) {
+    start(28);
+    tap(Level::gem2Placement);
+    EXPECT_GT(Level::gem2Placement->current, 0.5f);
+    EXPECT_EQ(Level::gem1Placement->current, 0);
+    wait(1);
+    EXPECT_EQ(Level::gem2Placement->current, 0) << "and dims again";
+    EXPECT_FALSE(Level::gem2Placed->visible);
+
+    CameraControls::takeItem(Level::gem1, Items::Gem1, true, false);
+    choose(Items::Gem1);
+    tap(Level::gem2Placement);
+    EXPECT_TRUE(Level::gem2Placed->visible);
+    EXPECT_EQ(Level::gem2Placement->current, 0) << "a gem goes in without the glow";
+}
+
 TEST_F(Level28Test, ABoatRestoredAtTheHelmStillCannotBeLeftBackwards) {
     start(28);
     standAt(Level::camShipEnter);
@@ -587,6 +617,14 @@ TEST_F(Level28Test, ABoatRestoredAtTheHelmStillCannotBeLeftBackwards) {
     step(3);
     ASSERT_EQ(CameraControls::getCurrentCamera(), Level::camInsideShip);
     EXPECT_EQ(CameraControls::cameraStackLockIndex, locked);
+    tapBack();
+    settle();
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camInsideShip);
+
+    // While the boat lies at the jetty, the jetty is stepped onto again, and going back from there leads aboard.
+    tap(Level::insideShipZoom);
+    settle();
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camShipEnter);
     tapBack();
     settle();
     EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camInsideShip);

@@ -34,6 +34,10 @@ constexpr int LongestBranch = 11;
 constexpr float TappedLidLift = 0.25f;
 /// How far a snap lever dips when it is only tapped: enough to be seen to go down, far short of snapping over.
 constexpr float TappedLeverDip = 0.25f;
+/// How far the helm's lever gives towards the bow when it is only tapped: short of where the boat sets off.
+constexpr float TappedHelmNudge = 0.09f;
+/// How fast an empty gem setting that was tapped dims again, in its glow a second.
+constexpr float SettingDimming = 2;
 
 } // namespace
 
@@ -187,6 +191,9 @@ void Level28::init() {
     currentContextIndex = 0;
     lastFrameCamera = nullptr;
 
+    // The gem settings glow while their value is up, after a touch with no gem in hand.
+    for (Element* placement : {gem1Placement, gem2Placement, gem3Placement}) placement->animateMaterialTo = 2;
+
     for (Element* light : lighthouseLightList) light->repeatMode = RepeatMode::Repeat;
     for (Element* light : lighthouseLightSmallList) {
         light->repeatMode = RepeatMode::Repeat;
@@ -221,6 +228,8 @@ void Level28::initSounds() {
     slide({letsgo2, letsgo2_1, letsgo2_2}, AudioLib::stoneCaseSlide, 0.25f);
     slide(barrelCoverList, AudioLib::stoneCaseSlide, 0.6f);
     slide({keyInsideBoxLid, portalkeyLid}, AudioLib::stoneCaseSlide);
+    // An empty gem setting clicks as it glows up under a touch.
+    slide({gem1Placement, gem2Placement, gem3Placement}, AudioLib::stoneClickLong, 0.5f);
     slide({introButton, lever, keyDoorLever, lastIslandCoverHandle, hiddenIslandLever}, AudioLib::stoneSlide);
     slide({drawbridge, doorMain1, doorMain2, doorMain3, door1, door1Side, door2, door2Left, door2Right},
           AudioLib::stonePillarWaterLoop);
@@ -359,6 +368,14 @@ void Level28::onTap() {
     for (Element* handle : {keyDoorLever, hiddenIslandLever, lastIslandCoverHandle})
         if (handle->focused && handle->usable && !wasStamped(handle) && handle->current < TappedLeverDip)
             stateSet(handle, TappedLeverDip);
+    // The helm's lever, only tapped, gives a little towards the bow and springs back, so that it is seen to be thrown
+    // and not pressed; it stops short of setting the boat off.
+    if (lever->focused && lever->current == 0.5f) stateSet(lever, 0.5f + TappedHelmNudge);
+    // An empty gem setting over the lighthouse door glows up when it is touched with no gem in hand: it waits for one.
+    if (!usingItem(Items::Gem1) && !usingItem(Items::Gem2) && !usingItem(Items::Gem3))
+        for (auto [placement, placed] : {std::pair{gem1Placement, gem1Placed}, std::pair{gem2Placement, gem2Placed},
+                                         std::pair{gem3Placement, gem3Placed}})
+            if (placement->focused && !placed->visible) stateSet(placement, 1);
     if (insideBarrelsZoom->focused && wasStamped(doorTempleSecond))
         CameraControls::pushCamera(camIslandBarrelsTemple, nullptr, 1, false, false, NaN);
 
@@ -436,6 +453,8 @@ void Level28::onUpdate() {
         lighthouseInsideZoom->visible = true;
     }
     portalEnding.update();
+    for (Element* placement : {gem1Placement, gem2Placement, gem3Placement})
+        stateTowards(placement, 0, SettingDimming, true, false);
     for (std::size_t i = 0; i < lighthouseLightList.size(); ++i) {
         stateOffset(lighthouseLightList[i], LevelTime::deltaTime * 0.1f, true);
         stateOffset(lighthouseLightSmallList[i], LevelTime::deltaTime * 0.1f, true);

@@ -23,6 +23,8 @@ using namespace solids;
 
 constexpr float Water = -1.2f, IslandTop = 1.6f, ShoreZ = 12;
 constexpr float CogRadius = 1.05f, MarkRadius = 0.3f;
+/// From barrel to barrel along the barrel temple's back wall.
+constexpr float BarrelSpacing = 4.5f;
 
 /// The ring's stakes in the boat's order round it, and the four cuts as the logic numbers them.
 constexpr std::string_view RingStakes[] = {"wp0", "wp2",  "wp3",  "wp4",  "wp5",  "wp5patch", "wp6",  "wp7", "wp8",
@@ -223,6 +225,14 @@ void buildLake(Scene& scene, const std::map<std::string, Vec3>& map) {
         scene.decorate(episode2::canopyTree(int(at.x) & 7).scaled(1.5f), Spot(at.x, Water - 6, at.z));
 }
 
+/// Two chevrons one after the other, pointing up the wall: the way a handle is thrown.
+Shape chevronPair() {
+    Shape shape;
+    for (float y : {0.0f, 1.1f})
+        shape += stroke({{-0.9f, y - 0.8f}, {0, y}, {0.9f, y - 0.8f}}, 0.32f, 0.06f, episode2::Jade);
+    return shape;
+}
+
 /// The boat: a narrow hull of dark planks with a mast and a furled sail, its bow at its frame's back, for it sails
 /// stern first as the builders' boats did; at the stern the helm's lever and its wheel.
 View& buildShip(Scene& scene, const std::map<std::string, Vec3>& map) {
@@ -254,8 +264,15 @@ View& buildShip(Scene& scene, const std::map<std::string, Vec3>& map) {
     Prop& leverPivot = ship.place("leverParent", {}, Spot(-1.5f, 2.6f, 3.2f).yawed(180));
     leverPivot.untouchable();
     constexpr float Arm = 2.2f;
-    Prop& lever =
-        leverPivot.place("lever", Model(props::leverArm(Arm) + props::leverGrip().at(0, Arm)), Spot().tilted(-76));
+    // The lever's head is a bar across it, taken in the fist and pushed or pulled, unlike the wheel's round.
+    const Shape grip = rod({-0.55f, 0, 0}, {0.55f, 0, 0}, 0.24f, Accent, 8) + ball(0.32f, Accent).at(-0.55f, 0) +
+                       ball(0.32f, Accent).at(0.55f, 0);
+    Prop& lever = leverPivot.place("lever", Model(props::leverArm(Arm) + grip.at(0, Arm)), Spot().tilted(-76));
+    // On the deck under the lever's sweep, chevrons of jade point the two ways it is thrown: away towards the bow to
+    // sail on, and back towards the helmsman to sail back.
+    const Shape twoChevrons = chevronPair().scaled(0.5f);
+    ship.decorate(twoChevrons.tilted(90).yawed(180).at(-1.5f, 1.32f, -0.4f) +
+                  twoChevrons.tilted(90).at(-1.5f, 1.32f, 5.4f));
     // Touched where it is seen, so that its touch reaches over nothing of the wheel beside it.
     lever.touchShape();
     // Halfway, the lever leans back towards the helmsman's eye, so that its grip runs up the screen as it is pushed.
@@ -295,7 +312,9 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
     Prop& gangway = scene.place("drawbridge", {}, Spot(-4, 0.2f, JettyEnd).facing(east));
     gangway.decorate(box({0.8f, 2, 3}, theme().wood.shaded(1.3f), 0.05f).at(0, 1));
     gangway.swings(-90, Vec3::back).untouchable();
-    boarding.zoomArea("insideShipZoom", Spot(dock.x, 2.5f, dock.z), {6, 5, 12});
+    // The way aboard is over the jetty's end and the gangway onto the boat's side; from the helm, while the boat lies
+    // at the jetty, the same touch steps back off onto the jetty.
+    boarding.zoomArea("insideShipZoom", Spot(-5.2f, 0.6f, JettyEnd - 1.8f), {8.6f, 1.2f, 6.4f});
 
     // The first board stands on the shore beside the way, with the button that its stones keep.
     const Spot console = Spot(12, 0, 6).yawed(-28);
@@ -322,6 +341,10 @@ View& buildShore(Scene& scene, const std::map<std::string, Vec3>& map) {
     button.from(board);
     button.slides({0, -std::min(button.fingerTravel(1, {}, Vec3::down), 2.4f), 0}).touch(0.5f);
     scene.via("camIntroButtonAction", Vec3{14, 10, -8}, Vec3{-2, 2, dock.z});
+    // The letter about the boards lies on a stone at the board's foot, taken from the board itself, which must be
+    // solved before the boat can be boarded.
+    scene.decorate(block({3, 2.2f, 2.4f}, theme().stone), console.moved(3.8f, 0, -4.4f));
+    scene.place("note3", props::note(), console.moved(3.8f, 2.4f, -4.6f).tilted(60)).from(board);
     start.zoom("wheelShipLeftZoom");
 
     props::pot(scene, "pot1", Spot(-1, 0, 2)).from(start);
@@ -345,7 +368,16 @@ Prop& snapLever(Place& on, std::string_view name, const Spot& pivot, float arm, 
         .touchShape()
         .touch({2, arm + 1.8f, 1.4f}, {0, arm / 2 - 0.2f, 0});
     // At rest the arm points to the left of its pivot, and the grip sweeps down from there.
-    if (face) on.decorate(props::swingGroove(arm, 270 - swing, 270), Spot(pivot.position.x, pivot.position.y, *face));
+    if (!face) return lever;
+    on.decorate(props::swingGroove(arm, 270 - swing, 270), Spot(pivot.position.x, pivot.position.y, *face));
+    // Jade chevrons inside the groove point the way down that the grip is pulled.
+    for (float share : {0.35f, 0.75f}) {
+        const float angle = 270 - swing * share;
+        const Vec2 at = polar(arm, angle);
+        on.decorate(
+            stroke({{-0.42f, -0.3f}, {0, 0.14f}, {0.42f, -0.3f}}, 0.18f, 0.05f, episode2::Jade).rolled(angle - 90),
+            Spot(pivot.position.x + at.x, pivot.position.y + at.y, *face - 0.04f));
+    }
     return lever;
 }
 
@@ -392,7 +424,11 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
     scene.via("camTempleEnter", front.moved(0, 12, -16).position, front.moved(0, 4, 10).position);
 
     // Inside, the barrels stand along the back wall, each with its stone lid.
-    View& inside = scene.view("camIslandBarrelsTemple", front.moved(0, 0, 6).position, front.moved(0, 3, 26).position);
+    // The room's view stands just inside the doorway, so that all five barrels are seen together.
+    View& inside =
+        scene.view("camIslandBarrelsTemple", front.moved(0, 0, 0.5f).position, front.moved(0, 3, 26).position);
+    // Where the barrels stand along the back wall, from the left.
+    const auto barrelAt = [&](int k) { return front.moved(BarrelSpacing * (float(k) - 2), 0, 21); };
     struct Barrel {
         const char *body, *cover, *zoom, *camera;
     };
@@ -405,11 +441,18 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
                        ring(2.1f, 2.3f, 0.3f, episode2::Bronze, 14).tilted(90).at(0, 1.2f) +
                        ring(2.1f, 2.3f, 0.3f, episode2::Bronze, 14).tilted(90).at(0, 4);
     for (int k = 0; k < 5; ++k) {
-        const Spot at = front.moved(-10 + 5.0f * float(k), 0, 21);
-        Prop& barrel = scene.place(barrels[k].body, Model(body), at);
+        const Spot at = barrelAt(k);
+        // The barrel that keeps a gem wears the gems' jade hexagon on its front, as the lighthouse door's settings do.
+        const Shape gemMark = plate(polygon(6, 0.85f), 0.12f, episode2::Jade, 0.03f) +
+                              ring(0.85f, 1.1f, 0.1f, episode2::Bronze, 6).at(0, 0, 0.02f);
+        Prop& barrel = scene.place(barrels[k].body, Model(k == 0 ? body + gemMark.at(0, 2.9f, -2.2f) : body), at);
         barrel.untouchable();
         View& close = barrel.closeUp(barrels[k].camera, {7, 6}, Spot(0, 5, 0).tilted(50));
-        Prop& lid = barrel.place(barrels[k].cover, Model(disc(1.85f, 0.4f, Accent, 14).tilted(90)), Spot(0, 5.2f, 0));
+        // Chevrons on the lid point the way it slides off, back over the barrel's top.
+        Prop& lid = barrel.place(barrels[k].cover,
+                                 Model(disc(1.85f, 0.4f, Accent, 14).tilted(90) +
+                                       chevronPair().scaled(0.55f).tilted(90).at(0, 0.42f, -0.3f)),
+                                 Spot(0, 5.2f, 0));
         lid.from(close);
         // The lid slides back off the barrel's top, up the screen as the barrel is seen.
         const Vec3 back = normalized(Vec3{0, 0.64f, 0.77f});
@@ -417,12 +460,12 @@ void buildBarrelIsland(Scene& scene, View& helm, const std::map<std::string, Vec
         inside.zoomArea(barrels[k].zoom, at.moved(0, 3, 0), {4.6f, 6, 4.6f});
     }
     // Touched where it is seen, so that the closed lid over it answers for itself.
-    scene.place("gem1", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), front.moved(-10, 4.2f, 21))
+    scene.place("gem1", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), barrelAt(0).moved(0, 4.2f))
         .touchShape()
         .item(Level28::itemKinds[Level28::Items::Gem1]);
     scene["gem1"].from(scene.destination("islandBarrelsBarrels2Zoom"));
     // The note lies under the fourth barrel's lid, its rod below the lid's top, so the closed barrel keeps it hidden.
-    scene.place("note1", props::note(), front.moved(5, 5.2f, 21).tilted(90))
+    scene.place("note1", props::note(), barrelAt(3).moved(0, 5.2f).tilted(90))
         .from(scene.destination("islandBarrelsBarrels5Zoom"));
     props::pot(scene, "pot8", front.moved(-12, 0, 4)).from(inside);
     props::pot(scene, "pot39", landing.moved(5, 0, 24)).from(shore);
@@ -716,15 +759,15 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     helm.zoomArea("islandInsideZoom", landing.moved(0, 3, 2), {12, 6, 10});
 
     // The covered pit beside the way, its lid worked by the snap handle on its rim.
-    const Spot pit = landing.moved(-1, 0, 15);
+    const Spot pit = landing.moved(3, 0, 14);
     scene.decorate(ring(2.4f, 3.2f, 0.6f, theme().trim, 14).tilted(90).at(0, 0.3f), pit);
     Prop& cover = scene.place("lastIslandCover", Model(disc(2.5f, 0.5f, theme().stone.shaded(1.1f), 14).tilted(90)),
                               pit.moved(0, 0.6f));
-    // The lid slides away over the rim, with its handle on it.
-    cover.glides({0, 0, 5.5f}).untouchable();
+    // The lid slides away over the rim, clear of the lighthouse door, with its handle on it.
+    cover.glides({-4.9f, 0, 0.8f}).untouchable();
     // The handle stands on a post over the lid's rim, high enough that its arm falls clear of the pit.
-    cover.decorate(prism(6, 0.35f, 6.5f, theme().trim, 0.05f), Spot(3, 0, -2.6f));
-    snapLever(cover, "lastIslandCoverHandle", Spot(3, 6.5f, -2.6f), 5.5f, shore);
+    cover.decorate(prism(6, 0.35f, 6.5f, theme().trim, 0.05f), Spot(3, 0, 2.6f));
+    snapLever(cover, "lastIslandCoverHandle", Spot(3, 6.5f, 2.6f), 5.5f, shore);
     View& inPit = scene.view("camislandInsidePlatoKey", pit.moved(0, 0, -7).position, pit.moved(0, -1, 0).position);
     shore.zoomArea("islandPlatoInsideZoom", pit.moved(0, 1, 0), {6, 3, 6});
     scene.place("gem2", Model(prism(6, 0.8f, 1.2f, episode2::Jade, 0.1f)), pit.moved(0, -0.6f))
@@ -759,6 +802,8 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
         .glides({0, 17.4f, 0})
         .untouchable();
     View& enter = scene.view("camLighthouseEnter", door.moved(0, 0, -24).position, door.moved(0, 12).position);
+    // The pit's handle stands in plain sight before the lighthouse door, and is pulled from there as well.
+    scene["lastIslandCoverHandle"].alsoFrom(enter);
     helm.zoomArea("lighthouseEnterZoom", door.moved(0, 9, -1), {10, 18, 3}).alsoFrom(shore);
     // The three settings over the door, each a ring that takes a gem, and the gems once set.
     const char* placements[] = {"gem1Placement", "gem2Placement", "gem3Placement"};
@@ -766,7 +811,14 @@ void buildLastIsland(Scene& scene, View& helm, const std::map<std::string, Vec3>
     for (int k = 0; k < 3; ++k) {
         const Spot at = door.moved(-4 + 4.0f * float(k), 20.5f, -2.6f);
         scene.decorate(ring(0.9f, 1.4f, 0.4f, episode2::Bronze, 12), at.moved(0, 0, 0.15f));
-        scene.place(placements[k], Model(disc(0.85f, 0.2f, Accent, 12)), at).touch(0.6f).from(enter);
+        // Each setting is cut to the gems' own hexagon, so that it reads as waiting for one.
+        scene
+            .place(placements[k],
+                   Model(plate(polygon(6, 0.95f), 0.2f, Accent, 0.04f) +
+                         plate(polygon(6, 0.6f), 0.04f, theme().panel, 0).at(0, 0, -0.2f)),
+                   at)
+            .touch(0.6f)
+            .from(enter);
     }
     scene.place("empGem3", {}, door.moved(4, 20.5f, -3)).untouchable();
     for (int k = 0; k < 3; ++k)
@@ -813,6 +865,7 @@ void buildLevelScene<28>() {
     buildLake(scene, map);
     View& helm = buildShip(scene, map);
     View& start = buildShore(scene, map);
+    scene["insideShipZoom"].alsoFrom(helm);
     buildBarrelIsland(scene, helm, map);
     buildKeyTemple(scene, helm, map);
     buildMainDoor(scene, helm, map);
@@ -842,8 +895,6 @@ void buildLevelScene<28>() {
     buildLastIsland(scene, helm, map);
     buildRest(scene, start);
     scene.place("note2", props::note(), Spot(-9.5f, 1.2f, ShoreZ + 20).yawed(-90)).from(scene.destination("startZoom"));
-    scene.place("note3", props::note(), Spot(3, 1.6f, -6).facing(10).tilted(60)).from(start);
-    scene.decorate(block({3, 1.4f, 2.4f}, theme().stone), Spot(3, 0, -5.6f).yawed(10));
     scene.unseen({"handle",
                   "hint",
                   "Cylinder",

@@ -100,9 +100,6 @@ struct Walkthrough28 : Level28 {
     }
 
     static void play(Player& player) {
-        player.aside();
-        player.tap(note3);
-
         player.quest(Quest::SolveRotationPuzzle2);
         player.tap(wheelShipLeftZoom);
         boardClue(player, 1, camRotPuzz2, {camRotPuzz2});
@@ -113,8 +110,13 @@ struct Walkthrough28 : Level28 {
         player.settle();
 
         player.aside();
+        player.tap(note3);
         player.back();
-        player.tap(startZoom, note2);
+        // Aboard, the jetty beside the boat leads back onto it while the boat lies there.
+        player.tap(startZoom, insideShipZoom);
+        player.tap(insideShipZoom);
+        player.expect(CameraControls::getCurrentCamera() == camShipEnter, "the helm steps back onto the jetty");
+        player.tap(note2);
 
         player.quest(Quest::SolveRotationPuzzle1);
         player.tap(insideShipZoom);
@@ -129,6 +131,12 @@ struct Walkthrough28 : Level28 {
         player.quest(Quest::GetKey1);
         player.back();
         player.tap(insideBarrelsZoom, islandBarrelsBarrels2Zoom);
+        player.clue({.question = "Five barrels stand along the back wall of the barrel temple. Which of them keeps a "
+                                 "gem?",
+                     .puzzle = camIslandBarrelBarrel,
+                     .shownIn = {camIslandBarrelsTemple},
+                     .answer = "the first from the left, the one that wears a jade hexagon on its front, the shape of "
+                               "the gems"});
         player.slide(barrelCover1, 1);
         player.waitUntil([] { return wasStamped(barrelCover1); }, "the first barrel is open");
         player.tap(gem1);
