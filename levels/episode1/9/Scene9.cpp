@@ -1,9 +1,11 @@
 #include "levels/episode1/9/Level9.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 
 #include <algorithm>
+#include <cmath>
 
 // The stone stack: at dusk in a quarry of the valley, a walled yard with a box of tiles, a door of three locks and a
 // lever yard; behind the keyhole door, a court where a stack of drums rises beside a carriage of buttons, two ring
@@ -184,19 +186,22 @@ void buildBox(Scene& scene, View& start) {
         .item(Level9::itemKinds[Level9::Items::DoorKey])
         .untouchable()
         .touchUpright({3, 3, 1.2f});
-    // The note lies in the tray, touched on its sheet and a fingertip round it, short of the open flap's foot.
+    // The note lies in the tray, touched on its sheet and a fingertip round it.
     scene.place("note3", props::note(), at.moved(2.2f, 1.4f, 0).tilted(80))
         .from(inside)
         .untouchable()
         .touchUpright({2.6f, 3.1f, 0.5f});
-    // The flap stands up short of the box's back wall, touched where it is drawn, so that open it leaves the note
-    // below its foot the note's touches. It is the lid of a small tray, and a padlock on its front says that it is held
+    // The flap is touched where it is drawn, so that open it leaves the note the note's touches. It is the lid of a
+    // small tray, and a padlock on its front says that it is held
     // shut until something else frees it; the lid's front edge comes down to the tray's floor, so that the note is not
     // seen until it opens.
     Prop& flap = scene.place(
         "flap", block({3.6f, 0.5f, 4}, theme().trim) + block({3.6f, 1.1f, 0.3f}, theme().trim).at(0, -1.1f, -1.85f),
         at.moved(2.2f, 1.9f, 0));
-    flap.swings(85, Vec3::right, {0, 0, 2}).from(inside).touchShape();
+    // It lifts off the tray and slides aside over the empty half of the box, and leaves the wheels on the back wall in
+    // view: swung up, it would stand before them.
+    const Spot shut = at.moved(2.2f, 1.9f, 0);
+    flap.follows({{0, shut}, {0.3f, shut.moved(0, 1.3f, 0)}, {1, shut.moved(-4, 1.3f, 0)}}).from(inside).touchShape();
     flap.decorate(glyphs::padlock(Glaze).scaled(1.1f).at(0, 0.25f, -2.05f));
     scene.decorate(block({0.3f, 1.1f, 4}, theme().trim).at(-1.95f, 0, 0).withMirror(), at.moved(2.2f, 0.8f, 0));
     const Shape rings = wheelSettings(Level9::flapRingPattern);
@@ -282,6 +287,23 @@ void buildLeverYard(Scene& scene, View& hints) {
 std::string buttonName(int band, int column) {
     if (band == 4) return numbered("dummyButton", column + 1);
     return numbered("button", band <= 3 ? 3 * band + column + 1 : 3 * (band - 5) + column + 16);
+}
+
+/// Over each button a dial of four stops whose hand stands as the button's drum stands, a quarter for each turn, so
+/// that the drum's turn reads beside the button that turns it.
+void drumDial(Prop& carriage, const std::string& button, const Spot& at) {
+    const int number = std::stoi(button.substr(6));
+    const int drum = int(std::ranges::find(Level9::buttonMonoliths, number) - Level9::buttonMonoliths.begin());
+    const Shape face = disc(0.62f, 0.08f, theme().stone, 16);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Prop& dial = carriage.attach(button + "Dial" + std::to_string(quarter),
+                                     face + clues::dial(4, float(quarter)).scaled(1.1f).at(0, 0, -0.1f), at);
+        showWhile(dial, [drum, quarter] {
+            const Element* turning = Level9::monolithRotations[std::size_t(drum)];
+            if (!turning) return quarter == 0;
+            return int(std::floor(turning->current * 4 + 0.5f)) % 4 == quarter;
+        });
+    }
 }
 
 /// The court behind the keyhole door: the stack and its carriage on the right, the ring stones and the locks' sign on
@@ -394,11 +416,13 @@ View& buildCourt(Scene& scene) {
         carriage.decorate(bandMark(band).scaled(1.2f).at(-3.6f, y + 2.4f, -2.1f) +
                           box({8.8f, 0.6f, 4.2f}, theme().trim, 0.1f).at(0, Band * float(row), 0));
         for (int column = 0; column < 3; ++column) {
-            Model button = props::button(0.8f, glyphs::arrow(theme().ink).scaled(0.8f));
-            Prop& knob =
-                carriage.place(buttonName(band, column), std::move(button), Spot(2.4f * float(column - 1), y, -2.2f));
+            // The knob's own sign reads the same however it turns: what it has done shows on the dial over it.
+            Model button = props::button(0.8f, glyphs::dot(theme().ink).scaled(0.5f));
+            const Spot at{2.4f * float(column - 1), y, -2.2f};
+            Prop& knob = carriage.place(buttonName(band, column), std::move(button), at);
             knob.swings(180, towardsViewer).from(*floors[0]);
             for (int k = 1; k < Level9::Slots - 1; ++k) knob.alsoFrom(*floors[k]);
+            if (band != 4) drumDial(carriage, buttonName(band, column), at.moved(0, 1.7f, 0.15f));
         }
     }
     // The second note stands on a peg at the front of the carriage's roof, upright, so that whoever reaches the top
@@ -443,7 +467,7 @@ void buildStackSign(Scene& scene, View& inner) {
     Shape buttons = mark.at(-1.1f, 0);
     for (int column = 0; column < 3; ++column)
         buttons += disc(0.45f, 0.1f, theme().stone, 16).at(1.05f * float(column), 0) +
-                   glyphs::arrow(theme().trim).scaled(0.5f).at(1.05f * float(column), 0, -0.12f);
+                   glyphs::dot(theme().trim).scaled(0.3f).at(1.05f * float(column), 0, -0.12f);
     buttons += bar.at(2.1f, -0.75f);
     Shape drums;
     for (int column = 0; column < 3; ++column) drums += drum(column == 2).at(1.3f * float(column - 1), 0);
