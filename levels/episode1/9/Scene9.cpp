@@ -289,6 +289,12 @@ std::string buttonName(int band, int column) {
     return numbered("button", band <= 3 ? 3 * band + column + 1 : 3 * (band - 5) + column + 16);
 }
 
+/// A padlock that blinks where a tapped button can turn nothing: its drum is pinned by a stick, chained, or fixed.
+void refusedSign(Prop& carriage, const std::string& button, const Spot& at, std::function<bool()> refused) {
+    flashWhen(carriage.attach(button + "Refused", glyphs::padlock(Glaze).scaled(0.9f), at.moved(0, 0, -0.2f)),
+              std::move(refused));
+}
+
 /// Over each button a dial of four stops whose hand stands as the button's drum stands, a quarter for each turn, so
 /// that the drum's turn reads beside the button that turns it.
 void drumDial(Prop& carriage, const std::string& button, const Spot& at) {
@@ -304,6 +310,10 @@ void drumDial(Prop& carriage, const std::string& button, const Spot& at) {
             return int(std::floor(turning->current * 4 + 0.5f)) % 4 == quarter;
         });
     }
+    refusedSign(carriage, button, at, [number, drum, tapped = tappedOn(Level9::monolithButtons[std::size_t(drum)])] {
+        return tapped() && (drum == Level9::DeadButton ||
+                            std::ranges::count(Level9::monolithRotationsWithPlacedSticks, number) > 0);
+    });
 }
 
 /// The court behind the keyhole door: the stack and its carriage on the right, the ring stones and the locks' sign on
@@ -424,6 +434,11 @@ View& buildCourt(Scene& scene) {
             for (int k = 1; k < Level9::Slots - 1; ++k) knob.alsoFrom(*floors[k]);
             if (band != 4) drumDial(carriage, buttonName(band, column), at.moved(0, 1.7f, 0.15f));
         }
+        if (band == 4)
+            for (int column = 0; column < 3; ++column)
+                refusedSign(carriage, buttonName(band, column), Spot(2.4f * float(column - 1), y + 1.7f, -2.1f),
+                            tappedOn(*std::array{&Level9::dummyButton1, &Level9::dummyButton2,
+                                                 &Level9::dummyButton3}[std::size_t(column)]));
     }
     // The second note stands on a peg at the front of the carriage's roof, upright, so that whoever reaches the top
     // of the stack while the carriage stands one step down, as the last climb leaves it, sees it at eye level.
