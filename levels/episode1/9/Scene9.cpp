@@ -77,8 +77,8 @@ Shape wheelSettings(std::span<const float> settings) {
     return wheels;
 }
 
-/// The two ring stones in small, side by side as they stand in the court, each with its small and big wheel and the
-/// notch carved over it, and every wheel's mark where the settings put it.
+/// The two ring stones in small, side by side as they stand in the court, each with its small and big wheel, its studs
+/// and the notch carved over it, and every wheel's mark where the settings put it.
 Shape ringStones(std::span<const float> settings) {
     Shape stones;
     for (int stone = 0; stone < 2; ++stone) {
@@ -87,6 +87,12 @@ Shape ringStones(std::span<const float> settings) {
         for (int which = 0; which < 2; ++which) {
             const float radius = which == 0 ? 0.8f : 1.1f, x = middle + (which == 0 ? -1.2f : 1.0f), y = -0.35f;
             const Vec2 mark = polar(radius - 0.3f, 360 * settings[std::size_t(stone * 2 + which)]);
+            // Every wheel wears its eight studs, as the stones' own wheels do, the mark among them.
+            for (int stud = 1; stud < 8; ++stud) {
+                const Vec2 at =
+                    polar(radius - 0.3f, 360 * settings[std::size_t(stone * 2 + which)] + 45.0f * float(stud));
+                stones += glyphs::dot(theme().ink).scaled(0.16f).at(x + at.x, y + at.y, -0.2f);
+            }
             stones += disc(radius, 0.1f, theme().stone, 24).at(x, y, -0.1f) +
                       glyphs::diamond(Glaze).scaled(0.4f).at(x + mark.x, y + mark.y, -0.25f) +
                       glyphs::triangle(theme().stone).rolled(180).scaled(0.4f).at(x, y + radius + 0.4f, -0.12f);
