@@ -363,11 +363,16 @@ View& buildCourt(Scene& scene) {
     const auto drumShape = [](int band, std::optional<float> socketTurn) {
         Shape drum = prism(12, DrumRadius, Band - 0.8f, theme().stone) +
                      ring(DrumRadius - 0.1f, DrumRadius + 0.25f, 0.8f, theme().trim, 12).laidFlat().at(0, Band - 2.6f);
-        drum += bandMark(band).scaled(1.1f).at(0, Band - 2.2f, -DrumRadius - 0.3f);
         if (socketTurn) {
-            // Turned by the drum's own turn, the socket faces the landing at the slot's turn.
+            // Turned by the drum's own turn, the socket faces the landing at the slot's turn, and the band's mark
+            // stands over it, as the stack's sign draws it: the drum that takes a stick is the one whose mark has a
+            // socket under it.
             const Spot face = Spot(0, Band / 2 - 0.4f, 0).yawed(-360 * *socketTurn).moved(0, 0, -DrumRadius);
             drum += box({2.2f, 2.2f, 1}, theme().panel, 0.1f).at(face);
+            drum += bandMark(band).scaled(1.1f).at(
+                Spot(0, Band - 2.2f, 0).yawed(-360 * *socketTurn).moved(0, 0, -DrumRadius - 0.3f));
+        } else {
+            drum += bandMark(band).scaled(1.1f).at(0, Band - 2.2f, -DrumRadius - 0.3f);
         }
         return drum;
     };
