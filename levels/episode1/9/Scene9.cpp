@@ -1,9 +1,11 @@
 #include "levels/episode1/9/Level9.h"
 #include "scenery/Ambience.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode1.h"
 
 #include <algorithm>
+#include <cmath>
 
 // The stone stack: at dusk in a quarry of the valley, a walled yard with a box of tiles, a door of three locks and a
 // lever yard; behind the keyhole door, a court where a stack of drums rises beside a carriage of buttons, two ring
@@ -75,8 +77,8 @@ Shape wheelSettings(std::span<const float> settings) {
     return wheels;
 }
 
-/// The two ring stones in small, side by side as they stand in the court, each with its small and big wheel and the
-/// notch carved over it, and every wheel's mark where the settings put it.
+/// The two ring stones in small, side by side as they stand in the court, each with its small and big wheel, its studs
+/// and the notch carved over it, and every wheel's mark where the settings put it.
 Shape ringStones(std::span<const float> settings) {
     Shape stones;
     for (int stone = 0; stone < 2; ++stone) {
@@ -85,6 +87,12 @@ Shape ringStones(std::span<const float> settings) {
         for (int which = 0; which < 2; ++which) {
             const float radius = which == 0 ? 0.8f : 1.1f, x = middle + (which == 0 ? -1.2f : 1.0f), y = -0.35f;
             const Vec2 mark = polar(radius - 0.3f, 360 * settings[std::size_t(stone * 2 + which)]);
+            // Every wheel wears its eight studs, as the stones' own wheels do, the mark among them.
+            for (int stud = 1; stud < 8; ++stud) {
+                const Vec2 at =
+                    polar(radius - 0.3f, 360 * settings[std::size_t(stone * 2 + which)] + 45.0f * float(stud));
+                stones += glyphs::dot(theme().ink).scaled(0.16f).at(x + at.x, y + at.y, -0.2f);
+            }
             stones += disc(radius, 0.1f, theme().stone, 24).at(x, y, -0.1f) +
                       glyphs::diamond(Glaze).scaled(0.4f).at(x + mark.x, y + mark.y, -0.25f) +
                       glyphs::triangle(theme().stone).rolled(180).scaled(0.4f).at(x, y + radius + 0.4f, -0.12f);
@@ -184,19 +192,22 @@ void buildBox(Scene& scene, View& start) {
         .item(Level9::itemKinds[Level9::Items::DoorKey])
         .untouchable()
         .touchUpright({3, 3, 1.2f});
-    // The note lies in the tray, touched on its sheet and a fingertip round it, short of the open flap's foot.
+    // The note lies in the tray, touched on its sheet and a fingertip round it.
     scene.place("note3", props::note(), at.moved(2.2f, 1.4f, 0).tilted(80))
         .from(inside)
         .untouchable()
         .touchUpright({2.6f, 3.1f, 0.5f});
-    // The flap stands up short of the box's back wall, touched where it is drawn, so that open it leaves the note
-    // below its foot the note's touches. It is the lid of a small tray, and a padlock on its front says that it is held
+    // The flap is touched where it is drawn, so that open it leaves the note the note's touches. It is the lid of a
+    // small tray, and a padlock on its front says that it is held
     // shut until something else frees it; the lid's front edge comes down to the tray's floor, so that the note is not
     // seen until it opens.
     Prop& flap = scene.place(
         "flap", block({3.6f, 0.5f, 4}, theme().trim) + block({3.6f, 1.1f, 0.3f}, theme().trim).at(0, -1.1f, -1.85f),
         at.moved(2.2f, 1.9f, 0));
-    flap.swings(85, Vec3::right, {0, 0, 2}).from(inside).touchShape();
+    // It lifts off the tray and slides aside over the empty half of the box, and leaves the wheels on the back wall in
+    // view: swung up, it would stand before them.
+    const Spot shut = at.moved(2.2f, 1.9f, 0);
+    flap.follows({{0, shut}, {0.3f, shut.moved(0, 1.3f, 0)}, {1, shut.moved(-4, 1.3f, 0)}}).from(inside).touchShape();
     flap.decorate(glyphs::padlock(Glaze).scaled(1.1f).at(0, 0.25f, -2.05f));
     scene.decorate(block({0.3f, 1.1f, 4}, theme().trim).at(-1.95f, 0, 0).withMirror(), at.moved(2.2f, 0.8f, 0));
     const Shape rings = wheelSettings(Level9::flapRingPattern);
@@ -284,6 +295,33 @@ std::string buttonName(int band, int column) {
     return numbered("button", band <= 3 ? 3 * band + column + 1 : 3 * (band - 5) + column + 16);
 }
 
+/// A padlock that blinks where a tapped button can turn nothing: its drum is pinned by a stick, chained, or fixed.
+void refusedSign(Prop& carriage, const std::string& button, const Spot& at, std::function<bool()> refused) {
+    flashWhen(carriage.attach(button + "Refused", glyphs::padlock(Glaze).scaled(0.9f), at.moved(0, 0, -0.2f)),
+              std::move(refused));
+}
+
+/// Over each button a dial of four stops whose hand stands as the button's drum stands, a quarter for each turn, so
+/// that the drum's turn reads beside the button that turns it.
+void drumDial(Prop& carriage, const std::string& button, const Spot& at) {
+    const int number = std::stoi(button.substr(6));
+    const int drum = int(std::ranges::find(Level9::buttonMonoliths, number) - Level9::buttonMonoliths.begin());
+    const Shape face = disc(0.62f, 0.08f, theme().stone, 16);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Prop& dial = carriage.attach(button + "Dial" + std::to_string(quarter),
+                                     face + clues::dial(4, float(quarter)).scaled(1.1f).at(0, 0, -0.1f), at);
+        showWhile(dial, [drum, quarter] {
+            const Element* turning = Level9::monolithRotations[std::size_t(drum)];
+            if (!turning) return quarter == 0;
+            return int(std::floor(turning->current * 4 + 0.5f)) % 4 == quarter;
+        });
+    }
+    refusedSign(carriage, button, at, [number, drum, tapped = tappedOn(Level9::monolithButtons[std::size_t(drum)])] {
+        return tapped() && (drum == Level9::DeadButton ||
+                            std::ranges::count(Level9::monolithRotationsWithPlacedSticks, number) > 0);
+    });
+}
+
 /// The court behind the keyhole door: the stack and its carriage on the right, the ring stones and the locks' sign on
 /// the left, and ahead the stair to the main door.
 View& buildCourt(Scene& scene) {
@@ -325,11 +363,16 @@ View& buildCourt(Scene& scene) {
     const auto drumShape = [](int band, std::optional<float> socketTurn) {
         Shape drum = prism(12, DrumRadius, Band - 0.8f, theme().stone) +
                      ring(DrumRadius - 0.1f, DrumRadius + 0.25f, 0.8f, theme().trim, 12).laidFlat().at(0, Band - 2.6f);
-        drum += bandMark(band).scaled(1.1f).at(0, Band - 2.2f, -DrumRadius - 0.3f);
         if (socketTurn) {
-            // Turned by the drum's own turn, the socket faces the landing at the slot's turn.
+            // Turned by the drum's own turn, the socket faces the landing at the slot's turn, and the band's mark
+            // stands over it, as the stack's sign draws it: the drum that takes a stick is the one whose mark has a
+            // socket under it.
             const Spot face = Spot(0, Band / 2 - 0.4f, 0).yawed(-360 * *socketTurn).moved(0, 0, -DrumRadius);
             drum += box({2.2f, 2.2f, 1}, theme().panel, 0.1f).at(face);
+            drum += bandMark(band).scaled(1.1f).at(
+                Spot(0, Band - 2.2f, 0).yawed(-360 * *socketTurn).moved(0, 0, -DrumRadius - 0.3f));
+        } else {
+            drum += bandMark(band).scaled(1.1f).at(0, Band - 2.2f, -DrumRadius - 0.3f);
         }
         return drum;
     };
@@ -394,12 +437,19 @@ View& buildCourt(Scene& scene) {
         carriage.decorate(bandMark(band).scaled(1.2f).at(-3.6f, y + 2.4f, -2.1f) +
                           box({8.8f, 0.6f, 4.2f}, theme().trim, 0.1f).at(0, Band * float(row), 0));
         for (int column = 0; column < 3; ++column) {
-            Model button = props::button(0.8f, glyphs::arrow(theme().ink).scaled(0.8f));
-            Prop& knob =
-                carriage.place(buttonName(band, column), std::move(button), Spot(2.4f * float(column - 1), y, -2.2f));
+            // The knob's own sign reads the same however it turns: what it has done shows on the dial over it.
+            Model button = props::button(0.8f, glyphs::dot(theme().ink).scaled(0.5f));
+            const Spot at{2.4f * float(column - 1), y, -2.2f};
+            Prop& knob = carriage.place(buttonName(band, column), std::move(button), at);
             knob.swings(180, towardsViewer).from(*floors[0]);
             for (int k = 1; k < Level9::Slots - 1; ++k) knob.alsoFrom(*floors[k]);
+            if (band != 4) drumDial(carriage, buttonName(band, column), at.moved(0, 1.7f, 0.15f));
         }
+        if (band == 4)
+            for (int column = 0; column < 3; ++column)
+                refusedSign(carriage, buttonName(band, column), Spot(2.4f * float(column - 1), y + 1.7f, -2.1f),
+                            tappedOn(*std::array{&Level9::dummyButton1, &Level9::dummyButton2,
+                                                 &Level9::dummyButton3}[std::size_t(column)]));
     }
     // The second note stands on a peg at the front of the carriage's roof, upright, so that whoever reaches the top
     // of the stack while the carriage stands one step down, as the last climb leaves it, sees it at eye level.
@@ -443,7 +493,7 @@ void buildStackSign(Scene& scene, View& inner) {
     Shape buttons = mark.at(-1.1f, 0);
     for (int column = 0; column < 3; ++column)
         buttons += disc(0.45f, 0.1f, theme().stone, 16).at(1.05f * float(column), 0) +
-                   glyphs::arrow(theme().trim).scaled(0.5f).at(1.05f * float(column), 0, -0.12f);
+                   glyphs::dot(theme().trim).scaled(0.3f).at(1.05f * float(column), 0, -0.12f);
     buttons += bar.at(2.1f, -0.75f);
     Shape drums;
     for (int column = 0; column < 3; ++column) drums += drum(column == 2).at(1.3f * float(column - 1), 0);

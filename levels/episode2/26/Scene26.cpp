@@ -28,6 +28,10 @@ constexpr float CellPitch = 1.15f, CellSize = 0.95f, CellRise = 0.45f;
 constexpr float FloorRing = 7;
 /// The light ring hangs this high over the hall's floor, with its window this far out from its axis.
 constexpr float RingHeight = 17, RingWindow = 5.3f;
+/// How steeply the casket's close-up looks down at its figures and lid.
+constexpr float CasketLook = 25;
+/// The roof's door opens on a passage this high over the ladder hall's floor, and sinks into the landing under it.
+constexpr float PassageSill = 9, PassageWidth = 8, PassageHeight = 8;
 
 /// The raised figure of a layout, as the 49 flags of its cells.
 std::vector<int> figure(std::span<const int> cells) {
@@ -209,8 +213,9 @@ View& buildSideDoor(Scene& scene, View& start, float side, std::string_view suff
     View& view = scene.view("camDoor" + std::string(suffix), {x - side * 4, 0.85f, -20}, {x - side * 4.5f, 6, 0});
     start.zoom("door" + std::string(suffix) + "Zoom");
     Prop& frame = scene.place("empDoor" + std::string(suffix), {}, {x, 0.85f, 1.6f}).untouchable();
+    // The door sinks into its footing, as the great door does: raised, it would stand up over the chamber's roof.
     frame.place("door" + std::string(suffix), props::door(SideDoorWidth, SideDoorHeight), {})
-        .glides({0, SideDoorHeight + 0.5f, 0})
+        .glides({0, -SideDoorHeight - 1, 0})
         .untouchable();
     pumps(scene, "empPumps" + std::string(side < 0 ? "1" : "2"), Spot(x - side * 9, 0.85f, -4), view, mins, maxes,
           "pumpButton" + left, "pumpSlider" + left);
@@ -341,9 +346,11 @@ void buildLightHall(Scene& scene, View& middle) {
     // The pedestal and its lid; the key rises with the lid.
     scene.decorate(props::pedestal(3.2f, 1.8f), centre.moved(0, 0.85f, 0));
     Prop& lidFrame = scene.place("empGateKeyLid", {}, centre.moved(0, 4.1f, 0)).untouchable();
+    // The lid rises on a stem that it draws up out of the pedestal, behind the key that hangs under it.
     Prop& lid = lidFrame.place("gateKeyLid",
                                prism(8, 1.6f, 0.5f, theme().trim, 0.1f) +
-                                   ring(0.9f, 1.4f, 0.1f, episode2::Jade, 16).tilted(90).at(0, 0.55f),
+                                   ring(0.9f, 1.4f, 0.1f, episode2::Jade, 16).tilted(90).at(0, 0.55f) +
+                                   prism(8, 0.4f, 3.05f, theme().stone, 0.05f).at(0, -3, 0.65f),
                                {});
     lid.glides({0, 3, 0}).untouchable();
     lid.place("item_portalKey", props::portalKey(), {0, -0.6f, 0})
@@ -434,7 +441,9 @@ void buildCasket(Scene& scene, View& middle) {
     face.decorate(plate(9, 5.4f, 0.3f, theme().panel, 0.2f) +
                   figurePlaque(Level::correctIndicesSecret1, 0.45f).at(-2.2f, 0, -0.2f) +
                   figurePlaque(Level::correctIndicesSecret2, 0.45f).at(2.2f, 0, -0.2f));
-    View& view = face.closeUp("camInsideHintLeft", {10, 10}, {0, -2.5f, 0});
+    // Seen from above, the close-up shows the lid on the casket's top as well as the figures, and the lid sliding
+    // aside.
+    View& view = face.closeUp("camInsideHintLeft", {10, 10}, Spot(0, -2.5f, 0).tilted(CasketLook));
     middle.zoom("insideHintLeft");
     // The stone lid slides aside along the casket's rim and bares the note.
     Prop& lid = scene.place("note3Lid", {}, alcove.moved(0, 4.9f, 0));
@@ -499,13 +508,39 @@ View& buildHall(Scene& scene, View& front, const View*& innerBoard) {
     return middle;
 }
 
+/// The ladder hall's back wall, with the opening of the passage to the roof over a landing into which its door sinks,
+/// and the passage beyond: dark, its stair climbing away under the terrace.
+Shape ladderHallBack() {
+    const float y = 0.85f, side = (26 - PassageWidth) / 2, top = PassageSill + PassageHeight;
+    const Color dark = Color::hex(0x101512);
+    Shape back =
+        (episode2::wall(side, TerraceHeight, 3).at(PassageWidth / 2 + side / 2, y, LadderBack)).withMirror() +
+        episode2::wall(PassageWidth, TerraceHeight + y - top, 3).at(0, top, LadderBack) +
+        episode2::wall(PassageWidth, PassageSill - y, 3).at(0, y, LadderBack) +
+        block({PassageWidth + 2, PassageSill - y, 2.2f}, theme().stone, 0.1f).at(0, y, LadderBack - 1.6f) +
+        box({PassageWidth + 2.6f, 0.4f, 2.6f}, theme().trim, 0.1f).at(0, PassageSill - 0.2f, LadderBack - 1.6f);
+    constexpr float Depth = 12;
+    const float middle = LadderBack + 1.5f + Depth / 2;
+    back +=
+        box({PassageWidth + 1, 0.6f, Depth}, dark, 0).at(0, PassageSill - 0.3f, middle) +
+        (box({0.5f, PassageHeight + 1, Depth}, dark, 0).at(PassageWidth / 2 + 0.25f, top - PassageHeight / 2, middle))
+            .withMirror() +
+        box({PassageWidth + 1, 0.6f, Depth}, dark, 0).at(0, top + 0.3f, middle) +
+        box({PassageWidth + 1, PassageHeight + 1, 0.5f}, Color::hex(0x070a09), 0)
+            .at(0, top - PassageHeight / 2, middle + Depth / 2);
+    for (int step = 0; step < 5; ++step)
+        back += box({PassageWidth, 1 + float(step), 1.2f}, dark.shaded(1.4f), 0.02f)
+                    .at(0, PassageSill - 0.3f + 0.5f * (1 + float(step)), LadderBack + 5.5f + 1.2f * float(step));
+    return back;
+}
+
 /// Behind the round door: the ladder hall, its four pumps, the second cylinder on a ledge, and the door up to the roof.
 Prop& buildLadderHall(Scene& scene, View& middle) {
     const float y = 0.85f;
     scene.decorate(
         buildings::paving(26, LadderBack - HallBack).at(0, y + 0.02f, (HallBack + LadderBack) / 2) +
         (episode2::wall(LadderBack - HallBack, 30, 3).yawed(90).at(13, y, (HallBack + LadderBack) / 2)).withMirror() +
-        episode2::wall(26, TerraceHeight, 3).at(0, y, LadderBack));
+        ladderHallBack());
     View& ladders = scene.view("camTempleLadders", {0, y, HallBack + 6}, {0, 9, LadderBack});
     scene.via("templeLaddersZoom", 0, {0, 12.85f, HallBack - 10}, {0, 10, LadderBack});
     scene.via("templeLaddersZoom", 1, {0, 12.85f, HallBack + 1}, {0, 10, LadderBack});
@@ -517,9 +552,12 @@ Prop& buildLadderHall(Scene& scene, View& middle) {
         scene.decorate(
             rod({x - 1, y, LadderBack - 1.6f}, {x - 1, TerraceHeight + 2, LadderBack - 1.6f}, 0.2f, theme().wood) +
             rod({x + 1, y, LadderBack - 1.6f}, {x + 1, TerraceHeight + 2, LadderBack - 1.6f}, 0.2f, theme().wood));
-    Prop& frame = scene.place("empDoorFinal", {}, {0, TerraceHeight - 9, LadderBack - 1.4f}).untouchable();
-    frame.place("doorFinal", props::door(8, 8), {}).glides({0, 8.5f, 0}).untouchable();
-    ladders.zoomArea("templeUpEnterZoom", {0, TerraceHeight - 5, LadderBack - 2}, {8, 8, 3});
+    Prop& frame = scene.place("empDoorFinal", {}, {0, PassageSill, LadderBack - 1.4f}).untouchable();
+    frame.place("doorFinal", props::door(PassageWidth, PassageHeight), {})
+        .glides({0, -PassageHeight - 0.1f, 0})
+        .untouchable();
+    // The mark stands on the sill, in the opened way, and shows only once the door is down.
+    ladders.zoom("templeUpEnterZoom", {0, PassageSill, LadderBack + 0.6f});
 
     // The second cylinder stands on a pillar beside the pumps, high enough to be seen over the basin from where the
     // pumps are worked; the touch on it takes it.
