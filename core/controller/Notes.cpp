@@ -12,7 +12,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 namespace tolvane {
@@ -112,15 +111,10 @@ std::string resourceIn(std::string text, std::string_view marker) {
     return text;
 }
 
-/// How many notes a level has: an ending's three more as well, where the note is one of those.
-int notesOfLevel(int noteId) {
-    return noteId > Note::PerLevel ? LastNoteId : Note::PerLevel;
-}
-
 /// Fills the panel with a note of the page whose texts' keys begin with `level`.
 void fillNote(Note& note, const std::string& level, int noteId) {
     const std::string number = std::to_string(noteId);
-    note.count->text = number + '/' + std::to_string(notesOfLevel(noteId));
+    note.count->text = number + '/' + std::to_string(noteId > Note::PerLevel ? LastNoteId : Note::PerLevel);
     note.date->text = Localization::lookupInDictionary(level + "NoteDate");
     note.text->text = Localization::lookupInDictionary(level + "Note" + number);
     note.footer->text = noteId == SecretNoteId ? Localization::lookupInDictionary(level + "Coord$") : "";
@@ -158,12 +152,6 @@ void CameraControls::takeNote(Element* note) {
     startFlight(*note->gameObject);
     if (InGameUI::note) {
         fillNote(*InGameUI::note, notePageOfLevel(), noteId);
-        // A note just found shows how many of the level's notes are found now, as the menu counts them: its own
-        // number in that place would read "3/3" for the third note found first, as if the level's notes were all in.
-        const int all = notesOfLevel(noteId);
-        const int found =
-            std::popcount(unsigned(entryOfLevel(PlayerSave::current->notesCollected)) & ((1u << all) - 1));
-        InGameUI::note->count->text = std::to_string(found) + '/' + std::to_string(all);
         InGameUI::noteOpen();
     }
     AudioPlayer::play2D(Sound(AudioLib::notePickup, PickupVolume));

@@ -146,8 +146,7 @@ TEST_F(InGameUITest, ANoteOpensIsPutAwayAndCanBeReadInTheMenu) {
     const Rect place = panel.screenRect();
     tap(element("note2"));
     wait(1.1f);
-    // The second note, found first, counts as the one note found so far, as the menu counts it below.
-    EXPECT_EQ(textOf("NoteButton/Count"), "1/3");
+    EXPECT_EQ(textOf("NoteButton/Count"), "2/3");
     const std::string text = textOf("NoteButton/Text");
 
     push("NoteButton");
