@@ -129,13 +129,17 @@ Shape& Shape::operator+=(const Shape& other) {
 Shape Shape::transformed(const Affine& transform) const {
     Shape result = *this;
     const bool mirrors = transform.determinant() < 0;
-    for (Triangle& face : result.faces) {
-        for (Vec3& corner : face.corners) corner = transform.point(corner);
-        if (!mirrors) continue;
+    for (Triangle& face : result.faces) face = transformed(face, transform, mirrors);
+    return result;
+}
+
+Shape::Triangle Shape::transformed(Triangle face, const Affine& transform, bool mirrors) {
+    for (Vec3& corner : face.corners) corner = transform.point(corner);
+    if (mirrors) {
         std::swap(face.corners[1], face.corners[2]);
         std::swap(face.colors[1], face.colors[2]);
     }
-    return result;
+    return face;
 }
 
 Shape Shape::at(Vec3 offset) const {

@@ -68,6 +68,8 @@ public:
     friend Shape operator+(Shape a, const Shape& b) { return std::move(a += b); }
 
     Shape transformed(const Affine& transform) const;
+    /// One face as `transformed` places it; `mirrors` is whether the transform turns the world inside out.
+    static Triangle transformed(Triangle face, const Affine& transform, bool mirrors);
     Shape at(Vec3 offset) const;
     Shape at(float x, float y, float z = 0) const { return at({x, y, z}); }
     /// A template, so that three numbers in braces always mean an offset.
