@@ -57,7 +57,8 @@ Prop& Place::attach(std::string_view name, Model model, const Spot& spot) {
 }
 
 void Place::decorate(const Shape& shape, const Spot& spot) {
-    owner.addDecor(shape.at(world(spot)));
+    const Spot placed = world(spot);
+    owner.addDecor(shape, Affine::from(placed.position, placed.rotation));
 }
 
 Prop& Place::emit(const ParticleSettings& settings, const Spot& spot) {

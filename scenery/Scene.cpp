@@ -188,9 +188,11 @@ void Scene::unseen(std::initializer_list<std::string_view> names) {
     }
 }
 
-void Scene::addDecor(const Shape& shape) {
+void Scene::addDecor(const Shape& shape, const Affine& placed) {
+    const bool mirrors = placed.determinant() < 0;
     std::map<DecorCellKey, std::size_t> counts;
-    for (const Shape::Triangle& triangle : shape.triangles()) ++counts[decorCellOf(triangle)];
+    for (const Shape::Triangle& triangle : shape.triangles())
+        ++counts[decorCellOf(Shape::transformed(triangle, placed, mirrors))];
     std::map<DecorCellKey, Shape*> pieces;
     for (const auto& [key, count] : counts) {
         Shape& piece = data->decor[key].emplace_back();
@@ -198,7 +200,8 @@ void Scene::addDecor(const Shape& shape) {
         pieces.emplace(key, &piece);
     }
     auto piece = pieces.end();
-    for (const Shape::Triangle& triangle : shape.triangles()) {
+    for (const Shape::Triangle& face : shape.triangles()) {
+        const Shape::Triangle triangle = Shape::transformed(face, placed, mirrors);
         const DecorCellKey key = decorCellOf(triangle);
         if (piece == pieces.end() || piece->first != key) piece = pieces.find(key);
         piece->second->add(triangle);

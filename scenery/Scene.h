@@ -53,7 +53,9 @@ private:
     Prop& propAtPath(std::string_view path);
     std::vector<Prop*> propsNamed(std::string_view name) const;
     View& addView(std::string_view camera, const Spot& eye, const Pose& viewFrame);
-    void addDecor(const Shape& shape);
+    /// Gathers the shape, placed so, into the decor's cells, without a placed copy of it, which for a level's
+    /// shell would be as large as the rest of its decor.
+    void addDecor(const Shape& shape, const Affine& placed);
     void requireAllPlaced() const;
     const Zoom& way(std::string_view zoom) const;
 

@@ -126,67 +126,114 @@ Shape& Shape::operator+=(const Shape& other) {
     return *this;
 }
 
-Shape Shape::transformed(const Affine& transform) const {
-    Shape result = *this;
+Shape Shape::transformed(const Affine& transform) const& {
+    return Shape(*this).transformed(transform);
+}
+
+Shape Shape::transformed(const Affine& transform) && {
     const bool mirrors = transform.determinant() < 0;
-    for (Triangle& face : result.faces) {
-        for (Vec3& corner : face.corners) corner = transform.point(corner);
-        if (!mirrors) continue;
+    for (Triangle& face : faces) face = transformed(face, transform, mirrors);
+    return std::move(*this);
+}
+
+Shape::Triangle Shape::transformed(Triangle face, const Affine& transform, bool mirrors) {
+    for (Vec3& corner : face.corners) corner = transform.point(corner);
+    if (mirrors) {
         std::swap(face.corners[1], face.corners[2]);
         std::swap(face.colors[1], face.colors[2]);
     }
-    return result;
+    return face;
 }
 
-Shape Shape::at(Vec3 offset) const {
-    Shape result = *this;
-    for (Triangle& face : result.faces)
+Shape Shape::at(Vec3 offset) const& {
+    return Shape(*this).at(offset);
+}
+
+Shape Shape::at(Vec3 offset) && {
+    for (Triangle& face : faces)
         for (Vec3& corner : face.corners) corner += offset;
-    return result;
+    return std::move(*this);
 }
 
-Shape Shape::turned(Quat rotation) const {
-    return transformed(Affine::from({}, rotation));
+Shape Shape::turned(Quat rotation) const& {
+    return Shape(*this).turned(rotation);
 }
 
-Shape Shape::yawed(float angle) const {
-    return turned(Quat::angleAxis(angle, Vec3::up));
+Shape Shape::turned(Quat rotation) && {
+    return std::move(*this).transformed(Affine::from({}, rotation));
 }
 
-Shape Shape::tilted(float angle) const {
-    return turned(Quat::angleAxis(angle, Vec3::right));
+Shape Shape::yawed(float angle) const& {
+    return Shape(*this).yawed(angle);
 }
 
-Shape Shape::rolled(float angle) const {
-    return turned(Quat::angleAxis(-angle, Vec3::forward));
+Shape Shape::yawed(float angle) && {
+    return std::move(*this).turned(Quat::angleAxis(angle, Vec3::up));
 }
 
-Shape Shape::scaled(float factor) const {
-    return scaled(Vec3::one * factor);
+Shape Shape::tilted(float angle) const& {
+    return Shape(*this).tilted(angle);
 }
 
-Shape Shape::scaled(Vec3 factors) const {
-    return transformed(Affine::from({}, {}, factors));
+Shape Shape::tilted(float angle) && {
+    return std::move(*this).turned(Quat::angleAxis(angle, Vec3::right));
 }
 
-Shape Shape::withMirror() const {
-    return *this + scaled({-1, 1, 1});
+Shape Shape::rolled(float angle) const& {
+    return Shape(*this).rolled(angle);
 }
 
-Shape Shape::painted(Paint paint) const {
-    Shape result = *this;
-    for (Triangle& face : result.faces) {
+Shape Shape::rolled(float angle) && {
+    return std::move(*this).turned(Quat::angleAxis(-angle, Vec3::forward));
+}
+
+Shape Shape::scaled(float factor) const& {
+    return Shape(*this).scaled(factor);
+}
+
+Shape Shape::scaled(float factor) && {
+    return std::move(*this).scaled(Vec3::one * factor);
+}
+
+Shape Shape::scaled(Vec3 factors) const& {
+    return Shape(*this).scaled(factors);
+}
+
+Shape Shape::scaled(Vec3 factors) && {
+    return std::move(*this).transformed(Affine::from({}, {}, factors));
+}
+
+Shape Shape::withMirror() const& {
+    return Shape(*this).withMirror();
+}
+
+Shape Shape::withMirror() && {
+    Shape mirror = scaled({-1, 1, 1});
+    reserve(2 * faces.size());
+    *this += mirror;
+    return std::move(*this);
+}
+
+Shape Shape::painted(Paint paint) const& {
+    return Shape(*this).painted(paint);
+}
+
+Shape Shape::painted(Paint paint) && {
+    for (Triangle& face : faces) {
         std::ranges::fill(face.colors, Color32::from(paint.color));
         face.surface = paint.surface;
     }
-    return result;
+    return std::move(*this);
 }
 
-Shape Shape::shaded(float factor) const {
-    Shape result = *this;
-    for (Triangle& face : result.faces)
+Shape Shape::shaded(float factor) const& {
+    return Shape(*this).shaded(factor);
+}
+
+Shape Shape::shaded(float factor) && {
+    for (Triangle& face : faces)
         for (Color32& color : face.colors) color = Color32::from(color.toColor().shaded(factor));
-    return result;
+    return std::move(*this);
 }
 
 Bounds Shape::bounds() const {

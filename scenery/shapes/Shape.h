@@ -66,28 +66,55 @@ public:
     void add(const Triangle& triangle);
     Shape& operator+=(const Shape& other);
     friend Shape operator+(Shape a, const Shape& b) { return std::move(a += b); }
+    /// Lets go of a shape made for the sum as soon as it is added, rather than at the end of the statement.
+    friend Shape operator+(Shape a, Shape&& b) {
+        a += b;
+        std::vector<Triangle>().swap(b.faces);
+        return a;
+    }
 
-    Shape transformed(const Affine& transform) const;
-    Shape at(Vec3 offset) const;
-    Shape at(float x, float y, float z = 0) const { return at({x, y, z}); }
+    // Each of these makes a new shape of a shape that is kept, and changes in place one that is not, so that a
+    // large shape placed in one statement is not held once for every step.
+    Shape transformed(const Affine& transform) const&;
+    Shape transformed(const Affine& transform) &&;
+    /// One face as `transformed` places it; `mirrors` is whether the transform turns the world inside out.
+    static Triangle transformed(Triangle face, const Affine& transform, bool mirrors);
+    Shape at(Vec3 offset) const&;
+    Shape at(Vec3 offset) &&;
+    Shape at(float x, float y, float z = 0) const& { return at({x, y, z}); }
+    Shape at(float x, float y, float z = 0) && { return std::move(*this).at({x, y, z}); }
     /// A template, so that three numbers in braces always mean an offset.
     template <std::derived_from<Pose> P>
-    Shape at(const P& pose) const {
+    Shape at(const P& pose) const& {
         return transformed(Affine::from(pose.position, pose.rotation));
     }
-    Shape turned(Quat rotation) const;
+    template <std::derived_from<Pose> P>
+    Shape at(const P& pose) && {
+        return std::move(*this).transformed(Affine::from(pose.position, pose.rotation));
+    }
+    Shape turned(Quat rotation) const&;
+    Shape turned(Quat rotation) &&;
     /// Clockwise from above; leaning away from the viewer; clockwise as the viewer sees it.
-    Shape yawed(float angle) const;
-    Shape tilted(float angle) const;
-    Shape rolled(float angle) const;
+    Shape yawed(float angle) const&;
+    Shape yawed(float angle) &&;
+    Shape tilted(float angle) const&;
+    Shape tilted(float angle) &&;
+    Shape rolled(float angle) const&;
+    Shape rolled(float angle) &&;
     /// Lays what is mounted on a wall on the floor, face up and with its top away from the viewer.
-    Shape laidFlat() const { return tilted(90); }
-    Shape scaled(float factor) const;
-    Shape scaled(Vec3 factors) const;
+    Shape laidFlat() const& { return tilted(90); }
+    Shape laidFlat() && { return std::move(*this).tilted(90); }
+    Shape scaled(float factor) const&;
+    Shape scaled(float factor) &&;
+    Shape scaled(Vec3 factors) const&;
+    Shape scaled(Vec3 factors) &&;
     /// Itself and its mirror image in x.
-    Shape withMirror() const;
-    Shape painted(Paint paint) const;
-    Shape shaded(float factor) const;
+    Shape withMirror() const&;
+    Shape withMirror() &&;
+    Shape painted(Paint paint) const&;
+    Shape painted(Paint paint) &&;
+    Shape shaded(float factor) const&;
+    Shape shaded(float factor) &&;
 
     bool empty() const { return faces.empty(); }
     /// Makes room for that many triangles in all.

@@ -76,6 +76,28 @@ TEST_F(GraphicsTest, MirroredFlattenedAndLargeScalesAreLitAlike) {
     EXPECT_TRUE(looksLike(seenAt(), Color::black)) << "its back is not drawn";
 }
 
+// A square that shows its back to the eye never reaches the view's list, however it is turned or mirrored into
+// doing so; one mirrored into facing the eye is drawn, and so is light added, which shows from both sides.
+TEST_F(GraphicsTest, WhatFacesWhollyAwayIsLeftOutAndWhatAMirrorTurnsRoundIsNot) {
+    MeshRenderer& square = addSquare({0, 0, 10}, 5);
+    const Color plain = seenAt();
+    const struct {
+        Vec3 scale;
+        bool shows;
+    } cases[] = {
+        {{5, 5, 5}, true}, {{-5, 5, 5}, true}, {{5, -5, 5}, true}, {{5, 5, -5}, false}, {{-5, 5, -5}, false},
+    };
+    for (const auto& each : cases) {
+        square.object().setLocalScale(each.scale);
+        EXPECT_TRUE(looksLike(seenAt(), each.shows ? plain : Color::black)) << each.scale.x << ' ' << each.scale.z;
+        EXPECT_EQ(sight::lastDropped.facingAwayTriangles, each.shows ? 0 : 2) << each.scale.x << ' ' << each.scale.z;
+    }
+    square.ownMaterial().shader = Shader::Additive;
+    square.ownMaterial().color = Red;
+    EXPECT_GT(seenAt().r, 0.5f);
+    EXPECT_EQ(sight::lastDropped.facingAwayTriangles, 0);
+}
+
 TEST_F(GraphicsTest, ShadowsFollowTheirCastersAtEveryDistance) {
     for (const float depth : {10.0f, 50.0f, 150.0f}) {
         SCOPED_TRACE(depth);

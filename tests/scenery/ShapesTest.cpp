@@ -88,6 +88,73 @@ TEST(Shape, TurnsAsTheViewerWouldSay) {
     EXPECT_NEAR(speck.at(0, 1).rolled(90).bounds().center().x, 1, 0.01f);
 }
 
+// A shape that is not kept is changed in place rather than copied: every step must give the same faces, in the same
+// order, as on a shape that is kept, which itself stays as it was; and a shape added to a sum is let go.
+TEST(Shape, ChangesAShapeNotKeptAsItWouldAKeptOne) {
+    using Step = Shape (*)(Shape);
+    const Step steps[] = {
+        [](Shape s) { return std::move(s).at(1, 2, 3); },
+        [](Shape s) {
+            return std::move(s).at(Pose{{1, 2, 3}, Quat::euler(10, 20, 30)});
+        },
+        [](Shape s) {
+            return std::move(s).transformed(Affine::from({1, 0, 0}, {}, {-1, 2, 1}));
+        },
+        [](Shape s) { return std::move(s).yawed(30).tilted(40).rolled(50).laidFlat(); },
+        [](Shape s) {
+            return std::move(s).scaled(2).scaled({1, -1, 3});
+        },
+        [](Shape s) { return std::move(s).withMirror(); },
+        [](Shape s) {
+            return std::move(s).painted({Color{1, 0, 0}, Surface::Shining}).shaded(0.5f);
+        },
+    };
+    const Step kept[] = {
+        [](Shape s) { return s.at(1, 2, 3); },
+        [](Shape s) {
+            return s.at(Pose{{1, 2, 3}, Quat::euler(10, 20, 30)});
+        },
+        [](Shape s) {
+            return s.transformed(Affine::from({1, 0, 0}, {}, {-1, 2, 1}));
+        },
+        [](Shape s) {
+            const Shape a = s.yawed(30), b = a.tilted(40), c = b.rolled(50);
+            return c.laidFlat();
+        },
+        [](Shape s) {
+            const Shape a = s.scaled(2);
+            return a.scaled({1, -1, 3});
+        },
+        [](Shape s) { return s.withMirror(); },
+        [](Shape s) {
+            const Shape a = s.painted({Color{1, 0, 0}, Surface::Shining});
+            return a.shaded(0.5f);
+        },
+    };
+    const Shape original = box({1, 2, 3}, Color{0.2f, 0.4f, 0.6f}).at(0.5f, 0, 0);
+    const auto facesOf = [](const Shape& shape) {
+        std::vector<std::array<float, 9>> faces;
+        for (const auto& face : shape.triangles()) {
+            const auto& [a, b, c] = face.corners;
+            faces.push_back({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z});
+        }
+        return faces;
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Shape copy = original;
+        const Shape inPlace = steps[i](original), fromKept = kept[i](original);
+        EXPECT_EQ(facesOf(inPlace), facesOf(fromKept)) << i;
+        EXPECT_TRUE(std::ranges::equal(inPlace.triangles(), fromKept.triangles(), [](const auto& a, const auto& b) {
+            return std::ranges::equal(a.colors, b.colors) && a.surface == b.surface;
+        })) << i;
+        EXPECT_EQ(facesOf(copy), facesOf(original)) << i;
+    }
+    Shape added = original;
+    const Shape sum = original.at(1, 0, 0) + std::move(added);
+    EXPECT_EQ(sum.triangles().size(), 2 * original.triangles().size());
+    EXPECT_TRUE(added.empty());
+}
+
 TEST(Glyphs, ShowAsManyPipsAsAsked) {
     for (int count = 0; count <= 20; ++count)
         EXPECT_EQ(glyphs::pips(count).triangles().size(), count * glyphs::pips(1).triangles().size());

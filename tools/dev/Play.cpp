@@ -444,9 +444,11 @@ bool writeViews(int levelId, const std::string& folder, bool dropped) {
         }
         same &= differing == 0;
         fmt::print(
-            "{} {}: {} clusters, {} of {} opaque triangles, left out; {} of them moved; {} pixels differ as it finds and after\n",
+            "{} {}: {} clusters, {} of {} opaque triangles, left out; {} of them moved; {} triangles more faced away; {} "
+            "pixels differ as it finds and after\n",
             levelId, name, sight::lastDropped.clusters, sight::lastDropped.triangles,
-            sight::lastDropped.opaqueTriangles, sight::lastDropped.movingTriangles, differing);
+            sight::lastDropped.opaqueTriangles, sight::lastDropped.movingTriangles,
+            sight::lastDropped.facingAwayTriangles, differing);
         sight::showDropped = true;
         writePicture(Graphics::captureFrame(), folder, fmt::format("{}-{}-dropped", levelId, name));
         sight::showDropped = false;

@@ -1,9 +1,11 @@
 #include "engine/render/passes/DrawList.h"
 
+#include "engine/render/Sight.h"
 #include "engine/render/passes/GpuMesh.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -27,6 +29,7 @@ void sortByRank(std::vector<Draw>& draws) {
 void DrawList::collect(const Frustum& view, LayerMask layers) {
     opaque.clear();
     blended.clear();
+    facingAwayTriangles = 0;
     sprites.clear();
     for (const Renderer* renderer : Renderer::all()) {
         if (!hasLayer(layers, renderer->object().layer) || !view.reaches(renderer->worldBounds())) continue;
@@ -45,11 +48,21 @@ void DrawList::collect(const Frustum& view, LayerMask layers) {
 void DrawList::addMesh(const MeshRenderer& renderer, const Frustum& view) {
     GpuMesh& mesh = GpuMesh::of(*renderer.mesh);
     const Affine& toWorld = renderer.object().localToWorld();
+    // Whether a triangle faces the eye is the same in the mesh's own space, a mirror aside, which the surfaces undo
+    // by turning the winding that counts as the front. A flattened mesh is drawn whole.
+    const bool judgesFacing = sight::enabled && std::isnormal(toWorld.determinant());
+    const Vec3 eye = judgesFacing ? toWorld.inverse().point(view.eye.position) : Vec3::zero;
     for (int part = 0; part < renderer.partCount(); ++part) {
         const Material& material = renderer.material(part);
+        // Light added is drawn from both sides.
+        const bool culled = judgesFacing && material.shader != Shader::Additive;
         for (const GpuMesh::Cluster& cluster : mesh.clusters(part)) {
             const Bounds bounds = cluster.bounds.transformed(toWorld);
             if (!view.reaches(bounds)) continue;
+            if (culled && cluster.facing.facesAway(eye)) {
+                facingAwayTriangles += cluster.triangles.count / 3;
+                continue;
+            }
             add({&mesh.vertices, cluster.triangles, &toWorld, &renderer, &material, material.shader,
                  material.texture.get()},
                 bounds, view);

@@ -34,6 +34,8 @@ public:
 
     std::vector<Draw> opaque;  ///< Near before far, so that what is hidden is never shaded.
     std::vector<Draw> blended; ///< Far before near.
+    /// Of clusters left out because every one of their triangles faced away from the eye.
+    long facingAwayTriangles = 0;
 
 private:
     void addMesh(const MeshRenderer& renderer, const Frustum& view);

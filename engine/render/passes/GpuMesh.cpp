@@ -32,21 +32,24 @@ std::size_t splitInSpace(std::span<Triangle> triangles) {
 }
 
 void addClusters(const Mesh& mesh, std::span<Triangle> triangles, std::vector<std::uint32_t>& indices,
-                 std::vector<GpuMesh::Cluster>& clusters) {
+                 std::vector<GpuMesh::Cluster>& clusters, std::vector<Vec3>& corners) {
     const std::size_t split = triangles.size() > GpuMesh::MaxClusterTriangles ? splitInSpace(triangles) : 0;
     if (split > 0 && split < triangles.size()) {
-        addClusters(mesh, triangles.first(split), indices, clusters);
-        addClusters(mesh, triangles.subspan(split), indices, clusters);
+        addClusters(mesh, triangles.first(split), indices, clusters, corners);
+        addClusters(mesh, triangles.subspan(split), indices, clusters, corners);
         return;
     }
     GpuMesh::Cluster& cluster = clusters.emplace_back();
     cluster.triangles = {std::uint32_t(indices.size()), std::uint32_t(3 * triangles.size())};
+    corners.clear();
     for (const Triangle& triangle : triangles) {
         for (const std::uint32_t corner : triangle.corners) {
             indices.push_back(corner);
-            cluster.bounds.include(mesh.vertices()[corner].position);
+            corners.push_back(mesh.vertices()[corner].position);
+            cluster.bounds.include(corners.back());
         }
     }
+    cluster.facing = Facing::of(corners);
 }
 
 std::vector<Triangle> trianglesOf(const Mesh& mesh, Mesh::Part part) {
@@ -79,9 +82,11 @@ GpuMesh::GpuMesh(const Mesh& mesh) : serial(++meshesUploaded) {
     }
     std::vector<std::uint32_t> indices;
     indices.reserve(mesh.indices().size());
+    std::vector<Vec3> corners;
+    corners.reserve(3 * MaxClusterTriangles);
     for (const Mesh::Part part : mesh.parts()) {
         std::vector<Triangle> triangles = trianglesOf(mesh, part);
-        addClusters(mesh, triangles, indices, partClusters.emplace_back());
+        addClusters(mesh, triangles, indices, partClusters.emplace_back(), corners);
     }
     vertices.upload(mesh.vertices(), indices);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Facing.h"
 #include "engine/render/gl/Vertices.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ public:
     struct Cluster {
         Mesh::Part triangles;
         Bounds bounds;
+        /// In the mesh's own space.
+        Facing facing;
     };
 
     /// Smaller clusters save fewer vertices than their draw calls cost.

@@ -90,6 +90,7 @@ void Painter::paint(const Camera& camera, const Area& area, int shadowSide) {
             if (!opaqueDrawn) area.clear(GL_DEPTH_BUFFER_BIT);
         }
         sightlines.apply(list);
+        sight::lastDropped.facingAwayTriangles = list.facingAwayTriangles;
     }
     drawPasses(camera, view, withShadows, !opaqueDrawn);
 }
