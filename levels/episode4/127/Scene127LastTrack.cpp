@@ -25,12 +25,12 @@ namespace {
 /// The track's layout, in stops' pitches: each stop that the finger drags the cube to lies a pitch lower than the last,
 /// and may lie well to the side of it, since only the finger's way down the screen moves the cube. The turntables
 /// carry it across, so their stops lie where their pockets point. A pocket lies `Reach` from its turntable's middle,
-/// right at its rim, so that the cube resting in it stands half out over the rim and a groove that leads to it meets
-/// the rim exactly at the mark of that stop; the cube is `CubeSize` wide.
-constexpr float Reach = 2.4f, CubeSize = 2, Face = Reach + 0.05f;
+/// just beyond its rim, so that the cube resting in it stands more than half out over the rim and a groove that leads
+/// to it meets the rim exactly at the mark of that stop; the cube is `CubeSize` wide.
+constexpr float Reach = 2.4f, CubeSize = 2, Face = Reach - 0.2f;
 /// How far the marks of a turntable's stops reach out beyond its rim: the second turntable and the third, one above
 /// the other, keep a gap between the marks that face each other across their short groove.
-constexpr float MarkSize = 0.35f;
+constexpr float MarkSize = 0.6f;
 /// Where the turntables stand, and the stops of the cube, drawn as a mirror shows them (the board itself winds the
 /// other way, from its upper right): the first drops in from the upper left to the first turntable's left, which
 /// takes it half round to its right; the second takes it in at its left and lets it out at its foot, a quarter round,
@@ -55,7 +55,7 @@ Shape turntableFace(float pitch, int pips) {
     const float inner = Reach * pitch - cube / 2 - 0.05f * pitch;
     face += pocket(radius, inner, cube + 0.2f * pitch);
     face += disc(0.35f * pitch, 0.05f, theme().trim, 10).at(0, 0, -0.35f);
-    face += glyphs::pips(pips, Gold).scaled(1.9f * pitch).at(0, -0.5f * Reach * pitch, -0.35f);
+    face += glyphs::pips(pips, Gold).scaled(1.7f * pitch).at(0, -0.45f * Reach * pitch, -0.35f);
     return face;
 }
 
