@@ -24,19 +24,22 @@ namespace {
 
 /// The track's layout, in stops' pitches: each stop that the finger drags the cube to lies a pitch lower than the last,
 /// and may lie well to the side of it, since only the finger's way down the screen moves the cube. The turntables
-/// carry it across, so their stops lie where their pockets point. A pocket lies `Reach` from its turntable's middle;
-/// the turntable reaches `Reach` + 0.55 of a cube beyond, which leaves room between the turntables for the marks of
-/// their stops, and the cube is `CubeSize` wide.
-constexpr float Reach = 2, CubeSize = 2, Face = Reach + 0.55f * CubeSize;
+/// carry it across, so their stops lie where their pockets point. A pocket lies `Reach` from its turntable's middle,
+/// just beyond its rim, so that the cube resting in it stands more than half out over the rim and a groove that leads
+/// to it meets the rim exactly at the mark of that stop; the cube is `CubeSize` wide.
+constexpr float Reach = 2.4f, CubeSize = 2, Face = Reach - 0.2f;
+/// How far the marks of a turntable's stops reach out beyond its rim: the second turntable and the third, one above
+/// the other, keep a gap between the marks that face each other across their short groove.
+constexpr float MarkSize = 0.6f;
 /// Where the turntables stand, and the stops of the cube, drawn as a mirror shows them (the board itself winds the
 /// other way, from its upper right): the first drops in from the upper left to the first turntable's left, which
-/// takes it half round to its right; the second takes it in at its left and lets it out at its foot, a quarter round;
-/// the third takes it in at its top and out at its right, a quarter round back.
-constexpr std::array<Vec2, 3> Centres{Vec2{-5, 2.5f}, {2, 1.5f}, {6.8f, -3.5f}};
-constexpr std::array<Vec2, 10> Stops{Vec2{-9.5f, 4.5f}, {-9.5f, 3.5f}, {-7, 2.5f},    {-3, 2.5f},     {0, 1.5f},
-                                     {2, -0.5f},        {6.8f, -1.5f}, {8.8f, -3.5f}, {10.8f, -4.5f}, {10.8f, -5.5f}};
+/// takes it half round to its right; the second takes it in at its left and lets it out at its foot, a quarter round,
+/// straight down into the third, which takes it in at its top and out at its right, a quarter round back.
+constexpr std::array<Vec2, 3> Centres{Vec2{0, 0}, {7.8f, -1}, {7.8f, -6.8f}};
+constexpr std::array<Vec2, 10> Stops{Vec2{-5.4f, 2}, {-5.4f, 1},    {-Reach, 0},    {Reach, 0},     {5.4f, -1},
+                                     {7.8f, -3.4f},  {7.8f, -4.4f}, {10.2f, -6.8f}, {13.2f, -7.8f}, {13.2f, -8.8f}};
 /// The square lies under a small door below the track's end.
-constexpr Vec2 SquareAt{10.8f, -8.4f};
+constexpr Vec2 SquareAt{13.2f, -11.7f};
 /// Where each turntable's pocket points at its zero turn in the mirror, in degrees clockwise from the top: turned to
 /// the stop at which the cube comes in, it points at that stop. A turntable turns the way the finger circles it, and
 /// its value rises as the finger goes counter-clockwise on the board, which is clockwise in the mirror.
@@ -52,7 +55,7 @@ Shape turntableFace(float pitch, int pips) {
     const float inner = Reach * pitch - cube / 2 - 0.05f * pitch;
     face += pocket(radius, inner, cube + 0.2f * pitch);
     face += disc(0.35f * pitch, 0.05f, theme().trim, 10).at(0, 0, -0.35f);
-    face += glyphs::pips(pips, Gold).scaled(2.6f * pitch).at(0, -0.6f * Reach * pitch, -0.35f);
+    face += glyphs::pips(pips, Gold).scaled(1.7f * pitch).at(0, -0.45f * Reach * pitch, -0.35f);
     return face;
 }
 
@@ -114,7 +117,7 @@ View& buildTrackX2(Scene& scene, View& cross01) {
         // Round it, on the board, its eight stops, and the one at which the note stone opens marked as on the stone.
         const float opening =
             -PocketAtZero[t] - 360.0f / L::TurntableStops * float(L::NoteOpeningStops[std::size_t(t)]);
-        frame.decorate(stopMarks(Face * p + 0.05f * p, 0.55f * p, opening), {centre.x, centre.y, -0.3f});
+        frame.decorate(stopMarks(Face * p + 0.05f * p, MarkSize * p, opening), {centre.x, centre.y, -0.3f});
         // Touched just where it is drawn, its pocket's mouth over the rim too, and no nearer the eye than its face,
         // so that the cube in its pocket and the turntable round it each take only their own touches.
         turntable.orient(Vec3::up, Vec3::forward).from(view).touchShape();

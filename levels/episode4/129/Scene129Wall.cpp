@@ -181,32 +181,48 @@ std::function<bool()> onWhile(const ElementList& list, std::size_t k) {
     return [&list, k] { return k < list.size() && list[k] && L::isOn(list[k]); };
 }
 
+/// A button's bar, drawn from whether it is pressed: up, it stands raised and dark across the gap in its wire, and
+/// current stops there; pressed in, it lies sunk along the wire, glowing, and bridges the gap. `upright` is for a
+/// button in an upright wire.
+Vec3 barAcross(bool upright) {
+    return upright ? Vec3{0.72f, 0.2f, 0.18f} : Vec3{0.2f, 0.72f, 0.18f};
+}
+Vec3 barAlong(bool upright) {
+    return upright ? Vec3{0.17f, 0.95f, 0.06f} : Vec3{0.95f, 0.17f, 0.06f};
+}
+/// How far the raised bar of a button that is up stands out before its face.
+constexpr float BarRaised = 0.04f;
+
 /// The plate of signs in the board's empty upper left corner, which says how current goes, in the board's own parts.
-/// Twice a lamp's current runs along a wire to a button and on to a triangle: past a button that is up the wire
-/// beyond stays dark and so does the triangle; past one pressed in, its bar glowing, the wire beyond glows and the
-/// triangle lights. Beside them an upright bar, pressed, joins the wire above it to the wire below.
+/// Twice a lamp's current runs along a wire to a button and on to a triangle: past a button that is up, its dark bar
+/// standing across the gap, the wire beyond stays dark and so does the triangle; past one pressed in, its bar sunk
+/// along the wire and glowing, the wire beyond glows and the triangle lights. Beside them an upright button, pressed,
+/// joins the wire above it to the wire below.
 Shape currentSigns() {
     const Paint dark = theme().stone.shaded(0.8f), glowing = shining(Energy);
-    constexpr float Small = 0.3f;
+    constexpr float Small = 0.3f, Scale = Small / ButtonRadius;
     const auto wire = [](Vec2 from, Vec2 to, Paint paint) { return stroke({from, to}, WireWidth, 0.08f, paint); };
-    const auto sign = [&](Vec3 bar, bool pressed) {
-        const float face = pressed ? -0.1f : -0.25f;
-        return props::buttonFrame(Small) + disc(Small - 0.06f, 0.12f, Bronze.shaded(1.6f), 16).at(0, 0, face) +
-               box(bar, pressed ? glowing : dark, 0.01f).at(0, 0, face - 0.2f);
+    const auto sign = [&](bool upright, bool pressed) {
+        // The disc stands out from `face` by its depth, and the bar lies on its front.
+        const float face = pressed ? -0.1f : -0.25f, front = face - 0.12f;
+        Shape shape = props::buttonFrame(Small) + disc(Small - 0.06f, 0.12f, Bronze.shaded(1.6f), 16).at(0, 0, face);
+        if (pressed) return shape + box(barAlong(upright) * Scale, glowing, 0.01f).at(0, 0, front - 0.03f);
+        const Vec3 bar = barAcross(upright) * Scale;
+        return shape + box(bar, theme().stone.shaded(0.35f), 0.02f).at(0, 0, front - bar.z / 2 - BarRaised * Scale);
     };
     Shape signs = plate(6, 2.6f, 0.05f, theme().panel.shaded(1.25f), 0.02f).at(0, 0, 0.02f);
     for (const bool pressed : {false, true}) {
         const float y = pressed ? -0.55f : 0.55f;
         signs += glyphs::dot(glowing).scaled(0.45f).at(-2.55f, y, -0.1f);
         signs += wire({-2.3f, y}, {-1.45f, y}, glowing);
-        signs += sign({0.62f, 0.1f, 0.05f}, pressed).at(-1.1f, y);
+        signs += sign(false, pressed).at(-1.1f, y);
         signs += wire({-0.75f, y}, {0.1f, y}, pressed ? glowing : dark);
         signs += glyphs::triangle(pressed ? shining(Gold) : Paint(theme().stone.shaded(1.2f)))
                      .scaled(0.45f)
                      .at(0.45f, y, -0.1f);
     }
     signs += wire({1.9f, 1.15f}, {1.9f, 0.35f}, glowing);
-    signs += sign({0.1f, 0.62f, 0.05f}, true).at(1.9f, 0);
+    signs += sign(true, true).at(1.9f, 0);
     signs += wire({1.9f, -0.35f}, {1.9f, -1.15f}, glowing);
     return signs;
 }
@@ -282,14 +298,18 @@ void buildWall(Scene& scene, View& basement) {
         const Vec2 spot = onFace(button(b));
         panel.decorate(props::buttonFrame(ButtonRadius), Spot(spot.x, spot.y, -0.4f));
         const std::string name = "puzzleBigButton" + std::string(b < 10 ? "0" : "") + std::to_string(b);
-        // Each button bears a bar across the gap in its wire, upright for the one between the two left wires; pressed
-        // in, it closes the gap and glows with the current that it lets through.
-        const Vec3 bar = b == 5 ? Vec3{0.14f, 0.95f, 0.06f} : Vec3{0.95f, 0.14f, 0.06f};
-        Prop& pressed = panel.place(name, props::button(ButtonRadius, box(bar, theme().stone.shaded(0.45f), 0.01f)),
-                                    Spot(spot.x, spot.y, -0.35f));
+        // Up, a button's dark bar stands raised across the gap in its wire; pressed in, a glowing bar lies along the
+        // wire and closes the gap. The button between the two left wires sits in an upright wire.
+        const bool upright = b == 5;
+        Prop& pressed = panel.place(name, props::button(ButtonRadius), Spot(spot.x, spot.y, -0.35f));
         pressed.slides({0, 0, 0.2f}).from(close).touch(0.05f);
-        showWhile(pressed.attach(name + "Lit", box(bar, shining(Energy), 0.01f), Spot(0, 0, -ButtonFace)),
-                  onWhile(L::puzzleBigButtonList, std::size_t(b)));
+        const Vec3 across = barAcross(upright);
+        const auto on = onWhile(L::puzzleBigButtonList, std::size_t(b));
+        showWhile(pressed.attach(name + "Up", box(across, theme().stone.shaded(0.35f), 0.02f),
+                                 Spot(0, 0, -ButtonFace - across.z / 2 - BarRaised)),
+                  [on] { return !on(); });
+        showWhile(pressed.attach(name + "Lit", box(barAlong(upright), shining(Energy), 0.01f), Spot(0, 0, -ButtonFace)),
+                  on);
     }
     // The triangles, each with its pips: the order in which they must light.
     const auto triangle = [](std::size_t t) { return onFace({TriangleX, 4.5f - TriangleStep * float(t)}); };
@@ -302,7 +322,10 @@ void buildWall(Scene& scene, View& basement) {
         showWhile(triangle.attach("puzleBigTriangleLit" + std::to_string(t + 1),
                                   glyphs::triangle(shining(Gold)).scaled(0.6f), Spot(0, 0, -0.05f)),
                   onWhile(L::puzleBigTriangleList, t));
-        panel.decorate(glyphs::pips(int(t) + 1, Gold).scaled(0.7f), Spot(at.x + 0.95f, at.y, -0.5f));
+        // Large, on a die's face of their own, so that the count reads at a glance.
+        panel.decorate(plate(1.22f, 1.22f, 0.08f, theme().trim.shaded(0.75f), 0.03f) +
+                           glyphs::pips(int(t) + 1, shining(Gold)).scaled(1.05f).at(0, 0, -0.06f),
+                       Spot(at.x + 1.05f, at.y, -0.45f));
     }
 
     // The little panel at the board's left, which slides aside from the third note.
@@ -311,12 +334,14 @@ void buildWall(Scene& scene, View& basement) {
         .glides({0, 2.4f, 0})
         .untouchable();
     scene.place("note3", props::note(), base.world(note)).from(close);
-    // Over it the builders carved on a tablet which triangles open it, and in what order: one pip, three, four.
+    // Over it the builders carved on a tablet which triangles open it, and in what order: under a dark triangle, as
+    // the wall's stand before they light, one pip, three, four, and an arrow down into the little panel.
     const Spot tablet = note.moved(-0.15f, 4.2f, -0.15f);
     base.decorate(plate(1.55f, 5.9f, 0.12f, theme().trim.shaded(0.7f)), tablet);
     const Shape order =
-        glyphs::pips(1, Gold).scaled(1.2f).at(0, 2.15f) + glyphs::pips(3, Gold).scaled(1.2f).at(0, 0.75f) +
-        glyphs::pips(4, Gold).scaled(1.2f).at(0, -0.65f) + glyphs::triangle(Gold).scaled(0.9f).at(0, -2.1f);
+        glyphs::triangle(theme().stone.shaded(1.2f)).scaled(0.8f).at(0, 2.3f) +
+        glyphs::pips(1, Gold).scaled(1.1f).at(0, 1.05f) + glyphs::pips(3, Gold).scaled(1.1f).at(0, -0.2f) +
+        glyphs::pips(4, Gold).scaled(1.1f).at(0, -1.45f) + glyphs::arrow(Gold).scaled(0.7f).rolled(180).at(0, -2.5f);
     base.decorate(order, tablet.moved(0, 0, -0.14f));
     props::pot(scene, "Pot41", onWay(-10, Layout::FloorB, Layout::TempleZ + 6)).from(basement);
 }

@@ -102,15 +102,17 @@ struct Walkthrough129 : Level129 {
         player.clue({.question = "In which order must the wall's triangles light, and how is the current led to each?",
                      .puzzle = camPuzzleBig,
                      .shownIn = {camPuzzleBig},
-                     .answer = "By their pips, one to six. Current comes from the lamp at the left; a pressed button "
-                               "joins the two wire ends either side of its bar, and the slider's block joins the "
-                               "contact above its stop to the one below. For one: slider to the right stop, press the "
-                               "upper button at the left, the top one of the middle column and the first of the last "
-                               "column (one pip), then the second of the last column (two); press the lower button at "
-                               "the left, slider to the middle, the third of the last column (three); the middle one "
-                               "of the middle column and the fourth of the last (four); slider to the right, the "
-                               "lowest of the middle column and the fifth of the last (five); slider to the left and "
-                               "the sixth of the last column (six)"});
+                     .answer =
+                         "By their pips, one to six. Current comes from the lamp at the left; a button that is up "
+                         "stops it, its dark bar across the gap, and a pressed one, its bar glowing along the "
+                         "wire, joins the two wire ends either side of it, and the slider's block joins the "
+                         "contact above its stop to the one below. For one: slider to the right stop, press the "
+                         "upper button at the left, the top one of the middle column and the first of the last "
+                         "column (one pip), then the second of the last column (two); press the lower button at "
+                         "the left, slider to the middle, the third of the last column (three); the middle one "
+                         "of the middle column and the fourth of the last (four); slider to the right, the "
+                         "lowest of the middle column and the fifth of the last (five); slider to the left and "
+                         "the sixth of the last column (six)"});
         slideWall(player, 2);
         pressWall(player, {1, 2, 9});
         waitForTriangle(player, 0);
