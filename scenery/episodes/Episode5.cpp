@@ -125,7 +125,7 @@ Shape temple(float width, float depth, float height) {
         shape += box({width * shrink + 0.4f, 0.4f, depth * shrink + 0.4f}, Coral, 0.05f).at(0, terrace * float(i + 1));
     }
     const float top = terrace * Terraces, inner = width * (1 - 0.12f * (Terraces - 1));
-    shape += buildings::stairs(width * 0.22f, top, top * 1.2f).yawed(180).at(0, 0, -depth / 2);
+    shape += buildings::stairs(width * 0.22f, top, top * 1.2f).at(0, 0, -depth / 2);
     // Columns round the top, a flat roof of sea-green timber, and a thatched crest over it.
     const float columns = height * 0.34f;
     for (int i = 0; i < 5; ++i) {

@@ -147,7 +147,7 @@ void buildFerry(Scene& scene, View& quay) {
     const Spot berth = onWay(FerryX, Deck, FerryDockZ);
     Prop& ferryProp = scene.place("Ferry", episode5::ferry(FerryLength, FerryBeam), berth);
     // The deck's view looks down over the wheel to the bow, and the far shore beyond it; the ferry carries it.
-    View& deck = scene.view("camFerryEnd", ahead(FerryX, Deck - 4.5f, FerryDockZ - WheelZ + 7),
+    View& deck = scene.view("camFerryEnd", ahead(FerryX, Deck - 1.5f, FerryDockZ - WheelZ + 6),
                             ahead(FerryX, Deck + 2.5f, FerryDockZ - WheelZ - 4));
     ferryProp.moves([](float t) { return Spot(0, 0, FerryTravel * t); });
     ferryProp.untouchable();
@@ -155,8 +155,11 @@ void buildFerry(Scene& scene, View& quay) {
     ferryProp.decorate(block({3.6f, 1.2f, 3.6f}, SeaGreen), {0, 0, WheelZ});
     Prop& column = ferryProp.place("SpinnerWheel", prism(8, 0.5f, 2.8f, Brass, 0.05f).at(0, -1.8f), {0, 1.2f, WheelZ});
     column.glides({0, WheelRise, 0}).untouchable();
-    const Shape face = glyphs::turnArrow(false, Brass).laidFlat().scaled(1.8f).at(0, 0.35f, 0);
-    column.place("SpinnerHandle", props::dial(WheelRadius, Vec3::up, face), {0, 1.0f, 0})
+    // A wheel that lies flat on the column, its face up to whoever stands over it, and turns as the finger circles.
+    Model wheel = props::dial(WheelRadius, Vec3::up, glyphs::turnArrow(true, Brass).scaled(1.8f));
+    wheel.shape = wheel.shape.tilted(90);
+    column.place("SpinnerHandle", std::move(wheel), {0, 1.0f, 0})
+        .orient(Vec3::up, Vec3::up)
         .from(deck)
         .touchUpright({2 * WheelRadius + 1, 1.6f, 2 * WheelRadius + 1});
     quay.zoomArea("zoomFerryEnd", berth.moved(0, 2, 0), {FerryBeam, 4, FerryLength});
@@ -235,7 +238,7 @@ void buildTemple(Scene& scene, View& cross) {
     door.decorate(shellMark(3.2f, shining(Brass)), {0, 8, -0.55f});
     showWhile(door.attach("Door2Lock", glyphs::padlock(Brass).scaled(1.4f), {0, 4, -0.55f}),
               [] { return Level141::Door2->stamp < 0; });
-    door.glides({0, TempleDoorHeight - 0.4f, 0}).untouchable();
+    door.glides({0, 0.4f - TempleDoorHeight, 0}).untouchable();
     scene.place("Temple1", temple(64, 44, 34), onWay(0, Terrace, PortalZ - 34)).untouchable();
     scene
         .place("TemplePlane", plate(40, 34, 0.3f, Sandstone.shaded(0.9f), 0.05f).laidFlat(),
