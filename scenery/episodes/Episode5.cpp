@@ -184,9 +184,9 @@ Shape ferry(float length, float beam) {
         shape += box({0.3f, 2, 0.3f}, SeaGreen, 0.03f).at(beam / 2 - 0.3f, 1, z).withMirror();
     shape += box({0.35f, 0.35f, length - 1}, SeaGreen, 0.05f).at(beam / 2 - 0.3f, 2, 0).withMirror();
     for (float x : {-1.0f, 1.0f})
-        for (float z : {length / 2 - 0.8f, length / 2 - 5.0f})
+        for (float z : {0.8f - length / 2, 5.0f - length / 2})
             shape += rod({x * (beam / 2 - 0.6f), 0, z}, {x * (beam / 2 - 0.6f), 6.4f, z}, 0.18f, SeaGreen, 5);
-    shape += thatchRoof(beam + 0.6f, 6, 1.6f).at(0, 6.4f, length / 2 - 2.9f);
+    shape += thatchRoof(beam + 0.6f, 6, 1.6f).at(0, 6.4f, 2.9f - length / 2);
     return shape;
 }
 

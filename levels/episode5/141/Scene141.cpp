@@ -78,7 +78,7 @@ View& buildBeach(Scene& scene) {
     scene.place("Cube", buildings::crate(4), onWay(2.5f, 0, StartZ - 10).yawed(20)).untouchable();
     scene.place("note1", props::note(), onWay(2.5f, 4.1f, StartZ - 10).yawed(30).tilted(80)).from(start);
     for (const auto& [name, at] :
-         {std::pair{"barrel12", onWay(5.5f, 0, StartZ - 17)}, std::pair{"barrel13", onWay(9, 0, StartZ - 21)},
+         {std::pair{"barrel12", onWay(-4.5f, 0, StartZ - 10)}, std::pair{"barrel13", onWay(-7, 0, StartZ - 11)},
           std::pair{"barrel14", onWay(-11, 0, StartZ - 28)}})
         props::pot(scene, name, at).from(start);
     // The stele by the way keeps a figure of the twelve, over a picture of three covers sent aside.
@@ -119,9 +119,9 @@ void buildCliff(Scene& scene, View& start, View& door) {
 
 /// The quay on the cove: the lever on its post, the second page, and the ferry's berth.
 View& buildQuay(Scene& scene) {
-    View& view = scene.view("camDock", ahead(-2, 0, QuayZ + 15), ahead(-1, 5, QuayZ - 10));
+    View& view = scene.view("camDock", ahead(-2, 0, QuayZ + 15), ahead(-2.5f, 5, QuayZ - 10));
     scene.place("Dock", jetty(8, 36, 8), onWay(FerryX - 9, 0.2f, ShoreNear + 6).yawed(180)).untouchable();
-    const Spot post = onWay(-7, 0, QuayZ - 4).yawed(-15);
+    const Spot post = onWay(-6, 0, QuayZ - 4).yawed(-15);
     // The lever swings on the face of a broad stone, in a groove that shows how far it goes.
     constexpr float Pivot = 2.5f, Face = -1.05f;
     Prop& base = scene.place("Lever_base",
@@ -163,16 +163,16 @@ void buildFerry(Scene& scene, View& quay) {
         .from(deck)
         .touchUpright({2 * WheelRadius + 1, 1.6f, 2 * WheelRadius + 1});
     quay.zoomArea("zoomFerryEnd", berth.moved(0, 2, 0), {FerryBeam, 4, FerryLength});
-    deck.zoom("zoomCross", ahead(0, 0, LandingZ - 4));
+    deck.zoom("zoomCross", ahead(FerryX, 0.2f, ShoreFar + 17));
 }
 
 /// The far shore: the stone of the figure and its covers on the left, the slab of buttons on the right.
 void buildShore(Scene& scene, View& cross) {
     scene.place("island2", cliff(80, 10, 40, 8), onWay(60, -2, CrossZ - 20).yawed(-30)).untouchable();
-    scene.decorate(jetty(8, 24, 6), onWay(FerryX - 9, 0.2f, ShoreFar - 4));
+    scene.decorate(jetty(8, 24, 6), onWay(FerryX, 0.2f, ShoreFar - 4));
     // A broad stone: the temple door's figure under the builders' shell on its left, and on its right a frame in
     // which three covers hide the rows of a third figure; sent aside, they bare it with the mark of a page.
-    const Spot stoneAt = onWay(-7, 0, SlabsZ).yawed(-22);
+    const Spot stoneAt = onWay(-9, 0, SlabsZ).yawed(-34);
     Prop& stone = scene.place("PuzzleSlab",
                               episode5::stele(19, 8.4f) + figure(Level141::buttonsCorrect).at(-4.6f, 5.6f, -0.75f) +
                                   shellMark(1.6f).at(-4.6f, 9.4f, -0.7f),
@@ -188,13 +188,17 @@ void buildShore(Scene& scene, View& cross) {
     for (int row = 0; row < 3; ++row) {
         Prop& cover = scene.place(numbered("PuzzlePanelHint", 2 - row), block({7, 1.75f, 0.4f}, Sandstone),
                                   stoneAt.moved(FrameX, FrameY + 1 - 1.85f * float(row), -1.2f));
-        cover.slides({7.8f, 0, 0}).untouchable();
+        cover.swings(90, Vec3::right, {0, 1.75f, 0}).untouchable();
     }
     stone.closeUp("camSlabL", {21, 12}, Spot(0, 5.6f, 0));
     cross.zoom("zoomSlabL");
 
     const Spot postAt = onWay(9, 0, SlabsZ + 2).yawed(26);
-    Prop& post = scene.place("Post", block({9.4f, 11, 3.4f}, Sandstone) + thatchRoof(12, 6, 2.4f).at(0, 11.2f), postAt);
+    // The post has a slot under its buttons, in which the drawer of the third page runs.
+    const Shape slotted = block({9.4f, 1.2f, 3.4f}, Sandstone) + block({9.4f, 7.8f, 3.4f}, Sandstone).at(0, 3.2f) +
+                          block({2.9f, 2, 3.4f}, Sandstone).at(3.25f, 1.2f).withMirror() +
+                          block({3.6f, 2, 0.4f}, Sandstone.shaded(0.7f)).at(0, 1.2f, 1.5f);
+    Prop& post = scene.place("Post", slotted + thatchRoof(12, 6, 2.4f).at(0, 11.2f), postAt);
     post.untouchable();
     Prop& panel = scene.place("PuzzlePanel", props::panel({8.4f, 6.4f}), postAt.moved(0, 7.4f, -1.75f));
     panel.untouchable();
@@ -213,11 +217,11 @@ void buildShore(Scene& scene, View& cross) {
     View& close = panel.closeUp("camSlabR", {10, 13}, Spot(0, -2.6f, 0));
     for (Prop* button : buttons) button->from(close);
     // Under the buttons a drawer, marked with a page, slides out with the third page in it.
-    post.decorate(rim(rectangle(3.6f, 1.8f), 0.3f, 0.4f, SeaGreen), {0, 2.2f, -1.7f});
+    post.decorate(rim(rectangle(4.2f, 2.4f), 0.3f, 0.4f, SeaGreen), {0, 2.2f, -1.8f});
     Prop& drawer = post.place("note3Door",
                               block({3.4f, 1.6f, 2.6f}, theme().wood) + props::noteSign().scaled(1).at(0, 0.8f, -1.32f),
                               {0, 1.4f, -0.3f});
-    drawer.slides({0, 0, -2.8f}).from(close).touch();
+    drawer.slides({0, 0, -2.8f}).untouchable();
     drawer.place("note3", props::note(), Spot(0, 1.65f, 0).tilted(90)).from(close).touch({1.6f, 0.6f, 2});
     cross.zoom("zoomSlabR");
     for (const auto& [name, at] :
@@ -241,8 +245,8 @@ void buildTemple(Scene& scene, View& cross) {
     door.glides({0, 0.4f - TempleDoorHeight, 0}).untouchable();
     scene.place("Temple1", temple(64, 44, 34), onWay(0, Terrace, PortalZ - 34)).untouchable();
     scene
-        .place("TemplePlane", plate(40, 34, 0.3f, Sandstone.shaded(0.9f), 0.05f).laidFlat(),
-               onWay(0, Terrace + 0.05f, (TempleDoorZ + PortalZ) / 2))
+        .place("TemplePlane", plate(40, 28, 0.3f, Sandstone.shaded(0.9f), 0.05f).laidFlat(),
+               onWay(0, Terrace + 0.05f, (TempleDoorZ + PortalZ) / 2 - 2))
         .untouchable();
     scene.view("camSlabRcinema", ahead(2, 2, CrossZ - 2), ahead(0, 10, TempleDoorZ));
     cross.zoomArea("zoomTemple", onWay(0, TempleDoorHeight / 2, TempleDoorZ), {TempleDoorWidth, TempleDoorHeight, 2});
@@ -252,8 +256,8 @@ void buildTemple(Scene& scene, View& cross) {
 
     View& court = scene.view("camTemple", ahead(0, Terrace, PortalZ + 26), ahead(0, Terrace + 12, PortalZ));
     Prop& gate = episode5::portal(court, onWay(0, Terrace, PortalZ));
-    gate.decorate(props::pedestal(4.2f, 1.3f), {-7, 0, -8});
-    gate.place("PortalKeyPickUp", props::portalKey(), Spot(-7, 5.4f, -8).tilted(-30))
+    gate.decorate(props::pedestal(4.2f, 1.3f), {-5.5f, 0, -7});
+    gate.place("PortalKeyPickUp", props::portalKey(), Spot(-5.5f, 5.4f, -7).tilted(-30))
         .from(court)
         .item(Level141::itemKinds[Level141::Items::PortalKey]);
     for (int i = 1; i <= 3; ++i)

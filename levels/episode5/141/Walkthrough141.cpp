@@ -32,8 +32,9 @@ struct Walkthrough141 : Level141 {
 
         player.quest(Quest::SolveButtonsPuzzle);
         player.inspect(zoomSlabL);
-        player.clue({.question = "Which of the twelve buttons on the slab, in its three rows of four, must be pressed in "
-                                 "to open the temple's door?",
+        player.clue({.question =
+                         "Which of the twelve buttons on the slab, in its three rows of four, must be pressed in "
+                         "to open the temple's door?",
                      .puzzle = camSlabR,
                      .shownIn = {camSlabL},
                      .answer = gridAnswer(buttonsCorrect, ButtonsPerRow) + "\n(or exactly the other six)"});
