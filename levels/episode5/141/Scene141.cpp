@@ -72,6 +72,10 @@ Shape coversSliding() {
 /// The beach: barrels washed up by the cliff, the first page on a crate, and a stele with the figure of the covers.
 View& buildBeach(Scene& scene) {
     View& start = scene.view("camMain", ahead(-3, 0, StartZ + 6), ahead(0, 9, WallZ));
+    // The tide has left a pool of the lagoon's shallows on the beach, by the way.
+    scene.decorate(plate(polygon(14, 11), 0.1f, Shallows, 0).laidFlat().scaled({1, 1, 0.6f}) +
+                       rim(polygon(14, 11.6f), 1.2f, 0.12f, theme().path).laidFlat().scaled({1, 1, 0.6f}),
+                   onWay(-13, 0.06f, StartZ - 17));
     scene.place("Plane", plate(14, 30, 0.2f, theme().path, 0.05f).laidFlat(), onWay(0, 0.02f, StartZ + 22))
         .untouchable();
     scene.decorate(jetty(8, 26, 6), onWay(-14, 0.6f, StartZ + 30).yawed(180));
@@ -80,7 +84,7 @@ View& buildBeach(Scene& scene) {
     for (const auto& [name, at] :
          {std::pair{"barrel12", onWay(-4.5f, 0, StartZ - 10)}, std::pair{"barrel13", onWay(-7, 0, StartZ - 11)},
           std::pair{"barrel14", onWay(-11, 0, StartZ - 28)}})
-        props::pot(scene, name, at).from(start);
+        props::barrel(scene, name, at).from(start);
     // The stele by the way keeps a figure of the twelve, over a picture of three covers sent aside.
     const Spot stele = onWay(-8, 0, StartZ - 20).yawed(-25);
     scene.decorate(episode5::stele(6, 10) + figure(Level141::buttonsCorrectNote1).at(0, 7.6f, -0.7f) +
@@ -227,7 +231,7 @@ void buildShore(Scene& scene, View& cross) {
     for (const auto& [name, at] :
          {std::pair{"barrel22", onWay(-17, 0, CrossZ + 4)}, std::pair{"barrel23", onWay(-19, 0, CrossZ + 8)},
           std::pair{"barrel24", onWay(18, 0, CrossZ + 2)}})
-        props::pot(scene, name, at).from(cross);
+        props::barrel(scene, name, at).from(cross);
 }
 
 /// The stepped temple, its door of sandstone in its front, and the portal in the court behind it.
