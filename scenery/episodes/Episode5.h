@@ -38,26 +38,6 @@ inline constexpr Theme lagoon{
     .stars = 0,
 };
 
-/// A place's hour and weather over the lagoon, as the islands' levels have theirs.
-struct Weather {
-    Color zenith, horizon, sun, skyLight, groundLight;
-    Vec3 sunDirection;
-    float fogDensity, clouds;
-};
-/// The lagoon's palette and buildings, lit as this place's weather lights them.
-constexpr Theme lagoonUnder(const Weather& weather) {
-    Theme colors = lagoon;
-    colors.zenith = weather.zenith;
-    colors.horizon = weather.horizon;
-    colors.sun = weather.sun;
-    colors.skyLight = weather.skyLight;
-    colors.groundLight = weather.groundLight;
-    colors.sunDirection = weather.sunDirection;
-    colors.fogDensity = weather.fogDensity;
-    colors.clouds = weather.clouds;
-    return colors;
-}
-
 /// The red sandstone of the cliffs and its ochre bands, the pale sandstone that the builders dressed, their sea-green
 /// paint and brass, the dry palm thatch of their roofs, the white of shells and the turquoise of the shallows.
 inline constexpr Color Coral = Color::hex(0xb9573f);
