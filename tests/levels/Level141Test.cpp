@@ -1,14 +1,19 @@
 #include "levels/episode5/141/Level141.h"
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
+#include "engine/math/Quat.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "shell/ingame/InGameUI.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/PortalAfterRestore.h"
 #include "tests/support/SaveBlocks.h"
 #include "tests/support/TempDataFolder.h"
+#include "tests/support/TutorialHands.h"
+#include "tools/dev/Play.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +233,42 @@ TEST(Level141, ALoadedBlockStartsTheHintsOverAndRefusesWhatIsNoTimeOrNoPlaceInTh
     EXPECT_EQ(Level::itemSelectedTime, Time::now());
     EXPECT_EQ(CameraControls::cameraStackLockIndex, 3);
     EXPECT_EQ(BareLevel::writtenBlock(), levelBlock(Time::now(), Time::now(), 3));
+}
+
+// The effect of the lagoon's portal is no element: a level restored with its key in lights it again, at the middle of
+// the light, turned a quarter about its x axis.
+TEST(Level141, ThePortalIsLitAfterARestoreWithItsKeyIn) {
+    const TempDataFolder folder;
+    ASSERT_TRUE(portalSparklesAfterRestore(141, Level::Quest::GetPortalKey_PlacePortalKey));
+    const SceneObject& effect = *LevelBase::portalParticles;
+    EXPECT_EQ(effect.parent(), Level::PortalEnergy->gameObject);
+    EXPECT_LT(length(effect.localPosition()), 1e-4f);
+    EXPECT_LT(angleBetween(effect.localRotation(), Quat::euler(90, 0, 0)), 0.01f);
+}
+
+/// The cove teaches a drag down on the door, a drag to the right on the lever and the key carried to its socket.
+struct CoveHands : TutorialHands {
+    void watch() override {
+        hand(InGameUI::tutorialDragDown, Level::Door->gameObject->position() + Level::DragDownHintFrom,
+             Level::DragDownHintMove, "the door", {0, -1});
+        hand(InGameUI::tutorialDragRight, Level::Lever->gameObject->position() + Level::DragRightHintFrom,
+             Level::DragRightHintMove, "the lever", {1, 0});
+        pulse(InGameUI::tutorialPlaceKey, Level::PortalKeyTarget->gameObject->position(), "the key's socket");
+        firstSlot();
+    }
+};
+
+TEST(Level141, TheTutorialsHandsShowEachGestureOnWhatItMovesOnEveryScreen) {
+    for (Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}, Vec2{960, 1280}}) {
+        const TempDataFolder folder;
+        Screen::resize(int(size.x), int(size.y));
+        CoveHands watcher;
+        const PlayResult result = playLevel(141, {.observer = &watcher});
+        EXPECT_TRUE(result.won) << result.report;
+        for (const char* taught : {"the door", "the lever", "the key's socket", "the first slot"})
+            EXPECT_GT(watcher.seen[taught], 0) << taught << " at " << size.x << "x" << size.y;
+    }
+    Screen::resize(720, 1280);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ void buildCliff(Scene& scene, View& start, View& door) {
     for (float y : {11.0f, 8.5f, 6.0f}) slab.decorate(glyphs::chevron(Brass).rolled(180).scaled(2), {0, y, -0.8f});
     slab.from(door).touch();
     slab.slidesThenRuns({0, -DoorHeight + 0.6f, 0}, slab.fingerTravel(Level141::DoorGain, {}, Vec3::down), DoorHeld);
-    start.zoom("zoomFirstDoor");
+    start.zoom("zoomFirstDoor", ahead(-1, 0, StartZ - 24));
     door.zoom("zoomDock", ahead(0, 0, WallZ - 8)).touch({DoorWidth, DoorHeight, 1}, {0, DoorHeight / 2, 0});
     scene.place("island1", cliff(60, 12, 30, 4), onWay(-70, -2, StartZ + 20).yawed(40)).untouchable();
 }
@@ -278,7 +278,7 @@ void buildLevelScene<141>() {
     Scene scene(141, Level141::bindings, Level141::zooms, episode5::lagoon);
     buildLand(scene);
     View& start = buildBeach(scene);
-    View& door = scene.view("camFirstDoor", ahead(0, 0, WallZ + 20), ahead(0, 8, WallZ));
+    View& door = scene.view("camFirstDoor", ahead(0, 0, WallZ + 31), ahead(0, 8, WallZ));
     buildCliff(scene, start, door);
     View& quay = buildQuay(scene);
     buildFerry(scene, quay);
