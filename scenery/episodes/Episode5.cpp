@@ -179,14 +179,12 @@ Shape ferry(float length, float beam) {
     Shape shape = taperedBlock({beam, 1.6f, length}, 0.9f, theme().wood.shaded(0.75f), 0.2f).at(0, -1.6f);
     for (float z = -length / 2 + 0.7f; z < length / 2; z += 1.4f)
         shape += box({beam - 0.4f, 0.2f, 1.25f}, theme().wood.shaded(z > 0 ? 1 : 0.93f), 0.03f).at(0, -0.1f, z);
-    // A sea-green rail on posts along both sides, and a thatched awning over the stern.
+    // A sea-green rail on posts along both sides, and a bench across the stern.
     for (float z = -length / 2 + 1; z < length / 2; z += 3)
         shape += box({0.3f, 2, 0.3f}, SeaGreen, 0.03f).at(beam / 2 - 0.3f, 1, z).withMirror();
     shape += box({0.35f, 0.35f, length - 1}, SeaGreen, 0.05f).at(beam / 2 - 0.3f, 2, 0).withMirror();
-    for (float x : {-1.0f, 1.0f})
-        for (float z : {0.8f - length / 2, 5.0f - length / 2})
-            shape += rod({x * (beam / 2 - 0.6f), 0, z}, {x * (beam / 2 - 0.6f), 6.4f, z}, 0.18f, SeaGreen, 5);
-    shape += thatchRoof(beam + 0.6f, 6, 1.6f).at(0, 6.4f, 2.9f - length / 2);
+    shape += box({beam - 1.2f, 0.4f, 1.6f}, theme().wood.shaded(1.1f), 0.05f).at(0, 1.2f, 1.6f - length / 2) +
+             box({0.5f, 1.2f, 1.2f}, SeaGreen, 0.03f).at(beam / 2 - 1.2f, 0, 1.6f - length / 2).withMirror();
     return shape;
 }
 

@@ -77,7 +77,7 @@ Shape gateway(float width, float height);
 Shape stele(float width, float height);
 /// A jetty of timber on posts, `width` wide, from z = 0 to z = -length, its deck at y = 0, with a rope along it.
 Shape jetty(float width, float length, float depth = 8);
-/// A flat ferry of planks with a sea-green rail and an awning at its stern, its deck at y = 0, bow towards +z.
+/// A flat ferry of planks with a sea-green rail and a bench across its stern, its deck at y = 0, bow towards +z.
 Shape ferry(float length, float beam);
 /// A hut on stilts under a palm-thatch roof, its floor `height` up.
 Shape stiltHut(float width, float depth, float height = 4);
