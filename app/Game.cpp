@@ -36,6 +36,7 @@ void registerGame() {
     registerEpisode2();
     registerEpisode3();
     registerEpisode4();
+    registerEpisode5();
     registerEpisode6();
     Scenes::setFallback(HomeScene);
 }

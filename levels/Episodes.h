@@ -7,6 +7,7 @@ void registerEpisode1();
 void registerEpisode2();
 void registerEpisode3();
 void registerEpisode4();
+void registerEpisode5();
 void registerEpisode6();
 
 } // namespace tolvane

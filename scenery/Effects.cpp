@@ -92,6 +92,7 @@ void defineEffectTemplates() {
     Templates::define("PortalParticlesT4", buildTurnedPortalSparkle);
     Templates::define("PortalParticlesT4Level126", buildTurnedPortalSparkle);
     Templates::define("PortalParticlesT4Level125", buildTurnedPortalSparkle);
+    Templates::define("PortalParticlesT5", buildTurnedPortalSparkle);
     for (const char* name :
          {"PParticlesLaserHit", "PParticlesLaserHitLevel6", "PParticlesLaserHitLevel8", "PParticlesLaserHitLevel18"})
         Templates::define(name, [](SceneObject& effect) { buildLaserHit(effect, Color::hex(0xffb8a0)); });

@@ -117,6 +117,14 @@ struct PortalEnding {
                 .effectTurned = true};
     }
 
+    /// The lagoon's: as the islands', but its ring leads out on a tap, and its light is the lagoon's own.
+    static PortalEnding lagoon(Element* gate, Element* energy, Element* keyTarget, Element* keyPlaced,
+                               Element* cameraBeyond, ItemId auto keyItem) {
+        PortalEnding portal = islands(gate, energy, keyTarget, keyPlaced, cameraBeyond, keyItem);
+        portal.effect = "PortalParticlesT5";
+        return portal;
+    }
+
     /// Closes the portal, and gives it its effect and its sounds; a ring with no light has no effect to give.
     void init() const;
     /// On a tap on the socket with the key selected, closing the quest; a key that was taken out again closes none the

@@ -85,6 +85,9 @@ Model note();
 /// The sign that marks a clue to a hidden note; one unit across, like a glyph.
 Shape noteSign();
 
+/// A cask of staves about 4.6 high, bound round its belly with a hoop, that a tap breaks into its bound children as a
+/// pot does.
+Prop& barrel(Place& place, std::string_view name, const Spot& spot, Color hoops = theme().trim);
 /// A pot about 4.5 high that a tap shatters into its bound children. Its form follows from its name.
 Prop& pot(Place& place, std::string_view name, const Spot& spot);
 /// The same pot gilded all over, its band brighter still.

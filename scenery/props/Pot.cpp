@@ -12,27 +12,33 @@ constexpr Vec2 Profiles[][ProfilePoints] = {
     {{1.1f, 0}, {1.9f, 0.9f}, {2.05f, 1.6f}, {1.9f, 2.2f}, {1.3f, 2.8f}, {1.5f, 3.2f}},
     {{0.8f, 0}, {1.2f, 1.6f}, {1.5f, 3.2f}, {1.4f, 4.1f}, {0.6f, 5}, {0.85f, 5.9f}},
 };
+/// A cask of staves: straight at its heads, bellied at its middle.
+constexpr Vec2 BarrelProfile[ProfilePoints] = {{1.45f, 0},    {1.75f, 1.1f}, {1.9f, 2.3f},
+                                               {1.75f, 3.5f}, {1.45f, 4.5f}, {1.45f, 4.6f}};
 constexpr int GlazedBand = 2;
 constexpr int LeastSides = 8;
 /// The clay of a pot that was gilded all over.
 constexpr Color Gilt = Color::hex(0xd9a93a);
-/// How a pot is finished: a glazed band about its belly, gilt all over, or bare clay.
-enum class Finish { Glazed, Gilded, Bare };
+
+/// What a vessel is made of: its wall, and the band round its belly.
+struct Make {
+    Color body, band;
+};
+
+Make potMake(bool gilded) {
+    return gilded ? Make{Gilt, Gilt.shaded(1.2f)}
+                  : Make{lerp(Color::hex(0xb9714f), theme().stone, 0.25f), theme().crystal};
+}
 
 /// The wall between two angles and two points of the profile, closed all round so that it still looks solid when it
 /// lies on the ground.
-Shape shard(std::span<const Vec2> profile, int low, int high, float from, float to, int facets, Finish finish) {
-    const bool gilded = finish == Finish::Gilded;
+Shape shard(std::span<const Vec2> profile, int low, int high, float from, float to, int facets, const Make& make) {
     const auto corner = [&](int point, int facet, bool inner) {
         const Vec2 around =
             onCircle(profile[point].x - (inner ? 0.18f : 0), lerp(from, to, float(facet) / float(facets)));
         return Vec3{around.x, profile[point].y, around.y};
     };
-    const Color clay = gilded ? Gilt : lerp(Color::hex(0xb9714f), theme().stone, 0.25f), inside = clay.shaded(0.55f),
-                broken = clay.shaded(0.8f),
-                band = gilded                   ? Gilt.shaded(1.2f)
-                       : finish == Finish::Bare ? clay.shaded(0.92f)
-                                                : theme().crystal;
+    const Color clay = make.body, inside = clay.shaded(0.55f), broken = clay.shaded(0.8f), band = make.band;
     Shape shape;
     for (int f = 0; f < facets; ++f) {
         for (int p = low; p < high; ++p) {
@@ -77,11 +83,8 @@ void scatter(Prop& piece, float rise, Random& random) {
 /// The pot's wall, cut into pieces for its bound children. A piece that carries a bound thing of its own is the pot's
 /// foot when `footCarries`: it stays standing where the pot stood, and the rest of the wall flies off above it. The
 /// child named `find` is no piece: it is what the pot holds, and its placing is the caller's.
-Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool footCarries, std::string_view find = {},
-                Finish finish = Finish::Glazed) {
-    // "Pot10" and "Pot11" are two of the first form.
-    const std::size_t digit = name.find_first_of("123456789");
-    const auto& profile = Profiles[digit == name.npos ? 0 : (name[digit] - '1') % std::size(Profiles)];
+Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool footCarries, std::string_view find,
+                const Make& make, std::span<const Vec2> profile) {
     const Shape foot = solids::prism(LeastSides, profile[0].x, 0.15f, theme().trim);
     Prop& whole = place.place(name, foot, spot);
     whole.breakable();
@@ -102,7 +105,7 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
         const float share = 360.0f / float(staying.size()), from = share * float(i), to = from + share;
         const int facets = std::max(1, int(std::ceil(share / 360.0f * LeastSides)));
         const Pose at{Vec3{0, profile[floor].y, 0}, Quat::euler(0, (from + to) / 2, 0)};
-        const Shape wall = shard(profile, 0, floor, from, to, facets, finish);
+        const Shape wall = shard(profile, 0, floor, from, to, facets, make);
         standing += wall;
         Prop& foot = whole.place(staying[i]->path(), wall.at(at.inverse()), Spot(at));
         // What it carries lies flat in it, as it lay in the pot.
@@ -125,7 +128,7 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
         const Vec2 middle{(profile[low].x + profile[high].x) / 2, (profile[low].y + profile[high].y) / 2};
         const Pose at{Quat::euler(0, (from + to) / 2, 0) * Vec3{0, middle.y, middle.x},
                       Quat::euler(0, (from + to) / 2, 0)};
-        const Shape wall = shard(profile, low, high, from, to, facets, finish);
+        const Shape wall = shard(profile, low, high, from, to, facets, make);
         standing += wall;
         Prop& piece = whole.place(child.path(), wall.at(at.inverse()), Spot(at));
         scatter(piece, middle.y, random);
@@ -134,26 +137,37 @@ Prop& breakInto(Place& place, std::string_view name, const Spot& spot, bool foot
     return whole.touchShape(standing);
 }
 
+/// "Pot10" and "Pot11" are two of the first form.
+std::span<const Vec2> potProfile(std::string_view name) {
+    const std::size_t digit = name.find_first_of("123456789");
+    return Profiles[digit == name.npos ? 0 : (name[digit] - '1') % std::size(Profiles)];
+}
+
 } // namespace
 
 Prop& pot(Place& place, std::string_view name, const Spot& spot) {
-    return breakInto(place, name, spot, false);
+    return breakInto(place, name, spot, false, {}, potMake(false), potProfile(name));
 }
 
 Prop& gildedPot(Place& place, std::string_view name, const Spot& spot) {
-    return breakInto(place, name, spot, false, {}, Finish::Gilded);
+    return breakInto(place, name, spot, false, {}, potMake(true), potProfile(name));
 }
 
 Prop& barePot(Place& place, std::string_view name, const Spot& spot) {
-    return breakInto(place, name, spot, false, {}, Finish::Bare);
+    const Color clay = potMake(false).body;
+    return breakInto(place, name, spot, false, {}, {clay, clay.shaded(0.92f)}, potProfile(name));
 }
 
 Prop& potWithFind(Place& place, std::string_view name, const Spot& spot) {
-    return breakInto(place, name, spot, true);
+    return breakInto(place, name, spot, true, {}, potMake(false), potProfile(name));
 }
 
 Prop& potHolding(Place& place, std::string_view name, const Spot& spot, std::string_view find) {
-    return breakInto(place, name, spot, false, find);
+    return breakInto(place, name, spot, false, find, potMake(false), potProfile(name));
+}
+
+Prop& barrel(Place& place, std::string_view name, const Spot& spot, Color hoops) {
+    return breakInto(place, name, spot, false, {}, {theme().wood, hoops}, BarrelProfile);
 }
 
 } // namespace tolvane::props

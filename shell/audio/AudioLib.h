@@ -161,6 +161,8 @@ public:
     static inline LoadedAudioClip coastSoundtrackMirrorTerraces;
     /// The maple isle's track, the first of the temple islands' circle, of leaves falling on still water.
     static inline LoadedAudioClip islandsSoundtrackMapleIsle;
+    /// The ferry cove's track, the first of the lagoon's circle, of steel drums in the noon sun and a ferry rocking.
+    static inline LoadedAudioClip lagoonSoundtrackFerryCove;
 };
 
 } // namespace tolvane

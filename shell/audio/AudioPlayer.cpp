@@ -151,6 +151,10 @@ constexpr Soundtrack CoastSoundtracks[] = {
 constexpr Soundtrack IslandsSoundtracks[] = {
     {&AudioLib::islandsSoundtrackMapleIsle},
 };
+// One track of the circle to each mood of the lagoon.
+constexpr Soundtrack LagoonSoundtracks[] = {
+    {&AudioLib::lagoonSoundtrackFerryCove},
+};
 // clang-format on
 
 } // namespace
@@ -159,6 +163,7 @@ const std::span<const Soundtrack> AudioPlayer::valleySoundtracks = ValleySoundtr
 const std::span<const Soundtrack> AudioPlayer::forestSoundtracks = ForestSoundtracks;
 const std::span<const Soundtrack> AudioPlayer::coastSoundtracks = CoastSoundtracks;
 const std::span<const Soundtrack> AudioPlayer::islandsSoundtracks = IslandsSoundtracks;
+const std::span<const Soundtrack> AudioPlayer::lagoonSoundtracks = LagoonSoundtracks;
 
 void AudioPlayer::init() {
     if (playerObject) return;
@@ -238,7 +243,8 @@ void AudioPlayer::playSoundtracks(std::span<const Soundtrack> soundtracks) {
 std::span<const Soundtrack> AudioPlayer::soundtracksOfLevel(int levelId) {
     // An episode's secret level lies off its way, and is its own all the same.
     static constexpr int SecretLevels[] = {Menu::TOLVANE_1_SECRET_LEVEL, Menu::TOLVANE_2_SECRET_LEVEL,
-                                           Menu::TOLVANE_3_SECRET_LEVEL, Menu::TOLVANE_4_SECRET_LEVEL};
+                                           Menu::TOLVANE_3_SECRET_LEVEL, Menu::TOLVANE_4_SECRET_LEVEL,
+                                           Menu::TOLVANE_5_SECRET_LEVEL};
     const auto inEpisode = [levelId](int index) {
         const std::span<const int> way = Menu::levelMapping[index];
         return std::ranges::find(way, levelId) != way.end() || levelId == SecretLevels[index];
@@ -247,6 +253,7 @@ std::span<const Soundtrack> AudioPlayer::soundtracksOfLevel(int levelId) {
            : inEpisode(1) ? forestSoundtracks
            : inEpisode(2) ? coastSoundtracks
            : inEpisode(3) ? islandsSoundtracks
+           : inEpisode(4) ? lagoonSoundtracks
                           : std::span<const Soundtrack>(gameSoundtracks);
 }
 

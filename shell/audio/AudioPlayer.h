@@ -34,6 +34,7 @@ public:
     static const std::span<const Soundtrack> coastSoundtracks;
     /// The temple islands' of the fourth.
     static const std::span<const Soundtrack> islandsSoundtracks;
+    static const std::span<const Soundtrack> lagoonSoundtracks;
 
     /// Does nothing after the first time.
     static void init();

@@ -314,6 +314,7 @@ constexpr SoundTable::Track trackRows[] = {
     {&AudioLib::coastSoundtrackObservatory, "TV3 20 Observatory"},
     {&AudioLib::coastSoundtrackMirrorTerraces, "TV3 17 Mirror Terraces"},
     {&AudioLib::islandsSoundtrackMapleIsle, "TV4 01 Maple Isle"},
+    {&AudioLib::lagoonSoundtrackFerryCove, "TV5 01 Ferry Cove"},
 };
 
 } // namespace

@@ -196,10 +196,9 @@ TEST_F(AudioPlayerTest, MusicIsFoundAmongThePublishedClipsAtTheFirstLoadOnly) {
 // Each episode plays its own circle, named for it: a track of the forest in the coast's circle would play there.
 TEST(Soundtracks, EachEpisodesCircleHoldsEveryTrackOfItsOwnAndNoOther) {
     const std::pair<std::string_view, std::span<const Soundtrack>> circles[] = {
-        {"TV1 ", AudioPlayer::valleySoundtracks},
-        {"TV2 ", AudioPlayer::forestSoundtracks},
-        {"TV3 ", AudioPlayer::coastSoundtracks},
-        {"TV4 ", AudioPlayer::islandsSoundtracks},
+        {"TV1 ", AudioPlayer::valleySoundtracks}, {"TV2 ", AudioPlayer::forestSoundtracks},
+        {"TV3 ", AudioPlayer::coastSoundtracks},  {"TV4 ", AudioPlayer::islandsSoundtracks},
+        {"TV5 ", AudioPlayer::lagoonSoundtracks},
     };
     for (const auto& [prefix, circle] : circles) {
         for (const SoundTable::Track& track : SoundTable::tracks) {

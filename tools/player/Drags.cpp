@@ -222,10 +222,15 @@ void Player::circle(const Element* dial, float turns) {
     const Held held{dial, dial->gameObject->toLocalPoint(ray.at(distance(ray.origin, dial->gameObject->position())))};
     // A view that rolls, or a dial that the view drifts past, moves where the dial is seen: the finger goes round the
     // dial where it is seen now, and a line fixed in the world beside the dial shows how far the view itself turned.
-    const Vec3 pivot = dial->gameObject->position();
-    const Vec3 beside = pivot + CameraControls::mainCamera->object().right();
+    // The line rides with whatever carries the dial, so that a dial on a ferry that carries the view along is not
+    // taken for a view that turns.
+    const SceneObject* carrier = dial->gameObject->parent();
+    const auto inWorld = [carrier](Vec3 point) { return carrier ? carrier->localToWorld().point(point) : point; };
+    const auto carried = [carrier](Vec3 point) { return carrier ? carrier->toLocalPoint(point) : point; };
+    const Vec3 pivot = carried(dial->gameObject->position());
+    const Vec3 beside = carried(dial->gameObject->position() + CameraControls::mainCamera->object().right());
     const auto seenAt = [&] { return onScreen(dial->gameObject->position()); };
-    const auto fixedLine = [&] { return onScreen(beside) - onScreen(pivot); };
+    const auto fixedLine = [&] { return onScreen(inWorld(beside)) - onScreen(inWorld(pivot)); };
     const auto turnOf = [](Vec2 from, Vec2 to) { return -maths::atan2(cross(from, to), dot(from, to)) / (2 * Pi); };
     float fingerTurn = 0, heldTurn = 0;
     for (float turned = 0; turned != turns && !CameraControls::isInputDisabled();) {

@@ -24,6 +24,9 @@ constexpr Instrument Log{{1, 0.5f, 0.04f, 0.15f}, 1.3f, 0.006f};
 constexpr Instrument Frost{{1, 0, 0.28f, 0.34f}, 5, 0.01f};
 /// A long string plucked near its bridge: a sharp edge that softens into a hollow, wavering ring, the islands' own.
 constexpr Instrument Zither{{1, 0.12f, 0.42f, 0.06f}, 2.6f, 0.002f};
+/// A drum of hammered steel: a round, bright bell with a bloom in its second harmonic, ringing short in the sun, the
+/// lagoon's own.
+constexpr Instrument SteelPan{{1, 0.55f, 0.08f, 0.22f}, 1.9f, 0.004f};
 
 /// The chords of D major, by the step of the scale on which they stand.
 enum Chord { D = 0, Em = 1, Fsm = 2, G = 3, A = 4, Bm = 5 };
@@ -227,6 +230,9 @@ constexpr Score scores[] = {
     // The maple isle, the first of the temple islands: a plucked string that lets a note fall and then another, like
     // leaves coming down one by one on still water, over a bowl that hums as a temple bell does across the lake.
     {{Em, G, A, Bm, Em, D, G, Em}, 1.4f, Zither, Bowl, "0..1.2.."},
+    // The ferry cove, the first isle of the lagoon: steel drums that skip up the major chords and back in the noon
+    // heat, like a ferry rocking at its quay, over a harp that lilts in threes as the water slaps the planks.
+    {{D, G, A, D, Bm, G, A, D}, 0.85f, SteelPan, Harp, "0.21.02."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.

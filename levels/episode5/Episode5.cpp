@@ -1,0 +1,17 @@
+#include "levels/Episodes.h"
+
+#include "core/LevelTable.h"
+#include "levels/episode5/141/Level141.h"
+
+namespace tolvane {
+
+void registerEpisode5() {
+    // The lagoon's places take their rows here, in the episode's play order, as they are built.
+    // clang-format off
+    LevelTable::fill({
+        levelRow<Level141>(141, 1),
+    });
+    // clang-format on
+}
+
+} // namespace tolvane
