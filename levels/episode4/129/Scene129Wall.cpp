@@ -239,26 +239,33 @@ void buildWall(Scene& scene, View& basement) {
     Prop& panel = base.place("puzzleBigPanel", plate(11.5f, 11.5f, 0.4f, theme().panel).at(0, PanelY, 0));
     panel.untouchable();
 
-    // The slider's three stops at the foot of the board, as far apart as the finger takes it.
+    // The slider's three stops at the foot of the board, as far apart as the finger takes it. Its block rides in a
+    // sunk groove from end to end, with a brass notch in the groove's rim over and under each stop where it can rest.
     const float sliderX = onFace({SliderX, 0}).x, trackY = SliderY * Squeeze.y + PanelY;
     const float travel = panel.fingerTravel(1, Spot(sliderX, trackY, -0.6f), Vec3::right);
+    const float grooveLength = travel + 1.9f;
+    panel.decorate(plate(grooveLength + 0.3f, 0.72f, 0.06f, theme().trim.shaded(1.3f), 0.02f),
+                   Spot(sliderX, trackY, -0.4f));
+    panel.decorate(box({grooveLength, 0.42f, 0.1f}, theme().stone.shaded(0.25f), 0.02f), Spot(sliderX, trackY, -0.43f));
     std::array<float, 3> stops{};
     for (int k = 0; k < 3; ++k) {
         const float x = sliderX + float(k - 1) * travel / 2;
         stops[std::size_t(k)] = x / Squeeze.x - GridShift;
         panel.place("puzzleBigSliderPos" + std::to_string(k), {}, Spot(x, trackY, -0.5f)).untouchable();
-        // A notch in the track at each stop.
-        panel.decorate(box({0.12f, 0.55f, 0.1f}, theme().trim.shaded(1.4f), 0.02f), Spot(x, trackY, -0.3f));
+        for (const float side : {-1.f, 1.f})
+            panel.decorate(box({0.14f, 0.14f, 0.04f}, shining(Gold), 0.01f), Spot(x, trackY + side * 0.29f, -0.45f));
     }
     Prop& slider = panel.place("puzzleBigSlider", touchable(block({1.2f, 1.2f, 0.6f}, theme().trim.shaded(1.8f)), 0.2f),
                                Spot(sliderX - travel / 2, trackY - 0.6f, -0.6f));
     slider.slides({travel, 0, 0}).from(close);
     // The block carries a bar from the contact above the track to the one below, as its lamp shows.
     slider.decorate(box({0.16f, 1.85f, 0.1f}, theme().stone.shaded(0.8f), 0.02f), Spot(0, 0.6f, -0.32f));
+    // Ribs for the finger either side of the bar, across the way the block slides.
+    for (const float x : {-0.45f, -0.3f, 0.3f, 0.45f})
+        slider.decorate(box({0.07f, 0.85f, 0.06f}, theme().trim.shaded(0.9f), 0.02f), Spot(x, 0.6f, -0.32f));
     slider.place("puzzleBigSliderActive", props::light(0.3f), Spot(0, 0.6f, -0.35f)).untouchable();
     showWhile(slider.attach("puzzleBigSliderLit", glyphs::dot(shining(Energy)).scaled(0.5f), Spot(0, 0.6f, -0.75f)),
               [] { return L::puzzleBigSliderActive && L::isOn(L::puzzleBigSliderActive); });
-    panel.decorate(box({travel + 2, 0.3f, 0.2f}, theme().trim.shaded(0.6f), 0.05f), Spot(sliderX, trackY, -0.25f));
 
     // Every wire runs from what lights it to what it feeds, as the logic's rules say.
     const std::vector<Run> runs = wiring(stops);
@@ -323,26 +330,44 @@ void buildWall(Scene& scene, View& basement) {
                                   glyphs::triangle(shining(Gold)).scaled(0.6f), Spot(0, 0, -0.05f)),
                   onWhile(L::puzleBigTriangleList, t));
         // Large, on a die's face of their own, so that the count reads at a glance.
-        panel.decorate(plate(1.22f, 1.22f, 0.08f, theme().trim.shaded(0.75f), 0.03f) +
-                           glyphs::pips(int(t) + 1, shining(Gold)).scaled(1.05f).at(0, 0, -0.06f),
+        panel.decorate(plate(1.06f, 1.06f, 0.08f, theme().trim.shaded(0.75f), 0.03f) +
+                           glyphs::pips(int(t) + 1, shining(Gold)).scaled(0.92f).at(0, 0, -0.06f),
                        Spot(at.x + 1.05f, at.y, -0.45f));
+        // An arrow down to the next face: the count runs down the column.
+        if (t < 5)
+            panel.decorate(glyphs::arrow(Gold).scaled(0.26f).rolled(180),
+                           Spot(at.x + 1.05f, at.y - TriangleStep * Squeeze.y / 2, -0.5f));
     }
+    // Under them a plaque reads the dice as the order of lighting: the faces one to six in two lines, an arrow between
+    // each and the next, as a line of signs is read.
+    Shape order;
+    for (int n = 1; n <= 6; ++n) {
+        const float x = float((n - 1) % 3 - 1) * 1.08f, y = n <= 3 ? 0.52f : -0.52f;
+        order += plate(0.84f, 0.84f, 0.06f, theme().trim.shaded(0.75f), 0.02f).at(x, y) +
+                 glyphs::pips(n, shining(Gold)).scaled(0.76f).at(x, y, -0.05f);
+        if (n % 3 != 0) order += glyphs::arrow(Gold).scaled(0.22f).rolled(90).at(x + 0.54f, y, -0.05f);
+    }
+    panel.decorate(plate(3.3f, 2.1f, 0.05f, theme().panel.shaded(1.25f), 0.02f) + order.at(0, 0, -0.04f),
+                   Spot(3.95f, 2.45f, -0.4f));
 
-    // The little panel at the board's left, which slides aside from the third note.
-    const Spot note = Spot(-6.4f, PanelY - 3, -0.4f);
+    // The little panel at the board's left, which slides down out of its frame from the third note. Over it, in the
+    // same bronze frame, the builders carved on a tablet which triangles open it, and in what order: under a dark
+    // triangle, as the wall's stand before they light, one pip, three, four, and an arrow down into the little panel.
+    const Spot note = Spot(-6.4f, PanelY - 3.2f, -0.4f);
     base.place("puzzleBigPanelNote", plate(1.3f, 2, 0.3f, theme().trim), note.moved(0, 0, -0.3f))
-        .glides({0, 2.4f, 0})
+        .glides({0, -2.3f, 0})
         .untouchable();
     scene.place("note3", props::note(), base.world(note)).from(close);
-    // Over it the builders carved on a tablet which triangles open it, and in what order: under a dark triangle, as
-    // the wall's stand before they light, one pip, three, four, and an arrow down into the little panel.
-    const Spot tablet = note.moved(-0.15f, 4.2f, -0.15f);
-    base.decorate(plate(1.55f, 5.9f, 0.12f, theme().trim.shaded(0.7f)), tablet);
-    const Shape order =
-        glyphs::triangle(theme().stone.shaded(1.2f)).scaled(0.8f).at(0, 2.3f) +
-        glyphs::pips(1, Gold).scaled(1.1f).at(0, 1.05f) + glyphs::pips(3, Gold).scaled(1.1f).at(0, -0.2f) +
-        glyphs::pips(4, Gold).scaled(1.1f).at(0, -1.45f) + glyphs::arrow(Gold).scaled(0.7f).rolled(180).at(0, -2.5f);
-    base.decorate(order, tablet.moved(0, 0, -0.14f));
+    const Spot tablet = note.moved(0, 2.95f, -0.15f);
+    base.decorate(stroke({{-0.78f, -4.2f}, {0.78f, -4.2f}, {0.78f, 2.05f}, {-0.78f, 2.05f}}, 0.12f, 0.1f,
+                         Bronze.shaded(1.3f), true),
+                  tablet.moved(0, 0, -0.02f));
+    base.decorate(plate(1.35f, 3.7f, 0.12f, theme().trim.shaded(0.7f)), tablet);
+    const Shape opens =
+        glyphs::triangle(theme().stone.shaded(1.2f)).scaled(0.55f).at(0, 1.45f) +
+        glyphs::pips(1, Gold).scaled(0.78f).at(0, 0.65f) + glyphs::pips(3, Gold).scaled(0.78f).at(0, -0.2f) +
+        glyphs::pips(4, Gold).scaled(0.78f).at(0, -1.05f) + glyphs::arrow(Gold).scaled(0.5f).rolled(180).at(0, -1.6f);
+    base.decorate(opens, tablet.moved(0, 0, -0.14f));
     props::pot(scene, "Pot41", onWay(-10, Layout::FloorB, Layout::TempleZ + 6)).from(basement);
 }
 
