@@ -48,5 +48,8 @@ if(MOLD)
     check_linker_flag(CXX -fuse-ld=mold TOLVANE_LINKS_WITH_MOLD)
     if(TOLVANE_LINKS_WITH_MOLD)
         add_link_options(-fuse-ld=mold)
+        # Every level's tables are built as the program starts. Kept beside each other, the code that builds them
+        # makes a few megabytes resident instead of nearly every page of the program.
+        add_link_options(LINKER:-z,keep-text-section-prefix)
     endif()
 endif()
