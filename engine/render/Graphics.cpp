@@ -78,12 +78,12 @@ bool shownOnScreen(const Texture* picture, std::span<const Camera* const> camera
     });
 }
 
-/// The pictures that cameras draw come first, each only while it can be seen, since in software each costs about as
-/// much as the screen.
-void drawPictures(std::span<const Camera* const> cameras) {
+/// The pictures that cameras draw come first, each only while one of `viewers` can see it, since in software each
+/// costs about as much as the screen.
+void drawPictures(std::span<const Camera* const> cameras, std::span<const Camera* const> viewers) {
     for (const Camera* camera : cameras) {
         const Texture* picture = camera->targetTexture.get();
-        if (!picture || !shownOnScreen(picture, cameras)) continue;
+        if (!picture || !shownOnScreen(picture, viewers)) continue;
         const Painter::Area area{picture->beginDrawing(), 0, 0, picture->width(), picture->height()};
         area.bind();
         area.clear(GL_COLOR_BUFFER_BIT, camera->backgroundColor);
@@ -93,7 +93,7 @@ void drawPictures(std::span<const Camera* const> cameras) {
 
 void drawScreen(GLuint framebuffer) {
     const std::span<const Camera* const> cameras = camerasInOrder();
-    drawPictures(cameras);
+    drawPictures(cameras, cameras);
     const Painter::Area screen{framebuffer, 0, 0, Screen::width(), Screen::height()};
     screen.bind();
     screen.clear(GL_COLOR_BUFFER_BIT);
@@ -171,6 +171,12 @@ Picture Graphics::captureFrame() {
     gl::Target target(Screen::width(), Screen::height(), Qualities[qualityIndex].samples);
     drawScreen(target.framebuffer());
     return target.read();
+}
+
+void Graphics::drawPicturesSeenBy(const Camera& viewer) {
+    if (!isOpen()) return;
+    const Camera* const viewers[] = {&viewer};
+    drawPictures(camerasInOrder(), viewers);
 }
 
 Picture Graphics::captureView(const Camera& camera, int width, int height) {

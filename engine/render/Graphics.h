@@ -22,6 +22,9 @@ public:
     static Picture captureFrame();
     /// One camera's view alone, without canvases.
     static Picture captureView(const Camera& camera, int width, int height);
+    /// Draws anew the pictures of cameras that `viewer` sees large enough, as a frame does for the screen's cameras:
+    /// a view captured from somewhere the player has not stood then shows them as they are now.
+    static void drawPicturesSeenBy(const Camera& viewer);
     /// Makes ready what the frames of a scene just loaded would otherwise have the renderer make as they are drawn.
     static void prepareScene();
     /// Waits until everything has been drawn.

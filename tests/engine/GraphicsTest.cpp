@@ -384,5 +384,32 @@ TEST_F(GraphicsTest, ACameraDrawsIntoAPictureThatALensOnScreenShows) {
     EXPECT_TRUE(picture->picture().pixels.empty());
 }
 
+TEST_F(GraphicsTest, AViewCapturedAloneShowsThePicturesItSeesOnceTheyAreDrawnForIt) {
+    addSquare({500, 0, 10}, 2, {.shader = Shader::Unlit, .color = Red});
+    const std::shared_ptr<Texture> picture = Texture::drawnInto(32, 32);
+    Camera& distant = SceneObject::create().add<Camera>();
+    distant.object().setPosition({500, 0, 0});
+    distant.fieldOfView = 30;
+    distant.targetTexture = picture;
+    addSquare({0, 0, 10}, 5, {.shader = Shader::Unlit, .texture = picture});
+    const auto middle = [&] {
+        const Picture view = Graphics::captureView(camera, Side, Side);
+        return view.at(Side / 2, Side / 2).toColor();
+    };
+
+    // A capture draws no pictures of its own: the lens keeps whatever its picture last held.
+    EXPECT_FALSE(looksLike(middle(), Red));
+    EXPECT_EQ(picture->timesDrawn(), 0);
+
+    // Turned away from the lens, the viewer leaves it alone; facing it, its picture is drawn as a frame would.
+    camera.object().setRotation(Quat::euler(0, 180, 0));
+    Graphics::drawPicturesSeenBy(camera);
+    EXPECT_EQ(picture->timesDrawn(), 0);
+    camera.object().setRotation(Quat::euler(0, 0, 0));
+    Graphics::drawPicturesSeenBy(camera);
+    EXPECT_EQ(picture->timesDrawn(), 1);
+    EXPECT_TRUE(looksLike(middle(), Red));
+}
+
 } // namespace
 } // namespace engine

@@ -273,11 +273,13 @@ void lensPictures(benchmark::State& state) {
     state.counters["pictures_per_frame"] = double(pictures) / double(std::max(frames, 1));
 }
 
-/// The telescope on the isles' first temple draws its picture with a camera of its own in every frame: every view of
-/// that level with the telescope's camera drawing, and with it stopped.
+/// The telescope on the isles' first temple draws its picture with a camera of its own, which runs only while its
+/// viewer is in sight: every view of that level as the level runs it, and with the camera stopped, and how many of the
+/// frames drew the picture.
 void telescopePicture(benchmark::State& state) {
     constexpr int Isles = 125;
     Timings withPicture, withoutPicture;
+    int pictures = 0, frames = 0;
     openWindow();
     Loop::reset();
     for (auto _ : state)
@@ -285,14 +287,20 @@ void telescopePicture(benchmark::State& state) {
             SceneObject* carrier = Level125::camTelescope ? Level125::camTelescope->gameObject.get() : nullptr;
             engine::Camera* telescope = carrier ? carrier->get<engine::Camera>() : nullptr;
             if (!telescope) return;
-            for (int frame = 0; frame < 3; ++frame) {
-                Loop::step();
-                withPicture.add(milliseconds(draw), name);
-                telescope->setEnabled(false);
-                Loop::step();
-                withoutPicture.add(milliseconds(draw), name);
-                telescope->setEnabled(true);
-            }
+            const engine::Texture* picture = telescope->targetTexture.get();
+            // The first frame in a view finds what it hides, whichever way the telescope draws; it is not timed.
+            Loop::step();
+            draw();
+            // Frames in a row do not cost alike, so the two ways take turns at going first. The level runs the camera
+            // as it sees fit on each step; stopped, it is stopped after the step.
+            for (int frame = 0; frame < 4; ++frame)
+                for (const bool running : {frame % 2 == 0, frame % 2 != 0}) {
+                    Loop::step();
+                    if (!running) telescope->setEnabled(false);
+                    const int before = picture ? picture->timesDrawn() : 0;
+                    (running ? withPicture : withoutPicture).add(milliseconds(draw), name);
+                    if (running) pictures += (picture ? picture->timesDrawn() : 0) - before, ++frames;
+                }
         });
     if (withPicture.all.empty()) {
         state.SkipWithError("the isles' telescope has no camera");
@@ -301,6 +309,7 @@ void telescopePicture(benchmark::State& state) {
     withPicture.report(state);
     state.counters["without_picture_median_ms"] = withoutPicture.median();
     state.counters["without_picture_worst_ms"] = withoutPicture.all.back().first;
+    state.counters["pictures_per_frame"] = double(pictures) / double(std::max(frames, 1));
 }
 
 void memory(benchmark::State& state) {

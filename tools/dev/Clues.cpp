@@ -46,7 +46,10 @@ Picture drawView(const Element* view, int width, int height) {
                         CameraControls::isViewAtRest();
     const Camera* own = view->gameObject->get<Camera>();
     if (!turned && !own) rig.setPose({view->gameObject->position(), CameraControls::viewRotation(view)});
-    const Picture large = Graphics::captureView(own ? *own : *CameraControls::mainCamera, width * 2, height * 2);
+    // A picture in the view, such as a telescope's viewer, shows what its camera sees now, as in the game.
+    const Camera& camera = own ? *own : *CameraControls::mainCamera;
+    Graphics::drawPicturesSeenBy(camera);
+    const Picture large = Graphics::captureView(camera, width * 2, height * 2);
     rig.setPose(before);
     Picture small = Picture::filled(width, height);
     for (int y = 0; y < height; ++y)

@@ -212,9 +212,8 @@ View& buildFountain(Scene& scene, View& start) {
         scene.place("MainPanelPedastal", block({5, 1.2f, 2.4f}, theme().stone.shaded(0.9f)), face.moved(0, 0, -1.2f));
     pedestal.untouchable();
     View& panelView = scene.view("camPanel", ahead(0, -3.5f, FountainZ + 10), ahead(0, 4, FountainZ + 2));
-    pedestal.place("portalKeyPickUp", props::portalKey(), Spot(-2.1f, 1.8f, -0.2f).tilted(-30))
-        .from(panelView)
-        .item(L::itemKinds[L::Items::PortalKey]);
+    Prop& portalKey = pedestal.place("portalKeyPickUp", props::portalKey(), Spot(-2.1f, 1.8f, -0.2f).tilted(-30));
+    portalKey.from(panelView).item(L::itemKinds[L::Items::PortalKey]);
     Prop& panel = pedestal.place("MainPanel", plate(2.4f, 4.6f, 0.4f, theme().trim), Spot(1.5f, 3.8f, 0.6f));
     panel.from(panelView).untouchable();
     const Spot gripAt(0, 1.5f, -0.3f);
@@ -228,9 +227,13 @@ View& buildFountain(Scene& scene, View& start) {
     for (const float along : {0.45f, 0.7f, 0.95f})
         panel.decorate(glyphs::chevron(shining(episode4::Gold)).scaled(0.9f).rolled(180),
                        slot.moved(0, -travel * along, -0.1f));
+    accentSpentWhen(portalKey, [] { return !LevelBase::wasStamped(L::zoomFountain); });
     Prop& grip = panel.place("handle", props::handle({0, -travel}, {1.6f, 1}), gripAt);
     grip.slides({0, -travel, 0}).from(panelView);
-    accentSpentWhen(grip, [] { return LevelBase::wasStamped(L::portalHiddenDoor); });
+    // While the spray still rises, nobody reaches the column: its handle and the key's socket wait, toned down, until
+    // the fountain is stopped.
+    accentSpentWhen(
+        grip, [] { return !LevelBase::wasStamped(L::zoomFountain) || LevelBase::wasStamped(L::portalHiddenDoor); });
 
     // A symbol lies on the rim, and a cracked tile of the rim's face keeps a page.
     scene.place("symbol1PickUp", symbolPickUp(0), at.moved(-3, BasinHeight + 0.15f, -BasinRadius + 0.4f).tilted(80))
@@ -320,7 +323,8 @@ void buildHall(Scene& scene, View& start, const View& center) {
     scene.decorate(block({BoardSize.x + 1.2f, 2.9f, 1}, theme().stone).at(0, -1.7f, 0.5f) +
                        rim(rectangle(4.4f, 2.6f), 0.22f, 0.3f, theme().trim),
                    hatch);
-    scene.place("note3", props::note(), hatch.moved(0, 0, 0.05f).rolled(90)).from(*view1).alsoFrom(hall);
+    // The page stands against the niche's back, in front of the stone and behind the door's leaf.
+    scene.place("note3", props::note(), hatch.moved(0, 0, -0.04f).rolled(90)).from(*view1).alsoFrom(hall);
     std::vector<Vec2> places;
     for (const Vec2 place : Board1.buttons) places.push_back(place * 0.55f);
     Prop& door =
@@ -506,7 +510,11 @@ void buildPortal(Scene& scene, View& start) {
         {"wallHint2", L::portalPuzzleCorrect3, left.moved(0, 5.4f, -0.9f)},
     };
     for (const auto& [name, arrangement, spot] : slabs)
-        scene.place(name, arrangementSlab(arrangement), spot).glides({0, 0, -1.2f}).untouchable();
+        // A set slab comes well out of its stele and leans forward on its way, so that its answer reads from the
+        // court.
+        scene.place(name, arrangementSlab(arrangement), spot)
+            .moves([](float value) { return Spot(0, -0.4f * value, -2.6f * value).tilted(-14 * value); })
+            .untouchable();
     scene.view("camWallPuzzleCinematicR", ahead(4, 0, TurntableZ + 34), ahead(14, 8, TurntableZ + 15));
     scene.view("camWallPuzzleCinematicL", ahead(-4, 0, TurntableZ + 34), ahead(-14, 8, TurntableZ + 15));
     props::pot(scene, "Pot40", onWay(7, 0, WallViewZ - 22)).from(wallView);

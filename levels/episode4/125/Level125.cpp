@@ -234,13 +234,28 @@ void Level125::initTelescope() {
     telescopeCameraStartPos = viewer->position();
     SceneObject& carrier = *camTelescope->gameObject;
     carrier.setRotation(viewer->rotation());
-    copySettings(*viewerCamera, carrier.add<engine::Camera>());
+    engine::Camera& telescope = carrier.add<engine::Camera>();
+    copySettings(*viewerCamera, telescope);
     viewerCamera->setEnabled(false);
+    telescopeCamera = &telescope;
+    SceneObject* picture = SceneObject::find("TelescopePicture");
+    telescopeViewer = picture ? picture->get<engine::Renderer>() : nullptr;
+    runTelescopeWhileSeen();
     if (SceneObject* copy = findBelow(CameraControls::hiddenClone, "camTelescope")) {
         engine::Camera& camera = copy->add<engine::Camera>();
         copy->setRotation(viewer->rotation());
         copySettings(*viewerCamera, camera);
     }
+}
+
+// Drawing the telescope's picture costs about as much as drawing the screen, so its camera stops whenever the roof's
+// viewer is out of the player's sight; the picture it last drew stays on the viewer.
+void Level125::runTelescopeWhileSeen() {
+    engine::Camera* telescope = telescopeCamera.get();
+    const engine::Renderer* viewer = telescopeViewer.get();
+    if (!telescope || !viewer || !CameraControls::mainCamera) return;
+    const bool seen = viewer->isSeenBy(*CameraControls::mainCamera);
+    if (telescope->enabled() != seen) telescope->setEnabled(seen);
 }
 
 // Events
@@ -288,6 +303,7 @@ void Level125::onUpdate() {
     openNoteTeleport();
     growLasers();
     keepTeleportEffectsLit();
+    runTelescopeWhileSeen();
 }
 
 // Getting around

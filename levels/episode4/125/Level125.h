@@ -7,6 +7,11 @@
 #include <span>
 #include <vector>
 
+namespace engine {
+class Camera;
+class Renderer;
+} // namespace engine
+
 namespace tolvane {
 
 class SaveBlock;
@@ -259,6 +264,9 @@ public:
 
     static inline float telescopeViewerX = 0, telescopeViewerY = 0;
     static inline Vec3 telescopeCameraStartPos;
+    /// The telescope's camera and the viewer that shows its picture: the camera runs only while the viewer is in sight.
+    static inline Ref<engine::Camera> telescopeCamera;
+    static inline Ref<engine::Renderer> telescopeViewer;
 
     static inline Code temple2current1{}, temple2current2{}, temple2current3{};
 
@@ -303,6 +311,7 @@ public:
 private:
     static void initSounds();
     static void initTelescope();
+    static void runTelescopeWhileSeen();
     static void initEffects();
 
     // Taps

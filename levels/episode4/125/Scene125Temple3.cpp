@@ -46,14 +46,15 @@ Groove groove(int count, int index) {
     return {{x, y}, {x, y - 0.5f}};
 }
 
-/// The figure as the tile lights it, `size` across, its grooves in `paint` and the others faint.
+/// The figure as the tile lights it, `size` across: its grooves bold in `paint`, the others only a pale trace on the
+/// tile's face, so that what a tile lights stands out from the figure's shape at a glance.
 Shape miniFigure(int count, const std::vector<int>& lit, float size, Paint paint) {
     Shape figure;
     for (int g = 0; g < count; ++g) {
         const Groove line = groove(count, g);
         const bool on = std::ranges::find(lit, g) != lit.end();
-        figure += stroke({line.from * size, line.to * size}, on ? 0.11f * size : 0.03f * size, 0.03f,
-                         on ? paint : Paint(theme().stone.shaded(0.55f)));
+        figure += stroke({line.from * size, line.to * size}, on ? 0.14f * size : 0.035f * size, on ? 0.04f : 0.02f,
+                         on ? paint : Paint(theme().ink.shaded(0.78f)));
     }
     return figure;
 }

@@ -143,11 +143,14 @@ void Walkthrough125Temples::temple3(Player& player) {
     player.quest(Quest::SolveTemple3Puzzle2);
     player.tap(T3Puzzle2Zoom);
     player.clue({.question = "Which tile must stand in each of the three gold windows (disc, triangle, square), so "
-                             "that every pale groove of the figure is lit and none of those with a cross?",
+                             "that every pale groove of the figure is lit and none of those with a cross? A tile in a "
+                             "window lights the grooves drawn bold on its face beside that window's sign; a groove "
+                             "that two tiles light stays lit.",
                  .puzzle = camT3Puzzle2,
                  .shownIn = {camT3Puzzle2},
-                 .answer = "Disc: the tile now in the lower row's first place; triangle: the lower row's second; "
-                           "square: the lower row's third. Each lights what its face shows beside that window's sign"});
+                 .answer = "Disc: the lower row's second tile; triangle: its third; square: its fourth. Or else disc: "
+                           "the lower row's second, triangle: its fourth, square: the tile now in the disc's window "
+                           "(both light the groove along the top right)"});
     exchangeOn(player, 1, {{4, 0}, {5, 1}, {6, 2}});
     player.back();
 
