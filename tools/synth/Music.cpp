@@ -232,7 +232,7 @@ constexpr Score scores[] = {
     {{Em, G, A, Bm, Em, D, G, Em}, 1.4f, Zither, Bowl, "0..1.2.."},
     // The ferry cove, the first isle of the lagoon: steel drums that skip up the major chords and back in the noon
     // heat, like a ferry rocking at its quay, over a harp that lilts in threes as the water slaps the planks.
-    {{D, G, A, D, Bm, G, A, D}, 0.85f, SteelPan, Harp, "0.21.02."},
+    {{D, G, A, D, Bm, G, A, D}, 0.9f, SteelPan, Harp, "0.21.02."},
 };
 
 /// A step of the major scale in semitones; seven steps make an octave.
