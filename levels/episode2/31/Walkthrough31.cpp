@@ -48,6 +48,8 @@ struct Walkthrough31 : Level31 {
                      .answer = marks(firstSetOpens)});
         turnSet(player, LRotationList, firstSetOpens);
         player.waitUntil([] { return isAtEnd(FirstLid); }, "the lid over the slab is up");
+        // In two strokes, so that the hint shows the slab following the finger down before the bridge takes the view.
+        player.slide(button, 0.5f);
         player.slide(button, 1);
         player.waitUntil([] { return isAtEnd(bridge); }, "the bridge is out");
         player.settle();
