@@ -49,25 +49,29 @@ void addStepped(std::vector<Key>& track, const Key& key) {
 class HintRecorder : public Player::Observer {
 public:
     void beforeQuest(Player&, std::string_view quest) override {
-        if (subjects.empty()) findSubjects();
-        film = &films[std::string(quest)];
-        film->data.resize(subjects.size());
+        takes.clear();
         frames = 0;
-        earliestFinger = film->duration + FingerGap;
+        addTake(quest);
     }
 
-    void afterQuest(Player&, std::string_view) override { film = nullptr; }
+    void alsoInHint(Player&, std::string_view quest) override { addTake(quest); }
+
+    void afterQuest(Player&, std::string_view) override { takes.clear(); }
 
     void afterFrame(Player& player) override {
-        if (!film || !CameraControls::instance) return;
-        const float now = film->duration;
-        if (now >= MaxRecordingSeconds - 1) player.fail("the quest takes too long for a hint");
-        if (frames++ % FramesPerSample == 0)
-            for (std::size_t i = 0; i < subjects.size(); ++i)
-                sample(subjects[i], film->data[i], timestampToUShort(now));
-        sampleScreen(now);
-        sampleFinger(player, now);
-        film->duration += now == 0 ? OpeningStill : Time::delta();
+        if (takes.empty() || !CameraControls::instance) return;
+        const bool sampled = frames++ % FramesPerSample == 0;
+        for (Take& take : takes) {
+            RecordingCompressed& film = *take.film;
+            const float now = film.duration;
+            if (now >= MaxRecordingSeconds - 1) player.fail("the quest takes too long for a hint");
+            if (sampled)
+                for (std::size_t i = 0; i < subjects.size(); ++i)
+                    sample(subjects[i], film.data[i], timestampToUShort(now));
+            sampleScreen(take, now);
+            sampleFinger(take, player, now);
+            film.duration += now == 0 ? OpeningStill : Time::delta();
+        }
     }
 
     /// The tracks of an object that never stirs in its parent are left empty: it follows that parent by itself.
@@ -123,31 +127,45 @@ private:
         addStepped(tracks.scale, {object->localScale(), time});
     }
 
-    void sampleScreen(float now) {
+    /// A film that is being recorded, and the earliest time at which its finger may show.
+    struct Take {
+        RecordingCompressed* film;
+        float earliestFinger;
+    };
+
+    void addTake(std::string_view quest) {
+        if (subjects.empty()) findSubjects();
+        RecordingCompressed& film = films[std::string(quest)];
+        film.data.resize(subjects.size());
+        takes.push_back({&film, film.duration + FingerGap});
+    }
+
+    static void sampleScreen(Take& take, float now) {
+        RecordingCompressed& film = *take.film;
         const Pose view = CameraControls::mainCamera->object().pose();
-        if (!film->camera.empty() && (distance(view.position, film->camera.back().position) > StillDistance ||
-                                      angleBetween(view.rotation, film->camera.back().rotation) > StillAngle))
-            earliestFinger = std::max(earliestFinger, now);
-        addBlended(film->camera, {view.position, view.rotation, timestampToUShort(now)});
+        if (!film.camera.empty() && (distance(view.position, film.camera.back().position) > StillDistance ||
+                                     angleBetween(view.rotation, film.camera.back().rotation) > StillAngle))
+            take.earliestFinger = std::max(take.earliestFinger, now);
+        addBlended(film.camera, {view.position, view.rotation, timestampToUShort(now)});
 
         RecordedItems items;
         std::ranges::transform(CameraControls::inventory, items.begin(),
                                [](const auto& item) { return item ? item->itemId : -1; });
-        addStepped(film->inventory, {itemArrayToUlong(items), std::uint8_t(CameraControls::selectedItemIndex), now});
+        addStepped(film.inventory, {itemArrayToUlong(items), std::uint8_t(CameraControls::selectedItemIndex), now});
     }
 
-    void sampleFinger(const Player& player, float now) {
-        if (!player.isFingerDown()) return addStepped(film->finger, {{}, std::uint8_t(FingerState::None), now});
+    static void sampleFinger(Take& take, const Player& player, float now) {
+        std::vector<FingerData>& finger = take.film->finger;
+        if (!player.isFingerDown()) return addStepped(finger, {{}, std::uint8_t(FingerState::None), now});
         const Vec3 tip = CameraControls::mainCamera->screenPointToRay(player.fingerPosition()).at(FingerDistance);
-        const float shownFrom = std::min(now, std::max(now - FingerLead, earliestFinger));
-        addStepped(film->finger, {tip, std::uint8_t(FingerState::Moving), shownFrom});
-        earliestFinger = now + FingerGap;
+        const float shownFrom = std::min(now, std::max(now - FingerLead, take.earliestFinger));
+        addStepped(finger, {tip, std::uint8_t(FingerState::Moving), shownFrom});
+        take.earliestFinger = now + FingerGap;
     }
 
     std::vector<Subject> subjects;
-    RecordingCompressed* film = nullptr;
+    std::vector<Take> takes;
     int frames = 0;
-    float earliestFinger = 0;
 };
 
 } // namespace

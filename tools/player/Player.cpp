@@ -116,6 +116,12 @@ void Player::quest(std::string_view name) {
     wait(AfterTap);
 }
 
+void Player::alsoInHint(std::string_view name) {
+    expect(!runningQuest.empty() && name != runningQuest, std::string(name) + " is shown beside a running quest");
+    expect(LevelBase::isQuestOpen(name), std::string(name) + " is open");
+    for (Observer* observer : observers) observer->alsoInHint(*this, name);
+}
+
 void Player::pauseQuest() {
     endQuest(false);
 }

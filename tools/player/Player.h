@@ -42,6 +42,8 @@ public:
         virtual void afterFrame(Player&) {}
         virtual void beforeQuest(Player&, std::string_view /*quest*/) {}
         virtual void afterQuest(Player&, std::string_view /*quest*/) {}
+        /// What follows, until the running part ends, shows in this quest's hint as well.
+        virtual void alsoInHint(Player&, std::string_view /*quest*/) {}
         virtual void atClue(Player&, const Clue&) {}
         /// After each gesture, before the walkthrough goes on. What the observer does with the finger is part of it.
         virtual void betweenSteps(Player&) {}
@@ -55,6 +57,9 @@ public:
     /// taken up again; it is then left open by `pauseQuest`.
     void quest(std::string_view name);
     void pauseQuest();
+    /// What follows, until the running quest's part ends, is also the hint of this other open quest: a step that an
+    /// earlier hint must show, since that hint is seen while this step is still to be done.
+    void alsoInHint(std::string_view name);
     /// What follows is in no hint: notes, secrets and checks.
     void aside();
     /// Ends the last part.

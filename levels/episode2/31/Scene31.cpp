@@ -1,4 +1,5 @@
 #include "levels/episode2/31/Level31.h"
+#include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
@@ -50,6 +51,16 @@ Shape setFigure(const Level31::Turns& turns) {
         for (float turn : turns[k]) figure += clues::dial(4, std::fmod(4 - 4 * turn, 4.0f)).at(cell.x, cell.y);
     }
     return figure;
+}
+
+/// `count` pale chevrons pointing up, `size` wide, spread over `length` about the origin.
+Shape rowOfChevrons(int count, float length, float size) {
+    Shape row;
+    for (int k = 0; k < count; ++k) {
+        const float y = count > 1 ? length * (float(k) / float(count - 1) - 0.5f) : 0;
+        row += glyphs::chevron(episode2::Jade).scaled(size / 0.76f).at(0, y);
+    }
+    return row;
 }
 
 /// Six discs in two rows of three under their two holders, turned from `view`.
@@ -128,10 +139,12 @@ View& buildFirstShrine(Scene& scene, View& start) {
     lid.decorate(episode2::eyeBand(5).scaled(0.7f).at(0, -2.2f, -0.3f));
     // It sinks into the plinth, out of the way of the lower discs, which still turn for the casket's figure.
     lid.glides({0, -4.8f, 0}).untouchable();
-    Prop& slab = scene.place("button", block({2, 1.4f, 0.6f}, theme().panel), panel.world({0, 2.4f, -0.7f})).from(view);
+    // A ribbed grip, so that it reads as something taken and pulled, over a run of chevrons that shows which way.
+    Prop& slab = scene.place("button", props::handle({0, -3}, {2, 1.4f}), panel.world({0, 2.4f, -0.75f})).from(view);
     const float travel = std::min(slab.fingerTravel(Level31::SlabGain), 3.0f);
     slab.slides({0, -travel, 0}).touch(0.6f);
     panel.decorate(box({2.4f, travel + 2, 0.3f}, theme().trim, 0.1f), {0, 2.4f - travel / 2, -0.5f});
+    for (float x : {-1.9f, 1.9f}) panel.decorate(rowOfChevrons(1, 0, 1).rolled(180), {x, 2.4f - travel / 2, -0.6f});
     scene.via("camBridgeCon1ActionCam", ahead(-6, 16, CausewayZ - 4), ahead(0, 0, (LagoonNear + LagoonFar) / 2));
     return view;
 }
@@ -178,9 +191,12 @@ View& buildCausewayEnd(Scene& scene, View& start, View& firstShrine) {
     Prop& discs = panel.place("empL2", {}, {0, 10, -1.1f}).untouchable();
     for (int k = 0; k < 6; ++k) {
         const Vec2 cell = gridCell(k, 3, 2, {DiscPitch, DiscPitch});
-        discs.place(numbered("L2Rotation", k + 1), discModel(Level31::secondSetOpens[k]), {cell.x, cell.y, -0.5f})
-            .orient(Vec3::up, -towardsViewer)
-            .from(second);
+        Prop& disc =
+            discs.place(numbered("L2Rotation", k + 1), discModel(Level31::secondSetOpens[k]), {cell.x, cell.y, -0.5f})
+                .orient(Vec3::up, -towardsViewer)
+                .from(second);
+        // Seen from the causeway before the way to them opens, they are not yet to be turned, and say so.
+        accentSpentWhen(disc, [] { return !Level31::gateZoomBridgeLeftPuzzle->visible; });
     }
     // A niche under the discs, its two doors parting to either side.
     panel.decorate(box({6.4f, 4.6f, 0.3f}, theme().trim, 0.1f), {0, 2.6f, -0.4f});
@@ -330,6 +346,8 @@ Wing buildWing(Scene& scene, View& foot, bool left) {
     const float travel = std::min(lever.fingerTravel(-Level31::LeverGain), 4.0f);
     lever.slides({0, travel, 0});
     scene.decorate(props::groove({0, travel}), slot.moved(0, 0, -0.15f));
+    // Chevrons over the slot say that the lever is pushed up it.
+    scene.decorate(rowOfChevrons(2, 1.4f, 1.2f), slot.moved(0, 2.8f, -0.6f));
     if (left) {
         scene.decorate(block({3, 1.6f, 2.4f}, theme().trim), onWay(leverX + 3, 0, FrontZ + 8).yawed(15));
         scene.place("note2", props::note(), onWay(leverX + 3, 1.7f, FrontZ + 8).yawed(15).tilted(80)).from(view);

@@ -48,15 +48,24 @@ struct Walkthrough31 : Level31 {
                      .answer = marks(firstSetOpens)});
         turnSet(player, LRotationList, firstSetOpens);
         player.waitUntil([] { return isAtEnd(FirstLid); }, "the lid over the slab is up");
+        // In two strokes, so that the hint shows the slab following the finger down before the bridge takes the view.
+        player.slide(button, 0.5f);
         player.slide(button, 1);
         player.waitUntil([] { return isAtEnd(bridge); }, "the bridge is out");
         player.settle();
 
-        player.quest(Quest::PullLever1);
+        // The portal key's hint is seen while the lifts are still down, so it shows a lift raised and its key taken;
+        // and each key's hint, seen while its lift is still down, shows that lift raised.
+        player.quest(Quest::GetPortalKey);
         player.tap(gateZoomBridge);
         player.tap(doorZoomTemple);
         player.tap(gateZoomTempleLeft);
         player.expectOutOfReach(item_Key1);
+        player.pauseQuest();
+
+        player.quest(Quest::PullLever1);
+        player.alsoInHint(Quest::GetPortalKey);
+        player.alsoInHint(Quest::GetKey2);
         player.slide(l1, 0.8f);
         player.waitUntil([] { return isAtEnd(LeftLift); }, "the left column has risen");
         player.settle();
@@ -65,23 +74,11 @@ struct Walkthrough31 : Level31 {
         player.tap(note2);
 
         player.quest(Quest::GetKey2);
+        player.alsoInHint(Quest::GetPortalKey);
         player.tap(item_Key1);
-
-        player.quest(Quest::PullLever2);
-        player.back();
-        player.tap(gateZoomTempleRight);
-        player.expectOutOfReach(item_Key2);
-        player.slide(l2, 0.8f);
-        player.waitUntil([] { return isAtEnd(RightLift); }, "the right column has risen");
-        player.settle();
-
-        player.quest(Quest::GetKey1);
-        player.tap(item_Key2);
 
         // The drawing for the second discs waits at the top of the left stairs.
         player.quest(Quest::GetPortalKey);
-        player.back();
-        player.tap(gateZoomTempleLeft);
         player.use(Items::StairKey, keyArea1);
         player.waitUntil([] { return isAtEnd(stairL1); }, "the left stairs are out");
         player.tap(gateZoomLeftStairs);
@@ -97,10 +94,22 @@ struct Walkthrough31 : Level31 {
         player.waitUntil([] { return isAtEnd(keyDoors); }, "the doors over the portal key are open");
         player.tap(item_portalKey);
 
+        player.quest(Quest::PullLever2);
+        player.alsoInHint(Quest::GetKey1);
+        player.back();
+        player.tap(doorZoomTemple);
+        player.tap(gateZoomTempleRight);
+        player.expectOutOfReach(item_Key2);
+        player.slide(l2, 0.8f);
+        player.waitUntil([] { return isAtEnd(RightLift); }, "the right column has risen");
+        player.settle();
+
+        player.quest(Quest::GetKey1);
+        player.tap(item_Key2);
+
         // The drawing for the door's buttons waits at the top of the right stairs, which take both keys.
         player.quest(Quest::SolveDoorPuzzle);
         player.back();
-        player.tap(doorZoomTemple);
         player.tap(gateZoomTempleLeft);
         player.tap(item_keyPlaced1);
         player.back();
