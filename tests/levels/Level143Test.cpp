@@ -4,6 +4,7 @@
 #include "engine/io/Binary.h"
 #include "engine/io/Log.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -557,19 +558,15 @@ TEST(Level143, ADamagedBlockIsRefused) {
     const Bytes good = BareLevel::writtenBlock();
     constexpr std::size_t Picked = 1, Partner = 5, Clock = 33, DoorPlaces = 41, ShapePlaces = DoorPlaces + 36;
     ASSERT_EQ(good.size(), ShapePlaces + 36);
-    const auto index = [](const Element* element) {
-        const auto all = CameraControls::registeredElements();
-        return int(std::ranges::find(all, element) - all.begin());
-    };
     const struct {
         const char* what;
         std::size_t at;
         int value;
     } damages[] = {
-        {"a picked plate that is no plate", Picked, index(Level::camMain)},
+        {"a picked plate that is no plate", Picked, indexOf(Level::camMain)},
         {"an element beyond the table", Picked, 196},
-        {"a partner on the other panel", Partner, index(Level::PuzzlePlate_1)},
-        {"a plate exchanged with itself", Partner, index(Level::ShapePlate_0)},
+        {"a partner on the other panel", Partner, indexOf(Level::PuzzlePlate_1)},
+        {"a plate exchanged with itself", Partner, indexOf(Level::ShapePlate_0)},
         {"a partner with nothing picked", Picked, 195},
         {"more places than plates", DoorPlaces, 9},
         {"a count below none", ShapePlaces, -2},

@@ -12,11 +12,11 @@ namespace tolvane {
 class SaveBlock;
 
 /// A beach of the warm isles, walked from a chest at the tideline to a temple in two parts. The chest's two locks slide
-/// open and its lid lifts on the rope inside; the palm stone's three leaves, turned aside, show the way the table's
-/// four columns must stand, and set so they free the key, while another setting of theirs opens the third page's
-/// drawer. The key opens the temple's outer leaf and wakes its panel of eight plates, which must be swapped into the
-/// door's pattern; inside, a panel of shapes swapped the same way opens the hidden door to where the rope is tied, and
-/// the rope lets the player down to a secret beach where the portal's key lies.
+/// open and its lid lifts on the rope inside; the palm stone's three leaves, turned aside, uncover the hint to the
+/// table's four columns, which set to their code free the key, while another setting of theirs frees the third page.
+/// The key opens the temple's outer leaf and wakes its panel of eight plates, which must be swapped into the door's
+/// pattern; inside, a panel of shapes swapped the same way opens the hidden door to where the rope is tied, and the
+/// rope lets the player down to a secret beach where the portal's key lies.
 class Level143 : public LevelBase143 {
 public:
     enum class Items { PortalKey, Key, Rope };
