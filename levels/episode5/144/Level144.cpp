@@ -22,10 +22,6 @@ constexpr float ButtonsRise = 0.8f, CoverSpeed = 4;
 /// A paddle or a handle of the chest gives way by this much of its travel for each unit of the finger.
 constexpr float ChestGain = -0.4f;
 
-CameraPairSound steps(Element* from, Element* to, const SoundEffect& ground) {
-    return {from, to, loopingSound(ground, Near, Far)};
-}
-
 /// Every paddle stands the other way from the figure: none rests below a tenth where its entry is 0, nor above nine
 /// tenths where it is 1. One on its way passes.
 bool standsAgainst(Elements paddles, std::span<const int> figure) {
@@ -146,24 +142,24 @@ void Level144::initSounds() {
     for (Element* door : {note3Door, SSdoor0}) door->soundSlide = soundOnce(AudioLib::dragM, Near, Far);
 
     initMovementSounds({
-        steps(nullptr, camMain, AudioLib::sandW),
-        steps(camIntro, camMain, AudioLib::sandW),
-        steps(camMain, camPetraRhint, AudioLib::sandW),
-        steps(camPetraRhint, camPetraR, AudioLib::woodW),
-        steps(camMain, camPetraL, AudioLib::sandW),
-        steps(camPetraL, camPetraL1, AudioLib::woodW),
-        steps(camPetraL1, camPetraL2, AudioLib::woodW),
-        steps(camPetraL2, camB2M, AudioLib::woodW),
-        steps(camPetraL2, camB2L, AudioLib::woodW),
-        steps(camPetraL2, camB2R, AudioLib::woodW),
-        steps(camMain, camPetraM, AudioLib::sandW),
-        steps(camPetraM, camMiddle, AudioLib::sandW),
-        steps(camMiddle, camPuzzleC, AudioLib::sandW),
-        steps(camMiddle, camPortal, AudioLib::woodW),
-        steps(camMain, camPetraR, AudioLib::sandW),
-        steps(camPetraR, camBeach, AudioLib::woodW),
-        steps(camBeach, camWinch, AudioLib::sandW),
-        steps(camPortal, camThroughPortal, AudioLib::woodW),
+        CameraPairSound::steps(nullptr, camMain, AudioLib::sandW),
+        CameraPairSound::steps(camIntro, camMain, AudioLib::sandW),
+        CameraPairSound::steps(camMain, camPetraRhint, AudioLib::sandW),
+        CameraPairSound::steps(camPetraRhint, camPetraR, AudioLib::woodW),
+        CameraPairSound::steps(camMain, camPetraL, AudioLib::sandW),
+        CameraPairSound::steps(camPetraL, camPetraL1, AudioLib::woodW),
+        CameraPairSound::steps(camPetraL1, camPetraL2, AudioLib::woodW),
+        CameraPairSound::steps(camPetraL2, camB2M, AudioLib::woodW),
+        CameraPairSound::steps(camPetraL2, camB2L, AudioLib::woodW),
+        CameraPairSound::steps(camPetraL2, camB2R, AudioLib::woodW),
+        CameraPairSound::steps(camMain, camPetraM, AudioLib::sandW),
+        CameraPairSound::steps(camPetraM, camMiddle, AudioLib::sandW),
+        CameraPairSound::steps(camMiddle, camPuzzleC, AudioLib::sandW),
+        CameraPairSound::steps(camMiddle, camPortal, AudioLib::woodW),
+        CameraPairSound::steps(camMain, camPetraR, AudioLib::sandW),
+        CameraPairSound::steps(camPetraR, camBeach, AudioLib::woodW),
+        CameraPairSound::steps(camBeach, camWinch, AudioLib::sandW),
+        CameraPairSound::steps(camPortal, camThroughPortal, AudioLib::woodW),
     });
 }
 
