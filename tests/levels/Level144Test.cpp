@@ -421,9 +421,14 @@ TEST(Level144, TheSecondBoardClosesAgainWithItsLastTileHome) {
     EXPECT_EQ(Level::A2buttonDoorL->gameObject->localScale(), (Vec3{k, k, k}));
 }
 
-TEST(Level144, LeavingTheViewPutsAPickedTileBack) {
+// A picked tile goes back when it is tapped again, or when the player leaves its view.
+TEST(Level144, APickedTileGoesBackOnASecondTapOrOnLeavingTheView) {
     BareLevel level;
     BareLevel::standIn(Level::camPetraL1);
+    BareLevel::tap(Level::A2Slot2);
+    BareLevel::tap(Level::A2Slot2);
+    EXPECT_FALSE(Level::swap.isPicked());
+    EXPECT_EQ(Level::A2Slot2->direction, -10);
     BareLevel::tap(Level::A2Slot2);
     BareLevel::run(0.2f);
     EXPECT_FLOAT_EQ(Level::A2Slot2->current, 1);
