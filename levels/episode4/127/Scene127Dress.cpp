@@ -31,7 +31,7 @@ void buildDressing(Scene& scene, View& landing, View& cross00, View& cross01) {
     const View& roof3 = scene.destination("zoomH3Roof");
     const View& roof4 = scene.destination("zoomH4Roof");
     const float balconyZ = -HouseDepth / 2 - BalconyDepth / 2;
-    props::pot(house3, "Pot13", {-HouseWidth / 2 + 7, Storey, -HouseDepth / 2 - 0.8f}).from(roof3);
+    props::pot(house3, "Pot13", {HouseWidth / 2 - 4, Storey, -HouseDepth / 2 - 0.8f}).from(roof3);
     props::pot(house3, "Pot10", {HouseWidth / 2 - 7, Storey, balconyZ - 0.4f}).from(roof3);
     props::pot(house4, "Pot41", {HouseWidth / 2 - 2, Storey, balconyZ}).from(roof4);
     props::pot(house3, "Pot32", {DoorWidth / 2 + 3, 0, -HouseDepth / 2 - 2}).from(cross01);

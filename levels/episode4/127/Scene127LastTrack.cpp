@@ -65,6 +65,8 @@ View& buildTrackX2(Scene& scene, View& cross01) {
     Prop& house = scene["house4"];
     // The board hangs on the upper floor's back wall, lit from the back corners.
     lightRoom(house, Storey + 0.8f, Lacquer, false);
+    // Furnished as the other houses' upper floors are, along the side wall away from the balcony's way in.
+    furnishUpperRoom(house, Storey + 0.8f, Lacquer, 1);
     Prop& x2 = house.place("X2", block({9, 0.6f, 2}, theme().trim, 0.05f), {0, Storey + 1.5f, HouseDepth / 2 - 2});
     x2.untouchable();
     Prop& frame = x2.place("X2Frame", {}, {0, 7.2f, 0.6f});

@@ -55,7 +55,7 @@ void buildRoofs(Scene& scene) {
     const Vec3 far3 = inHouse(house3, {bridgeX, Storey, -HouseDepth / 2 - BalconyDepth - BridgeLength});
     // It looks out along the balcony to the third bridge's far end, and turns in to the track.
     View& roof4 = scene.view("camH4Roof", inHouse(house4, {-south4 * 1.5f, Storey, -HouseDepth / 2 - BalconyDepth / 2}),
-                             far3 + Vec3{0, 4, 0});
+                             far3 + (hinge3 - far3) * 0.2f);
     roof4.zoom("zoomH4X2");
     roof4.zoom("zoomH3Roof", far3 + (hinge3 - far3) * 0.03f);
     scene.via("zoomH3Roof", 0, (hinge3 + far3) * 0.5f + Vec3{0, View::EyeHeight, 0}, hinge3);
@@ -66,8 +66,9 @@ void buildRoofs(Scene& scene) {
 
     // The third house's balcony, where the third bridge starts: one looks south along the balcony to the stair, and
     // turns in to the first balance on the back wall.
-    View& roof3 = scene.view("camH3Roof", inHouse(house3, {-south3 * 1.5f, Storey, -HouseDepth / 2 - BalconyDepth / 2}),
-                             inHouse(house3, {south3 * HouseWidth / 2, Storey + 5, -HouseDepth / 2 + 2}));
+    View& roof3 =
+        scene.view("camH3Roof", inHouse(house3, {-south3 * 1.5f, Storey, -HouseDepth / 2 - BalconyDepth / 2}),
+                   inHouse(house3, {south3 * (HouseWidth / 2 + 2), Storey + 5, -HouseDepth / 2 - BalconyDepth - 5}));
     roof3.zoom("zoomH3B1");
 
     // The stair: from beside the balcony's south end, as high as it stands while the house is up, south up to the
