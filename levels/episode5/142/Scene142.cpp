@@ -38,7 +38,7 @@ constexpr float Cross2Z = -80, StandsZ = -104, TerraceZ = -120, TerraceTop = 24,
 constexpr float Water = -3;
 constexpr float DoorWidth = 10, DoorHeight = 17, HouseWidth = 32, HouseDepth = 22, HouseHeight = 21;
 /// The handles' slots on the house door, and how far apart they stand.
-constexpr float SlotsY = 9.5f, SlotsApart = 4.4f, PlaqueX = 12;
+constexpr float SlotsY = 9.5f, SlotsApart = 4.4f, PlaqueX = 12, BoltY = 4;
 constexpr float LadderLength = 14;
 /// The bridge comes down to the right of the way on the rock.
 constexpr float BridgeX = 5;
@@ -109,11 +109,11 @@ View& buildBeach(Scene& scene) {
     scene.place("Plane", plate(12, 28, 0.2f, theme().path, 0.05f).laidFlat(), onWay(0, 0.02f, StartZ + 22))
         .untouchable();
     scene.decorate(jetty(8, 24, 6), onWay(15, 0.6f, StartZ + 26).yawed(160));
-    scene.decorate(buildings::crate(4), onWay(5, 0, StartZ - 12).yawed(-15));
-    scene.place("note1", props::note(), onWay(5, 4.1f, StartZ - 12).yawed(-10).tilted(80)).from(start);
+    scene.decorate(buildings::crate(4), onWay(-1, 0, StartZ - 12).yawed(-15));
+    scene.place("note1", props::note(), onWay(-1, 4.1f, StartZ - 12).yawed(-10).tilted(80)).from(start);
     for (const auto& [name, at] :
-         {std::pair{"barrel11", onWay(8.5f, 0, StartZ - 10)}, std::pair{"barrel12", onWay(10.5f, 0, StartZ - 14)},
-          std::pair{"barrel13", onWay(13, 0, StartZ - 9)}})
+         {std::pair{"barrel11", onWay(5.5f, 0, StartZ - 21)}, std::pair{"barrel12", onWay(8, 0, StartZ - 25)},
+          std::pair{"barrel13", onWay(3.5f, 0, StartZ - 24)}})
         props::barrel(scene, name, at).from(start);
     scene.place("leaves2", shrub(4), onWay(-6, 0, StartZ - 2)).untouchable();
     return start;
@@ -124,19 +124,19 @@ View& buildBeach(Scene& scene) {
 void buildHouse(Scene& scene, View& start) {
     const Spot front = onWay(HouseX, 0, HouseZ).yawed(-26);
     constexpr float Wall = 2, Side = (HouseWidth - DoorWidth) / 2;
-    Prop& house = scene.place(
-        "temple1",
-        // The front either side of the door and over it, the side walls and the back.
-        episode5::wall(Side, HouseHeight, Wall).at(DoorWidth / 2 + Side / 2, 0).withMirror() +
-            episode5::wall(DoorWidth, HouseHeight - DoorHeight, Wall).at(0, DoorHeight) +
-            episode5::wall(HouseDepth, HouseHeight, Wall)
-                .yawed(90)
-                .at(HouseWidth / 2 - Wall / 2, 0, HouseDepth / 2)
-                .withMirror() +
-            episode5::wall(HouseWidth, HouseHeight, Wall).at(0, 0, HouseDepth - Wall) +
-            plate(HouseWidth, HouseDepth, 0.3f, theme().path, 0.05f).laidFlat().at(0, 0.15f, HouseDepth / 2) +
-            thatchRoof(HouseWidth + 4, HouseDepth + 4, 9).at(0, HouseHeight, HouseDepth / 2),
-        front);
+    Prop& house =
+        scene.place("temple1",
+                    // The front either side of the door and over it, the side walls and the back.
+                    episode5::wall(Side, HouseHeight, Wall).at(DoorWidth / 2 + Side / 2, 0).withMirror() +
+                        episode5::wall(DoorWidth, HouseHeight - DoorHeight, Wall).at(0, DoorHeight) +
+                        episode5::wall(HouseDepth, HouseHeight, Wall)
+                            .yawed(90)
+                            .at(HouseWidth / 2 - Wall / 2, 0, HouseDepth / 2)
+                            .withMirror() +
+                        episode5::wall(HouseWidth, HouseHeight, Wall).at(0, 0, HouseDepth - Wall) +
+                        plate(HouseWidth, HouseDepth, 0.3f, Sandstone, 0.05f).laidFlat().at(0, 0.15f, HouseDepth / 2) +
+                        thatchRoof(HouseWidth + 4, HouseDepth + 4, 9).at(0, HouseHeight, HouseDepth / 2),
+                    front);
     house.untouchable();
     Prop& footing = house.place("DoorFooter", gateway(DoorWidth + 0.4f, DoorHeight));
     footing.untouchable();
@@ -148,12 +148,12 @@ void buildHouse(Scene& scene, View& start) {
     // The bolts stand out of the door into the gate's pylons, and are drawn back into their housings.
     for (const bool left : {true, false}) {
         const float side = left ? -1.0f : 1.0f;
-        door.place(left ? "DoorHousePuzzleLbase" : "DoorHousePuzzleRbase", box({2.2f, 1.6f, 0.7f}, SeaGreen, 0.1f),
-                   {side * (DoorWidth / 2 - 1.4f), 4, -0.6f})
+        door.place(left ? "DoorHousePuzzleLbase" : "DoorHousePuzzleRbase", box({1.4f, 1.6f, 0.7f}, SeaGreen, 0.1f),
+                   {side * (DoorWidth / 2 - 0.9f), BoltY, -0.6f})
             .untouchable();
-        door.place(left ? "DoorHousePuzzleL" : "DoorHousePuzzleR", box({3, 0.8f, 0.5f}, Brass, 0.08f),
-                   {side * (DoorWidth / 2 - 0.4f), 4, -0.6f})
-            .slides({-side * 1.4f, 0, 0})
+        door.place(left ? "DoorHousePuzzleL" : "DoorHousePuzzleR", box({2, 0.8f, 0.5f}, Brass, 0.08f),
+                   {side * (DoorWidth / 2 + 0.1f), BoltY, -0.6f})
+            .slides({-side * 0.9f, 0, 0})
             .untouchable();
     }
     // Two handles, each in its slot with its ten stops numbered from the top; dragged down they go down.
@@ -181,35 +181,41 @@ void buildHouse(Scene& scene, View& start) {
     house.place("D1Window", lattice, {0, DoorHeight + 2.2f, -1.3f}).swings(360, towardsViewer).untouchable();
 
     // Inside: the key on a turning pedestal, a potted palm on either side and the palms' order on the back wall.
-    View& hall = scene.view("camHouse", house.world(Spot(0, 0, 1)).position, house.world(Spot(0, 5, 14)).position);
+    View& hall = scene.view("camHouse", house.world(Spot(0, 0, 1)).position, house.world(Spot(0, 6.5f, 14)).position);
     close.zoomArea("zoomHouse", house.world(Spot(0, DoorHeight / 2, 2)), {DoorWidth, DoorHeight, 2});
     const Spot stand = Spot(0, 0, 14);
-    house.decorate(prism(8, 2.4f, 1, Coral, 0.1f), stand);
+    house.decorate(prism(8, 2, 1, Coral, 0.1f), stand);
     Prop& pedestal = scene.place(
-        "note3Pedestal", prism(8, 1.6f, 4.2f, Sandstone, 0.1f) + disc(2, 0.3f, SeaGreen, 16).laidFlat().at(0, 4.3f),
+        "note3Pedestal", prism(8, 1.4f, 4.2f, Sandstone, 0.1f) + disc(1.8f, 0.3f, SeaGreen, 16).laidFlat().at(0, 4.3f),
         house.world(stand.moved(0, 1, 0)));
     pedestal.swings(180, Vec3::up).untouchable();
     // The page lies in a niche on the pedestal's back, which turns to the front as it opens.
     pedestal.decorate(box({2, 2.2f, 0.6f}, Sandstone.shaded(0.6f), 0.05f), {0, 2.2f, 1.4f});
-    pedestal.place("note3", props::note(), Spot(0, 2.2f, 1.2f).yawed(180)).from(hall).touch({1.8f, 2, 1});
-    pedestal.place("keyPickup", props::key(KeyOutline), Spot(0, 5.2f, 0).tilted(-40))
+    // The page and the key are touched where they are drawn, so that no touch of theirs reaches over the palms close
+    // by.
+    Model page = props::note(), key = props::key(KeyOutline);
+    page.touchBox.reset();
+    key.touchBox.reset();
+    pedestal.place("note3", std::move(page), Spot(0, 2.2f, 1.2f).yawed(180)).from(hall).touchShape();
+    pedestal.place("keyPickup", std::move(key), Spot(0, 5.2f, 0).tilted(-40))
         .from(hall)
-        .item(Level142::itemKinds[Level142::Items::Key]);
+        .item(Level142::itemKinds[Level142::Items::Key])
+        .touchShape();
     for (const bool left : {true, false}) {
-        const float x = left ? -5 : 5;
-        const Shape potted = lathe(10, {{1.3f, 0}, {1.9f, 2.2f}, {1.7f, 3}}, Coral) +
-                             ring(1.7f, 2, 0.4f, Accent, 16).laidFlat().at(0, 3) +
-                             palm(left ? 2 : 5, 0.22f).at(0, 2.6f);
-        scene.place(left ? "note3PlantL" : "note3PlantR", potted, house.world(Spot(x, 0.3f, 14)))
+        const float x = left ? -3.6f : 3.6f;
+        const Shape potted = lathe(10, {{1.1f, 0}, {1.6f, 2}, {1.45f, 2.7f}}, Coral) +
+                             ring(1.4f, 1.7f, 0.4f, Accent, 16).laidFlat().at(0, 2.7f) +
+                             palm(left ? 2 : 5, 0.18f).at(0, 2.4f);
+        scene.place(left ? "note3PlantL" : "note3PlantR", potted, house.world(Spot(x, 0.3f, 15.5f)))
             .from(hall)
-            .touch({4, 12, 4}, {0, 6, 0});
+            .touchShape();
     }
     // The order, as arrows to the left palm and to the right one, under the sign of a page.
     std::vector<Shape> arrows;
     for (const int plant : Level142::Note3Correct1)
         arrows.push_back(glyphs::arrow(Shell).rolled(plant == 0 ? -90 : 90).scaled(0.9f));
     house.decorate(clues::plaque(glyphs::row(arrows, 1.3f) + props::noteSign().scaled(0.9f).at(0, 1.6f)),
-                   Spot(0, 9, HouseDepth - 1.5f * Wall - 0.2f));
+                   Spot(0, 12.4f, HouseDepth - 1.5f * Wall - 0.2f));
 }
 
 /// The shore: the key's pedestal, and the rock with the ladder at its foot and the lever on its top.
@@ -256,8 +262,8 @@ View& buildRockTop(Scene& scene) {
     lever.swings(swing, towardsViewer).from(view).touchShape();
     base.decorate(props::swingGroove(Arm - 0.6f, -swing / 2, swing / 2), {0, Pivot, Face});
     // The second page lies on a crate at the rock's edge.
-    scene.decorate(buildings::crate(3.4f), onWay(3.5f, Ledge, RockZ - 12).yawed(-20));
-    scene.place("note2", props::note(), onWay(3.5f, Ledge + 3.5f, RockZ - 12).yawed(-25).tilted(80)).from(view);
+    scene.decorate(buildings::crate(3.4f), onWay(2, Ledge, RockZ - 12).yawed(-20));
+    scene.place("note2", props::note(), onWay(2, Ledge + 3.5f, RockZ - 12).yawed(-25).tilted(80)).from(view);
 
     // The bridge stands up on its hinge at the rock's edge, and comes down over the channel.
     const Spot hinge = onWay(BridgeX, Ledge, ChannelNear + 1);
@@ -415,7 +421,7 @@ void buildLevelScene<142>() {
     View& start = buildBeach(scene);
     buildHouse(scene, start);
     View& shore = buildShore(scene);
-    start.zoom("zoomCross1", ahead(0, 0, CrossZ + 4));
+    start.zoom("zoomCross1", ahead(3, 0, CrossZ + 4));
     View& rock = buildRockTop(scene);
     View& cross = scene.view("camCross2", ahead(0, Ledge, Cross2Z), ahead(0, Ledge + 6, TerraceZ));
     rock.zoom("zoomCross2", ahead(BridgeX, Ledge, ChannelFar - 3));
