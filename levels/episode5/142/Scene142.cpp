@@ -32,7 +32,7 @@ constexpr Theme afternoon = lagoonAt({.zenith = Color::hex(0x2c5e9e),
                                       .fogDensity = 0.0022f,
                                       .clouds = 0.45f});
 
-constexpr float StartZ = 44, HouseX = -17, HouseZ = 10, CrossZ = -10, PedestalX = 9, PedestalZ = -20;
+constexpr float StartZ = 44, HouseX = -17, HouseZ = 10, CrossZ = -10, PedestalX = 6.5f, PedestalZ = -21;
 constexpr float RockZ = -36, RockDepth = 20, Ledge = 12, ChannelNear = -58, ChannelFar = -74;
 constexpr float Cross2Z = -80, StandsZ = -104, TerraceZ = -120, TerraceTop = 24, PortalZ = -150;
 constexpr float Water = -3;
@@ -42,7 +42,7 @@ constexpr float SlotsY = 9.5f, SlotsApart = 4.4f, PlaqueX = 12, BoltY = 4;
 constexpr float LadderLength = 14;
 /// The bridge comes down to the right of the way on the rock.
 constexpr float BridgeX = 5;
-constexpr Vec2 ButtonPitch{1.7f, 1.8f};
+constexpr Vec2 ButtonPitch{1.5f, 1.6f};
 /// The key's outline, and that of its socket.
 const Outline KeyOutline = rectangle(1.5f, 1.5f);
 /// The hint stones rise this far out of their sill, to stand clear of its hatch.
@@ -220,7 +220,7 @@ void buildHouse(Scene& scene, View& start) {
 
 /// The shore: the key's pedestal, and the rock with the ladder at its foot and the lever on its top.
 View& buildShore(Scene& scene) {
-    View& cross = scene.view("camCross1", ahead(0, 0, CrossZ), ahead(3, 8, RockZ));
+    View& cross = scene.view("camCross1", ahead(1, 0, CrossZ + 6), ahead(3, 7, RockZ));
     scene.via("zoomCross1", 0, ahead(1, View::EyeHeight, (StartZ + CrossZ) / 2), ahead(2, 8, RockZ));
     const Spot stand = onWay(PedestalX, 0, PedestalZ).yawed(-20);
     Prop& pedestal =
@@ -235,8 +235,8 @@ View& buildShore(Scene& scene) {
 
     // The rock: a block of the builders' red stone at the channel's edge, its top paved.
     const Spot rock = onWay(0, 0, RockZ - RockDepth / 2);
-    scene.decorate(block({34, Ledge, RockDepth}, Coral) + box({34.4f, 0.8f, RockDepth + 0.4f}, Ochre, 0.1f).at(0, 5) +
-                       plate(34, RockDepth, 0.4f, Sandstone, 0.1f).laidFlat().at(0, Ledge),
+    scene.decorate(cliff(34, Ledge, RockDepth, 3).at(0, 0, -RockDepth / 2) +
+                       plate(33, RockDepth - 1, 0.4f, Sandstone, 0.1f).laidFlat().at(0, Ledge + 0.2f),
                    rock);
     // The ladder lies at the rock's foot and swings up against its face.
     ladderAgainst(scene, "Ladder0", onWay(-3, 0, RockZ + 0.9f));
@@ -293,34 +293,36 @@ Shape figure(std::span<const int> pattern, float scale = 1) {
 /// the second figure on them, a column of it each.
 void buildLeftStand(Scene& scene, View& cross) {
     const Spot at = onWay(-9, Ledge, StandsZ).yawed(24);
-    constexpr float PanelX = 2.6f, PanelY = 4.4f, FrameY = 7.4f;
-    scene.decorate(episode5::stele(18, FrameY), at);
-    Prop& panel = scene.place("PuzzlePanelD1", props::panel({9.4f, 4.4f}), at.moved(PanelX, PanelY, -0.9f));
+    constexpr float PanelX = 2.6f, PanelY = 4.4f, FrameY = 6.8f;
+    scene.decorate(episode5::stele(15.6f, FrameY), at);
+    Prop& panel = scene.place("PuzzlePanelD1", props::panel({8.2f, 3.9f}), at.moved(PanelX, PanelY, -0.9f));
     panel.untouchable();
     std::vector<Prop*> buttons;
     for (int i = 0; i < 10; ++i) {
         const Vec2 cell = gridCell(i, Level142::ButtonsPerRow, 2, ButtonPitch);
-        panel.decorate(props::buttonFrame(0.62f), cell);
-        Prop& button = panel.place(numbered("D1Button", i), props::button(0.62f), cell);
+        panel.decorate(props::buttonFrame(0.56f), cell);
+        Prop& button = panel.place(numbered("D1Button", i), props::button(0.56f), cell);
         accentSpentWhen(button, [] { return Level142::D1Hint0->stamp >= 0 && Level142::Ladder1->stamp >= 0; });
         buttons.push_back(&button);
     }
     // The first figure, on the stone's left, with chevrons up for the stones that it raises.
-    scene.decorate(figure(Level142::buttonsCorrect1, 0.8f) + glyphs::chevron(Shell).scaled(0.9f).at(0, 2.4f, -0.2f),
-                   at.moved(-5.6f, PanelY - 0.6f, -0.9f));
+    scene.decorate(figure(Level142::buttonsCorrect1, 0.8f) + glyphs::chevron(Shell).scaled(0.9f).at(0, 2.2f, -0.2f),
+                   at.moved(-4.4f, PanelY - 0.5f, -0.9f));
     // Over the panel a sill with a hatch, out of which five stones rise with the second figure on them, a column of it
     // each, under the sign of a ladder.
-    Prop& sill = scene.place(
-        "D1HintFrame", block({9.8f, 1.2f, 2.4f}, Sandstone) + box({10.2f, 0.3f, 2.8f}, SeaGreen, 0.05f).at(0, 1.2f),
-        at.moved(PanelX, FrameY, -0.4f));
+    Prop& sill = scene.place("D1HintFrame",
+                             block({8.6f, 1.2f, 2.4f}, Sandstone) + box({9, 0.3f, 2.8f}, SeaGreen, 0.05f).at(0, 1.2f),
+                             at.moved(PanelX, FrameY, -0.4f));
     sill.untouchable();
     for (int k = 0; k < 5; ++k) {
-        Shape stone = block({1.5f, 3.2f, 1.2f}, Sandstone);
+        // A pressed button is a brass boss, a button left up a dark hollow, as on the figure beside the panel.
+        Shape stone = block({1.35f, 3.2f, 1.2f}, Sandstone);
         for (int row = 0; row < 2; ++row) {
-            const float y = 2.4f - 1.2f * float(row);
+            const float y = 2.5f - 1.3f * float(row);
             stone += Level142::buttonsCorrect2[std::size_t(row * Level142::ButtonsPerRow + k)] == 1
-                         ? disc(0.45f, 0.1f, Brass, 14).at(0, y, -0.65f)
-                         : ring(0.3f, 0.45f, 0.1f, Brass, 14).at(0, y, -0.65f);
+                         ? disc(0.5f, 0.15f, Brass, 14).at(0, y, -0.65f)
+                         : disc(0.5f, 0.05f, theme().panel, 14).at(0, y, -0.62f) +
+                               ring(0.38f, 0.5f, 0.12f, Brass, 14).at(0, y, -0.66f);
         }
         scene
             .place(numbered("D1Hint", k), stone,
@@ -329,11 +331,11 @@ void buildLeftStand(Scene& scene, View& cross) {
             .untouchable();
     }
     scene
-        .place("D1WindowMaster", plate(9.4f, 1.8f, 0.2f, SeaGreen, 0.05f).laidFlat(),
+        .place("D1WindowMaster", plate(8.2f, 1.8f, 0.2f, SeaGreen, 0.05f).laidFlat(),
                at.moved(PanelX, FrameY + 1.25f, -0.4f))
         .slides({0, 0, 2.2f})
         .untouchable();
-    View& close = panel.closeUp("camPuzzleD1", {20, 10}, Spot(-3.6f, 0.6f, 0), StoneRise);
+    View& close = panel.closeUp("camPuzzleD1", {16, 10}, Spot(-2.8f, 0.8f, 0), StoneRise);
     for (Prop* button : buttons) button->from(close);
     cross.zoom("zoomPuzzleD1");
 }
@@ -368,7 +370,7 @@ void buildRightStand(Scene& scene, View& cross) {
         const float y = 2.25f - 1.5f * float(step);
         chart += glyphs::symbol(Level142::buttonsRightCorrect[step], Shell).scaled(0.6f).at(-1.3f, y) +
                  glyphs::arrow(Shell).rolled(90).scaled(0.45f).at(-0.2f, y) +
-                 clues::dial(Level142::RotatorStops, float(Level142::rotatorRightCorrect[step]) / 8, Brass)
+                 clues::dial(Level142::RotatorStops, float(Level142::rotatorRightCorrect[step]), Brass)
                      .scaled(1.4f)
                      .at(1.2f, y);
     }
