@@ -38,26 +38,11 @@ inline constexpr Theme lagoon{
     .stars = 0,
 };
 
-/// A place's hour over the lagoon, where it is not the high noon of the first isle: the colours of its sky at the top
-/// and at the horizon, the sun's colour, the light that the sky and the ground give back, where the sun stands, the
-/// haze and the cloud.
-struct Hour {
-    Color zenith, horizon, sun, skyLight, groundLight;
-    Vec3 sunDirection;
-    float fogDensity, clouds;
-};
+/// A place's hour over the lagoon, where it is not the high noon of the first isle.
+using Hour = Daylight;
 /// The lagoon's palette and buildings, lit as this place's hour lights them.
 constexpr Theme lagoonAt(const Hour& hour) {
-    Theme colors = lagoon;
-    colors.zenith = hour.zenith;
-    colors.horizon = hour.horizon;
-    colors.sun = hour.sun;
-    colors.skyLight = hour.skyLight;
-    colors.groundLight = hour.groundLight;
-    colors.sunDirection = hour.sunDirection;
-    colors.fogDensity = hour.fogDensity;
-    colors.clouds = hour.clouds;
-    return colors;
+    return litBy(lagoon, hour);
 }
 
 /// The red sandstone of the cliffs and its ochre bands, the pale sandstone that the builders dressed, their sea-green

@@ -165,6 +165,9 @@ void buildHouse(Scene& scene, View& start) {
             .from(close)
             .touch({2, 1.6f, 1.2f});
     }
+    // Once the door is open the handles have done all that they do.
+    for (const char* name : {"DoorHandle0", "DoorHandle1"})
+        accentSpentWhen(scene[name], [] { return Level142::DoorHouse->stamp >= 0; });
     // The plaque beside the door: first both handles at the foot, then at three and at one.
     house.decorate(clues::plaque(slotsSetTo(Level142::handlesCorrect[0], Level142::handlesCorrect[1]).at(-2.9f, 0) +
                                  glyphs::arrow(Shell).rolled(90).scaled(0.9f) +
@@ -206,9 +209,9 @@ void buildHouse(Scene& scene, View& start) {
         const Shape potted = lathe(10, {{1.1f, 0}, {1.6f, 2}, {1.45f, 2.7f}}, Coral) +
                              ring(1.4f, 1.7f, 0.4f, Accent, 16).laidFlat().at(0, 2.7f) +
                              palm(left ? 2 : 5, 0.18f).at(0, 2.4f);
-        scene.place(left ? "note3PlantL" : "note3PlantR", potted, house.world(Spot(x, 0.3f, 15.5f)))
-            .from(hall)
-            .touchShape();
+        Prop& plant = scene.place(left ? "note3PlantL" : "note3PlantR", potted, house.world(Spot(x, 0.3f, 15.5f)));
+        plant.from(hall).touchShape();
+        accentSpentWhen(plant, [] { return Level142::note3Pedestal->stamp >= 0; });
     }
     // The order, as arrows to the left palm and to the right one, under the sign of a page.
     std::vector<Shape> arrows;
@@ -260,6 +263,7 @@ View& buildRockTop(Scene& scene) {
     Prop& lever = base.place("Lever", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
                              Spot(0, Pivot, Face - 0.35f).rolled(-swing / 2));
     lever.swings(swing, towardsViewer).from(view).touchShape();
+    accentSpentWhen(lever, [] { return Level142::dockBridge->stamp >= 0; });
     base.decorate(props::swingGroove(Arm - 0.6f, -swing / 2, swing / 2), {0, Pivot, Face});
     // The second page lies on a crate at the rock's edge.
     scene.decorate(buildings::crate(3.4f), onWay(2, Ledge, RockZ - 12).yawed(-20));
@@ -385,6 +389,7 @@ void buildRightStand(Scene& scene, View& cross) {
         .untouchable();
     View& close = frame.closeUp("camPuzzleD2", {14, 15}, Spot(0, -2.4f, 0));
     dial.from(close).orient(Vec3::forward, towardsViewer).touchShape();
+    accentSpentWhen(dial, [] { return Level142::rightPuzzleIndex >= Level142::RightSteps; });
     slab.place("PortalKeyPickup", props::portalKey(), Spot(0, 1.5f, -0.9f))
         .from(close)
         .item(Level142::itemKinds[Level142::Items::PortalKey]);
