@@ -36,9 +36,9 @@ constexpr float StartZ = 44, HouseX = -17, HouseZ = 10, CrossZ = -10, PedestalX 
 constexpr float RockZ = -36, RockDepth = 20, Ledge = 12, ChannelNear = -58, ChannelFar = -74;
 constexpr float Cross2Z = -80, StandsZ = -104, TerraceZ = -120, TerraceTop = 24, PortalZ = -150;
 constexpr float Water = -3;
-constexpr float DoorWidth = 10, DoorHeight = 17, HouseWidth = 32, HouseDepth = 22, HouseHeight = 21;
+constexpr float DoorWidth = 10, DoorHeight = 20, HouseWidth = 32, HouseDepth = 22, HouseHeight = 24;
 /// The handles' slots on the house door, and how far apart they stand.
-constexpr float SlotsY = 9.5f, SlotsApart = 4.4f, PlaqueX = 12, BoltY = 4;
+constexpr float SlotsY = 11, SlotsApart = 4.4f, PlaqueX = 12, BoltY = 4;
 constexpr float LadderLength = 14;
 /// The bridge comes down to the right of the way on the rock.
 constexpr float BridgeX = 5;
@@ -144,7 +144,7 @@ void buildHouse(Scene& scene, View& start) {
     Prop& door = house.place("DoorHouse", block({DoorWidth, DoorHeight, 0.9f}, Sandstone), {0, 0, 0.3f});
     door.glides({0, 0.4f - DoorHeight, 0}).untouchable();
     door.decorate(shellMark(2.6f, Brass), {0, DoorHeight - 2.8f, -0.5f});
-    View& close = door.closeUp("camHouseDoor", {26, 16}, Spot(4, 9, 0));
+    View& close = door.closeUp("camHouseDoor", {26, 19}, Spot(4, 10.5f, 0));
     // The bolts stand out of the door into the gate's pylons, and are drawn back into their housings.
     for (const bool left : {true, false}) {
         const float side = left ? -1.0f : 1.0f;
@@ -173,7 +173,7 @@ void buildHouse(Scene& scene, View& start) {
                                  glyphs::arrow(Shell).rolled(90).scaled(0.9f) +
                                  slotsSetTo(Level142::handlesCorrect[2], Level142::handlesCorrect[3]).at(2.9f, 0))
                        .scaled(0.8f),
-                   Spot(PlaqueX, 9, -1.6f));
+                   Spot(PlaqueX, 11, -1.6f));
     start.zoom("zoomHouseDoor");
     scene.via("zoomHouseDoor", 0, house.world(Spot(6, View::EyeHeight, -26)).position,
               house.world(Spot(0, 8, 0)).position);
@@ -400,7 +400,7 @@ void buildRightStand(Scene& scene, View& cross) {
 void buildSecondIsle(Scene& scene, View& cross) {
     buildLeftStand(scene, cross);
     buildRightStand(scene, cross);
-    scene.view("camPuzzleD1Cinematic", ahead(0, Ledge + 3, StandsZ + 16), ahead(-7, Ledge + 7, TerraceZ));
+    scene.view("camPuzzleD1Cinematic", ahead(0, Ledge + 3, StandsZ + 16), ahead(-4, Ledge + 7, TerraceZ + 2));
     // The terrace: two courses of pale stone with a band of red, and the portal on its top.
     const Spot terrace = onWay(0, Ledge, TerraceZ - 20);
     scene.decorate(block({44, TerraceTop - Ledge, 40}, Sandstone) +
