@@ -38,7 +38,7 @@ constexpr float Cross2Z = -80, StandsZ = -104, TerraceZ = -120, TerraceTop = 24,
 constexpr float Water = -3;
 constexpr float DoorWidth = 10, DoorHeight = 20, HouseWidth = 32, HouseDepth = 22, HouseHeight = 24;
 /// The handles' slots on the house door, and how far apart they stand.
-constexpr float SlotsY = 11, SlotsApart = 4.4f, PlaqueX = 12, BoltY = 4;
+constexpr float SlotsY = 11, SlotsApart = 4.4f, PlaqueX = 11.6f, BoltY = 4;
 constexpr float LadderLength = 14;
 /// The bridge comes down to the right of the way on the rock.
 constexpr float BridgeX = 5;
@@ -66,7 +66,7 @@ Prop& ladderAgainst(Scene& scene, std::string_view name, const Spot& foot) {
 Shape numberedSlot(float travel) {
     Shape slot = props::groove({0, -travel}, Level142::HandleStops + 1);
     for (int stop = 0; stop <= Level142::HandleStops; ++stop)
-        slot += glyphs::numeral(stop, Shell).scaled(0.55f).at(-1.3f, -travel * float(stop) / 9, -0.05f);
+        slot += glyphs::numeral(stop, SeaGreen).scaled(0.7f).at(-1.35f, -travel * float(stop) / 9, -0.05f);
     return slot;
 }
 
@@ -172,7 +172,7 @@ void buildHouse(Scene& scene, View& start) {
     house.decorate(clues::plaque(slotsSetTo(Level142::handlesCorrect[0], Level142::handlesCorrect[1]).at(-2.9f, 0) +
                                  glyphs::arrow(Shell).rolled(90).scaled(0.9f) +
                                  slotsSetTo(Level142::handlesCorrect[2], Level142::handlesCorrect[3]).at(2.9f, 0))
-                       .scaled(0.8f),
+                       .scaled(0.7f),
                    Spot(PlaqueX, 11, -1.6f));
     start.zoom("zoomHouseDoor");
     scene.via("zoomHouseDoor", 0, house.world(Spot(6, View::EyeHeight, -26)).position,

@@ -7,12 +7,15 @@ namespace tolvane {
 namespace {
 
 struct Walkthrough142 : Level142 {
-    /// The stops that the answer names, as the dial's chart shows them: a light and where the dial then points.
+    /// Each light that is marked in turn, counted from the left of the row, and where the dial's pointer must then
+    /// stand.
     static std::string dialAnswer() {
+        static constexpr const char* ways[] = {"up",   "up and to the right",  "right", "down and to the right",
+                                               "down", "down and to the left", "left",  "up and to the left"};
         std::string answer;
         for (int step = 0; step < RightSteps; ++step)
-            answer += "light " + std::to_string(buttonsRightCorrect[step] + 1) + " of the row: stop " +
-                      std::to_string(rotatorRightCorrect[step]) + " of 8 clockwise from the top\n";
+            answer += "light " + std::to_string(buttonsRightCorrect[step] + 1) + " from the left: the pointer " +
+                      ways[rotatorRightCorrect[step]] + "\n";
         return answer;
     }
 
