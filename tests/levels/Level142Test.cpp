@@ -31,12 +31,7 @@ struct BareLevel : LevelLogic<Level> {
         CameraControls::cameraSignalPush.reset();
         clearStandIns();
     }
-    /// Taps each button of the left panel whose entry differs from the way it stands, and lets them go.
-    static void setButtons(std::span<const int> pattern) {
-        for (std::size_t i = 0; i < Level::D1ButtonList.size(); ++i)
-            if ((Level::D1ButtonList[i]->current > 0.5f) != (pattern[i] == 1)) tap(Level::D1ButtonList[i]);
-        run(0.5f);
-    }
+    static void setButtons(std::span<const int> pattern) { LevelLogic::setButtons(Level::D1ButtonList, pattern); }
     /// Drags the handle from where it rests to this stop, and lets it settle.
     static void dragHandleTo(Element* handle, int stop) {
         drag(handle, {0, (float(stop) / 9 - handle->commited) / Level::HandleGain});
@@ -178,12 +173,6 @@ TEST(Level142, TheKeyCallsTheLadderAndTheLeverLaysTheBridge) {
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::PullHandle_CrossBridge));
 }
 
-std::array<int, 10> complement(std::span<const int> pattern) {
-    std::array<int, 10> other{};
-    for (std::size_t i = 0; i < other.size(); ++i) other[i] = 1 - pattern[i];
-    return other;
-}
-
 // Each figure is taken as it is or as its complement: the first raises the stones, the second the ladder.
 TEST(Level142, EachLeftFigureRaisesWhatItRaisesAsItIsOrAsItsComplement) {
     for (const bool first : {true, false})
@@ -193,7 +182,7 @@ TEST(Level142, EachLeftFigureRaisesWhatItRaisesAsItIsOrAsItsComplement) {
             EXPECT_FALSE(LevelBase::wasStamped(Level::D1Hint0)) << "all released matches neither";
             EXPECT_FALSE(LevelBase::wasStamped(Level::Ladder1));
             const std::span<const int> figure = first ? Level::buttonsCorrect1 : Level::buttonsCorrect2;
-            const std::array<int, 10> other = complement(figure);
+            const std::vector<int> other = complementOf(figure);
             BareLevel::setButtons(inverse ? std::span<const int>(other) : figure);
             for (const Element* stone : Level::D1HintList) EXPECT_EQ(LevelBase::wasStamped(stone), first);
             EXPECT_EQ(LevelBase::wasStamped(Level::D1WindowMaster), first);
