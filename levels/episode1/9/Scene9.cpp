@@ -505,10 +505,15 @@ void buildStackSign(Scene& scene, View& inner) {
                       down.at(-3.5f, 0) + carriage.at(-2.2f, 0) + bar.at(-0.9f, 0) + drum(false).at(0.4f, -0.9f);
 
     // Two: each button of the row turns the drum that stands as it stands among the three of the row's mark.
+    // They are drawn as the carriage's own buttons are, and the one pressed, the row's right one for the drum that
+    // stands right, has a finger's arrow over it and the others stand dim: it is pressed, not counted.
     Shape buttons = mark.at(-1.1f, 0);
-    for (int column = 0; column < 3; ++column)
-        buttons += disc(0.45f, 0.1f, theme().stone, 16).at(1.05f * float(column), 0) +
+    for (int column = 0; column < 3; ++column) {
+        const bool pressed = column == 2;
+        buttons += disc(0.45f, 0.1f, pressed ? Accent : Accent.shaded(0.55f), 16).at(1.05f * float(column), 0) +
                    glyphs::dot(theme().trim).scaled(0.3f).at(1.05f * float(column), 0, -0.12f);
+        if (pressed) buttons += glyphs::arrow(theme().ink).rolled(180).scaled(0.55f).at(1.05f * float(column), 0.85f);
+    }
     buttons += bar.at(2.1f, -0.75f);
     Shape drums;
     for (int column = 0; column < 3; ++column) drums += drum(column == 2).at(1.3f * float(column - 1), 0);
