@@ -29,6 +29,10 @@ public:
         if (isCopy) return showLive(true);
         if (!element) element = ElementReference::of(object());
         if (!element) return;
+        if (busy && busy()) {
+            heldBackFor = Patience;
+            return showLive(false);
+        }
         const bool usable = (element->usable || (live && live())) && !(spent && spent());
         heldBackFor = usable ? 0 : heldBackFor + LevelTime::deltaTime;
         showLive(usable || heldBackFor < Patience);
@@ -36,6 +40,7 @@ public:
 
     void setSpent(std::function<bool()> test) { spent = std::move(test); }
     void setLive(std::function<bool()> test) { live = std::move(test); }
+    void setBusy(std::function<bool()> test) { busy = std::move(test); }
 
 private:
     void showLive(bool live) {
@@ -54,7 +59,7 @@ private:
             if (!child->get<AccentState>() && !ElementReference::of(*child)) paint(*child, live);
     }
 
-    std::function<bool()> spent, live;
+    std::function<bool()> spent, live, busy;
     Element* element = nullptr;
     bool isCopy = false;
     bool shownLive = true;
@@ -88,6 +93,13 @@ void accentLiveWhen(Prop& prop, std::function<bool()> live) {
     AccentState* state = object.get<AccentState>();
     if (!state) state = &object.add<AccentState>(nullptr);
     state->setLive(std::move(live));
+}
+
+void accentHeldWhile(Prop& prop, std::function<bool()> busy) {
+    SceneObject& object = prop.object();
+    AccentState* state = object.get<AccentState>();
+    if (!state) state = &object.add<AccentState>(nullptr);
+    state->setBusy(std::move(busy));
 }
 
 void accentSpentOnceShown(Prop& socket, Prop& filling) {

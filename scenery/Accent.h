@@ -25,6 +25,10 @@ void accentSpentWhen(Prop& prop, std::function<bool()> spent);
 /// that stands on a socket is taken through the socket.
 void accentLiveWhen(Prop& prop, std::function<bool()> live);
 
+/// Its accent also goes at once, and only while `busy` says that the thing waits for a move of its own to end, a move
+/// too short for the usual patience, during which a touch is not taken: an exchange of tiles on their board, say.
+void accentHeldWhile(Prop& prop, std::function<bool()> busy);
+
 /// A socket that takes one thing is spent once `filling`, what shows it filled, is visible.
 void accentSpentOnceShown(Prop& socket, Prop& filling);
 

@@ -52,8 +52,11 @@ void castLaser(Element& laser, Vec3 direction) {
     laser.laserHit = hit ? ElementReference::of(*hit->object) : nullptr;
     showLaserHit(laser, hit);
     const float length = hit ? hit->distance + LaserMuzzleLength : laser.laserMaxLength;
-    const float width = beam.localScale().y;
-    beam.setLocalScale({length / BeamModelLength * width, width, width});
+    // The beam's length is in the world's units, its width in its own: an emitter that has grown since it was set up
+    // (one that swells as it charges) must not carry its beam past what the beam meets.
+    const float width = beam.localScale().y, worldWidth = beam.worldScale().y;
+    const float perUnit = worldWidth > 0 ? width / worldWidth : width;
+    beam.setLocalScale({length / BeamModelLength * perUnit, width, width});
 }
 
 void turnBeamToViewer(Element& laser) {

@@ -221,6 +221,25 @@ TEST_F(Lasers, ABeamEndsOnWhatItMeetsAndIsCastOnlyWhenItMustBe) {
     EXPECT_TRUE(isNear(beam().gameObject->localScale(), {2, 1, 1}));
 }
 
+TEST_F(Lasers, ABeamOfAnEmitterThatHasGrownStillEndsOnWhatItMeets) {
+    addBox("lamp", {-20, 0, 20}, {});
+    addBox("lamp.ray", {}, {});
+    init = [] {
+        element("lamp.ray")->laserMaxLength = 200;
+        initQuests({}, "Aim");
+    };
+    start();
+    const SceneObject& ray = *element("lamp.ray")->gameObject;
+    EXPECT_NEAR(ray.worldScale().x * 100, 30, 1e-3f);
+
+    element("lamp")->gameObject->setLocalScale(Vec3::one * 1.25f);
+    element("wall")->invalidateLaser = true;
+    step();
+    EXPECT_EQ(element("lamp.ray")->laserHit, element("wall"));
+    EXPECT_NEAR(ray.worldScale().x * 100, 30, 1e-3f);
+    EXPECT_NEAR(ray.worldScale().y, 1.25f, 1e-6f);
+}
+
 TEST_F(Lasers, ABeamThatIsSwitchedOnAgainHitsAgain) {
     start();
     beam().visible = false;

@@ -31,11 +31,13 @@ Model teleportKey() {
     return props::key(polygon(10, 0.7f), leafMark(0.9f, Gold));
 }
 
-/// The pickaxe: a haft of dark timber with an iron head.
+/// The pickaxe: a haft of pale timber bound at its grip, and a head of the colour of what is taken, so that lying on
+/// the ground it reads as a tool and no part of the cart beside it.
 Shape pickaxe() {
-    return rod({0, 0, 0}, {0, 5, 0}, 0.2f, theme().wood, 8) +
-           (box({3.6f, 0.5f, 0.5f}, theme().metal.shaded(0.6f), 0.1f) +
-            cone(6, 0.25f, 0.02f, 1.2f, theme().metal.shaded(0.6f)).rolled(90).at(1.8f, 0))
+    return rod({0, 0, 0}, {0, 5, 0}, 0.24f, theme().wood.shaded(1.5f), 8) +
+           ring(0.22f, 0.3f, 0.8f, Bronze, 8).laidFlat().at(0, 0.8f) +
+           (box({3.6f, 0.6f, 0.6f}, Accent, 0.1f) + cone(6, 0.3f, 0.02f, 1.4f, Accent).rolled(90).at(1.8f, 0) +
+            cone(6, 0.3f, 0.02f, 1.4f, Accent).rolled(-90).at(-1.8f, 0))
                .at(0, 5.1f);
 }
 
@@ -122,7 +124,7 @@ View& buildFirstPlateau(Scene& scene) {
         .touchShape();
     props::pot(scene, "Pot20", Spot(Plateau1 + Vec3{16, 0, 20})).from(plateau);
 
-    // The quarry: a face of dark rock, the ore at its foot, a cart and the pickaxe leaning on it.
+    // The quarry: a face of dark rock, the ore at its foot, a cart and the pickaxe on the ground before it.
     View& quarry = scene.view("camQuarry", QuarryFace + Vec3{-38, 0, 0}, QuarryFace + Vec3{0, 5, 0});
     scene.via("QuarryZoom", 0, Ring1 + Vec3{14, View::EyeHeight, -16}, QuarryFace + Vec3{0, 5, 0});
     plateau.zoom("QuarryZoom", Plateau1 + Vec3{8, 0, -2});
@@ -148,7 +150,8 @@ View& buildFirstPlateau(Scene& scene) {
                        disc(1, 0.4f, theme().trim, 10).rolled(90).at(-2, 0.9f, 2.1f) +
                        disc(1, 0.4f, theme().trim, 10).rolled(90).at(2, 0.9f, 2.1f),
                    cart);
-    scene.place("PickAxePickUp", pickaxe(), cart.moved(2.4f, 0.3f, -3.6f).tilted(90).rolled(-90))
+    // The pickaxe lies in the open before the cart, its haft across the way and its head toward the ore.
+    scene.place("PickAxePickUp", pickaxe(), cart.moved(2.5f, 0.3f, -5.5f).yawed(15).tilted(90).rolled(-90))
         .item(L::itemKinds[L::Items::Pickaxe])
         .from(quarry)
         .touchShape();

@@ -1,6 +1,7 @@
 #include "levels/episode4/125/Level125.h"
 #include "levels/episode4/125/Scene125.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode4.h"
 #include "scenery/props/Controls.h"
@@ -70,9 +71,21 @@ Shape cylinderTube() {
            ring(0.9f, 1.1f, 0.4f, Bronze, 12).at(0, 0, 2.4f) + ring(0.9f, 1.1f, 0.4f, Bronze, 12).at(0, 0, -4.2f);
 }
 
-/// The ball on the telescope's desk, rolled to turn it.
+/// The ball on the telescope's desk, rolled to turn it: a ball in a bronze cup, ribbed like a grip.
+constexpr float BallRadius = 0.75f;
 Shape sphereBall() {
-    return prism(12, 0.8f, 1.6f, shining(Accent)).at(0, -0.8f) + ring(0.8f, 0.95f, 0.3f, Bronze, 12).tilted(90);
+    Shape shape = ball(BallRadius, shining(Accent));
+    for (const float turn : {0.0f, 60.0f, 120.0f})
+        shape += ring(BallRadius * 0.98f, BallRadius * 1.06f, 0.12f, Bronze, 16).yawed(turn);
+    return shape;
+}
+
+/// Four chevrons round the ball on its desk, pointing away from it: it is rolled, any way, and not pressed.
+Shape rollWays(float reach, float size, Paint paint) {
+    Shape ways;
+    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f})
+        ways += glyphs::chevron(paint).scaled(size).at(0, reach).rolled(turn);
+    return std::move(ways).laidFlat();
 }
 
 /// A row of lacquered lattice over the front, and lanterns inside.
@@ -135,7 +148,7 @@ void buildPrinter(Scene& scene, View& hall) {
 }
 
 /// The teleport control: a granite console with three slots, each before a small teleport in the back wall.
-void buildTeleportControl(Scene& scene, View& hall) {
+View& buildTeleportControl(Scene& scene, View& hall) {
     View& view = scene.view("camTemple1TeleCtrl", Console + Vec3{0, 0, 11}, Console + Vec3{0, 4, -10});
     hall.zoom("Temple1TeleCtrlZoom", Console + Vec3{0, 0, 6});
     const Spot frame = Spot(Console).facing(south);
@@ -162,6 +175,7 @@ void buildTeleportControl(Scene& scene, View& hall) {
         ring.attach("TeleportParticles" + n, {}, Spot(0, RingHeight * SmallRing, 0)).emit(shimmer(Energy));
         view.zoomArea("Platoe" + n + "Zoom", ringAt.moved(0, RingHeight * SmallRing, 0), {6, 6, 1.5f});
     }
+    return view;
 }
 
 /// The door in the back wall that the four signs open, and the note teleport that rises behind it.
@@ -170,7 +184,8 @@ void buildNoteDoor(Scene& scene, View& hall) {
     scene
         .place("TeleportNoteDoor", block({NoteDoorWidth, NoteDoorHeight, 1}, Lacquer.shaded(0.7f)),
                door.moved(0, 0, 0.2f))
-        .slides({0, NoteDoorHeight - 0.5f, 0})
+        // It sinks into the floor: the wall over it is too low to take it, and it would stand out of the roof.
+        .slides({0, -NoteDoorHeight - 0.2f, 0})
         .untouchable();
     for (int r = 0; r < 4; ++r)
         scene.decorate(noteSign(L::noteCodeCorrect[std::size_t(r)]),
@@ -203,7 +218,9 @@ void buildTemple1(Scene& scene, View& plateau1) {
                Spot(Vec3{0, Floor + 0.1f, (HallFront + HallBack) / 2}))
         .untouchable();
     buildPrinter(scene, hall);
-    buildTeleportControl(scene, hall);
+    // The printer is also taken up from the teleport control across the hall, where a cube that opened nothing comes
+    // back out to be pressed anew.
+    scene["Temple1PrinterZoom"].alsoFrom(buildTeleportControl(scene, hall));
     buildNoteDoor(scene, hall);
 
     // The east stair up to the roof, and the way up it.
@@ -222,6 +239,9 @@ void buildTemple1(Scene& scene, View& plateau1) {
     const Spot ringAt = Spot(RoofRing).seenFrom(roof.eye());
     Prop& ring = scene.place("Teleport5", teleportRing(), ringAt);
     ring.untouchable();
+    // It shimmers while it can be taken, as every open teleport does.
+    showWhile(ring.attach("Teleport5Shimmer", {}, Spot(0, RingHeight, 0)).emit(shimmer(Energy)),
+              [] { return L::Teleport5->usable; });
     roof.zoomArea("Platoe5TeleporterZoom", ringAt.moved(0, RingHeight, 0), {11, 11, 2});
 
     // The telescope: a bronze tube on a granite mount looking south over the sea, its picture in a frame beside it
@@ -237,10 +257,14 @@ void buildTemple1(Scene& scene, View& plateau1) {
                        Spot(0, 11.4f, -2.4f));
     screen.untouchable();
     screen.attach("TelescopePicture", {}, Spot(0, 0, -0.5f));
-    Prop& desk =
-        platform.place("TelescopeCtrlPanel", box({3, 0.6f, 2}, theme().trim, 0.1f), Spot(0, 6.4f, -3.4f).tilted(-20));
+    Prop& desk = platform.place("TelescopeCtrlPanel", box({3.8f, 0.6f, 3}, theme().trim, 0.1f),
+                                Spot(0, 6.4f, -3.4f).tilted(-20));
     desk.untouchable();
+    desk.decorate(rollWays(1.25f, 0.6f, theme().stone.shaded(1.3f)), Spot(0, 0.32f, 0));
     desk.place("TelescopeSphere", sphereBall(), Spot(0, 0.9f, 0)).from(viewer).touch(0.4f);
+    // A tap, which turns nothing, shows the ways that the ball is rolled.
+    showOnTap(desk.attach("TelescopeSphereWays", rollWays(1.5f, 0.7f, shining(Accent)), Spot(0, 0.5f, 0)),
+              L::TelescopeSphere);
     platform.attach("TelescopeViewerCamera", {}, Spot(0, 8, 3));
     scene.via("camTelescope", mount.moved(0, 8, 2).position, mount.moved(0, 8, 40).position);
     scene.via("camTelescopeCrane", mount.moved(0, 8, 2).position, mount.moved(0, 8, 40).position);

@@ -117,10 +117,15 @@ void buildTemple2(Scene& scene, View& plateau, const Spot& site) {
                              Spot(0, -temple::SteleFrameDrop));
     leadUp(scene, temple, third);
     for (int p = 1; p <= 3; ++p) {
-        std::vector<std::string> names = namesNumbered("T2P" + std::to_string(p) + "Prism_", 0, 9);
-        names.push_back("T2P" + std::to_string(p) + "ResetButton");
+        const std::string n = std::to_string(p);
         Element* const& opened = p == 1 ? L::T2Puzzle2Lock : p == 2 ? L::T2Puzzle3Lock : L::Temple2Stairs_00;
-        accentSpentOnceOpened(scene, {names}, opened);
+        accentSpentOnceOpened(scene, {{"T2P" + n + "ResetButton"}}, opened);
+        // A prism that shows three is held there: neither a tap nor a neighbour turns it on until its grid starts
+        // over, and its rim goes grey to say so.
+        const L::Code& values = L::prismGrids[p - 1].values;
+        for (int i = 0; i < 9; ++i)
+            accentSpentWhen(scene[numbered("T2P" + n + "Prism_", i)],
+                            [&values, &opened, i] { return opened->stamp >= 0 || values[std::size_t(i)] == 3; });
     }
 }
 

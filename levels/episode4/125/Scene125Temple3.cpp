@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 // The temple of windows on the third plateau, of pale granite and gold: three boards of tiles in slots, the first
 // slots framed in gold as windows under a figure of bronze grooves. A tile in a window lights the grooves that its
@@ -59,13 +60,33 @@ Shape miniFigure(int count, const std::vector<int>& lit, float size, Paint paint
     return figure;
 }
 
+/// The figure lit as the board wants it, on a little plaque: the grooves to light in glowing gold, the others dark
+/// and crossed, as on the figure itself.
+Shape goalFigure(std::span<const int> target) {
+    constexpr float Size = 1.5f, Plaque = 2.3f;
+    const int count = int(target.size());
+    Shape goal = plate(rectangle(Plaque, Plaque), 0.12f, theme().panel.shaded(0.6f), 0.03f) +
+                 rim(rectangle(Plaque, Plaque), 0.12f, 0.16f, Bronze);
+    for (int g = 0; g < count; ++g) {
+        const Groove line = groove(count, g);
+        const Vec2 a = line.from * Size, b = line.to * Size, middle = (a + b) * 0.5f;
+        if (target[std::size_t(g)] == 1) {
+            goal += stroke({a, b}, 0.2f, 0.05f, glow(Gold)).at(0, 0, -0.12f);
+        } else {
+            goal += stroke({a, b}, 0.1f, 0.03f, theme().panel.shaded(0.3f)).at(0, 0, -0.1f);
+            goal += glyphs::cross(Crimson).scaled(0.3f).at(middle.x, middle.y, -0.14f);
+        }
+    }
+    return goal;
+}
+
 std::string segmentName(int puzzle, int set, int index) {
     char name[40];
     std::snprintf(name, sizeof name, puzzle == 2 ? "T3P%dSolution%d_%02d" : "T3P%dSolution%d_%d", puzzle, set, index);
     return name;
 }
 
-constexpr float TileWidth = 2, Pitch = 2.4f, FigureSize = 2.4f, FigureY = 4.2f;
+constexpr float TileWidth = 2, Pitch = 2.4f, FigureSize = 2.4f, FigureX = -1.4f, FigureY = 4.2f;
 /// The sign of each window: a disc, a triangle and a square.
 Shape windowSign(int window, Paint paint) {
     return glyphs::symbol(window, paint);
@@ -109,7 +130,7 @@ View& buildBoard(Scene& scene, Prop& panel, int number, const Vec2& frameSize, c
     panel.orient(Vec3::right, Vec3::forward).unit(20).untouchable();
 
     // The figure in its frame of bronze: pale grooves to light, dark ones with a cross to keep dark.
-    Prop& figure = panel.place("T3P" + p + "Prism", {}, Spot(0, FigureY, -0.05f));
+    Prop& figure = panel.place("T3P" + p + "Prism", {}, Spot(FigureX, FigureY, -0.05f));
     figure.decorate(plate(rectangle(FigureSize + 1.2f, FigureSize + 1.2f), 0.15f, theme().panel.shaded(0.6f), 0.03f) +
                     rim(rectangle(FigureSize + 1.2f, FigureSize + 1.2f), 0.2f, 0.2f, Bronze));
     figure.untouchable();
@@ -123,6 +144,10 @@ View& buildBoard(Scene& scene, Prop& panel, int number, const Vec2& frameSize, c
         figure.place(segmentName(number, 1, g), stroke({a, b}, 0.26f, 0.06f, glow(Gold)), Spot(0, 0, -0.2f))
             .untouchable();
     }
+    // Beside it, after an equals sign, the figure as it must come out: every pale groove lit in gold, the crossed
+    // ones dark.
+    figure.decorate(glyphs::sign('=', Gold).scaled(0.5f), Spot(FigureSize / 2 + 1.1f, 0, -0.05f));
+    figure.decorate(goalFigure(board.target), Spot(FigureSize / 2 + 2.7f, 0, -0.03f));
 
     for (int w = 0; w < windows; ++w) {
         const Vec2 at = slotAt(w, windows, tiles, height);
@@ -153,7 +178,10 @@ void buildTemple3(Scene& scene, View& plateau, const Spot& site) {
     leadUp(scene, temple, third);
     for (int p = 1; p <= 3; ++p) {
         Element* const& opened = p == 1 ? L::T3Puzzle2Lock : p == 2 ? L::T3Puzzle3Lock : L::Temple3Stairs_00;
-        accentSpentOnceOpened(scene, {namesNumbered("T3P" + std::to_string(p) + "Tile_", 0, p == 1 ? 6 : 7)}, opened);
+        const std::vector<std::string> tiles = namesNumbered("T3P" + std::to_string(p) + "Tile_", 0, p == 1 ? 6 : 7);
+        accentSpentOnceOpened(scene, {tiles}, opened);
+        // While two tiles change places no tile takes a tap, and every edge says so until they have landed.
+        for (const std::string& tile : tiles) accentHeldWhile(scene[tile], [] { return L::squareSwap2 != nullptr; });
     }
 }
 

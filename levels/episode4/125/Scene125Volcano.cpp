@@ -1,6 +1,7 @@
 #include "levels/episode4/125/Level125.h"
 #include "levels/episode4/125/Scene125.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode4.h"
 #include "scenery/props/Controls.h"
@@ -70,7 +71,8 @@ View& buildPlateau(Scene& scene, int number) {
         .untouchable();
     const char* pot = number == 2 ? "Pot30" : number == 3 ? "Pot31" : "Pot32";
     props::pot(scene, pot, Spot(middle + Vec3{12, 0, ArrivalOffset - 10})).from(view);
-    scene.decorate(maple(number, 1.1f), Spot(middle + Vec3{-6, 0, -TempleOffset - TempleDepth - 6}));
+    // The maple grows off the temple's back corner, clear of its terrace and its lever.
+    scene.decorate(maple(number, 1.1f), Spot(middle + Vec3{TempleWidth / 2 + 10, 0, -TempleOffset - TempleDepth - 8}));
     scene.decorate(mossyRock(number + 3, 1.6f), Spot(middle + Vec3{24, 0, ArrivalOffset + 10}));
     return view;
 }
@@ -81,6 +83,8 @@ void buildVolcano(Scene& scene) {
     scene.via("Platoe5TeleporterZoom", 0, arrival + Vec3{0, 60, 60}, arrival);
     Prop& ring = scene.place("TeleportT5", teleportRing(), Spot(arrival + Vec3{12, 0, 4}).seenFrom(plateau.eye()));
     ring.untouchable();
+    showWhile(ring.attach("TeleportT5Shimmer", {}, Spot(0, RingHeight, 0)).emit(shimmer(Energy)),
+              [] { return L::TeleportT5->usable; });
     // The ash of the plateau, dark about the lava.
     scene.place("Plane", disc(60, 0.2f, theme().rock.shaded(0.7f), 24).tilted(90), Spot(Lava + Vec3{0, -0.15f, 0}))
         .untouchable();
@@ -102,7 +106,9 @@ void buildVolcano(Scene& scene) {
     View& edge = scene.view("camVulcano", Lava + Vec3{0, -0.2f, LavaSize.y / 2 + 14}, PortalAt + Vec3{0, 6, 0});
     scene.via("VulcanoZoom", 0, arrival + Vec3{-4, View::EyeHeight, -14}, Lava);
     scene.via("VulcanoZoom", 1, Lava + Vec3{-6, View::EyeHeight, LavaSize.y / 2 + 18}, PortalAt + Vec3{0, 10, 0});
-    plateau.zoom("VulcanoZoom", Lava + Vec3{-8, -0.2f, LavaSize.y / 2 + 10});
+    // The mark stands well back from the lava's edge, so that seen from the plateau its gem does not rise over the
+    // lava.
+    plateau.zoom("VulcanoZoom", Lava + Vec3{-8, -0.2f, LavaSize.y / 2 + 24});
 
     // The portal beyond the lava, and its key on a pedestal to its right.
     Prop& gate = portal(edge, Spot(PortalAt).facing(south));
@@ -111,14 +117,16 @@ void buildVolcano(Scene& scene) {
     for (const char* part : {"portalKeyTarget", "portalKeyPlaced"}) scene[part].from(portalView);
     edge.zoom("PortalZoom", PortalAt + Vec3{0, 0, 20});
     View& keyView = scene.view("camPortalKey", KeyPedestal + Vec3{6, 0, 14}, KeyPedestal + Vec3{0, 6, 0});
-    edge.zoom("PortalKeyZoom", KeyPedestal + Vec3{3, 0, 8});
+    Prop& keyWay = edge.zoom("PortalKeyZoom", KeyPedestal + Vec3{3, 0, 8});
+    // Seen across the crust, the key on its pedestal leads to it as its mark does.
+    keyWay.touch({3.6f, 9, 3.6f}, keyWay.local(Spot(KeyPedestal + Vec3{0, 4.6f, 0})).position);
     Prop& pedestal =
         scene.place("PortalKeyPedestal", props::pedestal(5, 1.6f), Spot(KeyPedestal).seenFrom(keyView.eye()));
     pedestal.untouchable();
-    gate.place("portalKeyPickUp", props::portalKey(), gate.local(pedestal.world(Spot(0, 6.4f, 0))))
-        .item(L::itemKinds[L::Items::PortalKey])
-        .from(keyView)
-        .touch();
+    Prop& key = gate.place("portalKeyPickUp", props::portalKey(), gate.local(pedestal.world(Spot(0, 6.4f, 0))));
+    key.item(L::itemKinds[L::Items::PortalKey]).from(keyView).touch();
+    // Beyond the glowing lava it cannot be reached, and stands grey until the way to it is open.
+    accentSpentWhen(key, [] { return !L::PortalKeyZoom->usable; });
 
     // The freeze ray's hut and column, on the plateau's east side, and the lever on its stand before them.
     View& hutView = scene.view("camVulcanoHut", HutEye, FreezeRayColumn + Vec3{2, 7, -4});

@@ -118,9 +118,10 @@ struct Walkthrough125 : Level125 {
             plateau.temple(player);
         }
 
-        // The four signs over the note door, printed one after another, open it on the note teleport.
+        // The four signs over the note door, printed one after another, open it on the note teleport. The printer is
+        // across the hall from the teleport control, where the way back from the last plateau comes out.
         player.aside();
-        player.backTo(camTemple1);
+        player.backTo(camTemple1TeleCtrl);
         player.tap(Temple1PrinterZoom);
         player.clue({.question = "Which codes, printed one after another, open the door in the temple's back wall?",
                      .puzzle = camTemple1Printer,
@@ -130,7 +131,7 @@ struct Walkthrough125 : Level125 {
                                "; " + gridAnswer(noteCodeCorrect[3], 3),
                      .notes = {"t4level18Note2"}});
         for (const Code& code : noteCodeCorrect) print(player, code);
-        player.back();
+        player.backTo(camTemple1);
         player.waitUntil([] { return TeleportNoteZoom->usable; }, "the note teleport has risen");
         player.tap(TeleportNoteZoom);
         player.tap(note3);
