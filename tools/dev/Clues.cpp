@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tolvane {
 namespace {
@@ -35,6 +36,22 @@ Cell layOut(int count) {
     return best;
 }
 
+/// A picture drawn twice as large, brought down to its size.
+Picture halved(const Picture& large, int width, int height) {
+    Picture small = Picture::filled(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int sum[3] = {};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const Color32 c = large.at(2 * x + dx, 2 * y + dy);
+                    sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+                }
+            small.at(x, y) = {std::uint8_t(sum[0] / 4), std::uint8_t(sum[1] / 4), std::uint8_t(sum[2] / 4), 255};
+        }
+    return small;
+}
+
 /// A view as the player sees it at rest there, drawn twice as large and brought down, for clean edges. A view that
 /// one looks around in, and stands in now, is drawn the way the player has turned in it, as a puzzle on its far side
 /// is only seen so. A place that carries a camera of its own, such as a telescope's, is drawn through that camera, as
@@ -51,18 +68,22 @@ Picture drawView(const Element* view, int width, int height) {
     Graphics::drawPicturesSeenBy(camera);
     const Picture large = Graphics::captureView(camera, width * 2, height * 2);
     rig.setPose(before);
-    Picture small = Picture::filled(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            int sum[3] = {};
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const Color32 c = large.at(2 * x + dx, 2 * y + dy);
-                    sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
-                }
-            small.at(x, y) = {std::uint8_t(sum[0] / 4), std::uint8_t(sum[1] / 4), std::uint8_t(sum[2] / 4), 255};
-        }
-    return small;
+    return halved(large, width, height);
+}
+
+/// A view that turns round its crane, drawn as the player sees it with the crane turned so far from its rest.
+Picture drawTurned(const Element* view, float turn, int width, int height) {
+    SceneObject& crane = *view->cameraCrane->gameObject;
+    SceneObject& rig = CameraControls::instance->object();
+    const Quat craneBefore = crane.rotation();
+    const Pose rigBefore = rig.pose();
+    crane.setRotation(Quat::angleAxis(turn, Vec3::up) * craneBefore);
+    rig.setPose({view->gameObject->position(), CameraControls::viewRotation(view)});
+    Graphics::drawPicturesSeenBy(*CameraControls::mainCamera);
+    const Picture large = Graphics::captureView(*CameraControls::mainCamera, width * 2, height * 2);
+    crane.setRotation(craneBefore);
+    rig.setPose(rigBefore);
+    return halved(large, width, height);
 }
 
 void paste(Picture& sheet, const Picture& picture, int left, int top) {
@@ -83,24 +104,40 @@ public:
     void atClue(Player&, const Player::Clue& clue) override {
         std::vector<const Element*> views{clue.puzzle};
         views.insert(views.end(), clue.shownIn.begin(), clue.shownIn.end());
-        const Cell cell = layOut(int(views.size()));
-        const int rows = (int(views.size()) + cell.columns - 1) / cell.columns;
+        if (!clue.craneTurns.empty() && !clue.puzzle->cameraCrane)
+            throw std::logic_error("a clue turns a puzzle's view that has no crane");
+        const int pictures = int(views.size() + clue.craneTurns.size());
+        const Cell cell = layOut(pictures);
+        const int rows = (pictures + cell.columns - 1) / cell.columns;
         const int left = (SheetWidth - cell.columns * cell.width - (cell.columns - 1) * Gap) / 2;
         const int top = (SheetHeight - rows * cell.height - (rows - 1) * Gap) / 2;
         Picture sheet = Picture::filled(SheetWidth, SheetHeight, Paper);
-        for (int i = 0; i < int(views.size()); ++i) {
+        for (int i = 0; i < pictures; ++i) {
             const int x = left + (i % cell.columns) * (cell.width + Gap),
                       y = top + (i / cell.columns) * (cell.height + Gap);
             if (i == 0) frame(sheet, x, y, cell.width, cell.height);
-            paste(sheet, drawView(views[std::size_t(i)], cell.width, cell.height), x, y);
+            const std::size_t turn = std::size_t(i) - views.size();
+            paste(sheet,
+                  i < int(views.size()) ? drawView(views[std::size_t(i)], cell.width, cell.height)
+                                        : drawTurned(clue.puzzle, clue.craneTurns[turn], cell.width, cell.height),
+                  x, y);
         }
         const std::string name = fmt::format("{}-{:02}", levelId, ++count);
         writePicture(sheet, folder, name);
 
-        std::string text =
-            fmt::format("{}\n\nThe picture framed in white is the puzzle; {} what the place shows on "
-                        "the way to it.\n",
-                        clue.question, views.size() == 2 ? "the other one is" : "the others, read left to right, are");
+        // Without turns the other pictures are only the way's; with them, the way's come next and the turns last.
+        const std::size_t way = views.size() - 1, turns = clue.craneTurns.size();
+        const std::string others = turns == 0
+                                       ? (way == 1 ? "the other one is" : "the others, read left to right, are")
+                                       : (way == 1 ? "the next one is" : "the next ones, read left to right, are");
+        std::string text = fmt::format("{}\n\nThe picture framed in white is the puzzle; {} what the place shows on "
+                                       "the way to it",
+                                       clue.question, others);
+        if (turns > 0)
+            text += fmt::format(", and the last {}, read left to right, the puzzle's own view as the player turns it "
+                                "further round",
+                                turns < 5 ? std::array{"", "one", "two", "three", "four"}[turns] : "ones");
+        text += ".\n";
         for (const std::string_view note : clue.notes)
             text += fmt::format("\nA note found on the way reads: \"{}\"\n", Localization::lookupInDictionary(note));
         write(Files::join(folder, name + ".txt"), text);

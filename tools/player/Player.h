@@ -34,6 +34,9 @@ public:
         std::string answer;
         /// The notes whose words are part of the clue, by their text keys.
         std::vector<std::string_view> notes = {};
+        /// For a puzzle that the player walks round, its view turned on its crane, in degrees, as it is also seen:
+        /// the far side of a column shows only so.
+        std::vector<float> craneTurns = {};
     };
 
     /// Follows a walkthrough, to take pictures, record hints or interrupt the game.

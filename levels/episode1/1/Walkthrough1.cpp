@@ -43,14 +43,15 @@ struct Walkthrough1 : Level1 {
         player.aside();
         player.back();
         player.inspect(rightWall);
-        player.clue({.question = "Which glyphs of the panel open the small flap beside it? Draw the five rows, X for "
-                                 "pressed and . for not.",
-                     .puzzle = camDevice,
-                     .shownIn = {camWallRight},
-                     .answer = gridAnswer(secret3Mask, 5)});
+        player.clue(
+            {.question = "Which glyphs of the panel open the small flap beside it? Draw the five rows, X for "
+                         "pressed and . for not.",
+             .puzzle = camDevice,
+             .shownIn = {camWallRight},
+             .answer = gridAnswer(secret1Mask, 5) + "\n(the spiral as carved; it opens in any of its four turns)"});
         player.expectOutOfReach(note3);
         player.tap(deviceZoom);
-        player.setButtons(gList, secret3Mask);
+        player.setButtons(gList, secret1Mask);
         player.waitUntil([] { return isAtEnd(flap); }, "the flap is open");
         player.settle();
         player.back();

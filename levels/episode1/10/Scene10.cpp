@@ -72,21 +72,32 @@ Shape drumBand(std::span<const Signal> figure, float radius, float y) {
     return band;
 }
 
+/// The signs of the two doors that the middle key opens, carved on each door and at the end of its song's row.
+Shape rampDoorSign(Paint paint) {
+    return glyphs::symbol(22, paint);
+}
+Shape keyRoomSign(Paint paint) {
+    return glyphs::symbol(19, paint);
+}
+
 /// The songs written out flat, for whoever comes while the drum shows only its back: a row for each figure, the lowest
-/// first as on the drum, each read from its mark left to right. The row of a second figure ends in the sign of a key,
-/// for the door of the key's room that it opens.
+/// first as on the drum, each read from its mark left to right. Where a post has two figures, each row ends in the sign
+/// of the door that it opens: the first the ramp's, the second the key's room's.
 Shape songRows(std::initializer_list<std::span<const Signal>> figures) {
     Shape rows;
     float y = 0;
     std::size_t row = 0;
+    const bool twoDoors = figures.size() > 1;
     for (std::span<const Signal> figure : figures) {
-        const std::size_t marks = figure.size() + (row == 1 ? 2 : 1);
+        const std::size_t marks = figure.size() + (twoDoors ? 2 : 1);
         const float step = 0.85f, from = -step * float(marks - 1) / 2;
         rows += episode1::meander().scaled(0.6f).at(from, y);
         for (std::size_t k = 0; k < figure.size(); ++k)
             rows += signalGlyph(figure[k], episode1::Glaze).scaled(0.7f).at(from + step * float(k + 1), y);
-        if (row == 1)
-            rows += glyphs::symbol(19, episode1::Glaze).scaled(0.7f).at(from + step * float(figure.size() + 1), y);
+        if (twoDoors)
+            rows += (row == 0 ? rampDoorSign : keyRoomSign)(episode1::Glaze)
+                        .scaled(0.7f)
+                        .at(from + step * float(figure.size() + 1), y);
         y += 1.0f;
         ++row;
     }
@@ -356,11 +367,15 @@ void buildRightWing(Scene& scene) {
     signalPost(scene, right3, Spot(on(65, 139)).seenFrom(right3.eye()), "bbb", "button2", "rotatorHint2", "camSimon2",
                "sim2", {Level10::signals2AKey, Level10::signals2BKey}, {"blinkShort3", "blinkLong3"});
     const Spot door3 = Spot(toward(Right3, Ramp, 22)).seenFrom(right3.eye());
-    wallDoor(scene, "doorRight3", door3, 24).from(right3);
+    wallDoor(scene, "doorRight3", door3, 24)
+        .from(right3)
+        .decorate(rampDoorSign(episode1::Glaze).scaled(3), {0, DoorHeight * 0.7f, -0.65f});
     right3.zoom("stepRight4", toward(Right3, Ramp, 27));
     const Vec3 door4At = on(92, 136);
     const Spot door4 = Spot(door4At).seenFrom(right3.eye());
-    wallDoor(scene, "doorRight4", door4, 24).from(right3);
+    wallDoor(scene, "doorRight4", door4, 24)
+        .from(right3)
+        .decorate(keyRoomSign(episode1::Glaze).scaled(3), {0, DoorHeight * 0.7f, -0.65f});
     right3.zoom("stepRight5", toward(Right3, door4At, 28));
     const Vec3 eye{0, 12, 0};
     scene.via("stepRight5", 0, toward(Right3, door4At, 26) + eye, toward(Right3, door4At, 40) + eye);
@@ -559,14 +574,16 @@ void buildStairCourt(Scene& scene, View& leftB) {
     wallDoor(scene, "doorLeft4", door, 28).from(leftB);
     leftB.zoom("zoomLeft4", toward(LeftB, Left4, 26));
 
-    // The case carries the portal key's figure, and the sign of a page.
+    // The case carries the portal key's figure, standing proud of its dark plate, and the sign of a page under it.
+    // Both keep to the half of its face that is nearer the middle of the court's view, where the narrowest screen
+    // still shows them.
     const Spot caseAt = Spot(on(-33, 141)).seenFrom(leftB.eye());
     Shape figure;
     for (std::size_t k = 0; k < Level10::signals4Key.size(); ++k)
-        figure += signalGlyph(Level10::signals4Key[k], episode1::Glaze).at(-3 + float(k), 0);
+        figure += signalGlyph(Level10::signals4Key[k], episode1::Glaze).scaled(0.42f).at(0.6f * (float(k) - 3), 0);
     scene.decorate(block({7, 4.4f, 4}, theme().stone) +
-                       plate(7.4f, 1.6f, 0.2f, theme().panel, 0.1f).at(0, 2.2f, -2.1f) +
-                       figure.scaled(0.9f).at(0, 2.2f, -2.25f) + props::noteSign().scaled(0.8f).at(2.6f, 0.9f, -2.1f),
+                       plate(4.4f, 1.2f, 0.2f, theme().panel, 0.1f).at(-1.3f, 2.6f, -2.1f) +
+                       figure.at(-1.3f, 2.6f, -2.35f) + props::noteSign().scaled(0.8f).at(-1.3f, 1.0f, -2.1f),
                    caseAt);
     scene.place("flap", block({7.4f, 0.6f, 4.4f}, theme().trim), caseAt.moved(0, 4.7f, 0))
         .untouchable()

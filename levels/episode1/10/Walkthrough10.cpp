@@ -124,7 +124,7 @@ struct Walkthrough10 : Level10 {
         player.quest(Quest::OpenPoleAndPlankDoor);
         player.back();
         player.tap(step2, stepRight1, stepRight2, stepRight3, sim2);
-        songClue(player, camSimon2, signals2AKey, "open the door to the ramp", {camSimon2});
+        songClue(player, camSimon2, signals2AKey, "open the door to the ramp", {camRight3});
         signal(player, button2, signals2AKey);
         player.waitUntil([] { return doorRight3->current > 0.9f; }, "the ramp's door is open");
         player.back();
@@ -185,7 +185,7 @@ struct Walkthrough10 : Level10 {
         player.aside();
         player.expectOutOfReach(note3);
         player.waitUntil([] { return button4->visible; }, "the gate's key is up");
-        songClue(player, camTop, signals4Key, "open the flap over the third page", {camLeft4},
+        songClue(player, camTop, signals4Key, "open the flap over the third page", {camInsideTurn, camLeftB},
                  {"t1level10Note1", "t1level10Note3"});
         signal(player, button4, signals4Key);
         player.waitUntil([] { return isAtEnd(flap); }, "the flap is open");

@@ -218,8 +218,8 @@ struct Walkthrough15 : Level15 {
         player.back();
         player.tap(down1, down2, board1);
         player.clue({.question =
-                         "Each balance has pans on its left and its right. How must the pies be laid on them to "
-                         "open the hood beyond?",
+                         "The balance marked 1 has pans on its left and its right. How must the pies be laid on its "
+                         "pans to lift the hood further down the stair?",
                      .puzzle = camBoard1,
                      // The pies' weights, one to five dots, are those that the frieze over the gate gives.
                      .shownIn = {camFront},

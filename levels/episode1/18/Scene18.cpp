@@ -242,10 +242,21 @@ Model switchModel(float size = 1.1f) {
            glyphs::padlock(theme().ink).scaled(size * 0.8f).at(0, 0, -0.25f);
 }
 
-/// A shutter in front of a target or switch, slid aside by `open` as its element rises.
-Model shutterModel(float size = 1.4f) {
+/// A shutter in front of a target or switch, slid aside by `open` as its element rises. Beside its padlock it bears
+/// the mark of what it covers, the target's pips or the switch's diamond, so that the board's order reads through it;
+/// the mark keeps to the left, clear of the beam that rises from the ball to the middle of its board.
+Model shutterModel(const Shape& covers, float size = 1.4f) {
     return box({size * 2, size * 2, 0.5f}, theme().trim, 0.15f) +
-           glyphs::padlock(theme().ink).scaled(size).at(0, 0, -0.3f);
+           covers.scaled(size * 0.9f).at(-size * 0.45f, 0, -0.3f) +
+           glyphs::padlock(theme().ink).scaled(size * 0.55f).at(size * 0.55f, 0, -0.3f);
+}
+
+/// What a shutter covers, as its face shows it.
+Shape coversTarget(int order) {
+    return glyphs::pips(order, theme().ink);
+}
+Shape coversSwitch() {
+    return glyphs::diamond(theme().ink);
 }
 
 /// A board's surface, where a beam is neither progress nor a miss, and its frame.
@@ -316,8 +327,8 @@ constexpr float TargetFace = -0.41f, SwitchFace = -0.21f;
 
 /// A shutter over a part at `at`, that slides out of the beam's way as it opens, up or down. It stands a little in
 /// front of the target's rim, so that it closes over the target without grazing it.
-Prop& shutter(Prop& group, std::string_view name, Vec2 at, float way = 1, float size = 1.4f) {
-    Prop& lock = group.place(name, shutterModel(size), {at.x, at.y, -1.15f});
+Prop& shutter(Prop& group, std::string_view name, Vec2 at, const Shape& covers, float way = 1, float size = 1.4f) {
+    Prop& lock = group.place(name, shutterModel(covers, size), {at.x, at.y, -1.15f});
     lock.touchShape().from({});
     lock.glides({0, way * size * 2.3f, 0});
     return lock;
@@ -364,7 +375,7 @@ void buildSmallBoards(Scene& scene, View& enter) {
         onBoard(group, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f}, targetLight(), TargetFace);
         onBoard(group, "smallBallBoardRightPassLockSwitch1", switchModel(), {4.5f, 2.5f}, switchLight(), SwitchFace);
         onBoard(group, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f}, targetLight(), TargetFace);
-        shutter(group, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, -1);
+        shutter(group, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, coversTarget(3), -1);
     }
     (void)enter;
 }
@@ -577,9 +588,10 @@ void buildHall2(Scene& scene, View& enter) {
             // stops read from the hall.
             keys.decorate(plate(1.8f, keyTravel + 1.6f, 0.12f, theme().stone, 0.05f).at(x, -keyTravel / 2, -0.12f) +
                           props::groove({0, -keyTravel}, 3).at(x, 0, -0.26f));
-            // The stops are carved: a door at the middle, a key at the end.
-            keys.decorate(glyphs::square(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, -keyTravel / 2, -0.2f) +
-                          glyphs::padlock(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, -keyTravel, -0.2f));
+            // The stops are carved with what they open: the door's arch at the middle, the chest's padlock at the
+            // end, the padlock a little above its stop, where the lever's lid does not hide it once it has dropped.
+            keys.decorate(doorSign(glow(Lamplight, 1)).scaled(1.3f).at(x + 1.5f, -keyTravel / 2, -0.2f) +
+                          glyphs::padlock(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, 0.9f - keyTravel, -0.2f));
             // A slot is touched a fingertip round it, save over it, where the lever's grip stands close above.
             keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
                 .from(lock)
@@ -625,7 +637,12 @@ void buildHall2(Scene& scene, View& enter) {
             .untouchable()
             .touchShape()
             .item(L::itemKinds[L::Items::Key]);
-        scene.place("keyPickUpLid", box({6, 4.8f, 0.6f}, theme().trim, 0.15f), chest.moved(0, 2.6f, -3.8f))
+        // The chest's front bears the padlock of the lock's last stop, and the doorway the arch of its middle one.
+        scene
+            .place("keyPickUpLid",
+                   box({6, 4.8f, 0.6f}, theme().trim, 0.15f) +
+                       glyphs::padlock(glow(Lamplight, 1)).scaled(2.2f).at(0, 0, -0.32f),
+                   chest.moved(0, 2.6f, -3.8f))
             .from(room)
             .touch()
             .swings(-100, Vec3::right, {0, -2.4f, 0});
@@ -633,6 +650,9 @@ void buildHall2(Scene& scene, View& enter) {
         scene.via("camActionSecondRoomFrontLock", in(0, 16, Hall2End - 30), in(0, 10, Hall2End));
     }
 
+    scene.decorate(disc(2.2f, 0.3f, theme().panel, 20) + ring(2.2f, 2.7f, 0.4f, theme().trim, 20) +
+                       doorSign(glow(Lamplight, 1)).scaled(2.6f).at(0, 0, -0.32f),
+                   ahead(0, 27, Hall2End - 0.2f));
     // Two pairs of leaves close the way to the third hall.
     Prop& outer = scene.place("empDoorLeft", {}, ahead(0, 0, Hall2End + 1));
     outer.place("door1Left", props::door(7, 20), {-3.5f, 0, 0}).glides({-7, 0, 0});
@@ -666,7 +686,8 @@ void buildBigBoards(Scene& scene) {
                     TargetFace);
         // Each slides away from the way that the beam comes to it by.
         const float ways[] = {-1, 1, 1};
-        for (int i = 0; i < 3; ++i) shutter(group, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1], ways[i]);
+        for (int i = 0; i < 3; ++i)
+            shutter(group, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1], coversTarget(i + 2), ways[i]);
     }
     // The right ball's: three shutters turn over its last targets for good, each in its own time.
     {
@@ -703,8 +724,8 @@ void buildFarWall(Scene& scene, View& hall) {
                 SwitchFace);
         onBoard(group, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
                 TargetFace);
-        shutter(group, "rightFrontBoardPassLock1", {-Far, 0}, 1, FarShutter);
-        shutter(group, "rightFrontBoardPassLock2", {Far * 3, 0}, 1, FarShutter);
+        shutter(group, "rightFrontBoardPassLock1", {-Far, 0}, coversSwitch(), 1, FarShutter);
+        shutter(group, "rightFrontBoardPassLock2", {Far * 3, 0}, coversTarget(2), 1, FarShutter);
     }
     {
         Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
@@ -722,9 +743,9 @@ void buildFarWall(Scene& scene, View& hall) {
                 SwitchFace);
         onBoard(group, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
                 TargetFace);
-        shutter(group, "LeftFrontBoardPassLock1", {-Far, 0}, 1, FarShutter);
-        shutter(group, "LeftFrontBoardPassLock2", {Far, 0}, 1, FarShutter);
-        shutter(group, "LeftFrontBoardPassLock3", {Far * 3, 0}, 1, FarShutter);
+        shutter(group, "LeftFrontBoardPassLock1", {-Far, 0}, coversTarget(1), 1, FarShutter);
+        shutter(group, "LeftFrontBoardPassLock2", {Far, 0}, coversSwitch(), 1, FarShutter);
+        shutter(group, "LeftFrontBoardPassLock3", {Far * 3, 0}, coversTarget(2), 1, FarShutter);
     }
     // The covers that the big boards and then both front boards lift.
     const auto cover = [&](std::string_view group, std::string_view name, float x, float width) {

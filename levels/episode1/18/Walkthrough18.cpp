@@ -81,7 +81,23 @@ struct Walkthrough18 : Level18 {
                      .puzzle = view,
                      .shownIn = {view},
                      .answer = "by their pips: one, then two, then three, then four, each while the one before still "
-                               "burns; where a shutter covers the next, first the switch that opens it",
+                               "burns",
+                     .notes = {"t1level18Note1"}});
+    }
+
+    /// A board whose shutters hide some of its parts: each shutter bears the mark of what it covers.
+    static void shutteredBoardClue(Player& player, Element* view, std::string_view what, std::string_view order) {
+        const std::string question =
+            "The ball's beam is steered across the board. Each round target is carved with one to four pips; a "
+            "padlocked shutter, marked with what lies under it, covers some of them, and the padlocked diamond is a "
+            "switch that the beam can light. In which order must the beam light the board's parts to " +
+            std::string(what) + "?";
+        player.clue({.question = question,
+                     .puzzle = view,
+                     .shownIn = {view},
+                     .answer = "by their pips, each while the one before still burns, and the diamond switch before "
+                               "the target whose shutter it opens: " +
+                               std::string(order),
                      .notes = {"t1level18Note1"}});
     }
 
@@ -115,7 +131,8 @@ struct Walkthrough18 : Level18 {
         player.quest(Quest::SolveSmallRight);
         player.tap(smallBallRightZoom);
         player.expectOutOfReach(secondRoomZoom);
-        boardClue(player, camSmallBallRight, "open the door to the second hall");
+        shutteredBoardClue(player, camSmallBallRight, "open the door to the second hall",
+                           "one, two, the diamond switch, then three");
         light(player, ballLaserRight, {smallBallBoardRightPass1, smallBallBoardRightPass2});
         light(player, ballLaserRight, {smallBallBoardRightPassLockSwitch1});
         player.waitUntil([] { return isAtEnd(smallBallBoardRightPassLock1); }, "the shutter is down");
@@ -190,7 +207,7 @@ struct Walkthrough18 : Level18 {
         player.clue({.question = "The lock has two slots, and a key slides down each. Where must the two keys stand to "
                                  "open the far door, and where, with the lever pulled, to open the chest?",
                      .puzzle = camSecondRoomFrontLock,
-                     .shownIn = {camSecondRoomFrontLock},
+                     .shownIn = {camSecondRoom},
                      .answer = "both halfway down, at the door cut in the slots, for the door; both at the bottom, at "
                                "the padlock, and then the lever, for the chest",
                      .notes = {"t1level18Note2"}});
@@ -210,7 +227,8 @@ struct Walkthrough18 : Level18 {
 
         player.quest(Quest::SolveBigLeft);
         player.tap(thirdRoomZoom, bigBallLeftZoom);
-        boardClue(player, camBigBallLeft, "lift the cover of the left front board");
+        shutteredBoardClue(player, camBigBallLeft, "lift the cover of the left front board",
+                           "the diamond switch first, then one, two, three and four");
         light(player, bigBallLaserLeft, {bigBallBoardLeftPassLockSwitch1});
         player.waitUntil([] { return allAtEnd(bigBallBoardLeftPassLockList); }, "the shutters are open");
         light(player, bigBallLaserLeft, {bigBallBoardLeftPass1, bigBallBoardLeftPass2, bigBallBoardLeftPass3});
@@ -264,8 +282,9 @@ struct Walkthrough18 : Level18 {
                                  "balls' beams go to open the way to the portal?",
                      .puzzle = camBigBallRight,
                      .shownIn = {camBigBallLeft},
-                     .answer = "both into the eyes of the stone at the same time: the right ball's into the right eye, "
-                               "the left ball's into the left eye",
+                     // Each eye burns while either beam lies on it, so the balls may take them either way round.
+                     .answer = "both into the eyes of the stone at the same time, one beam in each eye; which ball "
+                               "takes which eye does not matter",
                      .notes = {"t1level18Note3"}});
         player.waitUntil([] { return isAtEnd(middleBoardCover); }, "the eyes are bare");
         player.aim(where(laserTargetRightEye), bigBallLaserRight);

@@ -270,11 +270,12 @@ View& buildPottery(Scene& scene, View& court) {
     View& corner = scene.view("camPottery", on(-16, 12), on(-34, 24, 5));
     court.zoom("camPotteryZoom");
     scene.decorate(episode1::stall(14, 3).yawed(-90).at(WestX + 3, 0, 24));
+    // The basin stands low, so that its far rim stays under the figure on the key's case behind it.
     const Spot basin = Spot(on(-26, 20)).seenFrom(corner.eye());
-    scene.decorate(ring(2.8f, 3.6f, 3, theme().stone, 16).laidFlat().at(0, 1.5f, 0) +
-                       disc(2.8f, 0.3f, theme().water, 16).laidFlat().at(0, 2.6f, 0),
+    scene.decorate(ring(2.8f, 3.6f, 1.8f, theme().stone, 16).laidFlat().at(0, 0.9f, 0) +
+                       disc(2.8f, 0.3f, theme().water, 16).laidFlat().at(0, 1.5f, 0),
                    basin);
-    scene.place("item_bp4", screw(Accent), basin.moved(0, 2.9f, 0).tilted(70))
+    scene.place("item_bp4", screw(Accent), basin.moved(0, 1.8f, 0).tilted(70))
         .from(corner)
         .touchShape()
         .item(Level5::itemKinds[Level5::Items::bp4]);

@@ -214,7 +214,8 @@ View& buildFrontDoor(Scene& scene, View& start) {
     door.glides({0, -DoorHeight - 0.2f, 0});
     const Spot centre{0, 7.4f, -0.9f};
     door.place("puzzle", disc(5.2f, 0.3f, theme().panel, 24), centre.moved(0, 0, 0.1f)).untouchable();
-    door.decorate(glyphs::arrow(theme().ink).rolled(90).scaled(1.4f), centre.moved(0, 5.5f, -0.1f));
+    // The arrow that the spinners must follow sits in their midst, where no slot slides over it.
+    door.decorate(glyphs::arrow(theme().ink).rolled(90).scaled(1.4f), centre.moved(0, 0, -0.15f));
     View& close = door.closeUp("camFrontDoor", {15, 16}, centre.moved(0, 0.4f, 0));
     start.zoom("frontDoorZoom");
     start.zoomArea("insideZoom", Spot(on(0, WallZ + 2, DoorHeight / 2)), {DoorWidth, DoorHeight, 3});
@@ -479,7 +480,11 @@ void buildConduit(Scene& scene, View& top) {
     top.zoom("conduitZoom");
     const float reach = distance(close.eye(), conduit.world(Spot(0, boreY, -1.3f)).position);
     const float travel = props::fingerTravel(0.5f, reach);
+    // The pipe comes out past the shutters at both ends in a collar, so that it reads as the bore, not the ledge
+    // under it.
     conduit.decorate(rod({-3.5f, boreY, 0}, {3.5f, boreY, 0}, 0.45f, theme().metal, 10) +
+                     rod({-3.5f, boreY, 0}, {-3.2f, boreY, 0}, 0.75f, theme().metal, 12) +
+                     rod({3.2f, boreY, 0}, {3.5f, boreY, 0}, 0.75f, theme().metal, 12) +
                      disc(0.55f, 0.3f, episode1::Glaze, 10).yawed(90).at(3.6f, boreY, 0) +
                      box({7, 0.5f, 2.6f}, theme().trim, 0.1f).at(0, 4));
     const std::array<std::string_view, 4> names{"element1", "element2", "element3", "element4"};

@@ -86,7 +86,7 @@ struct Walkthrough6 : Level6 {
                      .answer = std::string("all four point ") +
                                std::array{"up", "up and right", "right", "down and right", "down", "down and left",
                                           "left", "up and left"}[SpinnerOpenStop] +
-                               ", as the arrow over them"});
+                               ", as the arrow between them"});
         setSpinners(player);
         player.waitUntil([] { return isAtEnd(frontDoor); }, "the front door is open");
 
@@ -157,8 +157,8 @@ struct Walkthrough6 : Level6 {
 
         player.quest(Quest::EnableLaser);
         player.tap(climbRightTower, conduitZoom);
-        player.clue({.question = "Each of the four shutters across the pipe has a hole. Where must each shutter stand "
-                                 "to let the beam through the pipe?",
+        player.clue({.question = "Each of the four shutters across the grey pipe has a hole. Where must each shutter "
+                                 "stand to let the beam through the pipe?",
                      .puzzle = camRightTowerTopConduit,
                      .shownIn = {camRightTowerTopConduit},
                      .answer = "each shutter with its hole over the pipe's bore, in line with it"});

@@ -102,10 +102,12 @@ struct Walkthrough7 : Level7 {
         player.tap(pillarSix);
         player.clue({.question = "In which order must the ten buttons of this column be pressed?",
                      .puzzle = camPillarSix,
-                     .shownIn = {camPillarSix},
+                     .shownIn = {camIslandTwo},
                      .answer = "in the order in which the chain of carved lines joins them, starting from the carved "
                                "sun at the column's foot",
-                     .notes = {"t1level7Note3"}});
+                     .notes = {"t1level7Note3"},
+                     // Its last buttons lie round the far side of the column.
+                     .craneTurns = {120, 240}});
         pressInTurn(player, pillarSixCrane, pillarSixbuttons);
         player.waitUntil([] { return pillar6Solved; }, "pillar six is solved");
         player.settle();
@@ -115,10 +117,11 @@ struct Walkthrough7 : Level7 {
         player.tap(pillarFive);
         player.clue({.question = "In which order must the ten buttons of this column be pressed?",
                      .puzzle = camPillarFive,
-                     .shownIn = {camPillarFive},
+                     .shownIn = {camIslandTwo},
                      .answer = "in the order in which the groove passes them as it winds up the column from the carved "
                                "sun at its foot, the lowest first",
-                     .notes = {"t1level7Note3"}});
+                     .notes = {"t1level7Note3"},
+                     .craneTurns = {120, 240}});
         pressInTurn(player, pillarFiveCrane, pillarFivebuttons);
         player.waitUntil([] { return pillar5Solved; }, "pillar five is solved");
         player.settle();

@@ -387,8 +387,8 @@ void buildCourt(Scene& scene, View& court) {
 
     // The four front lasers: tall beams from stones that carry the receivers' signs. The second burns from the start.
     // Each beam rises along a mast of dark glass, which shows plainly where no beam burns yet, and the mast carries
-    // its stone's sign where it is seen over the wall from the court.
-    const Vec2 spots[] = {{-20, 170}, {-13, 176}, {13, 176}, {20, 170}};
+    // its stone's sign where it is seen over the wall from the court: all four stand within the narrowest screen.
+    const Vec2 spots[] = {{-17, 171}, {-13, 176}, {13, 176}, {17, 171}};
     constexpr float BeamLength = 44, SignOnMast = 37;
     for (const Level8::Sign& sign : Level8::signs) {
         const Vec2 at = spots[sign.value - 1];

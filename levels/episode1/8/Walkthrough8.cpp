@@ -116,15 +116,17 @@ struct Walkthrough8 : Level8 {
         // A pair of receivers that carry one sign lights the front laser of that sign.
         player.quest(Quest::LaserSnake);
         player.expectOutOfReach(portalCoverKeyhole);
+        player.tap(leftBallZoom);
+        // Asked from the ball, so that the court is seen as one comes into it: the four tall beams over the wall,
+        // each mast with its sign, and the one that burns already.
         player.clue({.question =
                          "The left ball's beam can be laid on the round receivers of the great ring, the right "
                          "ball's on the square ones. Which receivers must the two beams light together to light "
                          "each of the tall beams that are still dark?",
                      .puzzle = camLeftBall,
-                     .shownIn = {camRightBall, camFinalRing},
+                     .shownIn = {camFinalRing, camRightBall},
                      .answer = pairsAnswer(),
                      .notes = {"t1level5Note3"}});
-        player.tap(leftBallZoom);
         player.waitUntil([] { return smallBallLaserLeft->visible; }, "the left laser burns");
         aimAt(player, smallBallLaserLeft, signs[First - 1].left);
         player.back();

@@ -117,6 +117,10 @@ void buildEntry(Scene& scene, View& start) {
     const float up = props::fingerTravel(0.5f, TriangleViewDistance),
                 left = props::fingerTravel(0.5f, TriangleViewDistance);
     door.decorate(props::groove({0, up}).at(-3, 3.5f, -0.6f) + props::groove({-left, 0}).at(3, 13.5f, -0.6f));
+    // At the far end of each groove the door is cut with the outline of its triangle, turned as it is: the place
+    // where the piece belongs, which the piece covers once it has come.
+    const Shape seat = rim(polygon(3, 2.1f), 0.22f, 0.08f, theme().ink);
+    door.decorate(seat.at(-3, 3.5f + up, -0.62f) + seat.rolled(90).at(3 - left, 13.5f, -0.62f));
     door.place("triangle1", plate(polygon(3, 1.8f), 0.5f, Accent), {-3, 3.5f, -1})
         .from(face)
         .touch(0.6f)
