@@ -233,7 +233,7 @@ Shape figure(int size) {
     for (int k = 0; k < size; ++k) {
         const float x = (float(k) - float(size - 1) / 2) * 1.1f;
         shape = shape + plate(1, 1, 0.1f, episode3::Brass.shaded(0.85f), 0.05f).at(x, 0) +
-                clues::dial(6, float(size - 1) / 6, theme().panel).scaled(0.8f).at(x, 0, -0.12f);
+                clues::dial(6, float(size - 1), theme().panel).scaled(0.8f).at(x, 0, -0.12f);
     }
     return shape;
 }
