@@ -416,6 +416,14 @@ struct RightViews {
     View *crossing, *cliff;
 };
 
+/// Where the letter's slant sets each pair's meeting, by the left slider's value: the notches of its steps.
+std::vector<float> slantSteps() {
+    std::vector<float> steps;
+    for (std::size_t p = 0; p < L::waterWheelSecretCorrect.size() / 2; ++p)
+        if (L::waterWheelSecretCorrect[p] >= 0) steps.push_back(L::waterWheelSecretCorrect[p]);
+    return steps;
+}
+
 /// The column of twelve sliders by the wheel, six tracks of two that push each other along, and the figure beside it
 /// of where each pair must meet; in its foot the portal's key under two lids, and the third letter under a third.
 void buildColumn(Scene& scene, View& crossing) {
@@ -466,6 +474,15 @@ void buildColumn(Scene& scene, View& crossing) {
         scene.decorate(plate({{0, 0}, {0.35f, 0.55f}, {-0.35f, 0.55f}}, 0.15f, episode2::Jade, 0),
                        column.moved(meet, y, -1));
     }
+    // Under each track, small notches where the letter's figure sets its stones, so that a step of its slant can be
+    // counted off along the track.
+    for (int p = 0; p < int(Rows); ++p) {
+        const float y = TopRow - RowPitch * float(p) - 0.82f;
+        for (float at : slantSteps()) {
+            const float meet = -track / 2 + SliderWidth + at * travel;
+            scene.decorate(box({0.14f, 0.3f, 0.05f}, theme().ink, 0), column.moved(meet, y, -1));
+        }
+    }
     // Four pivots of the column carry nothing of their own; they hold the caps of its ends.
     for (int k : {7, 8, 15, 16})
         scene
@@ -507,10 +524,12 @@ void buildColumn(Scene& scene, View& crossing) {
     scene.place("note3", props::note(), niche.moved(0, 0, 0.3f)).from(view);
     // The lid's figure is drawn as the stele's is: a groove for each track with a jade stone where its pair meets, and
     // for the top one, which may meet anywhere, two stones pressed together.
+    // Each groove has the column's notches, so that its stone's step reads off as the column's does.
     Shape slant;
     for (int p = 0; p < int(Rows); ++p) {
         const float y = 1.1f - 0.44f * float(p), answer = L::waterWheelSecretCorrect[std::size_t(p)];
         slant += box({3, 0.12f, 0.05f}, theme().ink, 0).at(0, y, 0);
+        for (float at : slantSteps()) slant += box({0.06f, 0.3f, 0.05f}, theme().ink, 0).at(-1.35f + 2.7f * at, y, 0);
         if (answer < 0)
             slant += (box({0.2f, 0.34f, 0.08f}, episode2::Jade, 0.02f).at(0.11f, y, -0.04f)).withMirror();
         else

@@ -175,14 +175,19 @@ struct Walkthrough26 : Level26 {
         // the finger coming to it, the first as much as the others, which the hall's view left at its edge.
         player.quest(Quest::GetPortalKey);
         player.back();
-        player.clue({.question = "The ring over the pedestal points its arm at one of the lamps round the hall, which "
-                                 "glows. Eight symbols lie in the floor round the pedestal. Which of them must be "
-                                 "pressed, and in which order?",
-                     .puzzle = camTempleMiddle,
-                     .shownIn = {camTempleMiddle},
-                     .answer = "The symbol on the lamp that glows where the arm points, each in turn as the ring moves "
-                               "on to the next: " +
-                               floorOrder()});
+        // The sheet shows one moment: the ring turns on only once its lamp's symbol is pressed, so the question asks
+        // for what the player reads off the ring each time, not for the order that the ring goes on to show.
+        player.clue(
+            {.question =
+                 "The ring over the pedestal points its arm at one of the lamps round the hall, which "
+                 "glows, and the ring turns to another lamp whenever the right symbol has been "
+                 "pressed, until the lid over the key lifts. Eight symbols lie in the floor round the pedestal. "
+                 "Which of them must be pressed each time?",
+             .puzzle = camTempleMiddle,
+             .shownIn = {camTempleMiddle},
+             .answer = "The symbol on the lamp that glows where the arm points, each time the ring has moved "
+                       "on to the next; here that makes " +
+                       floorOrder()});
         for (std::size_t i = 0; i < buttonSequence.size(); ++i) {
             player.waitUntil([i] { return lightAnimList[i]->visible; }, "the ring lights the next lamp");
             player.lookAt(buttonSequence[i]->gameObject->position());

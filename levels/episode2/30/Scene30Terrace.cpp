@@ -81,7 +81,7 @@ void buildTerrace(Scene& scene, View& centre) {
 
     const Spot top = radial(0, way, TerraceHeight);
     View& door =
-        scene.view("camCenterDoor", out(Ring3Out + 8, way, TerraceHeight), out(DoorWallR, way, TerraceHeight + 6));
+        scene.view("camCenterDoor", out(Ring3Out + 8, way, TerraceHeight), out(DoorWallR, way, TerraceHeight + 9));
     scene.decorate(buildings::paving(Causeway - 2, DoorWallR - Ring3Out - 2),
                    top.moved(0, 0.05f, (DoorWallR + Ring3Out) / 2));
 
@@ -112,24 +112,23 @@ void buildTerrace(Scene& scene, View& centre) {
         .glides({0, 2.6f, 0})
         .untouchable();
     // The pointer's arm carries the six marks along it; the mark of the station whose beam is off stands out of the
-    // row, across the arm, and towards the view.
+    // row, across the arm, and towards the view. Its pale face goes dark as it stands out, while its pips, an object
+    // of their own that the mark's shading leaves alone, keep their jade light, so that the mark seems lit.
     constexpr float MarkSize = 0.95f, Arm = 1.0f + 6 * MarkSize;
     Prop& pointer =
         scene.place("rotatingHint", box({1.6f, 0.5f, Arm}, episode2::Bronze, 0.1f).at(0, 3.1f, Arm / 2).yawed(-90),
                     drum.moved(0, -2.6f, 0));
     pointer.swings(180, Vec3::up).untouchable();
     for (int k = 0; k < 6; ++k) {
+        const std::string name = "rh" + std::to_string(k + 1);
         const Spot mark = drum.moved(-1.0f - MarkSize * (float(k) + 0.45f), 3.35f, 0);
-        scene
-            .place("rh" + std::to_string(k + 1),
-                   (plate(1, 1, 0.3f, theme().panel, 0.05f).laidFlat() +
-                    glyphs::pips(L::PortalDoorStations[std::size_t(k)], episode2::Jade)
-                        .scaled(0.3f)
-                        .laidFlat()
-                        .at(0, 0.32f, 0))
-                       .scaled(MarkSize * 0.95f),
-                   mark)
-            .glides({0, 0.5f, 1.1f})
+        Prop& face = scene.place(name, plate(1, 1, 0.3f, theme().ink, 0.05f).laidFlat().scaled(MarkSize * 0.95f), mark);
+        face.glides({0, 0.5f, 1.1f}).untouchable();
+        face.attach(name + "Pips", glyphs::pips(L::PortalDoorStations[std::size_t(k)], shining(episode2::Jade))
+                                       .scaled(0.62f)
+                                       .laidFlat()
+                                       .at(0, 0.32f, 0)
+                                       .scaled(MarkSize * 0.95f))
             .untouchable();
     }
 

@@ -339,6 +339,14 @@ struct Walkthrough30 : Level30 {
         player.waitUntil([] { return isAtEnd(topCover1); }, "the covers have parted");
         player.settle();
         tapFromRings(player, climbColumnsZoom);
+        // The player watches the pointer until the mark that it lights names one of the two posts before the door.
+        player.waitUntil(
+            [] {
+                const auto position = std::size_t(portalDoorStation());
+                const int number = PortalDoorStations[position];
+                return (number == 3 || number == 4) && rhList[position]->current == 1;
+            },
+            "the pointer lights the mark of a post in sight", 40);
         player.clue({.question = std::string(GateQuestion).append(" This is the portal door's row of six posts."),
                      .puzzle = camCenterDoor,
                      .shownIn = {camCenterDoor},

@@ -82,9 +82,14 @@ Shape gearTeeth(float radius, Color color) {
     return teeth;
 }
 
-/// How fast a gear of a train turns, as marks under it: one for the slowest, three for the fastest.
+/// How fast a gear of a train turns, as marks under it: one for the slowest, three for the fastest. The strokes stand
+/// well apart, so that two and three are told apart from across the quarry's yard.
 Shape speedMark(int level) {
-    return glyphs::tally(level + 1, theme().ink);
+    constexpr float Step = 0.6f;
+    Shape marks;
+    for (int k = 0; k <= level; ++k)
+        marks += box({0.22f, 1.1f, 0.1f}, theme().ink, 0.02f).at((float(k) - float(level) / 2) * Step, 0);
+    return marks;
 }
 
 /// A train drawn on a plaque: a gear for each, the way it turns and its speed.
@@ -94,7 +99,7 @@ Shape trainPlan(const std::array<R, N>& ways, const std::array<int, N>& levels) 
     for (std::size_t i = 0; i < N; ++i) {
         const float x = (float(i) - float(N - 1) / 2) * 3.2f;
         plan += ring(0.95f, 1.3f, 0.2f, theme().ink, 16).at(x, 1.2f, 0) + gearTeeth(1.3f, theme().ink).at(x, 1.2f, 0) +
-                wayMark(ways[i]).scaled(0.9f).at(x, 1.2f, -0.1f) + speedMark(levels[i]).scaled(0.7f).at(x, -1, 0);
+                wayMark(ways[i]).scaled(0.9f).at(x, 1.2f, -0.1f) + speedMark(levels[i]).at(x, -1.1f, 0);
     }
     return clues::plaque(plan, 0.8f);
 }

@@ -259,11 +259,13 @@ void buildTarget(Scene& scene, const View& start, const TargetSite& site) {
                post)
         .untouchable();
     const Spot face = Spot(at).facing(headingTo(site.at, {6, 74}) + 180);
-    // The signs are on both faces, so that they read from the balls' side too, where the beams come from.
-    const Shape signs = signRow(rule->counts).scaled(0.8f);
+    // The signs are on both faces, so that they read from the balls' side too, where the beams come from. A row of
+    // three is drawn smaller, so that its outer signs stay on the disc rather than stand off its rim.
+    const Shape row = signRow(rule->counts);
+    const Shape signs = row.scaled(std::min(0.8f, 1.9f / row.bounds().size().x));
     Prop& target = scene.place(site.name,
                                disc(1.4f, 0.5f, episode2::Jade.shaded(0.7f), 20) + signs.at(0, 0, -0.55f) +
-                                   signs.yawed(180).at(0, 0, 0.55f),
+                                   signs.yawed(180).at(0, 0, 0.05f),
                                face.moved(0, 1, 0));
     target.touch({3, 3, 2}).from(start);
     // Over the bronze ring, on both faces, the ring that answers the beams.

@@ -80,8 +80,8 @@ struct Walkthrough33 : Level33 {
         player.clue({.question =
                          "Each ball's casket lies at its pier's foot, with the ball's sign on its lid. Each post "
                          "wears on its plaque the sign of a casket, and on its disc the signs of the balls "
-                         "whose beams count there. What must the beams meet to open the casket of the ball "
-                         "whose sign is the disc?",
+                         "whose beams count there, the beam of any one of them enough. What must the beams meet "
+                         "to open the casket of the ball whose sign is the disc?",
                      .puzzle = camBallA,
                      .shownIn = {camMain},
                      .answer = casketRule(ballALid),

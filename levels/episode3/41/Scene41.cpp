@@ -166,8 +166,9 @@ Shape figureSign(const Shape& sign) {
 }
 
 /// The keypad's figure on the stele to the temple's left, and on the stele to its right the figure that turns the
-/// pillar. Under each a sign tells them apart: a lock under the doors' figure, and under the other the mark of a
-/// hidden page, since that one opens nothing until the doors stand open.
+/// pillar. Under each a sign tells them apart: a lock under the doors' figure, and under the other a turning arrow
+/// for the pillar beside the mark of a hidden page, since that one opens nothing until the doors stand open and the
+/// turn leads on to a page.
 void buildClues(Scene& scene, View& temple) {
     constexpr float FaceY = 0.8f + 11 * 0.55f, SignY = FaceY - 7.4f / 2 - 1.3f;
     // Near enough to the way that, turned towards either, one sees its figure whole.
@@ -181,7 +182,8 @@ void buildClues(Scene& scene, View& temple) {
     temple.zoom("templeLeftZoom");
     const Spot right = onWay(SteleX, 0, SteleZ).yawed(30);
     scene.decorate(episode3::stele(5, 11) + figure(Level41::secretMask1[0]).at(0, FaceY, -0.75f) +
-                       figureSign(props::noteSign()).at(0, SignY, -0.75f),
+                       figureSign(glyphs::turnArrow(true, episode3::Brass)).at(-1.1f, SignY, -0.75f) +
+                       figureSign(props::noteSign()).at(1.1f, SignY, -0.75f),
                    right);
     scene.view("camTempleRightZoom", right.moved(0, FaceY, -11));
     // Its figure is the stone itself, so a tap on the stone goes to it.

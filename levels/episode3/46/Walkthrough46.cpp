@@ -193,7 +193,8 @@ struct Walkthrough46 : Level46 {
         player.pauseQuest();
         player.aside();
         player.clue({.question = "The drawer under the portal key's niche has three arrows cut in its face. How must "
-                                 "the pointers of the tables stand to open it?",
+                                 "the pointers of the three tables pictured, this large one and the two before it, "
+                                 "stand to open it?",
                      .puzzle = camP4b,
                      .shownIn = {camHouseRItem, camP3b, camP2b},
                      .answer = "Every pointer of the last three tables aimed at a glass of two bands: on the larger "

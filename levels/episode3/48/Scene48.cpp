@@ -659,11 +659,11 @@ void buildGallery(Scene& scene, View& lift) {
     // The tablet: for each drum, the face that it must show, its pips laid out as the drums' own are.
     const Spot tabletAt = onWay(LiftX - 6, Gallery, ShaftBackZ - 30);
     Shape tablet = episode3::stele(10, 12);
-    // Its columns stand as the drums do, left to right.
+    // Its columns stand as the drums do, left to right, their pips large enough to count from the room's middle.
     for (std::size_t d = 0; d < Level48::cypherCode.size(); ++d) {
         const float x = -3 + 2 * float(d);
-        tablet += box({1.3f, 6.4f, 0.2f}, theme().trim, 0.05f).at(x, 8.6f, -0.9f);
-        tablet += glyphs::pips(Level48::cypherCode[d], Brass).scaled(1.15f).at(x, 8.6f, -1.05f);
+        tablet += box({1.8f, 6.4f, 0.2f}, theme().trim, 0.05f).at(x, 8.6f, -0.9f);
+        tablet += glyphs::pips(Level48::cypherCode[d], Brass).scaled(1.6f).at(x, 8.6f, -1.05f);
     }
     scene.decorate(tablet, tabletAt);
     Prop& wheel = scene.place("rotatorKey1", props::dial(1.2f, Vec3::back, {}), tabletAt.moved(0, 3.4f, -1.1f));

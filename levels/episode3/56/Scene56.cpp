@@ -233,7 +233,7 @@ Shape figure(int size) {
     for (int k = 0; k < size; ++k) {
         const float x = (float(k) - float(size - 1) / 2) * 1.1f;
         shape = shape + plate(1, 1, 0.1f, episode3::Brass.shaded(0.85f), 0.05f).at(x, 0) +
-                clues::dial(6, float(size - 1) / 6, theme().panel).scaled(0.8f).at(x, 0, -0.12f);
+                clues::dial(6, float(size - 1), theme().panel).scaled(0.8f).at(x, 0, -0.12f);
     }
     return shape;
 }
@@ -243,7 +243,9 @@ void buildHint(Place& holder, const L::BoardPlan& plan, std::string_view name, c
     const std::string n = std::to_string(plan.number);
     float widest = 0;
     for (int size : plan.figures) widest = std::max(widest, float(size) * 1.1f);
-    const float height = float(plan.figures.size()) * 1.5f + 0.6f;
+    // The figures stand well apart, so that a gap between groups is not taken for the seam between two cubes.
+    constexpr float Step = 1.75f;
+    const float height = float(plan.figures.size()) * Step + 0.6f;
     Prop& hint = holder.place(name,
                               plate(widest + 1.2f, height, 0.3f, theme().panel, 0.08f) +
                                   rim(rectangle(widest + 1.6f, height + 0.4f), 0.25f, 0.4f, copper()),
@@ -253,7 +255,7 @@ void buildHint(Place& holder, const L::BoardPlan& plan, std::string_view name, c
     for (std::size_t f = 0; f < plan.figures.size(); ++f) {
         const int size = plan.figures[f];
         const std::string part = "p" + n + "HintG" + std::to_string(size) + "N" + std::to_string(++counted[size]);
-        const float y = height / 2 - 1.05f - float(f) * 1.5f;
+        const float y = height / 2 - 0.3f - Step / 2 - float(f) * Step;
         hint.place(part, figure(size), Spot(0, y, -0.32f)).untouchable();
     }
 }

@@ -69,8 +69,9 @@ struct Walkthrough61 : Level61 {
         player.back();
         player.tap(goLeftZoom);
         player.inspect(gravHintZoom);
-        player.clue({.question = "Four slate dominoes, numbered by their pips, lie back on the first. The stele beside "
-                                 "them shows, on top, the row that raises the bridge. How must the four stand?",
+        player.clue({.question = "Four slate dominoes, numbered by their pips, lie back on the first, each on the one "
+                                 "before it. The stele beside them shows, on top, the row that raises the bridge. How "
+                                 "must the four stand, and in which order can they be stood up?",
                      .puzzle = camGravPuzzle,
                      .shownIn = {camHintGrav},
                      .answer = "All four standing upright, stood up from the last (four pips) to the first"});
