@@ -44,9 +44,11 @@ constexpr float Ledge = 10, CoveZ = -146;
 constexpr float TempleX = -12;
 /// The temple's door: two leaves side by side in one gate.
 constexpr float LeafWidth = 5.4f, DoorHeight = 12.4f;
-constexpr float HallWidth = 26, HallHeight = 16, Wall = 2;
+/// Each leaf slides into the front wall beside it, the door's plates out of sight with it.
+constexpr float LeafTravel = 10;
+constexpr float HallWidth = 31, HallHeight = 16, Wall = 2;
 constexpr float HiddenWidth = 7, HiddenHeight = 9;
-constexpr Vec2 PlatePitch{1.25f, 1.25f};
+constexpr Vec2 PlatePitch{1.35f, 1.35f};
 constexpr float PlateSize = 1.05f;
 /// The four columns stand in their frames on the table, each with five stops.
 constexpr float ColumnPitch = 2.4f, FrameHeight = 6;
@@ -128,10 +130,13 @@ void buildBeach(Scene& scene, View& beach1) {
     scene.view("camMain", ahead(0, DuneTop, StartZ), ahead(-4, 6, Beach2Z));
     scene.place("BeachStart", plate(10, 18, 0.2f, theme().path, 0.05f).laidFlat(), onWay(0, DuneTop + 0.02f, StartZ))
         .untouchable();
-    scene.place("Cube", buildings::crate(4), onWay(5, 0, Beach1Z - 12).yawed(15)).untouchable();
-    scene.place("note1", props::note(), onWay(5, 4.1f, Beach1Z - 12).yawed(20).tilted(80)).from(beach1);
+    scene.place("Cube", buildings::crate(4), onWay(3, 0, Beach1Z - 16).yawed(15)).untouchable();
+    // The page is touched where it is drawn, so that no touch of its reaches the barrels behind the crate.
+    Model page = props::note();
+    page.touchBox.reset();
+    scene.place("note1", std::move(page), onWay(3, 4.1f, Beach1Z - 16).yawed(20).tilted(80)).from(beach1).touchShape();
     for (const auto& [name, at] :
-         {std::pair{"barrel11", onWay(9, 0, Beach1Z - 14)}, std::pair{"barrel12", onWay(11.5f, 0, Beach1Z - 17)}})
+         {std::pair{"barrel11", onWay(9, 0, Beach1Z - 30)}, std::pair{"barrel12", onWay(11.5f, 0, Beach1Z - 33)}})
         props::barrel(scene, name, at).from(beach1);
     for (const auto& [name, leaves, at] : {std::tuple{"palm1_1", "palmleaves1_1", onWay(-14, 0, Beach1Z - 4)},
                                            std::tuple{"palm1_2", "palmleaves1_2", onWay(16, 0, Beach2Z - 2)},
@@ -216,8 +221,8 @@ void buildChest(Scene& scene, View& beach2) {
         .item(Level143::itemKinds[Level143::Items::Rope])
         .touchShape();
     beach2.zoom("zoomChest");
-    props::barrel(scene, "barrel13", onWay(-11, 0, Beach2Z - 22)).from(beach2);
-    props::barrel(scene, "barrel14", onWay(-13.5f, 0, Beach2Z - 25)).from(beach2);
+    props::barrel(scene, "barrel13", onWay(10, 0, Beach2Z - 30)).from(beach2);
+    props::barrel(scene, "barrel14", onWay(12.5f, 0, Beach2Z - 33)).from(beach2);
 }
 
 /// The palm stone by the way: three leaves carved in relief that turn aside on their stems, over the picture of the
@@ -228,7 +233,7 @@ void buildPalmStone(Scene& scene, View& beach2) {
     stone.untouchable();
     stone.place("PalmStoneHint", clues::plaque(columnsFigure(Level143::keyPuzzleCorrect), 0.4f), Spot(0, 3.8f, -0.75f))
         .untouchable();
-    // Each leaf is a long frond pinned at its stem below the picture; turned, it swings down and aside.
+    // Each leaf is a long frond hinged at its stem below the picture; turned, it folds down towards the viewer.
     const std::array<float, 3> xs{-2.1f, 0, 2.1f};
     const std::array<const char*, 3> names{"PalmStoneLeaf0", "PalmStoneLeaf1", "PalmStoneLeaf2"};
     for (int k = 0; k < 3; ++k) {
@@ -236,7 +241,7 @@ void buildPalmStone(Scene& scene, View& beach2) {
             plate({{-1.1f, 0.3f}, {0, 0}, {1.1f, 0.3f}, {0.9f, 4.2f}, {0, 5.6f}, {-0.9f, 4.2f}}, 0.25f, Accent, 0.05f) +
             plate(0.15f, 5, 0.05f, SeaGreen, 0).at(0, 2.6f, -0.15f);
         Prop& leaf = stone.place(names[std::size_t(k)], std::move(frond), Spot(xs[std::size_t(k)], 1.2f, -1.2f));
-        leaf.swings(k == 1 ? 180 : (k == 0 ? -110 : 110), towardsViewer).from(beach2).touchShape();
+        leaf.swings(84, Vec3::right).from(beach2).touchShape();
     }
     // The cord tied round the three leaves drops to the stone's foot once they are all turned.
     stone.place("PalmStoneRope", box({7, 0.3f, 0.3f}, Thatch, 0.1f), Spot(0, 4.4f, -1.5f)).slides({0, -4.2f, 0});
@@ -245,13 +250,13 @@ void buildPalmStone(Scene& scene, View& beach2) {
 /// The table of four columns by the open hut: the key held in two clamps on its base, the third page behind the
 /// base's shutter, and on the hut's back board the columns of the third page.
 void buildTable(Scene& scene, View& cross1) {
-    const Spot at = onWay(-8, 0, Cross1Z - 16).yawed(-30);
+    const Spot at = onWay(-6, 0, Cross1Z - 18).yawed(-18);
     Prop& table = scene.place("TableColumns",
                               block({14, 3.2f, 5}, Sandstone) + box({14.6f, 0.6f, 5.6f}, SeaGreen, 0.08f).at(0, 3.2f) +
                                   box({14.2f, 0.8f, 5.2f}, Coral, 0.05f).at(0, 1.2f),
                               at);
     table.untouchable();
-    View& close = table.closeUp("camColumns", {15, 9.4f}, Spot(0, 6.6f, -1));
+    View& close = table.closeUp("camColumns", {15, 11}, Spot(0, 5.4f, -1));
     const float travel = table.fingerTravel(-Level143::ColumnGain, Spot(0, 6, -1), Vec3::up);
     const float step = std::min(travel, FrameHeight - 1.4f);
     for (int column = 0; column < 4; ++column) {
@@ -261,7 +266,7 @@ void buildTable(Scene& scene, View& cross1) {
                       plate(1.45f, FrameHeight, 0.1f, theme().panel, 0).at(0, FrameHeight / 2, 0.25f);
         // Five notches up the frame, the lowest the column's stop 0.
         for (int stop = 0; stop <= 4; ++stop)
-            frame += plate(0.5f, 0.1f, 0.05f, Shell, 0).at(-0.95f, 0.5f + step * float(stop) / 4, -0.32f);
+            frame += plate(1.4f, 0.14f, 0.05f, Shell, 0).at(0, 0.55f + step * float(stop) / 4, 0.15f);
         Prop& holder = table.place(numbered("Frame_", column), frame, Spot(x, 3.8f, -0.6f));
         holder.untouchable();
         Prop& post =
@@ -297,16 +302,16 @@ void buildTable(Scene& scene, View& cross1) {
     scene.via("zoomColumns", 0, table.world(Spot(-2, View::EyeHeight, -14)).position,
               table.world(Spot(0, 5, 0)).position);
 
-    // The open hut behind the table, and on its back board the columns of the third page, under a page's sign.
-    const Spot hut = onWay(-14, 0, Cross1Z - 26).yawed(-30);
+    // The table's front keeps the columns of the third page, under a page's sign.
+    table.decorate(
+        clues::plaque(columnsFigure(Level143::Note3PuzzleCorrect) + props::noteSign().scaled(0.8f).at(3.8f, 0), 0.3f)
+            .scaled(0.62f),
+        Spot(-3, 1.7f, -2.85f));
+
+    // The open hut behind the table, where the builders kept their nets, and its mooring post.
+    const Spot hut = onWay(-16, 0, Cross1Z - 30).yawed(-30);
     scene.place("OpenHutSmall", stiltHut(12, 8, 3), hut).untouchable();
-    scene
-        .place("Post",
-               block({9, 7.4f, 0.8f}, theme().wood) +
-                   clues::plaque(columnsFigure(Level143::Note3PuzzleCorrect), 0.4f).at(0, 4, -0.5f) +
-                   props::noteSign().scaled(1.1f).at(0, 7.1f, -0.5f),
-               hut.moved(0, 3, 1.5f))
-        .untouchable();
+    scene.place("Post", mooring(5), hut.moved(8, 0, -4)).untouchable();
 }
 
 /// The crossing below the headland: the signpost to the temple and to the portal, the stone with the door's figure.
@@ -335,10 +340,10 @@ void buildCrossing(Scene& scene, View& cross2) {
     stone.place("TempleDoorHint", panelFigure(Level143::doorPuzzleCorrect, doorMark).scaled(0.95f), Spot(0, 4, -0.8f))
         .untouchable();
     for (const auto& [name, at] :
-         {std::pair{"barrel21", onWay(16, 0, Cross2Z - 6)}, std::pair{"barrel22", onWay(18.5f, 0, Cross2Z - 9)},
-          std::pair{"barrel23", onWay(-20, 0, Cross2Z - 4)}, std::pair{"barrel24", onWay(-22, 0, Cross2Z - 8)}})
+         {std::pair{"barrel21", onWay(-12, 0, Cross2Z - 8)}, std::pair{"barrel22", onWay(-14.5f, 0, Cross2Z - 11)},
+          std::pair{"barrel23", onWay(-18, 0, Cross2Z - 5)}, std::pair{"barrel24", onWay(24, 0, Cross2Z - 12)}})
         props::barrel(scene, name, at).from(cross2);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         scene
             .place(numbered("sandRock", i + 1), seaRock(i + 5, 0.35f + 0.1f * float(i)),
                    onWay(-30 + 20 * float(i), 0, Cross2Z - 20 - 4 * float(i % 2)))
@@ -348,7 +353,7 @@ void buildCrossing(Scene& scene, View& cross2) {
 
 /// The portal on its spit off the crossing.
 void buildPortal(Scene& scene, View& cross2) {
-    const Spot at = onWay(PortalX, 0, PortalZ).seenFrom(ahead(0, 0, Cross2Z));
+    const Spot at = onWay(PortalX, 0, PortalZ).seenFrom(ahead(PortalX - 3, 0, Cross2Z));
     View& court = scene.view("camPortal", at.moved(0, 0, -26).position, at.position + Vec3{0, 11, 0});
     episode5::portal(court, at);
     cross2.zoom("zoomPortal", at.moved(0, 0, -12).position);
@@ -398,9 +403,9 @@ void buildTemple(Scene& scene, View& cross2) {
     footing.untouchable();
     Prop& leafA = footing.place("Door2A", block({LeafWidth, DoorHeight, 0.9f}, Sandstone), {-LeafWidth / 2, 0, 0.2f});
     leafA.decorate(shellMark(2, Brass), {0, DoorHeight - 2.4f, -0.5f});
-    leafA.glides({-LeafWidth + 0.4f, 0, 0}).untouchable();
+    leafA.glides({-LeafTravel, 0, 0}).untouchable();
     Prop& leafB = footing.place("Door2B", block({LeafWidth, DoorHeight, 0.9f}, Sandstone), {LeafWidth / 2, 0, 0.2f});
-    leafB.glides({LeafWidth - 0.4f, 0, 0}).untouchable();
+    leafB.glides({LeafTravel, 0, 0}).untouchable();
     View& door = footing.closeUp("camTempleDoor", {12, 10}, Spot(0, 5.6f, 0));
     const Outline keyOutline = rectangle(1.3f, 1.3f);
     Prop& socket = leafA.place("keyBase", props::socket(keyOutline), Spot(0.6f, 5.4f, -0.5f));
@@ -441,7 +446,7 @@ void buildTemple(Scene& scene, View& cross2) {
     accentSpentOnceOpened(scene, {namesNumbered("ShapePlate_", 0, 8)}, Level143::TempleHiddenDoor);
     scene.decorate(
         (panelFigure(Level143::hiddenDoorPuzzleCorrect, shapeMark) + shellMark(1.2f).at(0, 2.4f, -0.2f)).scaled(1.5f),
-        back.moved(-8.2f, 7, -0.2f));
+        back.moved(0, HiddenHeight + 2.2f, -0.2f));
     inside.zoom("zoomShapes");
     for (const auto& [name, x] : {std::pair{"PottedPlant1", -9.0f}, std::pair{"PottedPlant2", 9.0f}}) {
         const Shape potted =
@@ -472,19 +477,20 @@ void buildTemple(Scene& scene, View& cross2) {
 
 /// The secret beach below the cliff: a cove walled by rocks, and the portal's key on a flat stone.
 void buildSecretBeach(Scene& scene) {
-    View& cove = scene.view("camSecretBeach", ahead(TempleX, 0, CliffZ - 6), ahead(TempleX - 2, 2, CoveZ));
+    View& cove = scene.view("camSecretBeach", ahead(TempleX, 0, CliffZ - 4), ahead(TempleX - 4, 1, CoveZ - 2));
     scene.place("HiddenBeach", plate(30, 24, 0.2f, theme().path, 0.05f).laidFlat(), onWay(TempleX, 0.03f, CoveZ + 6))
         .untouchable();
-    scene.place("StoneCliff_1", cliff(40, 22, 16, 6), onWay(TempleX - 30, -1, CoveZ - 2).yawed(60)).untouchable();
+    scene.place("StoneCliff_1", cliff(40, 22, 16, 6), onWay(TempleX - 38, -1, CoveZ - 6).yawed(75)).untouchable();
     scene.place("StoneCliff_2", cliff(40, 24, 16, 7), onWay(TempleX + 30, -1, CoveZ - 2).yawed(-60)).untouchable();
     // The key lies on a flat stone at the water's edge, where the rope comes down.
-    const Spot rock = onWay(TempleX - 4, 0, CoveZ + 4).yawed(15);
-    scene.decorate(taperedBlock({5, 1.6f, 3.6f}, 0.85f, Sandstone.shaded(0.8f)), rock);
-    View& close = scene.view("camPortalKey", rock.moved(0, 0, -13).position, rock.position + Vec3{0, 1.5f, 0});
-    scene.place("PortalKeyPickUp", props::portalKey(), rock.moved(0, 2.4f, 0).tilted(-50))
+    const Spot rock = onWay(TempleX - 4, 0, CoveZ - 2).yawed(15);
+    Prop& stone = scene.place("sandRock4", taperedBlock({5, 1.6f, 3.6f}, 0.85f, Sandstone.shaded(0.8f)), rock);
+    stone.untouchable();
+    View& close = stone.closeUp("camPortalKey", {8, 6}, Spot(0, 2, 0));
+    stone.place("PortalKeyPickUp", props::portalKey(), Spot(0, 2.4f, 0).tilted(-50))
         .from(close)
         .item(Level143::itemKinds[Level143::Items::PortalKey]);
-    cove.zoom("zoomPortalKey", rock.moved(0, 0, -6).position);
+    cove.zoom("zoomPortalKey", rock.moved(0, 0, -7).position);
 }
 
 } // namespace
@@ -496,14 +502,14 @@ void buildLevelScene<143>() {
     View& beach1 = scene.view("camBeach1", ahead(0, 0, Beach1Z), ahead(-3, 6, Beach2Z - 10));
     buildBeach(scene, beach1);
     View& beach2 = scene.view("camBeach2", ahead(0, 0, Beach2Z), ahead(0, 5, Cross1Z));
-    beach1.zoom("zoomBeach2");
+    beach1.zoom("zoomBeach2", ahead(-2.5f, 0, Beach2Z + 2));
     buildChest(scene, beach2);
     buildPalmStone(scene, beach2);
     View& cross1 = scene.view("camCross1", ahead(0, 0, Cross1Z), ahead(0, 6, Cross2Z));
-    beach2.zoom("zoomCross1", ahead(0.5f, 0, Beach2Z - 9));
+    beach2.zoom("zoomCross1", ahead(-1, 0, Beach2Z - 12));
     buildTable(scene, cross1);
     View& cross2 = scene.view("camCross2", ahead(0, 0, Cross2Z), ahead(3, 7, HeadlandFront));
-    cross1.zoom("zoomCross2", ahead(1, 0, Cross2Z + 6));
+    cross1.zoom("zoomCross2", ahead(5, 0, Cross2Z + 16));
     scene.via("zoomCross2", 0, ahead(1, View::EyeHeight, (Cross1Z + Cross2Z) / 2), ahead(2, 8, Cross2Z - 20));
     buildCrossing(scene, cross2);
     buildPortal(scene, cross2);
