@@ -43,13 +43,11 @@ constexpr float Ledge = 10, CoveZ = -146;
 /// The headland and its temple stand left of the crossing, the portal on the right.
 constexpr float TempleX = -12;
 /// The temple's door: two leaves side by side in one gate.
-constexpr float LeafWidth = 5.4f, DoorHeight = 12.4f;
-/// Each leaf slides into the front wall beside it, the door's plates out of sight with it.
-constexpr float LeafTravel = 10;
-constexpr float HallWidth = 31, HallHeight = 16, Wall = 2;
-constexpr float HiddenWidth = 7, HiddenHeight = 9;
-constexpr Vec2 PlatePitch{1.35f, 1.35f};
-constexpr float PlateSize = 1.05f;
+constexpr float LeafWidth = 6, DoorHeight = 12.4f;
+constexpr float HallWidth = 32, HallHeight = 16, Wall = 2;
+constexpr float HiddenWidth = 8, HiddenHeight = 11;
+constexpr Vec2 PlatePitch{1.55f, 1.55f};
+constexpr float PlateSize = 1.0f;
 /// The four columns stand in their frames on the table, each with five stops.
 constexpr float ColumnPitch = 2.4f, FrameHeight = 6;
 /// The portal on its spit, off to the right of the crossing.
@@ -62,7 +60,8 @@ Vec2 plateCell(int plate) {
 
 /// The mark of a door plate: the builders' shell on a marked one, nothing on a blank.
 Shape doorMark(int value, Paint paint) {
-    return value == 0 ? Shape() : shellMark(1.0f, paint);
+    // The shell's fan is wider than it is high: at this size it stays within its plate.
+    return value == 0 ? Shape() : shellMark(0.55f, paint);
 }
 
 /// The shapes of the hidden door's plates: a sun on the first kind, a wave-crest triangle on the second, a blank
@@ -241,10 +240,15 @@ void buildPalmStone(Scene& scene, View& beach2) {
             plate({{-1.1f, 0.3f}, {0, 0}, {1.1f, 0.3f}, {0.9f, 4.2f}, {0, 5.6f}, {-0.9f, 4.2f}}, 0.25f, Accent, 0.05f) +
             plate(0.15f, 5, 0.05f, SeaGreen, 0).at(0, 2.6f, -0.15f);
         Prop& leaf = stone.place(names[std::size_t(k)], std::move(frond), Spot(xs[std::size_t(k)], 1.2f, -1.2f));
-        leaf.swings(84, Vec3::right).from(beach2).touchShape();
+        leaf.swings(84, Vec3::left).from(beach2).touchShape();
     }
     // The cord tied round the three leaves drops to the stone's foot once they are all turned.
-    stone.place("PalmStoneRope", box({7, 0.3f, 0.3f}, Thatch, 0.1f), Spot(0, 4.4f, -1.5f)).slides({0, -4.2f, 0});
+    // It waits until the last leaf is well down, then slips off the stone's side and drops to the sand.
+    stone.place("PalmStoneRope", box({7, 0.3f, 0.3f}, Thatch, 0.1f), Spot(0, 6.2f, -1.5f)).moves([](float value) {
+        const float off = std::clamp((value - 0.6f) / 0.2f, 0.0f, 1.0f),
+                    down = std::clamp((value - 0.8f) / 0.2f, 0.0f, 1.0f);
+        return Spot(8 * off, -5.9f * down, 0);
+    });
 }
 
 /// The table of four columns by the open hut: the key held in two clamps on its base, the third page behind the
@@ -398,20 +402,21 @@ void buildTemple(Scene& scene, View& cross2) {
         hall);
     temple.untouchable();
 
-    // The door in two leaves: the left takes the key, the right carries the panel of eight plates.
+    // The door in two leaves, which sink into the floor: the left takes the key, the right carries the panel of
+    // eight plates.
     Prop& footing = scene.place("DoorFooter2", gateway(2 * LeafWidth + 0.4f, DoorHeight), hall);
     footing.untouchable();
     Prop& leafA = footing.place("Door2A", block({LeafWidth, DoorHeight, 0.9f}, Sandstone), {-LeafWidth / 2, 0, 0.2f});
     leafA.decorate(shellMark(2, Brass), {0, DoorHeight - 2.4f, -0.5f});
-    leafA.glides({-LeafTravel, 0, 0}).untouchable();
+    leafA.glides({0, 0.3f - DoorHeight, 0}).untouchable();
     Prop& leafB = footing.place("Door2B", block({LeafWidth, DoorHeight, 0.9f}, Sandstone), {LeafWidth / 2, 0, 0.2f});
-    leafB.glides({LeafTravel, 0, 0}).untouchable();
-    View& door = footing.closeUp("camTempleDoor", {12, 10}, Spot(0, 5.6f, 0));
+    leafB.glides({0, 0.3f - DoorHeight, 0}).untouchable();
+    View& door = footing.closeUp("camTempleDoor", {14.4f, 10}, Spot(0, 5.6f, 0));
     const Outline keyOutline = rectangle(1.3f, 1.3f);
     Prop& socket = leafA.place("keyBase", props::socket(keyOutline), Spot(0.6f, 5.4f, -0.5f));
     socket.from(door).touchShape();
     socket.place("keyPlaced", props::key(keyOutline).shape, Spot(0, 0, -0.3f)).untouchable();
-    Prop& panel = leafB.place("PuzzlePanel", props::panel({7.2f, 3.8f}).scaled(0.95f), Spot(-0.1f, 5.6f, -0.5f));
+    Prop& panel = leafB.place("PuzzlePanel", props::panel({5.9f, 3.5f}), Spot(0, 5.6f, -0.5f));
     panel.orient(Vec3::up, towardsViewer).untouchable();
     for (int plate = 0; plate < Level143::PlatesPerPanel; ++plate) {
         const Vec2 cell = plateCell(plate);
@@ -432,7 +437,7 @@ void buildTemple(Scene& scene, View& cross2) {
     Prop& hidden = temple.place("TempleHiddenDoor", block({HiddenWidth, HiddenHeight, 0.8f}, Sandstone.shaded(0.9f)),
                                 temple.local(back.moved(0, 0, -0.4f)));
     hidden.glides({0, 0.3f - HiddenHeight, 0}).untouchable();
-    Prop& shapes = hidden.place("ShapePanel", props::panel({7.2f, 3.8f}).scaled(0.9f), Spot(0, 5, -0.45f));
+    Prop& shapes = hidden.place("ShapePanel", props::panel({5.9f, 3.5f}), Spot(0, 5, -0.45f));
     shapes.orient(Vec3::up, towardsViewer).untouchable();
     View& shapesView = shapes.closeUp("camShapes", {9, 7}, Spot(0, 0, 0));
     for (int plate = 0; plate < Level143::PlatesPerPanel; ++plate) {
