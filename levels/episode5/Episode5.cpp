@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode5/141/Level141.h"
+#include "levels/episode5/143/Level143.h"
 
 namespace tolvane {
 
@@ -10,6 +11,7 @@ void registerEpisode5() {
     // clang-format off
     LevelTable::fill({
         levelRow<Level141>(141, 1),
+        levelRow<Level143>(143, 1),
     });
     // clang-format on
 }

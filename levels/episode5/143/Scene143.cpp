@@ -135,7 +135,7 @@ void buildBeach(Scene& scene, View& beach1) {
     page.touchBox.reset();
     scene.place("note1", std::move(page), onWay(3, 4.1f, Beach1Z - 16).yawed(20).tilted(80)).from(beach1).touchShape();
     for (const auto& [name, at] :
-         {std::pair{"barrel11", onWay(9, 0, Beach1Z - 30)}, std::pair{"barrel12", onWay(11.5f, 0, Beach1Z - 33)}})
+         {std::pair{"barrel11", onWay(7, 0, Beach1Z - 30)}, std::pair{"barrel12", onWay(9.5f, 0, Beach1Z - 34)}})
         props::barrel(scene, name, at).from(beach1);
     for (const auto& [name, leaves, at] : {std::tuple{"palm1_1", "palmleaves1_1", onWay(-14, 0, Beach1Z - 4)},
                                            std::tuple{"palm1_2", "palmleaves1_2", onWay(16, 0, Beach2Z - 2)},
