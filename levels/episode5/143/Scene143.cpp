@@ -230,7 +230,13 @@ void buildPalmStone(Scene& scene, View& beach2) {
     const Spot at = onWay(4.6f, 0, Beach2Z - 20).yawed(12);
     Prop& stone = scene.place("PalmStone", episode5::stele(8, 8.6f) + shellMark(1.6f).at(0, 7.6f, -0.75f), at);
     stone.untouchable();
-    stone.place("PalmStoneHint", clues::plaque(columnsFigure(Level143::keyPuzzleCorrect), 0.4f), Spot(0, 3.8f, -0.75f))
+    // The picture of the columns carries the sign of the key that they free.
+    stone
+        .place("PalmStoneHint",
+               clues::plaque(columnsFigure(Level143::keyPuzzleCorrect) +
+                                 props::key(rectangle(0.7f, 0.7f)).shape.painted(Shell).scaled(0.8f).at(3.4f, 0.4f),
+                             0.4f),
+               Spot(0, 3.8f, -0.75f))
         .untouchable();
     // Each leaf is a long frond hinged at its stem below the picture; turned, it folds down towards the viewer.
     const std::array<float, 3> xs{-2.1f, 0, 2.1f};
@@ -320,7 +326,7 @@ void buildTable(Scene& scene, View& cross1) {
 
 /// The crossing below the headland: the signpost to the temple and to the portal, the stone with the door's figure.
 void buildCrossing(Scene& scene, View& cross2) {
-    const Spot post = onWay(-4, 0, Cross2Z - 11).yawed(-10);
+    const Spot post = onWay(-8, 0, Cross2Z - 26).yawed(-10);
     scene.place("Circle", prism(8, 0.35f, 9, theme().wood, 0.05f), post).untouchable();
     Prop& signs = scene.place("Circle.001", {}, post);
     signs.untouchable();
@@ -343,6 +349,13 @@ void buildCrossing(Scene& scene, View& cross2) {
     stone.untouchable();
     stone.place("TempleDoorHint", panelFigure(Level143::doorPuzzleCorrect, doorMark).scaled(0.95f), Spot(0, 4, -0.8f))
         .untouchable();
+    // The second page lies on a crate left behind the signpost.
+    scene.decorate(buildings::crate(4), onWay(-5.5f, 0, Cross2Z - 21).yawed(-20));
+    Model page = props::note();
+    page.touchBox.reset();
+    scene.place("note2", std::move(page), onWay(-5.5f, 4.1f, Cross2Z - 21).yawed(-10).tilted(80))
+        .from(cross2)
+        .touchShape();
     for (const auto& [name, at] :
          {std::pair{"barrel21", onWay(-12, 0, Cross2Z - 8)}, std::pair{"barrel22", onWay(-14.5f, 0, Cross2Z - 11)},
           std::pair{"barrel23", onWay(-18, 0, Cross2Z - 5)}, std::pair{"barrel24", onWay(24, 0, Cross2Z - 12)}})
@@ -459,7 +472,6 @@ void buildTemple(Scene& scene, View& cross2) {
         scene.place(name, potted, onWay(TempleX + x, Ledge, BackWallZ + 5)).untouchable();
     }
     scene.decorate(block({5, 2.2f, 2}, theme().wood), onWay(TempleX + 8, Ledge, DoorZ - 14).yawed(90));
-    scene.place("note2", props::note(), onWay(TempleX + 8, Ledge + 2.4f, DoorZ - 14).yawed(80).tilted(85)).from(inside);
 
     // Behind the hidden door a ledge over the cliff, a bollard to tie the rope to, and the way down.
     const Spot bollard = onWay(TempleX, Ledge, BackWallZ - 4);

@@ -35,6 +35,20 @@ struct Walkthrough143 : Level143 {
         return answer + " (from the left, counting the notches up from 0 at the foot)";
     }
 
+    /// Where each kind of the shape panel's plates is wanted, by row and column from the top left.
+    static std::string shapesAnswer() {
+        std::string answer;
+        for (const auto& [kind, name] : {std::pair{1, "suns"}, std::pair{2, "triangles"}, std::pair{0, "blanks"}}) {
+            answer += std::string(answer.empty() ? "" : "; ") + name + ":";
+            for (int place = 0; place < PlatesPerPanel; ++place)
+                if (hiddenDoorPuzzleCorrect[place] == kind)
+                    answer +=
+                        " row " + std::to_string(place / 4 + 1) + " column " + std::to_string(place % 4 + 1) + ",";
+            answer.pop_back();
+        }
+        return answer;
+    }
+
     static void setColumns(Player& player, std::span<const int> code) {
         const ElementList columns = Column_List;
         for (std::size_t column = 0; column < columns.size(); ++column)
@@ -76,15 +90,18 @@ struct Walkthrough143 : Level143 {
         player.clue({.question = "And at which notches must the four columns stand to open the shutter with the sign "
                                  "of a page?",
                      .puzzle = camColumns,
-                     .shownIn = {camCross1},
+                     .shownIn = {camColumns},
                      .answer = stops(Note3PuzzleCorrect)});
         setColumns(player, Note3PuzzleCorrect);
         player.waitUntil([] { return isAtEnd(keyPickupBase); }, "the shutter is down");
         player.tap(note3);
         player.back();
 
+        player.aside();
+        player.tap(zoomCross2, note2);
+
         player.quest(Quest::PlaceKey_SolveDoorPuzzle);
-        player.tap(zoomCross2, zoomTemple, zoomTempleDoor);
+        player.tap(zoomTemple, zoomTempleDoor);
         player.use(Items::Key, keyBase);
         player.waitUntil([] { return isAtEnd(Door2A); }, "the left leaf is open");
         player.clue({.question =
@@ -93,21 +110,19 @@ struct Walkthrough143 : Level143 {
                          "Where must the shells stand to open it?",
                      .puzzle = camTempleDoor,
                      .shownIn = {camCross2},
-                     .answer = gridAnswer(doorPuzzleCorrect, 4)});
+                     .answer = gridAnswer(doorPuzzleCorrect, 4),
+                     .notes = {"t5level3Note2"}});
         swapIntoPattern(player, doorPanel());
         player.waitUntil([] { return isAtEnd(Door2B); }, "the right leaf is open");
 
-        player.aside();
-        player.tap(zoomTempleIn, note2);
-
         player.quest(Quest::SolveHiddenDoorPuzzle);
-        player.tap(zoomShapes);
+        player.tap(zoomTempleIn, zoomShapes);
         player.clue({.question = "The panel in the temple's back wall has eight plates in two rows of four: suns, "
                                  "triangles and blanks. Where must the suns and the triangles stand to open it?",
                      .puzzle = camShapes,
                      .shownIn = {camTempleIn},
-                     .answer = "suns: row 1 columns 1, 3 and 4; triangles: row 2 columns 2, 3 and 4; blanks: row 1 "
-                               "column 2 and row 2 column 1"});
+                     .answer = shapesAnswer(),
+                     .notes = {"t5level3Note3"}});
         swapIntoPattern(player, shapePanel());
         player.waitUntil([] { return isAtEnd(TempleHiddenDoor); }, "the hidden door has sunk");
 
