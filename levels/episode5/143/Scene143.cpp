@@ -234,7 +234,7 @@ void buildPalmStone(Scene& scene, View& beach2) {
     stone
         .place("PalmStoneHint",
                clues::plaque(columnsFigure(Level143::keyPuzzleCorrect) +
-                                 props::key(rectangle(0.7f, 0.7f)).shape.painted(Shell).scaled(0.8f).at(3.4f, 0.4f),
+                                 props::key(rectangle(0.7f, 0.7f)).shape.painted(Brass).scaled(1.3f).at(3.3f, 0.4f),
                              0.4f),
                Spot(0, 3.8f, -0.75f))
         .untouchable();
@@ -333,13 +333,14 @@ void buildCrossing(Scene& scene, View& cross2) {
     signs
         .place("SignTemple",
                box({4.8f, 1.2f, 0.3f}, SeaGreen, 0.05f) +
-                   glyphs::arrow(Shell).rolled(90).scaled(0.7f).at(-1.5f, 0, -0.2f) +
+                   glyphs::arrow(Shell).rolled(-90).scaled(0.7f).at(-1.5f, 0, -0.2f) +
                    glyphs::triangle(Shell).scaled(0.8f).at(1, 0, -0.2f),
-               Spot(0, 7.6f, -0.4f))
+               Spot(-2, 7.6f, -0.4f))
         .untouchable();
     signs
         .place("SignPortal",
-               box({4.8f, 1.2f, 0.3f}, SeaGreen, 0.05f) + glyphs::arrow(Shell).scaled(0.7f).at(1.5f, 0, -0.2f) +
+               box({4.8f, 1.2f, 0.3f}, SeaGreen, 0.05f) +
+                   glyphs::arrow(Shell).rolled(90).scaled(0.7f).at(1.5f, 0, -0.2f) +
                    ring(0.3f, 0.5f, 0.05f, Shell, 16).at(-1, 0, -0.2f),
                Spot(2, 6, -0.4f).yawed(-20))
         .untouchable();
