@@ -32,6 +32,26 @@ struct Theme {
     float clouds, stars;
 };
 
+/// A place's hour and weather: the colours of its sky at the top and at the horizon, the sun's colour, the light that
+/// the sky and the ground give back, where the sun stands, the haze and the cloud.
+struct Daylight {
+    Color zenith, horizon, sun, skyLight, groundLight;
+    Vec3 sunDirection;
+    float fogDensity, clouds;
+};
+/// A world's palette and buildings, lit as one of its places is lit.
+constexpr Theme litBy(Theme colors, const Daylight& light) {
+    colors.zenith = light.zenith;
+    colors.horizon = light.horizon;
+    colors.sun = light.sun;
+    colors.skyLight = light.skyLight;
+    colors.groundLight = light.groundLight;
+    colors.sunDirection = light.sunDirection;
+    colors.fogDensity = light.fogDensity;
+    colors.clouds = light.clouds;
+    return colors;
+}
+
 inline const Theme& theme() {
     return Theme::current();
 }

@@ -38,25 +38,11 @@ inline constexpr Theme isles{
     .stars = 0,
 };
 
-/// A place's hour and weather over the islands: the colours of its sky at the top and at the horizon, the sun's
-/// colour, the light that the sky and the ground give back, where the sun stands, the haze and the cloud.
-struct Weather {
-    Color zenith, horizon, sun, skyLight, groundLight;
-    Vec3 sunDirection;
-    float fogDensity, clouds;
-};
+/// A place's hour and weather over the islands.
+using Weather = Daylight;
 /// The islands' palette and buildings, lit as this place's weather lights them.
 constexpr Theme islesUnder(const Weather& weather) {
-    Theme colors = isles;
-    colors.zenith = weather.zenith;
-    colors.horizon = weather.horizon;
-    colors.sun = weather.sun;
-    colors.skyLight = weather.skyLight;
-    colors.groundLight = weather.groundLight;
-    colors.sunDirection = weather.sunDirection;
-    colors.fogDensity = weather.fogDensity;
-    colors.clouds = weather.clouds;
-    return colors;
+    return litBy(isles, weather);
 }
 
 /// The maples' crimson and gold, the rust of the leaves that have fallen, the moss of every old stone, and the

@@ -38,6 +38,13 @@ inline constexpr Theme lagoon{
     .stars = 0,
 };
 
+/// A place's hour over the lagoon, where it is not the high noon of the first isle.
+using Hour = Daylight;
+/// The lagoon's palette and buildings, lit as this place's hour lights them.
+constexpr Theme lagoonAt(const Hour& hour) {
+    return litBy(lagoon, hour);
+}
+
 /// The red sandstone of the cliffs and its ochre bands, the pale sandstone that the builders dressed, their sea-green
 /// paint and brass, the dry palm thatch of their roofs, the white of shells and the turquoise of the shallows.
 inline constexpr Color Coral = Color::hex(0xb9573f);

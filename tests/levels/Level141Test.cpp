@@ -51,17 +51,7 @@ struct BareLevel : LevelLogic<Level> {
         CameraControls::unlockCameraStackLimit();
         clearStandIns();
     }
-    /// Taps each button whose entry differs from the way it stands, and lets them go down or up.
-    static void setButtons(std::span<const int> pattern) {
-        for (std::size_t i = 0; i < Level::Button_List.size(); ++i)
-            if ((Level::Button_List[i]->current > 0.5f) != (pattern[i] == 1)) tap(Level::Button_List[i]);
-        run(0.5f);
-    }
-    static std::array<int, 12> complement(std::span<const int> pattern) {
-        std::array<int, 12> other{};
-        for (std::size_t i = 0; i < other.size(); ++i) other[i] = 1 - pattern[i];
-        return other;
-    }
+    static void setButtons(std::span<const int> pattern) { LevelLogic::setButtons(Level::Button_List, pattern); }
 
     const TempDataFolder folder;
     std::deque<Element> elements;
@@ -172,7 +162,7 @@ TEST(Level141, EachFigureOpensWhatItOpensAsItIsOrAsItsComplement) {
         EXPECT_FALSE(LevelBase::wasStamped(Level::Door2));
         EXPECT_FALSE(LevelBase::wasStamped(Level::PuzzlePanelHint0));
         EXPECT_FALSE(LevelBase::wasStamped(Level::note3Door));
-        const std::array<int, 12> other = BareLevel::complement(test.figure);
+        const std::vector<int> other = complementOf(test.figure);
         BareLevel::setButtons(test.complement ? std::span<const int>(other) : test.figure);
         BareLevel::run(0.1f);
         const bool door = test.figure.data() == Level::buttonsCorrect,

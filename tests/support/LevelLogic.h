@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tolvane {
 
@@ -91,6 +93,13 @@ struct LevelLogic {
         element->focused = false;
         CameraControls::difference = {};
     }
+    /// Taps each toggling button whose entry of the pattern differs from the way it stands, and lets them go down or
+    /// up.
+    static void setButtons(const ElementList& buttons, std::span<const int> pattern) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if ((buttons[i]->current > 0.5f) != (pattern[i] == 1)) tap(buttons[i]);
+        run(0.5f);
+    }
     /// Stands in this view alone, as though the player had walked there.
     static void standIn(Element* camera) {
         CameraControls::cameraSignalPush.reset();
@@ -119,6 +128,13 @@ struct LevelLogic {
         CameraControls::selectedItemIndex = -1;
     }
 };
+
+/// A figure of buttons the other way about: each button pressed that it leaves up, and up that it presses.
+inline std::vector<int> complementOf(std::span<const int> pattern) {
+    std::vector<int> other;
+    for (const int pressed : pattern) other.push_back(1 - pressed);
+    return other;
+}
 
 /// The item slots empty and none chosen, each with the anchor that the in-level interface gives it, into which a
 /// taken item is copied.

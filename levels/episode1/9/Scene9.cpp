@@ -33,7 +33,9 @@ constexpr Theme quarryTheme = [] {
 
 constexpr float WallZ = 60, TerraceZ = 126, TerraceY = 14, MainDoorZ = 146, PortalZ = 182;
 constexpr float TowerX = 26, TowerZ = 112, Band = 12, DrumRadius = 3.4f, DrumPitch = 7.5f;
-constexpr float CarriageX = TowerX + 16, CarriageFace = TowerZ - DrumRadius - 0.4f;
+constexpr float CarriageX = TowerX + 15, CarriageFace = TowerZ - DrumRadius - 0.4f;
+/// The carriage is narrow and its buttons close, so that a landing sees its whole row beside the band's nearest drum.
+constexpr float CarriageWidth = 7, ButtonPitch = 2;
 constexpr float YardX = 46;
 
 Vec3 on(float x, float z, float y = 0) {
@@ -330,22 +332,28 @@ View& buildCourt(Scene& scene) {
     const Shape side = episode1::wall(90, 18, 5).yawed(90);
     scene.decorate(side.at(-42, 0, 105) + side.at(66, 0, 105));
 
-    // The landings of the climb, one for each band, hung before the carriage; the first stands on the ground. From
-    // each the eye is level with the band above, near enough to the carriage that only the row beside it is seen,
-    // and turned a little towards the stack, so that the drum whose socket takes the next stick shows beside the row.
+    // The landings of the climb, one for each band, hung before the carriage; the first stands on the ground, and the
+    // last at the height of the stack's top. From each the eye is level with the band above, near enough to the
+    // carriage that only the row beside it is seen, and it looks straight at the carriage's left edge: the whole row
+    // with its dials on the right, and on the left the band's nearest drum, which the row's right button turns.
+    // Looking further round towards the stack would carry the row's far end deep enough for the rows above and below
+    // to come into sight on a tall screen. From the top landing the rows face the eye under the roof's page.
+    constexpr float LandingX = CarriageX - CarriageWidth / 2 + 1.6f, LandingZ = CarriageFace - 8.8f;
     std::array<View*, Level9::Slots> floors{};
-    for (int k = 0; k < Level9::Slots - 1; ++k) {
-        const float ground = bandMiddle(k);
-        floors[k] = &scene.view(numbered("camFloor", k + 2), on(CarriageX - 2.6f, CarriageFace - 9.6f, ground),
-                                on(CarriageX - 6, CarriageFace, ground + View::EyeHeight));
-        scene.decorate(box({8, 0.8f, 11}, theme().wood, 0.1f).at(CarriageX + 2.6f, ground - 0.8f, CarriageFace - 15) +
-                       rod({CarriageX + 3, ground, CarriageFace - 14}, {CarriageX + 3, ground + 4, CarriageFace - 14},
-                           0.2f, theme().wood));
-    }
     const float top = Band * 7 + 1;
-    floors[6] =
-        &scene.view("camMonolithTop", on(TowerX + 2, TowerZ - 2, top), on(CarriageX - 2.5f, TowerZ - 1, top + 12.4f));
-    scene.via("camMonolithTopVia", on(CarriageX - 8, TowerZ - 16, top + 10), on(TowerX, TowerZ, top + 4));
+    for (int k = 0; k < Level9::Slots; ++k) {
+        const float ground = k + 1 < Level9::Slots ? bandMiddle(k) : top;
+        const std::string name = k + 1 < Level9::Slots ? numbered("camFloor", k + 2) : "camMonolithTop";
+        floors[k] =
+            &scene.view(name, on(LandingX, LandingZ, ground),
+                        on(LandingX, CarriageFace, ground + View::EyeHeight - (k + 1 < Level9::Slots ? 0 : 1.0f)));
+        // Each deck reaches out to the right of the eye and ends short of it, so that the climb from the landing
+        // below rises past its corner and the way back down to the court leaves past it.
+        scene.decorate(
+            box({8, 0.8f, 10}, theme().wood, 0.1f).at(LandingX + 4, ground - 0.8f, LandingZ - 6) +
+            rod({LandingX + 7, ground, LandingZ - 5}, {LandingX + 7, ground + 4, LandingZ - 5}, 0.2f, theme().wood));
+    }
+    scene.via("camMonolithTopVia", on(LandingX, LandingZ + 1, top + 6), on(LandingX, CarriageFace, top + 10));
     scene.decorate(buildings::paving(DrumPitch * 3 + 2, DrumRadius * 2 + 2).at(TowerX, top - 0.2f, TowerZ));
     inner.zoom("leftMonolithZoom", on(CarriageX - 4, CarriageFace - 14));
     scene.via("camLeftMonolith", on(CarriageX - 10, 70, 30), on(TowerX, TowerZ, 40));
@@ -425,21 +433,26 @@ View& buildCourt(Scene& scene) {
     // The carriage: seven rows of three buttons, each row marked with the band whose drums it turns, in a frame that
     // it rides up and down.
     Prop& frame = scene.place("empMonolithRight", {}, Spot(on(CarriageX, TowerZ)));
-    frame.decorate(box({0.6f, Band * 10, 0.6f}, theme().metal, 0).at(-5.2f, Band * 2, 1.5f).withMirror() +
-                   box({11, 1, 3}, theme().metal, 0.1f).at(0, Band * 12, 0) + disc(5, 0.6f, theme().panel).laidFlat());
-    Prop& carriage = frame.place("monolithRight", block({8.6f, Band * 7, 4}, theme().stone),
+    // The carriage rides a mast on its right, clear of the landings' look between the stack and the rows, from the
+    // bottom of its pit up to the beam over the stack's top.
+    const float lowest = Band * float(Level9::carriageBottomBand.back()), beam = Band * 12;
+    frame.decorate(
+        box({0.8f, beam - lowest, 0.8f}, theme().metal, 0).at(CarriageWidth / 2 + 0.5f, (beam + lowest) / 2, 0) +
+        box({CarriageWidth + 2, 1, 1.4f}, theme().metal, 0.1f).at(1, beam, 0) +
+        disc(5, 0.6f, theme().panel).laidFlat());
+    Prop& carriage = frame.place("monolithRight", block({CarriageWidth, Band * 7, 4}, theme().stone),
                                  {0, Band * float(Level9::carriageBottomBand[0]), 0});
     carriage.slides({0, -Band * float(Level9::carriageBottomBand[0] - Level9::carriageBottomBand.back()), 0})
         .untouchable();
     for (int row = 0; row < 7; ++row) {
         const int band = Level9::carriageRows[row];
         const float y = Band * float(row) + Band / 2;
-        carriage.decorate(bandMark(band).scaled(1.2f).at(-3.6f, y + 2.4f, -2.1f) +
-                          box({8.8f, 0.6f, 4.2f}, theme().trim, 0.1f).at(0, Band * float(row), 0));
+        carriage.decorate(bandMark(band).scaled(1.2f).at(-2.7f, y + 3.3f, -2.1f) +
+                          box({CarriageWidth + 0.2f, 0.6f, 4.2f}, theme().trim, 0.1f).at(0, Band * float(row), 0));
         for (int column = 0; column < 3; ++column) {
             // The knob's own sign reads the same however it turns: what it has done shows on the dial over it.
             Model button = props::button(0.8f, glyphs::dot(theme().ink).scaled(0.5f));
-            const Spot at{2.4f * float(column - 1), y, -2.2f};
+            const Spot at{ButtonPitch * float(column - 1), y, -2.2f};
             Prop& knob = carriage.place(buttonName(band, column), std::move(button), at);
             knob.swings(180, towardsViewer).from(*floors[0]);
             for (int k = 1; k < Level9::Slots - 1; ++k) knob.alsoFrom(*floors[k]);
@@ -447,16 +460,18 @@ View& buildCourt(Scene& scene) {
         }
         if (band == 4)
             for (int column = 0; column < 3; ++column)
-                refusedSign(carriage, buttonName(band, column), Spot(2.4f * float(column - 1), y + 1.7f, -2.1f),
+                refusedSign(carriage, buttonName(band, column), Spot(ButtonPitch * float(column - 1), y + 1.7f, -2.1f),
                             tappedOn(*std::array{&Level9::dummyButton1, &Level9::dummyButton2,
                                                  &Level9::dummyButton3}[std::size_t(column)]));
     }
-    // The second note stands on a peg at the front of the carriage's roof, upright, so that whoever reaches the top
-    // of the stack while the carriage stands one step down, as the last climb leaves it, sees it at eye level.
+    // The second note lies open on a slate lectern at the back of the carriage's roof, turned to the top landing,
+    // which the last climb reaches with the carriage one step down: there it is a page at eye level. It lies low
+    // enough that from the landings below, looking up at the roof, the carriage's own top hides it.
     const Vec3 topEye = floors[6]->eye() - on(CarriageX, TowerZ, Band * float(Level9::carriageBottomBand[1]));
-    const Spot peg{-2.5f, Band * 7, -1};
-    carriage.decorate(rod({0, 0, 0}, {0, 1.2f, 0}, 0.2f, theme().wood).at(peg.position));
-    carriage.place("note2", props::note(), peg.moved(0, 1.3f).seenFrom(topEye).tilted(-8)).from(*floors[6]);
+    const Spot page = Spot(topEye.x, Band * 7 + 0.85f, 1).seenFrom(topEye).tilted(45);
+    carriage.decorate(plate(2.4f, 2.8f, 0.25f, theme().trim, 0.08f).at(page.moved(0, 0, 0.4f)) +
+                      block({2.4f, 0.8f, 0.8f}, theme().stone).at(page.position.x, Band * 7, 1.6f));
+    carriage.place("note2", props::note(), page).from(*floors[6]);
     scene.unseen({"monolith2fw", "blocker", "floorInner3"});
     return inner;
 }
@@ -490,10 +505,15 @@ void buildStackSign(Scene& scene, View& inner) {
                       down.at(-3.5f, 0) + carriage.at(-2.2f, 0) + bar.at(-0.9f, 0) + drum(false).at(0.4f, -0.9f);
 
     // Two: each button of the row turns the drum that stands as it stands among the three of the row's mark.
+    // They are drawn as the carriage's own buttons are, and the one pressed, the row's right one for the drum that
+    // stands right, has a finger's arrow over it and the others stand dim: it is pressed, not counted.
     Shape buttons = mark.at(-1.1f, 0);
-    for (int column = 0; column < 3; ++column)
-        buttons += disc(0.45f, 0.1f, theme().stone, 16).at(1.05f * float(column), 0) +
+    for (int column = 0; column < 3; ++column) {
+        const bool pressed = column == 2;
+        buttons += disc(0.45f, 0.1f, pressed ? Accent : Accent.shaded(0.55f), 16).at(1.05f * float(column), 0) +
                    glyphs::dot(theme().trim).scaled(0.3f).at(1.05f * float(column), 0, -0.12f);
+        if (pressed) buttons += glyphs::arrow(theme().ink).rolled(180).scaled(0.55f).at(1.05f * float(column), 0.85f);
+    }
     buttons += bar.at(2.1f, -0.75f);
     Shape drums;
     for (int column = 0; column < 3; ++column) drums += drum(column == 2).at(1.3f * float(column - 1), 0);

@@ -523,8 +523,13 @@ void buildTrestle(Scene& scene) {
 
 /// The door of dials across the lower gallery, and beyond it the platform that sinks into the old workings.
 void buildLowerGallery(Scene& scene, View& inCart) {
+    // Opened, the door sinks into a slot across the gallery's floor, its key and all, and the cart runs on over it:
+    // a door lifted over the rails would hang its spent board in the air before whoever looks back at it.
+    constexpr float Sunk = 31;
     Prop& door = scene.place("puzzleDoor1", props::door(24, 22), Spot(0, Gallery, PuzzleDoorZ));
-    door.glides({0, 21.5f, 0}).untouchable();
+    door.glides({0, -Sunk, 0}).untouchable();
+    const Shape sill = box({26, 0.3f, 0.6f}, theme().metal, 0.05f);
+    scene.decorate(sill.at(0, 0, -1.7f) + sill.at(0, 0, 1.7f), Spot(0, Gallery, PuzzleDoorZ));
     Prop& face = door.place("pDoorBase", {}, Spot(0, 11, -0.6f));
     face.untouchable();
     dialBoard(face, L::Rot1Dials, L::Rot1Buttons, L::rot1Targets);

@@ -23,18 +23,14 @@ using namespace episode5;
 
 /// Early morning: the sun just up over the sea on the walker's left, pink and gold at the horizon, a light mist on
 /// the water and long cool shadows.
-constexpr Theme morning = [] {
-    Theme colors = lagoon;
-    colors.zenith = Color::hex(0x4f7fbf);
-    colors.horizon = Color::hex(0xf6cdb8);
-    colors.sun = {1.1f, 0.86f, 0.7f};
-    colors.skyLight = {0.5f, 0.56f, 0.7f};
-    colors.groundLight = {0.7f, 0.58f, 0.52f};
-    colors.sunDirection = {0.7f, 0.32f, 0.2f};
-    colors.fogDensity = 0.0026f;
-    colors.clouds = 0.35f;
-    return colors;
-}();
+constexpr Theme morning = lagoonAt({.zenith = Color::hex(0x4f7fbf),
+                                    .horizon = Color::hex(0xf6cdb8),
+                                    .sun = {1.1f, 0.86f, 0.7f},
+                                    .skyLight = {0.5f, 0.56f, 0.7f},
+                                    .groundLight = {0.7f, 0.58f, 0.52f},
+                                    .sunDirection = {0.7f, 0.32f, 0.2f},
+                                    .fogDensity = 0.0026f,
+                                    .clouds = 0.35f});
 
 constexpr float Water = -3, DuneTop = 7;
 constexpr float StartZ = 72, Beach1Z = 50, Beach2Z = 28, Cross1Z = 2, Cross2Z = -36;
