@@ -183,6 +183,9 @@ void buildChest(Scene& scene, View& beach2) {
                                  lockAt);
         lock.from(close).touch({1.8f, 1.4f, 1});
         lock.slides({side * travel, 0, 0});
+        // A lock past its catch runs open by itself and takes no more drags.
+        Element* const& bound = first ? Level143::ChestLock1 : Level143::ChestLock2;
+        accentSpentWhen(lock, [&bound] { return bound->stamp >= 0; });
     }
     // The lid turns on its hinge along the back; its handle is on its front edge.
     const Spot hinge(0, Height, Depth / 2);
@@ -200,11 +203,13 @@ void buildChest(Scene& scene, View& beach2) {
            return Spot().tilted(value <= Held ? follow * value : held + (Open - held) * (value - Held) / (1 - Held));
        })
         .untouchable();
-    lid.place("ChestHandle",
-              box({2.4f, 0.5f, 0.6f}, Accent, 0.15f) + box({0.4f, 0.9f, 0.5f}, Accent, 0.1f).at(1, 0.45f).withMirror(),
-              Spot(grip))
-        .from(close)
-        .touch({3.6f, 2.2f, 2});
+    Prop& handle = lid.place("ChestHandle",
+                             box({2.4f, 0.5f, 0.6f}, Accent, 0.15f) +
+                                 box({0.4f, 0.9f, 0.5f}, Accent, 0.1f).at(1, 0.45f).withMirror(),
+                             Spot(grip));
+    handle.from(close).touch({3.6f, 2.2f, 2});
+    // Once the rope is out, the lid has nothing more to give.
+    accentSpentWhen(handle, [] { return !Level143::RopePickUp->visible; });
     // The rope lies coiled in the chest.
     Shape coil;
     for (int turn = 0; turn < 3; ++turn)
@@ -243,6 +248,10 @@ void buildPalmStone(Scene& scene, View& beach2) {
             plate(0.15f, 5, 0.05f, SeaGreen, 0).at(0, 2.6f, -0.15f);
         Prop& leaf = stone.place(names[std::size_t(k)], std::move(frond), Spot(xs[std::size_t(k)], 1.2f, -1.2f));
         leaf.swings(84, Vec3::left).from(beach2).touchShape();
+        // Each leaf folds once.
+        const std::array<Element* const*, 3> leaves{&Level143::PalmStoneLeaf0, &Level143::PalmStoneLeaf1,
+                                                    &Level143::PalmStoneLeaf2};
+        accentSpentWhen(leaf, [bound = leaves[std::size_t(k)]] { return (*bound)->stamp >= 0; });
     }
     // The cord tied round the three leaves drops to the stone's foot once they are all turned.
     // It waits until the last leaf is well down, then slips off the stone's side and drops to the sand.
@@ -280,6 +289,9 @@ void buildTable(Scene& scene, View& cross1) {
                          box({1.3f, 1.1f, 0.7f}, Accent, 0.1f) + box({0.9f, 0.1f, 0.05f}, Shell, 0).at(0, 0, -0.37f),
                          Spot(0, 0.55f, -0.1f));
         post.slides({0, step, 0}).from(close).touch({2.2f, 1.8f, 1.2f});
+        // The columns still move once both their codes have done what they do, but change nothing.
+        accentSpentWhen(post,
+                        [] { return Level143::keyPickupLock0->stamp >= 0 && Level143::keyPickupBase->stamp >= 0; });
     }
     // The key's base on the right of the table, its shutter in front over the hollow of the third page.
     const Spot base(4.6f, 3.8f, -0.4f);
@@ -425,7 +437,9 @@ void buildTemple(Scene& scene, View& cross2) {
     const Outline keyOutline = rectangle(1.3f, 1.3f);
     Prop& socket = leafA.place("keyBase", props::socket(keyOutline), Spot(0.6f, 5.4f, -0.5f));
     socket.from(door).touchShape();
-    socket.place("keyPlaced", props::key(keyOutline).shape, Spot(0, 0, -0.3f)).untouchable();
+    Prop& placed = socket.place("keyPlaced", props::key(keyOutline).shape, Spot(0, 0, -0.3f));
+    placed.untouchable();
+    accentSpentOnceShown(socket, placed);
     Prop& panel = leafB.place("PuzzlePanel", props::panel({5.9f, 3.5f}), Spot(0, 5.6f, -0.5f));
     panel.orient(Vec3::up, towardsViewer).untouchable();
     for (int plate = 0; plate < Level143::PlatesPerPanel; ++plate) {
