@@ -3,6 +3,7 @@
 #include "core/LevelTable.h"
 #include "levels/episode5/141/Level141.h"
 #include "levels/episode5/142/Level142.h"
+#include "levels/episode5/143/Level143.h"
 
 namespace tolvane {
 
@@ -12,6 +13,7 @@ void registerEpisode5() {
     LevelTable::fill({
         levelRow<Level141>(141, 1),
         levelRow<Level142>(142, 1),
+        levelRow<Level143>(143, 1),
     });
     // clang-format on
 }
