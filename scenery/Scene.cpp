@@ -231,9 +231,11 @@ void Scene::finish() {
     for (Prop& prop : data->props)
         if (prop.bound) accentFollowsUse(prop);
 
-    // Nothing touches the decor or casts a ray at it in play, so it lives in the renderer alone, and goes there cell
-    // by cell as it is welded: the cabin's decor, its walls and floors, is nine tenths of its vertices, and held all
-    // at once by the program until the first frame it made the highest peak of any level.
+    // Nothing touches the decor or casts a ray at it in play, so it lives in the renderer alone. A large cell goes
+    // there as soon as it is welded: the cabin's decor, its walls and floors, is nine tenths of its vertices, and held
+    // all at once by the program until the first frame it made the highest peak of any level. Small cells wait for
+    // the first frame, which hands them over while the renderer's threads are busy drawing what came before.
+    constexpr std::size_t HandedOverFromVertices = 16384;
     SceneObject& decor = data->root.addChild("Decor");
     for (auto& [cell, pieces] : data->decor) {
         SceneObject& part = decor.addChild("Decor");
@@ -246,7 +248,8 @@ void Scene::finish() {
             pieces = {};
             whole.attachTo(part, Mesh::Use::DrawingOnly);
         }
-        if (const auto* drawn = part.get<MeshRenderer>()) Graphics::upload(*drawn->mesh);
+        const auto* drawn = part.get<MeshRenderer>();
+        if (drawn && drawn->mesh->vertices().size() >= HandedOverFromVertices) Graphics::upload(*drawn->mesh);
     }
 
     for (const View& view : data->views)
