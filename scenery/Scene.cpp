@@ -5,6 +5,8 @@
 #include "core/ControllerRig.h"
 #include "core/LevelData.h"
 #include "engine/math/Functions.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "scenery/Accent.h"
 
@@ -229,16 +231,25 @@ void Scene::finish() {
     for (Prop& prop : data->props)
         if (prop.bound) accentFollowsUse(prop);
 
-    // Nothing touches the decor or casts a ray at it in play, so once drawn it lives in the renderer alone.
+    // Nothing touches the decor or casts a ray at it in play, so it lives in the renderer alone. A large cell goes
+    // there as soon as it is welded: the cabin's decor, its walls and floors, is nine tenths of its vertices, and held
+    // all at once by the program until the first frame it made the highest peak of any level. Small cells wait for
+    // the first frame, which hands them over while the renderer's threads are busy drawing what came before.
+    constexpr std::size_t HandedOverFromVertices = 16384;
     SceneObject& decor = data->root.addChild("Decor");
     for (auto& [cell, pieces] : data->decor) {
-        Shape whole;
-        std::size_t size = 0;
-        for (const Shape& piece : pieces) size += piece.triangles().size();
-        whole.reserve(size);
-        for (Shape& piece : pieces) whole += std::exchange(piece, {});
-        pieces = {};
-        whole.attachTo(decor.addChild("Decor"), Mesh::Use::DrawingOnly);
+        SceneObject& part = decor.addChild("Decor");
+        {
+            Shape whole;
+            std::size_t size = 0;
+            for (const Shape& piece : pieces) size += piece.triangles().size();
+            whole.reserve(size);
+            for (Shape& piece : pieces) whole += std::exchange(piece, {});
+            pieces = {};
+            whole.attachTo(part, Mesh::Use::DrawingOnly);
+        }
+        const auto* drawn = part.get<MeshRenderer>();
+        if (drawn && drawn->mesh->vertices().size() >= HandedOverFromVertices) Graphics::upload(*drawn->mesh);
     }
 
     for (const View& view : data->views)

@@ -1,6 +1,7 @@
 #include "engine/platform/Loop.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/System.h"
 #include "engine/render/Graphics.h"
@@ -38,6 +39,8 @@ void Loop::applyLoads() {
     Scenes::applyLoads();
     // What the new scene's frames would have the renderer make as they are drawn is made now, with the load.
     if (loading) Graphics::prepareScene();
+    // By the first scene every table of the levels is built, and the code that built them need not stay.
+    if (loading) releaseStartCode();
 }
 
 void Loop::pause(bool paused) {

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Target.h"
+#include "engine/render/passes/GpuMesh.h"
 #include "engine/render/passes/Painter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiDrawing.h"
@@ -151,6 +152,10 @@ void Graphics::drawFrame() {
         target.emplace(Screen::width(), Screen::height(), samples);
     drawScreen(target->framebuffer());
     target->copyToWindow();
+}
+
+void Graphics::upload(const Mesh& mesh) {
+    if (isOpen()) GpuMesh::of(mesh);
 }
 
 void Graphics::prepareScene() {

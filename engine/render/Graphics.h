@@ -6,6 +6,7 @@
 namespace engine {
 
 class Camera;
+class Mesh;
 struct Picture;
 
 /// Draws frames into the graphics context that the window has made current.
@@ -25,6 +26,10 @@ public:
     /// Draws anew the pictures of cameras that `viewer` sees large enough, as a frame does for the screen's cameras:
     /// a view captured from somewhere the player has not stood then shows them as they are now.
     static void drawPicturesSeenBy(const Camera& viewer);
+    /// Hands a mesh to the renderer now rather than in the first frame that draws it, where a window is open: a mesh
+    /// that is only drawn then lets go of its triangles at once, instead of being held with all the others while the
+    /// rest of the level is built.
+    static void upload(const Mesh& mesh);
     /// Makes ready what the frames of a scene just loaded would otherwise have the renderer make as they are drawn.
     static void prepareScene();
     /// Waits until everything has been drawn.

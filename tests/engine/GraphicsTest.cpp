@@ -2,8 +2,10 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Picture.h"
+#include "engine/math/Functions.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawn.h"
 #include "engine/render/Environment.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sight.h"
@@ -216,6 +218,44 @@ TEST_F(GraphicsTest, ALargeMeshIsDrawnWholeAndHigherQualitySmoothsItsEdge) {
     EXPECT_EQ(greysWithin(0), 2u);
     Graphics::setQuality(int(Graphics::qualityNames().size()) - 1);
     EXPECT_GT(greysWithin(0), 2u);
+}
+
+// A disc of thin slices round one middle vertex, each rim vertex a colour of its own, in one mesh of more vertices than
+// two bytes can count, and in meshes of few enough: the renderer cuts the first into pieces, each of which holds the
+// middle again, and the two must look the same to the pixel.
+TEST_F(GraphicsTest, AMeshTooLargeForShortIndicesLooksTheSameCutIntoPieces) {
+    constexpr std::uint32_t Slices = 150000, Meshes = 4;
+    const auto disc = [](std::uint32_t from, std::uint32_t to) {
+        std::vector<Vertex> vertices{{.position = Vec3::zero, .color = Color32::from(Grey)}};
+        std::vector<std::uint32_t> indices;
+        for (std::uint32_t slice = from; slice <= to; ++slice) {
+            // Clockwise, as seen from the camera.
+            const float angle = -2 * Pi * float(slice) / float(Slices);
+            const auto hue = std::uint8_t(slice * 37 % 256), shade = std::uint8_t(slice * 101 % 256);
+            vertices.push_back({.position = {maths::cos(angle), maths::sin(angle), 0}, .color = {hue, shade, 128}});
+            if (slice > from)
+                indices.insert(indices.end(),
+                               {0, std::uint32_t(vertices.size() - 2), std::uint32_t(vertices.size() - 1)});
+        }
+        return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+    };
+    const MaterialPtr unlit = std::make_shared<Material>(Material{.shader = Shader::Unlit});
+    SceneObject& whole = SceneObject::create();
+    whole.setPosition({0, 0, 3});
+    const long long heldBefore = drawn::bytesHeld;
+    whole.add<MeshRenderer>(disc(0, Slices), unlit);
+    const Picture cut = Graphics::captureFrame();
+    // Two bytes an index, and few vertices held twice.
+    EXPECT_LT(drawn::bytesHeld - heldBefore, (long long)Slices * (20 + 3 * 3));
+    EXPECT_FALSE(looksLike(cut.at(Side / 2, Side / 2).toColor(), Color::black)) << "the disc faces the camera";
+
+    whole.setActive(false);
+    for (std::uint32_t part = 0; part < Meshes; ++part) {
+        SceneObject& piece = SceneObject::create();
+        piece.setPosition({0, 0, 3});
+        piece.add<MeshRenderer>(disc(part * Slices / Meshes, (part + 1) * Slices / Meshes), unlit);
+    }
+    EXPECT_TRUE(Graphics::captureFrame() == cut);
 }
 
 TEST_F(GraphicsTest, InTheGameAMeshThatIsOnlyDrawnLetsGoOfItsTrianglesOnceUploaded) {

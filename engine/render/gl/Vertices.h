@@ -15,13 +15,20 @@ public:
 
     void upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                 GLenum usage = GL_STATIC_DRAW);
-    bool exists() const { return array.exists(); }
+    bool exists() const { return !pieces.empty() && pieces.front().array.exists(); }
     void draw(Mesh::Part part);
 
 private:
-    VertexArray array;
+    /// A mesh of more vertices than two bytes can count is cut into runs of whole triangles of which each uses fewer,
+    /// and each run reads from a run of vertices of its own, so that every index takes two bytes. A vertex that two
+    /// runs share is held once for each.
+    struct Piece {
+        std::uint32_t firstIndex = 0;
+        VertexArray array;
+    };
+
+    std::vector<Piece> pieces;
     Buffer vertexBuffer, indexBuffer;
-    bool shortIndices = false;
     long long bytes = 0; ///< Counted in what the renderer holds.
 };
 
