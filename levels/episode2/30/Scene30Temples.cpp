@@ -187,7 +187,7 @@ void buildLeftTemple(Scene& scene, View& centre) {
     // On the hall's left wall, the builders' drawing of the gate: a station's beam dark, and a hand on its button.
     const Spot mural = front.moved(-HallWidth / 2 + 0.2f, 0, 10).yawed(-90);
     scene.decorate(episode2::stele(9, 10), mural.moved(0, 0, -1));
-    Shape drawing = clues::dial(6, 1.0f / 6, episode2::Jade).scaled(2.4f).at(0, 8.2f) +
+    Shape drawing = clues::dial(6, 1, episode2::Jade).scaled(2.4f).at(0, 8.2f) +
                     box({3, 0.2f, 0.1f}, episode2::Jade.shaded(0.5f), 0.02f).at(0, 4.4f) +
                     glyphs::pips(2, episode2::Jade).scaled(0.8f).at(0, 5.6f) +
                     glyphs::arrow(episode2::Jade).rolled(90).scaled(1.2f).at(0, 2.8f);

@@ -43,7 +43,7 @@ Shape codeStele() {
     for (int row = 0; row < 3; ++row) {
         const float y = 8 - 2.2f * float(row);
         const int number = L::safeCorrect[std::size_t(row)];
-        all += clues::dial(8, float(number) / 8, Gold).scaled(1.5f).at(-1.1f, y, -0.8f) +
+        all += clues::dial(8, float(number), Gold).scaled(1.5f).at(-1.1f, y, -0.8f) +
                glyphs::pips(number, Gold).scaled(1.4f).at(1.1f, y, -0.8f);
     }
     return all;

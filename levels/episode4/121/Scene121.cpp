@@ -300,8 +300,7 @@ View& buildLockRoom(Scene& scene, View& hall) {
         const float y = 2.85f - 1.9f * float(i);
         figures += glyphs::pips(i + 1, theme().ink).scaled(0.75f).at(-5.1f, y);
         for (int r = 0; r < 5; ++r)
-            figures += clues::dial(L::RotatorSteps[r], float(L::leftPuzzleCorrect[i][r]) / float(L::RotatorSteps[r]),
-                                   episode4::Gold)
+            figures += clues::dial(L::RotatorSteps[r], float(L::leftPuzzleCorrect[i][r]), episode4::Gold)
                            .scaled(1.3f)
                            .at(float(r) * 2 - 3.2f, y);
     }
