@@ -2,6 +2,7 @@
 
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
+#include "levels/common/Openings.h"
 #include "levels/common/Sounds.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ constexpr float Near = 50, Far = 70;
 constexpr float RockFar = 1000;
 /// Lamps light and go out in a third of a second.
 constexpr float LampSpeed = 3;
-/// The depth of the camera stack once the opening move has brought the player down to the hill.
-constexpr int MainDepth = 2;
 
 using Lane = Level146::Lane;
 using LampRule = Level146::LampRule;
@@ -338,7 +337,7 @@ void Level146::dragKnob(int box) {
 void Level146::onUpdate() {
     portalEnding().update();
     makeTheOpeningMove();
-    keepTheOpeningBehind();
+    holdTheWayBackAboveTheOpening(startCameraMovementDone, camIntro, camMain);
     settleStairSliders();
     moveTheFirstStairs();
     settleBasementRotators();
@@ -363,16 +362,6 @@ void Level146::makeTheOpeningMove() {
     if (CameraControls::getCurrentCamera() != camIntro) return;
     CameraControls::pushCamera(camMain, ElementList{viaMain0}, OpeningMoveSpeed);
     CameraControls::limitCameraStackFromHere();
-}
-
-// The save keeps the views but not the hold on them, so a restored level would let the back button climb to the
-// opening again, where nothing leads on. When the walk on made the hill the second view, going back stops there again.
-void Level146::keepTheOpeningBehind() {
-    const auto& stack = CameraControls::cameraStack;
-    if (!startCameraMovementDone || std::ssize(stack) < MainDepth || CameraControls::cameraStackLockIndex >= MainDepth)
-        return;
-    if (stack[0].reference == camIntro && stack[MainDepth - 1].reference == camMain)
-        CameraControls::cameraStackLockIndex = MainDepth;
 }
 
 void Level146::settleStairSliders() {

@@ -142,7 +142,6 @@ private:
     static void initSounds();
 
     static void makeTheOpeningMove();
-    static void keepTheOpeningBehind();
     static void settleStairSliders();
     static void moveTheFirstStairs();
     static void settleBasementRotators();
