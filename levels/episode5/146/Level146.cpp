@@ -288,7 +288,8 @@ void Level146::onDrag(InteractionEventType type) {
     if (I2hintSlider->focused) stateOffset(I2hintSlider, drag.x * HintSliderGain, commit);
 
     // A ball's channel is lined up at a turn of the rotator that is its own: the first ball's at none, the others' at
-    // three and five eighths.
+    // three and five eighths. Against the finger's drag, the one ball's channel runs up to its hole, the first of the
+    // three's down, the second's up and to the right, the third's up and to the left.
     if (I3Rotator->focused) dragRotate(type, I3Rotator, true, 1, 20);
     const auto atNoTurn = [](const Element* rotator) {
         return closeEnough(rotator->current, 0) || closeEnough(rotator->current, 1);

@@ -71,7 +71,8 @@ public:
     };
 
     /// A straight lane of a gear box: the knob runs from `from` at 0 to `to` at 1, moved by this frame's drag along
-    /// one axis times `gain`.
+    /// one axis times `gain`. The drag points against the finger, so a lane of negative gain runs up or to the right
+    /// on the screen, and one of positive gain down or to the left.
     struct Lane {
         Element*& from;
         Element*& to;
