@@ -3,6 +3,7 @@
 #include "core/SaveBlock.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/Mechanics.h"
+#include "levels/common/Openings.h"
 #include "levels/common/Rewards.h"
 #include "levels/common/Sounds.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 /// A part is heard whole near it and fades out by the next view.
 constexpr float Near = 50, Far = 70;
-/// The depth of the camera stack once the opening move has brought the player to the beach.
-constexpr int BeachDepth = 2;
 
 CameraPairSound steps(Element* from, Element* to, const SoundEffect& ground) {
     return {from, to, loopingSound(ground, Near, Far)};
@@ -129,7 +128,7 @@ void Level143::onDrag(InteractionEventType type) {
 void Level143::onUpdate() {
     portalEnding().update();
     makeTheOpeningMove();
-    keepTheWayBackFromTheBeach();
+    holdTheWayBackAboveTheOpening(startCameraMovementDone, camMain, camBeach1);
     openTheChest();
     readTheColumns();
     swap.update();
@@ -149,18 +148,6 @@ void Level143::makeTheOpeningMove() {
     if (CameraControls::getCurrentCamera() != camMain) return;
     CameraControls::pushCamera(camBeach1, nullptr, OpeningMoveSpeed);
     CameraControls::limitCameraStackFromHere();
-}
-
-// The save keeps no lock of the camera stack, so a restored level would let the back button climb to the first view
-// again, where nothing leads on. The stack itself is restored: when the opening move made its second view the beach,
-// going back stops there again.
-void Level143::keepTheWayBackFromTheBeach() {
-    const auto& stack = CameraControls::cameraStack;
-    if (!startCameraMovementDone || std::ssize(stack) < BeachDepth ||
-        CameraControls::cameraStackLockIndex >= BeachDepth)
-        return;
-    if (stack[0].reference == camMain && stack[BeachDepth - 1].reference == camBeach1)
-        CameraControls::cameraStackLockIndex = BeachDepth;
 }
 
 void Level143::openTheChest() {

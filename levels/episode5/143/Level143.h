@@ -128,7 +128,6 @@ public:
 private:
     static void initSounds();
     static void makeTheOpeningMove();
-    static void keepTheWayBackFromTheBeach();
     static void openTheChest();
     static void readTheColumns();
     static void placeTheKey();
