@@ -2,6 +2,7 @@
 
 #include "core/LevelTable.h"
 #include "levels/episode5/141/Level141.h"
+#include "levels/episode5/144/Level144.h"
 
 namespace tolvane {
 
@@ -10,6 +11,7 @@ void registerEpisode5() {
     // clang-format off
     LevelTable::fill({
         levelRow<Level141>(141, 1),
+        levelRow<Level144>(144, 1),
     });
     // clang-format on
 }
