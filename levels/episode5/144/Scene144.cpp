@@ -44,7 +44,7 @@ constexpr float DoorWidth = 11, DoorHeight = 16;
 /// Behind the right rock the shore, where the winch stands.
 constexpr float BeachZ = -22, CraneX = 52, CraneZ = -46, CraneTop = 17, BarrelRise = 10;
 /// Behind the middle rock the court of the chest and of the portal.
-constexpr float CourtZ = -20, ChestX = -7, ChestZ = -40, PortalZ = -74;
+constexpr float CourtZ = -20, ChestX = -7, ChestZ = -47, PortalZ = -76;
 /// Inside the left rock: the second door, and the chamber of the three stands behind it.
 constexpr float WallDoorZ = -24, ChamberZ = -54, ChamberX = -48, StandApart = 15;
 /// The paddles of the right door and of the frames: their blade, the hub on which they turn, and their pitch.
@@ -52,9 +52,7 @@ constexpr float Blade = 2, Hub = 0.45f, PaddlePitch = 1.4f, FramePitch = 1.6f;
 /// The beam runs this far over the frame paddles' hubs: through a raised blade, over a lowered one.
 constexpr float BeamHeight = 1.3f;
 /// Where the tiles of the two boards stand on their doors, and how far apart.
-constexpr float TilePitch = 2.6f;
-/// The doors with tile boards dip their tiles by the logic's share of this.
-constexpr float BoardUnit = 20;
+constexpr float TilePitch = 3.2f;
 
 Shape paddleBlade(Paint paint) {
     return disc(Hub, 0.4f, paint, 14) + box({0.7f, Blade, 0.25f}, paint, 0.06f).at(0, -Blade / 2 - 0.1f);
@@ -78,7 +76,7 @@ Shape masterPaddle() {
 /// A paddle that turns on its hub, blade down at 0 and up at 1, through the side towards the viewer.
 Prop& paddle(Place& on, std::string_view name, const Spot& at, const View& from) {
     Prop& prop = on.place(name, paddleBlade(Accent), at);
-    prop.swings(180, Vec3::left).from(from).touch({1.1f, Blade + 1, 1.2f}, {0, -Blade / 2 + 0.2f, 0});
+    prop.swings(180, Vec3::right).from(from).touch({1.1f, Blade + 1, 1.2f}, {0, -Blade / 2 + 0.2f, 0});
     return prop;
 }
 
@@ -180,8 +178,8 @@ void buildRocks(Scene& scene) {
 View& buildBeach(Scene& scene) {
     scene.view("camIntro", ahead(6, 8, StartZ + 40), ahead(0, 10, RockZ));
     View& start = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 9, RockZ));
-    scene.place("Cube", buildings::crate(4), onWay(-6, 0, StartZ - 12).yawed(20)).untouchable();
-    scene.place("note1", props::note(), onWay(-6, 4.1f, StartZ - 12).yawed(30).tilted(80)).from(start);
+    scene.place("Cube", buildings::crate(4), onWay(-4, 0, StartZ - 18).yawed(20)).untouchable();
+    scene.place("note1", props::note(), onWay(-4, 4.1f, StartZ - 18).yawed(30).tilted(80)).from(start);
     // A ring of stones where someone made a fire on the beach.
     Shape stones;
     for (int k = 0; k < 9; ++k) stones += seaRock(k, 0.18f).at(Quat::euler(0, 40 * float(k), 0) * Vec3{2.2f, 0, 0});
@@ -219,7 +217,7 @@ void buildRightDoor(Scene& scene, View& start) {
     View& close = board.closeUp("camPetraR", {DoorWidth + 1, 7.5f});
     constexpr int Order[] = {4, 5, 6, 7, 3, 2, 1, 0};
     for (const int i : Order)
-        paddle(board, numbered("B1Paddle", i), Spot((float(i) - 3.5f) * PaddlePitch, 1.1f, -0.3f), close);
+        paddle(board, numbered("B1Paddle", i), Spot((float(i) - 3.5f) * PaddlePitch, 1.1f, -0.6f), close);
     hint.zoom("zoomPetraR");
     scene["zoomPetraR"].alsoFrom(start);
     close.zoomArea("zoomBeach", at.moved(0, DoorHeight / 2, 2), {DoorWidth, DoorHeight, 2});
@@ -327,10 +325,11 @@ void buildMiddleGate(Scene& scene, View& start) {
         Prop& plank =
             scene.place(numbered("plank", k) + "debris",
                         box({DoorWidth + 2, 1.4f, 0.5f}, theme().wood, 0.1f).rolled(slant), at.moved(0, y, -0.9f));
-        plank
-            .moves([=](float t) {
-                return Spot(Vec3{1.5f * t * float(k - 1), -(y - 0.5f) * t * t, -3 * t}).rolled(70 * t * float(k - 1));
-            })
+        // Each falls forward and lies flat on the sand a little nearer than the one before it.
+        const float landing = k == 2 ? -2 : k == 0 ? -9 : -5.5f;
+        plank.moves([=](float t) {
+                 return Spot(Vec3{0, -(y - 0.3f) * t * t, landing * t}).tilted(-90 * t);
+             })
             .untouchable();
     }
     scene.place("hammerTarget", {}, at.moved(0, 8, -1.2f)).from(gate).touch({DoorWidth + 1, 12, 1});
@@ -354,7 +353,7 @@ View& buildCourt(Scene& scene) {
         .untouchable();
     scene.place("Table", block({12, 1.2f, 7}, theme().wood).at(0, 4.8f), onWay(ChestX, 0, ChestZ).yawed(20))
         .untouchable();
-    court.zoom("zoomPuzzleC", ahead(ChestX + 1, 0, ChestZ + 11));
+    court.zoom("zoomPuzzleC", ahead(ChestX + 3, 0, ChestZ + 3));
     return court;
 }
 
@@ -385,7 +384,7 @@ void buildChest(Scene& scene) {
     Prop& door =
         scene.place("tableCdoor", block({ChestW - 0.2f, ChestH - 0.1f, 0.4f}, theme().wood).at(0, -ChestH + 0.1f),
                     chestAt.moved(0, ChestH, -ChestD / 2 - 0.2f));
-    door.swings(100, Vec3::right).untouchable();
+    door.swings(80, Vec3::right).untouchable();
     door.decorate(rim(rectangle(ChestW - 0.6f, ChestH - 0.5f), 0.3f, 0.1f, SeaGreen), {0, -ChestH / 2, -0.22f});
     // The latches, each in its slot, pushed up to free the handle a length further.
     for (int k = 1; k <= 3; ++k) {
@@ -408,15 +407,15 @@ void buildChest(Scene& scene) {
         door.decorate(plate(0.1f, 0.9f, 0.06f, theme().ink, 0), {-ChestW / 2 + 1.1f + travel * share, -1.2f, -0.27f});
     // In the door's lining the little compartment, with two doors that draw aside.
     const Spot lining = Spot(0, -ChestH / 2, 0.2f);
-    door.decorate(rim(rectangle(3, 2.4f), 0.3f, 0.3f, Brass).yawed(180), lining.moved(0, 0, 0.1f));
+    door.decorate(rim(rectangle(3.8f, 3), 0.3f, 0.3f, Brass).yawed(180), lining.moved(0, 0, 0.1f));
     for (int k = 0; k < 2; ++k) {
         const float side = k == 0 ? -1.0f : 1.0f;
-        door.place(numbered("SSdoor", k), plate(1.4f, 2.2f, 0.15f, SeaGreen, 0.03f).at(side * 0.7f, 0),
-                   lining.moved(-side * 1.4f, 0, 0.15f))
-            .slides({-side * 1.4f, 0, 0})
+        door.place(numbered("SSdoor", k), plate(1.8f, 2.8f, 0.15f, SeaGreen, 0.03f).at(side * 0.9f, 0),
+                   lining.moved(-side * 1.8f, 0, 0.15f))
+            .slides({-side * 1.8f, 0, 0})
             .untouchable();
     }
-    door.place("SStile0", props::tile(1.4f, glyphs::star(props::tileInk()).scaled(0.6f)), lining.yawed(180))
+    door.place("SStile0", props::tile(2.2f, glyphs::star(props::tileInk()).scaled(0.9f)), lining.yawed(180))
         .from(close)
         .item(L::itemKinds[L::Items::SecretTile]);
     // The master paddle stands in the chest.
@@ -428,11 +427,11 @@ void buildChest(Scene& scene) {
     for (int k = 0; k < 3; ++k)
         scene
             .place(numbered("SSbutton", k), props::button(0.45f, glyphs::symbol(k, Shell).scaled(0.4f)),
-                   table.moved(-4.6f + 1.2f * float(k), Floor - Top / 2, -3.55f))
+                   table.moved(-4.2f + 1.2f * float(k), Floor - Top / 2, -3.55f))
             .from(close);
     std::vector<Shape> order;
     for (const int k : L::SecretPuzzleCorrect) order.push_back(glyphs::symbol(k, Shell).scaled(0.4f));
-    scene.place("SShint", clues::plaque(glyphs::row(order, 0.5f), 0.2f), table.moved(2.6f, Floor - Top / 2, -3.55f))
+    scene.place("SShint", clues::plaque(glyphs::row(order, 0.45f), 0.2f), table.moved(2.4f, Floor - Top / 2, -3.55f))
         .untouchable();
 }
 
@@ -466,7 +465,7 @@ void buildLeftDoor(Scene& scene, View& start) {
     const Spot at = onWay(-RockX, 0, RockZ);
     scene.place("DoorFooter2", gateway(DoorWidth + 0.4f, DoorHeight), at).untouchable();
     Prop& door = scene.place("DoorL", block({DoorWidth, DoorHeight, 1.2f}, Sandstone), at.moved(0, 0, 0.2f));
-    door.orient(Vec3::up, towardsViewer).unit(BoardUnit);
+    door.orient(Vec3::up, towardsViewer);
     door.glides({0, 0.5f - DoorHeight, 0}).untouchable();
     View& close = door.closeUp("camPetraL", {DoorWidth + 2, 12}, Spot(0, 8.5f, 0));
     start.zoom("zoomPetraL");
@@ -508,7 +507,7 @@ void buildWallDoor(Scene& scene) {
         .untouchable();
     constexpr float k = L::SecondCoverScale;
     Prop& door = scene.place("PetraLwallDoor", block({DoorWidth, DoorHeight, 1.2f}, Sandstone), at.moved(0, 0, 0.2f));
-    door.orient(Vec3::up, towardsViewer).unit(BoardUnit);
+    door.orient(Vec3::up, towardsViewer);
     door.glides({0, 0.5f - DoorHeight, 0}).untouchable();
     View& passage = door.closeUp("camPetraL1", {DoorWidth + 2, 12}, Spot(0, 8.5f, 0));
     tileBoard(door, "A2Slot", 3, 12.4f, passage);
@@ -528,7 +527,7 @@ void buildWallDoor(Scene& scene) {
     for (const auto& [name, side] : {std::pair{"A2buttonDoorL", -1.0f}, std::pair{"A2buttonDoorR", 1.0f}})
         door.place(name, plate(2.2f / k, 2.4f / k, 0.2f / k, SeaGreen, 0.03f).at(-side * 1.1f / k, 0),
                    {side * 2.2f, 8, -1.0f})
-            .unit(BoardUnit * k)
+            .unit(100 * k)
             .untouchable();
     constexpr float BarTravel = 5;
     for (const auto& [name, x, notch] :
@@ -555,7 +554,7 @@ Prop& paddleFrame(Scene& scene, std::string_view side, const Spot& at, float wid
             .place("PuzzleSlabDoor" + s + (k == 0 ? "L" : "R"),
                    block({width / 2 + 0.3f, 6, 0.4f}, theme().wood).at(-dir * (width / 4 + 0.15f), -3),
                    at.moved(dir * (width / 2 + 0.5f), 7.5f, -1.5f))
-            .swings(dir * 110, Vec3::up)
+            .swings(-dir * 110, Vec3::up)
             .untouchable();
     }
     return frame;
@@ -573,7 +572,7 @@ void buildChamber(Scene& scene) {
     const Spot middle = onWay(ChamberX, 0, ChamberZ);
     scene.place("PuzzleSlab", block({14, 0.6f, 8}, Coral), middle.moved(0, 0, -1)).untouchable();
     scene.place("B2HintFrame", episode5::stele(10, 13) + thatchRoof(13, 5, 2.4f).at(0, 13), middle).untouchable();
-    View& stand = scene.view("camB2M", ahead(ChamberX, 0, ChamberZ + 17), ahead(ChamberX, 8, ChamberZ));
+    View& stand = scene["B2HintFrame"].closeUp("camB2M", {12, 14}, Spot(0, 7, 0));
     chamber.zoom("zoomB2M");
     const Spot socketAt = middle.moved(0, 11, -0.8f);
     scene.decorate(props::socket(rectangle(2, 0.8f)).shape, socketAt.moved(0, -1.2f, 0));
@@ -592,13 +591,15 @@ void buildChamber(Scene& scene) {
     scene.place("PortalKeyPickup", props::portalKey(), middle.moved(0, 3.2f, -0.4f))
         .from(stand)
         .item(L::itemKinds[L::Items::PortalKey]);
-    Prop& cabinet = scene.place("B2HintFrameDoor", block({3.8f, 3, 0.3f}, theme().wood).at(1.9f, -1.5f),
-                                middle.moved(-1.9f, 4.7f, -1.1f));
-    cabinet.swings(-100, Vec3::up).untouchable();
-    cabinet.place("B2HintFrameDoorL", box({1.4f, 0.6f, 0.4f}, Brass, 0.06f), {0.2f, -1.5f, -0.3f})
+    // The cabinet's door slides aside once both its bolts have been drawn.
+    Prop& cabinet =
+        scene.place("B2HintFrameDoor", block({3.8f, 3, 0.3f}, theme().wood) + shellMark(1.2f).at(0, 1.5f, -0.2f),
+                    middle.moved(0, 1.7f, -1.4f));
+    cabinet.glides({3.6f, 0, 0}).untouchable();
+    cabinet.place("B2HintFrameDoorL", box({1.4f, 0.6f, 0.4f}, Brass, 0.06f), {-1.7f, 1.5f, -0.3f})
         .slides({-1.2f, 0, 0})
         .untouchable();
-    cabinet.place("B2HintFrameDoorR", box({1.4f, 0.6f, 0.4f}, Brass, 0.06f), {3.6f, -1.5f, -0.3f})
+    cabinet.place("B2HintFrameDoorR", box({1.4f, 0.6f, 0.4f}, Brass, 0.06f), {1.7f, 1.5f, -0.3f})
         .slides({1.2f, 0, 0})
         .untouchable();
     scene.view("camB2LCinema", ahead(ChamberX - 6, 0, ChamberZ + 14), ahead(ChamberX, 4, ChamberZ));
@@ -610,26 +611,26 @@ void buildChamber(Scene& scene) {
     Prop& left = paddleFrame(scene, "L", onWay(ChamberX - StandApart, 0, ChamberZ + 5).yawed(35), 10, leftView);
     Prop& right = paddleFrame(scene, "R", onWay(ChamberX + StandApart, 0, ChamberZ + 5).yawed(-35), 16, rightView);
     for (int i = 0; i < 5; ++i) {
-        paddle(left, numbered("B2PaddleL", i), Spot((float(i) - 2) * FramePitch, -0.4f, -0.3f), *leftView);
-        paddle(right, numbered("B2PaddleR", i), Spot(2 + (float(i) - 2) * FramePitch, -0.4f, -0.3f), *rightView);
+        paddle(left, numbered("B2PaddleL", i), Spot((float(i) - 2) * FramePitch, -0.4f, -0.6f), *leftView);
+        paddle(right, numbered("B2PaddleR", i), Spot(2 + (float(i) - 2) * FramePitch, -0.4f, -0.6f), *rightView);
     }
     chamber.zoom("zoomB2L");
     chamber.zoom("zoomB2R");
     // The beam: a brass tube along the right frame before its first paddle, and a stop beyond its last.
     const float beamY = -0.4f + BeamHeight;
     Prop& emitter = right.place("LaserStart", rod({}, {5.2f, 0, 0}, 0.35f, Brass, 8) + props::emitter(0.5f).yawed(90),
-                                Spot(-7.6f, beamY, -0.3f));
+                                Spot(-7.6f, beamY, -0.6f));
     emitter.untouchable();
     emitter.place("laserBeam1", props::laser(theme().blossom, 0.12f), Spot().yawed(90)).castsNoShadow();
-    right.place("LaserCollider", box({0.6f, 2, 0.8f}, Sandstone.shaded(0.7f), 0.05f), {7.6f, beamY, -0.3f})
+    right.place("LaserCollider", box({0.6f, 2, 0.8f}, Sandstone.shaded(0.7f), 0.05f), {7.6f, beamY, -0.6f})
         .from({})
         .touch();
     // Under the frame the hatch of the third page, and the figure that opens it.
     right.decorate(rim(rectangle(3.4f, 2.4f), 0.3f, 0.4f, SeaGreen), {4.6f, -4.6f, 0});
     Prop& hatch =
-        right.place("note3Door", block({3, 2, 0.3f}, theme().wood).at(0, -1) + props::noteSign().at(0, -1, -0.2f),
-                    {4.6f, -3.6f, -0.3f});
-    hatch.slides({3.4f, 0, 0}).untouchable();
+        right.place("note3Door", block({3, 2, 0.3f}, theme().wood).at(0, -1) + props::noteSign().at(0, 0, -0.2f),
+                    {4.6f, -4.6f, -0.3f});
+    hatch.slides({0, -2.4f, 0}).untouchable();
     right.place("note3", props::note(), Spot(4.6f, -4.6f, 0.2f)).from(*rightView).touch({2, 1.6f, 1});
     right.decorate(clues::plaque(paddleFigure(L::Note3PuzzleCorrectLeft, 0.8f, Shell, true).at(0, 1.4f) +
                                  paddleFigure(L::Note3PuzzleCorrectRight, 0.8f, Shell, true).at(0, -1.4f) +
