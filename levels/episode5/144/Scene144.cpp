@@ -40,7 +40,7 @@ constexpr Theme morning = [] {
 
 constexpr float StartZ = 44, RockZ = -4, RockX = 38, RockWidth = 28, RockHeight = 30, RockDepth = 18;
 constexpr float Water = -3;
-constexpr float DoorWidth = 11, DoorHeight = 16;
+constexpr float DoorWidth = 12, DoorHeight = 16;
 /// Behind the right rock the shore, where the winch stands.
 constexpr float BeachZ = -22, CraneX = 52, CraneZ = -46, CraneTop = 17, BarrelRise = 10;
 /// Behind the middle rock the court of the chest and of the portal.
@@ -52,7 +52,7 @@ constexpr float Blade = 2, Hub = 0.45f, PaddlePitch = 1.4f, FramePitch = 1.6f;
 /// The beam runs this far over the frame paddles' hubs: through a raised blade, over a lowered one.
 constexpr float BeamHeight = 1.3f;
 /// Where the tiles of the two boards stand on their doors, and how far apart.
-constexpr float TilePitch = 3.2f;
+constexpr float TilePitch = 3.4f;
 
 Shape paddleBlade(Paint paint) {
     return disc(Hub, 0.4f, paint, 14) + box({0.7f, Blade, 0.25f}, paint, 0.06f).at(0, -Blade / 2 - 0.1f);
@@ -70,7 +70,8 @@ Shape hammer() {
 Shape masterPaddle() {
     return box({2.2f, 2.6f, 0.3f}, Sandstone, 0.08f).at(0, 0.6f) +
            rod({0, -1.8f, 0}, {0, -0.7f, 0}, 0.25f, SeaGreen, 6) +
-           glyphs::arrow(Brass).scaled(0.9f).at(0, 0.6f, -0.2f) + glyphs::arrow(Brass).scaled(0.9f).at(0, 0.6f, 0.2f);
+           glyphs::arrow(Brass).rolled(90).scaled(0.9f).at(0, 0.6f, -0.2f) +
+           glyphs::arrow(Brass).rolled(90).scaled(0.9f).at(0, 0.6f, 0.2f);
 }
 
 /// A paddle that turns on its hub, blade down at 0 and up at 1, through the side towards the viewer.
@@ -454,8 +455,9 @@ void tileBoard(Prop& door, std::string_view prefix, int count, float y, const Vi
     for (int k = 0; k < count; ++k) {
         const float x = first + TilePitch * float(k);
         const bool marked = (count == 2 ? L::leftPuzzleValues1[k] : L::leftPuzzleValues2[k]) == 1;
-        Prop& tile = door.place(numbered(prefix, k),
-                                props::tile(2.2f, marked ? shellMark(1.3f, props::tileInk()) : Shape{}), {x, y, -1.0f});
+        Prop& tile = door.place(
+            numbered(prefix, k),
+            props::tile(2, marked ? shellMark(1.2f, props::tileInk()).scaled({1, 1, 0.3f}) : Shape{}), {x, y, -1.0f});
         tile.from(from);
     }
 }
@@ -579,23 +581,26 @@ void buildChamber(Scene& scene) {
     scene.place("B2MasterPaddleTarget", {}, socketAt.moved(0, -1.2f, -0.3f)).from(stand).touch({2.6f, 1.6f, 1});
     Prop& placed = scene.place("B2MasterPaddlePlaced", masterPaddle(), socketAt.moved(0, 0.6f, -0.3f));
     placed.swings(180, Vec3::up).from(stand).touch({2.2f, 3, 1});
-    scene.decorate(props::panel({9, 3.2f}), middle.moved(0, 7.4f, -0.7f));
+    // The upper stud of a column stands out for a blade up, the lower for a blade down.
+    scene.decorate(props::panel({9.6f, 3.2f}) + glyphs::chevron(Shell).scaled(0.5f).at(-4.3f, 0.7f, -0.2f) +
+                       glyphs::chevron(Shell).rolled(180).scaled(0.5f).at(-4.3f, -0.7f, -0.2f),
+                   middle.moved(0, 7.4f, -0.7f));
     for (int i = 0; i < 10; ++i) {
         const float x = (float(i / 2) - 2) * FramePitch, y = i % 2 == 0 ? 8.1f : 6.7f;
         scene.decorate(ring(0.4f, 0.55f, 0.1f, Brass, 12), middle.moved(x, y, -0.8f));
         scene.place(numbered("B2HintButton", i), box({0.8f, 0.8f, 0.6f}, Shell, 0.08f), middle.moved(x, y, -0.5f))
-            .slides({0, 0, -0.6f})
+            .slides({0, 0, -0.9f})
             .untouchable();
     }
     scene.decorate(rim(rectangle(4.4f, 3.4f), 0.3f, 0.5f, SeaGreen), middle.moved(0, 3.2f, -0.8f));
     scene.place("PortalKeyPickup", props::portalKey(), middle.moved(0, 3.2f, -0.4f))
         .from(stand)
         .item(L::itemKinds[L::Items::PortalKey]);
-    // The cabinet's door slides aside once both its bolts have been drawn.
+    // The cabinet's door drops open on its foot once both its bolts have been drawn.
     Prop& cabinet =
         scene.place("B2HintFrameDoor", block({3.8f, 3, 0.3f}, theme().wood) + shellMark(1.2f).at(0, 1.5f, -0.2f),
                     middle.moved(0, 1.7f, -1.4f));
-    cabinet.glides({3.6f, 0, 0}).untouchable();
+    cabinet.swings(90, Vec3::left).untouchable();
     cabinet.place("B2HintFrameDoorL", box({1.4f, 0.6f, 0.4f}, Brass, 0.06f), {-1.7f, 1.5f, -0.3f})
         .slides({-1.2f, 0, 0})
         .untouchable();
@@ -645,7 +650,7 @@ void buildChamber(Scene& scene) {
     // A look across the chamber as the master paddle wakes the frames: the right frame first, then the left.
     Prop& pan = scene.place("camB2McinemaControl", {}, onWay(ChamberX, 4, ChamberZ + 20));
     pan.swings(50, Vec3::down).untouchable();
-    scene.view("camB2Mcinema", pan.world(Spot(0, 6, 0).yawed(-25)));
+    scene.view("camB2Mcinema", pan.world(Spot(0, 6, 0).yawed(25)));
 }
 
 } // namespace
