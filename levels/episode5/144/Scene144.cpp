@@ -303,8 +303,11 @@ void buildShore(Scene& scene) {
         .from(shore)
         .touch({1.8f, 1.8f, 0.6f});
     scene.place("Post2", mooring(5), onWay(CraneX + 3, 0, CraneZ + 8)).untouchable();
-    for (const auto& [name, at] : {std::pair{"barrel21", onWay(CraneX - 18, 0, CraneZ - 4)},
-                                   std::pair{"barrel22", onWay(CraneX - 20, 0, CraneZ)}})
+    for (const auto& [name, at] :
+         {std::pair{"barrel21", onWay(CraneX - 18, 0, CraneZ - 4)},
+          std::pair{"barrel22", onWay(CraneX - 20, 0, CraneZ)}, std::pair{"barrel23", onWay(CraneX + 5, 0, CraneZ - 8)},
+          std::pair{"barrel24", onWay(CraneX + 7.5f, 0, CraneZ - 6)},
+          std::pair{"barrel25", onWay(CraneX + 6, 0, CraneZ - 10.5f)}})
         props::barrel(scene, name, at).from(winch);
 }
 
@@ -514,10 +517,10 @@ void buildWallDoor(Scene& scene) {
     View& passage = door.closeUp("camPetraL1", {DoorWidth + 2, 12}, Spot(0, 8.5f, 0));
     tileBoard(door, "A2Slot", 3, 12.4f, passage);
     // Over the first place both bars, over the second the right one alone, over the third the tile's own place.
-    door.decorate(glyphs::chevron(Brass).rolled(-90).scaled(0.6f).at(-0.5f, 0) +
-                      glyphs::chevron(Brass).rolled(90).scaled(0.6f).at(0.5f, 0),
+    door.decorate(glyphs::chevron(Brass).rolled(-90).scaled(0.9f).at(-0.6f, 0) +
+                      glyphs::chevron(Brass).rolled(90).scaled(0.9f).at(0.6f, 0),
                   {-TilePitch, 14.7f, -0.7f});
-    door.decorate(glyphs::chevron(Brass).rolled(90).scaled(0.6f), {0, 14.7f, -0.7f});
+    door.decorate(glyphs::chevron(Brass).rolled(90).scaled(0.9f).at(0.6f, 0), {0, 14.7f, -0.7f});
     door.decorate(shellMark(1.1f, Brass), {TilePitch, 14.7f, -0.7f});
     door.decorate(props::panel({4.4f, 2.6f}), {0, 8, -0.65f});
     Prop& buttons = door.place("A2buttons", {}, {0, 8, -0.3f});
@@ -547,15 +550,15 @@ Prop& paddleFrame(Scene& scene, std::string_view side, const Spot& at, float wid
     const std::string s{side};
     scene.place("PuzzleSlabB2" + s, episode5::stele(width + 2, 12) + thatchRoof(width + 5, 5, 2.4f).at(0, 12), at)
         .untouchable();
-    Prop& frame = scene.place("B2" + s + "frame", props::panel({width, 5}), at.moved(0, 7, -0.8f));
+    Prop& frame = scene.place("B2" + s + "frame", props::panel({width, 5}), at.moved(0, 8.6f, -0.8f));
     frame.untouchable();
-    close = &frame.closeUp("camB2" + s, {width + 2, 9}, Spot(0, -1.6f, 0));
+    close = &frame.closeUp("camB2" + s, {width + 2, 11}, Spot(0, -2.8f, 0));
     for (int k = 0; k < 2; ++k) {
         const float dir = k == 0 ? -1.0f : 1.0f;
         scene
             .place("PuzzleSlabDoor" + s + (k == 0 ? "L" : "R"),
                    block({width / 2 + 0.3f, 6, 0.4f}, theme().wood).at(-dir * (width / 4 + 0.15f), -3),
-                   at.moved(dir * (width / 2 + 0.5f), 7.5f, -1.5f))
+                   at.moved(dir * (width / 2 + 0.5f), 9.1f, -1.5f))
             .swings(-dir * 110, Vec3::up)
             .untouchable();
     }
@@ -631,22 +634,20 @@ void buildChamber(Scene& scene) {
         .from({})
         .touch();
     // Under the frame the hatch of the third page, and the figure that opens it.
-    right.decorate(rim(rectangle(3.4f, 2.4f), 0.3f, 0.4f, SeaGreen), {4.6f, -4.6f, 0});
+    right.decorate(rim(rectangle(3.4f, 2.4f), 0.3f, 0.4f, SeaGreen), {4.6f, -5.4f, 0});
     Prop& hatch =
         right.place("note3Door", block({3, 2, 0.3f}, theme().wood).at(0, -1) + props::noteSign().at(0, 0, -0.2f),
-                    {4.6f, -4.6f, -0.3f});
+                    {4.6f, -5.4f, -0.3f});
     hatch.slides({0, -2.4f, 0}).untouchable();
-    right.place("note3", props::note(), Spot(4.6f, -4.6f, 0.2f)).from(*rightView).touch({2, 1.6f, 1});
-    right.decorate(clues::plaque(paddleFigure(L::Note3PuzzleCorrectLeft, 0.8f, Shell, true).at(0, 1.4f) +
-                                 paddleFigure(L::Note3PuzzleCorrectRight, 0.8f, Shell, true).at(0, -1.4f) +
-                                 glyphs::arrow(Shell).rolled(180).scaled(0.5f).at(-2.8f, 1.4f) +
-                                 glyphs::arrow(Shell).scaled(0.5f).at(-2.8f, -1.4f) +
-                                 props::noteSign().scaled(0.7f).at(2.8f, 0)),
-                   {-3.4f, -4.2f, -0.1f});
-    for (const auto& [name, at] : {std::pair{"barrel23", onWay(ChamberX - 20, 0, ChamberZ + 18)},
-                                   std::pair{"barrel24", onWay(ChamberX + 22, 0, ChamberZ + 20)},
-                                   std::pair{"barrel25", onWay(ChamberX + 20, 0, ChamberZ + 23)}})
-        props::barrel(scene, name, at).from(chamber);
+    right.place("note3", props::note(), Spot(4.6f, -5.4f, 0.2f)).from(*rightView).touch({2, 1.6f, 1});
+    // The figure of the beam, under the tube: the left frame's row above, the right frame's below.
+    right.decorate(clues::plaque(paddleFigure(L::Note3PuzzleCorrectLeft, 0.8f, Shell, true).at(0, 2) +
+                                 paddleFigure(L::Note3PuzzleCorrectRight, 0.8f, Shell, true).at(0, -2) +
+                                 glyphs::arrow(Shell).rolled(-90).scaled(0.6f).at(-2.7f, 2) +
+                                 glyphs::arrow(Shell).rolled(90).scaled(0.6f).at(-2.7f, -2) +
+                                 props::noteSign().scaled(0.7f).at(2.7f, 0))
+                       .scaled(0.8f),
+                   {-4.9f, -4.2f, -0.1f});
     // A look across the chamber as the master paddle wakes the frames: the right frame first, then the left.
     Prop& pan = scene.place("camB2McinemaControl", {}, onWay(ChamberX, 4, ChamberZ + 20));
     pan.swings(50, Vec3::down).untouchable();

@@ -1,6 +1,8 @@
 #include "levels/episode5/144/Level144.h"
 #include "tools/player/Player.h"
 
+#include <string>
+
 namespace tolvane {
 namespace {
 
@@ -11,6 +13,14 @@ struct Walkthrough144 : Level144 {
         std::array<int, N> other{};
         for (std::size_t i = 0; i < N; ++i) other[i] = 1 - figure[i];
         return other;
+    }
+
+    /// A row of blades in words, from the left.
+    static std::string blades(std::span<const int> figure) {
+        std::string words = "From the left:";
+        for (std::size_t i = 0; i < figure.size(); ++i)
+            words += (i == 0 ? " " : ", ") + std::string(figure[i] == 1 ? "up" : "down");
+        return words;
     }
 
     static void setPaddles(Player& player, const ElementList& paddles, std::span<const int> wanted) {
@@ -35,7 +45,7 @@ struct Walkthrough144 : Level144 {
                                  "How must they stand to open it?",
                      .puzzle = camPetraR,
                      .shownIn = {camPetraRhint},
-                     .answer = "From the left: up, down, down, up, down, up, up, down",
+                     .answer = blades(turned(rightPuzzleCorrect)),
                      .notes = {"t5level4Note1"}});
         player.tap(zoomPetraR);
         setPaddles(player, B1PaddleList, turned(rightPuzzleCorrect));
@@ -65,6 +75,12 @@ struct Walkthrough144 : Level144 {
 
         player.quest(Quest::OpenChest_GetPaddle);
         player.tap(zoomMiddle, zoomPuzzleC);
+        player.clue(
+            {.question = "The chest's door has three latches in slots and a handle along its top. What opens it?",
+             .puzzle = camPuzzleC,
+             .shownIn = {camPuzzleC},
+             .answer = "Push all three latches up, then draw the handle out to the right as far as it goes",
+             .notes = {"t5level4Note2"}});
         for (Element* latch : chestPaddleList) player.slide(latch, 1);
         player.slide(tableHandle, 1);
         player.waitUntil([] { return isAtEnd(tableCdoor); }, "the chest's door is down");
@@ -75,7 +91,8 @@ struct Walkthrough144 : Level144 {
                                  "pressed to open the compartment in the chest's door?",
                      .puzzle = camPuzzleC,
                      .shownIn = {camPuzzleC},
-                     .answer = "The signs in the order of the nine on the plaque beside them"});
+                     .answer = "Square, circle, triangle, and so three times over: the nine signs of the plaque beside "
+                               "them, from the left"});
         for (const int button : SecretPuzzleCorrect) player.tap(SSbuttonList[std::size_t(button)]);
         player.waitUntil([] { return isAtEnd(SSdoor0); }, "the compartment is open");
         if (SStile0->visible) player.tap(SStile0);
@@ -83,6 +100,14 @@ struct Walkthrough144 : Level144 {
         player.quest(Quest::SolveLeftPuzzle1);
         player.backTo(camMain);
         player.tap(zoomPetraL);
+        player.clue({.question = "The left rock's outer door has a board of two tiles, two covered buttons with arrows "
+                                 "and a brass bar in a notched slot. How is it opened?",
+                     .puzzle = camPetraL,
+                     .shownIn = {camPetraL},
+                     .answer = "Swap the two tiles, so that the tile with the shell stands under the shell on the "
+                               "left; then press the down button three times, so that the bar stands at the brass "
+                               "notch, three steps of four down",
+                     .notes = {"t5level4Note1"}});
         // Only the marked tile can be picked up; it trades places with the tile that is tapped next.
         player.tap(A1Slot1, A1Slot0);
         player.waitUntil([] { return A1ButtonDown->usable; }, "the buttons are up");
@@ -91,6 +116,15 @@ struct Walkthrough144 : Level144 {
 
         player.quest(Quest::SolveLeftPuzzle2);
         player.tap(zoomPetraL1);
+        player.clue({.question = "The inner door has a board of three tiles, two buttons and two bars in notched "
+                                 "slots, and marks over the tiles' places. How is it opened?",
+                     .puzzle = camPetraL1,
+                     .shownIn = {camPetraL1},
+                     .answer = "Move the shell tile to the first place (marked for both bars) and press down four "
+                               "times, which brings both bars four steps of five down; then move it to the middle "
+                               "place (marked for the right bar) and press up twice, which lifts the right bar to "
+                               "its notch two steps down",
+                     .notes = {"t5level4Note1"}});
         player.tap(A2Slot2, A2Slot0);
         player.waitUntil([] { return A2ButtonDown->usable; }, "the buttons are up");
         for (int press = 0; press < 4; ++press) player.tap(A2ButtonDown);
@@ -105,6 +139,12 @@ struct Walkthrough144 : Level144 {
 
         player.quest(Quest::SolvePortalKeyPuzzle_GetPortalKey);
         player.back();
+        player.clue({.question = "With the master paddle in its stand, its arrow pointing right, how must the five "
+                                 "paddles of the right frame stand?",
+                     .puzzle = camB2R,
+                     .shownIn = {camB2M},
+                     .answer = blades(portalKeyPuzzleCorrectRight) + "\n(or all the other way about)",
+                     .notes = {"t5level4Note2"}});
         player.tap(zoomB2R);
         setPaddles(player, B2PaddleRList, portalKeyPuzzleCorrectRight);
         player.wait(2.5f);
@@ -113,6 +153,12 @@ struct Walkthrough144 : Level144 {
         player.tap(B2MasterPaddlePlaced);
         player.wait(1);
         player.back();
+        player.clue({.question = "Turned over, the master paddle's arrow points left. How must the five paddles of "
+                                 "the left frame stand?",
+                     .puzzle = camB2L,
+                     .shownIn = {camB2M},
+                     .answer = blades(portalKeyPuzzleCorrectLeft) + "\n(or all the other way about)",
+                     .notes = {"t5level4Note2"}});
         player.tap(zoomB2L);
         setPaddles(player, B2PaddleLList, portalKeyPuzzleCorrectLeft);
         player.wait(3);
@@ -121,6 +167,15 @@ struct Walkthrough144 : Level144 {
 
         player.aside();
         player.back();
+        player.clue({.question = "The plaque by the hatch with a page on it, on the right frame's stand, draws two "
+                                 "rows of paddles. How must the two frames' paddles stand to open the hatch?",
+                     .puzzle = camB2R,
+                     .shownIn = {camB2R},
+                     .answer = "Left frame: " + blades(turned(Note3PuzzleCorrectLeft)) +
+                               ".\nRight frame: " + blades(turned(Note3PuzzleCorrectRight)) +
+                               ".\nThen the beam rests on the right frame's middle paddle, and the hatch opens after "
+                               "three seconds",
+                     .notes = {"t5level4Note2"}});
         player.tap(zoomB2L);
         setPaddles(player, B2PaddleLList, turned(Note3PuzzleCorrectLeft));
         player.back();
