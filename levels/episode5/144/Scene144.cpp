@@ -303,11 +303,11 @@ void buildShore(Scene& scene) {
         .from(shore)
         .touch({1.8f, 1.8f, 0.6f});
     scene.place("Post2", mooring(5), onWay(CraneX + 3, 0, CraneZ + 8)).untouchable();
-    for (const auto& [name, at] :
-         {std::pair{"barrel21", onWay(CraneX - 18, 0, CraneZ - 4)},
-          std::pair{"barrel22", onWay(CraneX - 20, 0, CraneZ)}, std::pair{"barrel23", onWay(CraneX + 5, 0, CraneZ - 8)},
-          std::pair{"barrel24", onWay(CraneX + 7.5f, 0, CraneZ - 6)},
-          std::pair{"barrel25", onWay(CraneX + 6, 0, CraneZ - 10.5f)}})
+    for (const auto& [name, at] : {std::pair{"barrel21", onWay(CraneX - 18, 0, CraneZ - 4)},
+                                   std::pair{"barrel22", onWay(CraneX - 20, 0, CraneZ)},
+                                   std::pair{"barrel23", onWay(CraneX - 8, 0, CraneZ - 12)},
+                                   std::pair{"barrel24", onWay(CraneX - 5.5f, 0, CraneZ - 13)},
+                                   std::pair{"barrel25", onWay(CraneX - 7, 0, CraneZ - 15.5f)}})
         props::barrel(scene, name, at).from(winch);
 }
 
