@@ -29,9 +29,9 @@ constexpr Theme morning = [] {
     Theme colors = lagoon;
     colors.zenith = Color::hex(0x3f78b8);
     colors.horizon = Color::hex(0xf6d6c8);
-    colors.sun = {1.08f, 0.9f, 0.74f};
-    colors.skyLight = {0.5f, 0.56f, 0.72f};
-    colors.groundLight = {0.7f, 0.6f, 0.52f};
+    colors.sun = {1.12f, 0.92f, 0.72f};
+    colors.skyLight = {0.56f, 0.54f, 0.62f};
+    colors.groundLight = {0.78f, 0.62f, 0.5f};
     colors.sunDirection = {0.55f, 0.42f, -0.72f};
     colors.fogDensity = 0.0024f;
     colors.clouds = 0.35f;
@@ -55,7 +55,7 @@ constexpr float BeamHeight = 1.3f;
 constexpr float TilePitch = 3.4f;
 
 Shape paddleBlade(Paint paint) {
-    return disc(Hub, 0.4f, paint, 14) + box({0.7f, Blade, 0.25f}, paint, 0.06f).at(0, -Blade / 2 - 0.1f);
+    return disc(Hub, 0.25f, paint, 14) + box({0.7f, Blade, 0.25f}, paint, 0.06f).at(0, -Blade / 2 - 0.1f);
 }
 
 /// A mallet of timber with a head bound in brass.
@@ -290,7 +290,7 @@ void buildShore(Scene& scene) {
     shore.zoom("zoomWinch", ahead(CraneX - 14, 0, CraneZ + 14));
 
     // The second page lies on a shelf of the rock by the shore, and two stairs come out of the rock up to it.
-    const Spot ledge = onWay(RockX - 5, 0, CraneZ).yawed(-10);
+    const Spot ledge = onWay(RockX - 3, 0, CraneZ + 1).yawed(-10);
     scene.decorate(block({10, 6, 6}, Coral) + box({10.4f, 0.6f, 6.4f}, Ochre, 0.1f).at(0, 6), ledge);
     scene.place("note2", props::note(), ledge.moved(1, 6.9f, -1).tilted(55)).from(shore);
     for (int k = 0; k < 2; ++k)
@@ -353,7 +353,7 @@ View& buildCourt(Scene& scene) {
         .untouchable();
     scene
         .place("PedastalTall", episode5::stele(3, 12) + shellMark(2).at(0, 10, -0.7f),
-               onWay(-14, 0, CourtZ - 10).yawed(30))
+               onWay(12, 0, CourtZ - 6).yawed(-30))
         .untouchable();
     scene.place("Table", block({12, 1.2f, 7}, theme().wood).at(0, 4.8f), onWay(ChestX, 0, ChestZ).yawed(20))
         .untouchable();
@@ -558,7 +558,7 @@ Prop& paddleFrame(Scene& scene, std::string_view side, const Spot& at, float wid
         scene
             .place("PuzzleSlabDoor" + s + (k == 0 ? "L" : "R"),
                    block({width / 2 + 0.3f, 6, 0.4f}, theme().wood).at(-dir * (width / 4 + 0.15f), -3),
-                   at.moved(dir * (width / 2 + 0.5f), 9.1f, -1.5f))
+                   at.moved(dir * (width / 2 + 0.5f), 9.1f, -1.8f))
             .swings(-dir * 110, Vec3::up)
             .untouchable();
     }
