@@ -388,7 +388,7 @@ void buildChest(Scene& scene) {
     Prop& door =
         scene.place("tableCdoor", block({ChestW - 0.2f, ChestH - 0.1f, 0.4f}, theme().wood).at(0, -ChestH + 0.1f),
                     chestAt.moved(0, ChestH, -ChestD / 2 - 0.2f));
-    door.swings(80, Vec3::right).untouchable();
+    door.swings(85, Vec3::right).untouchable();
     door.decorate(rim(rectangle(ChestW - 0.6f, ChestH - 0.5f), 0.3f, 0.1f, SeaGreen), {0, -ChestH / 2, -0.22f});
     // The latches, each in its slot, pushed up to free the handle a length further.
     for (int k = 1; k <= 3; ++k) {
@@ -415,7 +415,7 @@ void buildChest(Scene& scene) {
     for (int k = 0; k < 2; ++k) {
         const float side = k == 0 ? -1.0f : 1.0f;
         door.place(numbered("SSdoor", k), plate(1.8f, 2.8f, 0.15f, SeaGreen, 0.03f).at(side * 0.9f, 0),
-                   lining.moved(-side * 1.8f, 0, 0.15f))
+                   lining.moved(-side * 1.8f, 0, 0.45f))
             .slides({-side * 1.8f, 0, 0})
             .untouchable();
     }
