@@ -191,7 +191,7 @@ View& buildBeach(Scene& scene) {
         props::barrel(scene, name, at).from(start);
     for (const auto& [name, at] : {std::pair{"PottedPlant1", onWay(-RockX + 9, 0, RockZ + 5)},
                                    std::pair{"PottedPlant2", onWay(-RockX - 9, 0, RockZ + 5)},
-                                   std::pair{"PottedPlant3", onWay(RockX - 9, 0, RockZ + 5)}})
+                                   std::pair{"PottedPlant3", onWay(RockX + 9, 0, RockZ + 5)}})
         scene.place(name, lathe(10, {{1.2f, 0}, {1.8f, 1.8f}, {1.6f, 2.6f}}, Coral) + shrub(int(at.position.x) & 7), at)
             .untouchable();
     return start;

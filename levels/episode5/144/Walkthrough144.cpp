@@ -17,7 +17,7 @@ struct Walkthrough144 : Level144 {
 
     /// A row of blades in words, from the left.
     static std::string blades(std::span<const int> figure) {
-        std::string words = "From the left:";
+        std::string words = "from the left:";
         for (std::size_t i = 0; i < figure.size(); ++i)
             words += (i == 0 ? " " : ", ") + std::string(figure[i] == 1 ? "up" : "down");
         return words;
@@ -45,7 +45,7 @@ struct Walkthrough144 : Level144 {
                                  "How must they stand to open it?",
                      .puzzle = camPetraR,
                      .shownIn = {camPetraRhint},
-                     .answer = blades(turned(rightPuzzleCorrect)),
+                     .answer = "Blades " + blades(turned(rightPuzzleCorrect)),
                      .notes = {"t5level4Note1"}});
         player.tap(zoomPetraR);
         setPaddles(player, B1PaddleList, turned(rightPuzzleCorrect));
@@ -143,7 +143,7 @@ struct Walkthrough144 : Level144 {
                                  "paddles of the right frame stand?",
                      .puzzle = camB2R,
                      .shownIn = {camB2M},
-                     .answer = blades(portalKeyPuzzleCorrectRight) + "\n(or all the other way about)",
+                     .answer = "Blades " + blades(portalKeyPuzzleCorrectRight) + "\n(or all the other way about)",
                      .notes = {"t5level4Note2"}});
         player.tap(zoomB2R);
         setPaddles(player, B2PaddleRList, portalKeyPuzzleCorrectRight);
@@ -157,7 +157,7 @@ struct Walkthrough144 : Level144 {
                                  "the left frame stand?",
                      .puzzle = camB2L,
                      .shownIn = {camB2M},
-                     .answer = blades(portalKeyPuzzleCorrectLeft) + "\n(or all the other way about)",
+                     .answer = "Blades " + blades(portalKeyPuzzleCorrectLeft) + "\n(or all the other way about)",
                      .notes = {"t5level4Note2"}});
         player.tap(zoomB2L);
         setPaddles(player, B2PaddleLList, portalKeyPuzzleCorrectLeft);
@@ -171,8 +171,8 @@ struct Walkthrough144 : Level144 {
                                  "rows of paddles. How must the two frames' paddles stand to open the hatch?",
                      .puzzle = camB2R,
                      .shownIn = {camB2R},
-                     .answer = "Left frame: " + blades(turned(Note3PuzzleCorrectLeft)) +
-                               ".\nRight frame: " + blades(turned(Note3PuzzleCorrectRight)) +
+                     .answer = "Left frame, blades " + blades(turned(Note3PuzzleCorrectLeft)) +
+                               ".\nRight frame, blades " + blades(turned(Note3PuzzleCorrectRight)) +
                                ".\nThen the beam rests on the right frame's middle paddle, and the hatch opens after "
                                "three seconds",
                      .notes = {"t5level4Note2"}});
