@@ -10,7 +10,7 @@
 
 // The beach below the three rocks, on the lagoon's fourth isle, early in the morning. Three rocks of red sandstone
 // stand across the beach, each with a way through it. The right one's door answers a row of eight paddles, whose
-// figure a stele beside it shows; behind it a winch on the shore hauls a barrel out of the water, which breaks open
+// figure a stele beside it shows; behind it a winch on the shore hauls a barrel up under its crane, which breaks open
 // on a hammer. The hammer breaks the planks nailed across the middle rock's gate, behind which a chest on a table
 // gives a master paddle once its three latches are raised and its handle drawn, and the portal waits on its dais.
 // The left rock's two doors each have a board of tiles: the marked tile set on its place raises a pair of buttons,
@@ -166,9 +166,9 @@ void buildRocks(Scene& scene) {
                            shellMark(2.4f).at(0, DoorHeight + 3.4f, -0.6f);
         scene.place(name, rock, onWay(x, 0, RockZ)).untouchable();
     }
-    // Between the rocks, and down the sides of the court behind, the cliff closes the ways.
+    // Between the rocks a low cliff closes the ways, and walls run down the sides of the court behind.
     for (const auto& [name, x] : {std::pair{"StoneCliff_1", -RockX / 2}, std::pair{"StoneCliff_2", RockX / 2}})
-        scene.place(name, cliff(RockX - RockWidth + 4, 24, RockDepth, 9), onWay(x, 0, RockZ + 2)).untouchable();
+        scene.place(name, cliff(RockX - RockWidth + 4, 13, RockDepth, 9), onWay(x, 0, RockZ - 2)).untouchable();
     scene.decorate(episode5::wall(90, 14, 3).yawed(90), onWay(-19, 0, -62));
     scene.decorate(cliff(90, 26, 14, 13).yawed(90), onWay(20, 0, -60));
     scene.decorate(cliff(70, 30, 20, 14), onWay(ChamberX, 0, ChamberZ - 24));
@@ -224,7 +224,7 @@ void buildRightDoor(Scene& scene, View& start) {
     close.zoomArea("zoomBeach", at.moved(0, DoorHeight / 2, 2), {DoorWidth, DoorHeight, 2});
 }
 
-/// The shore behind the right rock: the winch and its crane, the barrel in the water, the second page's stairs.
+/// The shore behind the right rock: the winch and its crane, the barrel at its foot, the second page's stairs.
 void buildShore(Scene& scene) {
     View& shore = scene.view("camBeach", ahead(RockX, 0, BeachZ + 6), ahead(RockX + 5, 6, CraneZ));
     // The crane: a post of timber on the shore, a boom out over the water and a block at its end.
@@ -237,7 +237,7 @@ void buildShore(Scene& scene) {
                    block({4, 0.6f, 4}, Sandstone).at(-6, 0),
                crane)
         .untouchable();
-    // The barrel floats at the foot of the crane, and comes up on the rope as the winch goes round.
+    // The barrel stands at the foot of the crane, and comes up on the rope as the winch goes round.
     constexpr float BarrelLow = 0.2f, BarrelHeight = 3.6f;
     const float ropeLength = CraneTop - 1 - BarrelLow - BarrelHeight;
     Prop& rope =
