@@ -616,8 +616,8 @@ void buildChamber(Scene& scene) {
     // The frames on either side, each with its five paddles.
     View* leftView = nullptr;
     View* rightView = nullptr;
-    Prop& left = paddleFrame(scene, "L", onWay(ChamberX - StandApart, 0, ChamberZ + 5).yawed(35), 10, leftView);
-    Prop& right = paddleFrame(scene, "R", onWay(ChamberX + StandApart, 0, ChamberZ + 5).yawed(-35), 16, rightView);
+    Prop& left = paddleFrame(scene, "L", onWay(ChamberX - StandApart, 0, ChamberZ + 5).yawed(-35), 10, leftView);
+    Prop& right = paddleFrame(scene, "R", onWay(ChamberX + StandApart, 0, ChamberZ + 5).yawed(35), 16, rightView);
     for (int i = 0; i < 5; ++i) {
         paddle(left, numbered("B2PaddleL", i), Spot((float(i) - 2) * FramePitch, -0.4f, -0.6f), *leftView);
         paddle(right, numbered("B2PaddleR", i), Spot(2 + (float(i) - 2) * FramePitch, -0.4f, -0.6f), *rightView);
@@ -649,9 +649,9 @@ void buildChamber(Scene& scene) {
                        .scaled(0.8f),
                    {-4.9f, -4.2f, -0.1f});
     // A look across the chamber as the master paddle wakes the frames: the right frame first, then the left.
-    Prop& pan = scene.place("camB2McinemaControl", {}, onWay(ChamberX, 4, ChamberZ + 20));
-    pan.swings(50, Vec3::down).untouchable();
-    scene.view("camB2Mcinema", pan.world(Spot(0, 6, 0).yawed(25)));
+    Prop& pan = scene.place("camB2McinemaControl", {}, onWay(ChamberX, 4, ChamberZ + 26));
+    pan.swings(66, Vec3::down).untouchable();
+    scene.view("camB2Mcinema", pan.world(Spot(0, 6, 0).yawed(33)));
 }
 
 } // namespace
