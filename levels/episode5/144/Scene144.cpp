@@ -616,8 +616,8 @@ void buildChamber(Scene& scene) {
     // The frames on either side, each with its five paddles.
     View* leftView = nullptr;
     View* rightView = nullptr;
-    Prop& left = paddleFrame(scene, "L", onWay(ChamberX - StandApart, 0, ChamberZ + 5).yawed(-35), 10, leftView);
-    Prop& right = paddleFrame(scene, "R", onWay(ChamberX + StandApart, 0, ChamberZ + 5).yawed(35), 16, rightView);
+    Prop& left = paddleFrame(scene, "L", onWay(ChamberX - StandApart, 0, ChamberZ + 5).yawed(-12), 10, leftView);
+    Prop& right = paddleFrame(scene, "R", onWay(ChamberX + StandApart, 0, ChamberZ + 5).yawed(12), 16, rightView);
     for (int i = 0; i < 5; ++i) {
         paddle(left, numbered("B2PaddleL", i), Spot((float(i) - 2) * FramePitch, -0.4f, -0.6f), *leftView);
         paddle(right, numbered("B2PaddleR", i), Spot(2 + (float(i) - 2) * FramePitch, -0.4f, -0.6f), *rightView);
