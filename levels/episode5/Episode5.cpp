@@ -4,6 +4,7 @@
 #include "levels/episode5/141/Level141.h"
 #include "levels/episode5/142/Level142.h"
 #include "levels/episode5/143/Level143.h"
+#include "levels/episode5/144/Level144.h"
 
 namespace tolvane {
 
@@ -14,6 +15,7 @@ void registerEpisode5() {
         levelRow<Level141>(141, 1),
         levelRow<Level142>(142, 1),
         levelRow<Level143>(143, 1),
+        levelRow<Level144>(144, 1),
     });
     // clang-format on
 }

@@ -19,8 +19,6 @@ constexpr float StairsFar = 1000;
 constexpr float PaddleSpeed = 3, ButtonSpeed = 4;
 /// A board's buttons rise and sink at this speed, and the covers over them shrink and grow at this.
 constexpr float ButtonsRise = 0.8f, CoverSpeed = 4;
-/// A paddle or a handle of the chest gives way by this much of its travel for each unit of the finger.
-constexpr float ChestGain = -0.4f;
 
 /// Every paddle stands the other way from the figure: none rests below a tenth where its entry is 0, nor above nine
 /// tenths where it is 1. One on its way passes.

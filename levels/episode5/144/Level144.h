@@ -62,6 +62,8 @@ public:
     /// How far each press of a board's buttons moves its door's parts, and where those parts open the door.
     static constexpr float FirstMoverStep = 0.25f, SecondMoverStep = 0.2f;
     static constexpr float FirstMoverOpensAt = 0.75f, SecondMoverLOpensAt = 0.8f, SecondMoverROpensAt = 0.4f;
+    /// A latch or the handle of the chest gives way by this much of its travel for each unit of the finger.
+    static constexpr float ChestGain = -0.4f;
     /// The second board's covers stand larger than the first's.
     static constexpr float SecondCoverScale = 1.264972f;
     /// The secret tile shows in its slot for this long before it leaves the hand.
