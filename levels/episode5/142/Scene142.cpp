@@ -55,12 +55,16 @@ Shape ladder(float length, Paint paint = SeaGreen) {
     return rungs;
 }
 
-/// A ladder lying along the foot of a face with its foot at `foot`, which stands up against the face on it. Once it
-/// stands, a touch anywhere on it climbs it, as a touch on the mark at its top does.
-Prop& ladderAgainst(Scene& scene, std::string_view name, const Spot& foot, const View& seenFrom,
+/// A ladder lying with its foot at `foot`, by the face that it stands up against: along the face's foot to the left,
+/// or, where something to be touched stands there, flat on the ground out from the face. Once it stands, a touch
+/// anywhere on it climbs it, as a touch on the mark at its top does.
+enum class Lying { AlongTheFace, OutFromTheFace };
+Prop& ladderAgainst(Scene& scene, std::string_view name, const Spot& foot, Lying lying, const View& seenFrom,
                     std::string_view climb) {
-    Prop& prop = scene.place(name, ladder(LadderLength).rolled(90).at(0, 0.3f, 0), foot);
-    prop.swings(90, Vec3::forward).from(seenFrom).touchShape().forwardsTo(climb);
+    const bool along = lying == Lying::AlongTheFace;
+    Prop& prop = scene.place(
+        name, (along ? ladder(LadderLength).rolled(-90) : ladder(LadderLength).tilted(-90)).at(0, 0.3f, 0), foot);
+    prop.swings(along ? -90 : 90, along ? Vec3::forward : Vec3::right).from(seenFrom).touchShape().forwardsTo(climb);
     return prop;
 }
 
@@ -99,8 +103,8 @@ Shape pottedPalmSign(Paint paint) {
 Shape rustle() {
     Shape flecks;
     for (int k = 0; k < 7; ++k) {
-        const Vec2 at = polar(2.4f, 20 + 51.4f * float(k));
-        flecks += plate(0.55f, 0.18f, 0.05f, Color::hex(0x6f9a3a), 0).rolled(35 * float(k)).at(at.x, at.y);
+        const Vec2 at = polar(1.8f, 20 + 51.4f * float(k));
+        flecks += plate(0.8f, 0.25f, 0.05f, Color::hex(0x6f9a3a), 0).rolled(35 * float(k)).at(at.x, at.y);
     }
     return flecks;
 }
@@ -233,13 +237,14 @@ void buildHouse(Scene& scene, View& start) {
         const float x = left ? -3.6f : 3.6f;
         const Shape potted = lathe(10, {{1.1f, 0}, {1.6f, 2}, {1.45f, 2.7f}}, Coral) +
                              ring(1.4f, 1.7f, 0.4f, Accent, 16).laidFlat().at(0, 2.7f) +
-                             palm(left ? 2 : 5, 0.18f).at(0, 2.4f);
+                             palm(left ? 2 : 5, 0.18f).at(0, 2.4f) +
+                             // Each pot wears the arrow by which the board on the wall calls its palm.
+                             glyphs::arrow(Shell).rolled(left ? -90 : 90).at(0, 1.3f, -1.45f);
         Prop& plant = scene.place(left ? "note3PlantL" : "note3PlantR", potted, house.world(Spot(x, 0.3f, 15.5f)));
         plant.from(hall).touchShape();
-        // Each pot wears the arrow by which the board on the wall calls its palm.
-        plant.decorate(glyphs::arrow(Shell).rolled(left ? -90 : 90), {0, 1.3f, -1.45f});
         // A touched palm rustles: a few fronds' flecks start out round its crown.
-        showOnTap(plant.attach(left ? "note3PlantLRustle" : "note3PlantRRustle", rustle(), {0.6f, 6.9f, -0.4f}),
+        // They are the house's, not the palm's: a passing sign, not a part that waits to be touched.
+        showOnTap(house.attach(left ? "note3PlantLRustle" : "note3PlantRRustle", rustle(), Spot(x + 0.3f, 7.6f, 15.1f)),
                   left ? Level142::note3PlantL : Level142::note3PlantR);
         accentSpentWhen(plant, [] { return Level142::note3Pedestal->stamp >= 0; });
     }
@@ -274,7 +279,7 @@ View& buildShore(Scene& scene) {
                        plate(33, RockDepth - 1, 0.4f, Sandstone, 0.1f).laidFlat().at(0, Ledge + 0.2f),
                    rock);
     // The ladder lies at the rock's foot and swings up against its face.
-    ladderAgainst(scene, "Ladder0", onWay(-3, 0, RockZ + 0.9f), cross, "zoomLever");
+    ladderAgainst(scene, "Ladder0", onWay(-3, 0, RockZ + 1.9f), Lying::OutFromTheFace, cross, "zoomLever");
     cross.zoom("zoomLever", ahead(-3, Ledge, RockZ - 6));
     scene.via("zoomLever", 0, ahead(-3, View::EyeHeight, RockZ + 6), ahead(-3, 10, RockZ));
     return cross;
@@ -452,7 +457,7 @@ void buildSecondIsle(Scene& scene, View& cross) {
                        box({44.4f, 1, 40.4f}, Coral, 0.1f).at(0, (TerraceTop - Ledge) / 2) +
                        plate(44, 40, 0.4f, Sandstone.shaded(0.92f), 0.1f).laidFlat().at(0, TerraceTop - Ledge),
                    terrace);
-    ladderAgainst(scene, "Ladder1", onWay(0, Ledge, TerraceZ + 0.9f), cross, "zoomPortal");
+    ladderAgainst(scene, "Ladder1", onWay(0, Ledge, TerraceZ + 0.9f), Lying::AlongTheFace, cross, "zoomPortal");
     cross.zoom("zoomPortal", ahead(0, TerraceTop, TerraceZ - 6));
     scene.via("zoomPortal", 0, ahead(0, Ledge + View::EyeHeight, TerraceZ + 8), ahead(0, TerraceTop, TerraceZ));
     scene.via("zoomPortal", 1, ahead(0, TerraceTop + View::EyeHeight, TerraceZ - 2), ahead(0, TerraceTop + 8, PortalZ));
