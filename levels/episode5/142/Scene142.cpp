@@ -91,11 +91,14 @@ Shape slotsSetTo(int left, int right) {
 /// A potted palm drawn flat, about 1.4 high round its middle: the board's name for the palms.
 Shape pottedPalmSign(Paint paint) {
     Shape sign = plate(0.8f, 0.5f, 0.05f, paint, 0).at(0, -0.45f) + plate(0.14f, 0.85f, 0.05f, paint, 0).at(0, 0.2f);
-    // Fronds arch out of the crown and droop at their tips.
-    sign += (plate(0.5f, 0.12f, 0.05f, paint, 0).rolled(30).at(0.2f, 0.78f) +
-             plate(0.45f, 0.12f, 0.05f, paint, 0).rolled(-25).at(0.6f, 0.78f) +
-             plate(0.5f, 0.12f, 0.05f, paint, 0).rolled(-60).at(0.3f, 0.45f))
-                .withMirror();
+    // Fronds fan out of the crown, the lowest drooping.
+    const Vec2 crown{0, 0.62f};
+    Shape fronds;
+    for (const float angle : {-30.0f, 15.0f, 55.0f}) {
+        const Vec2 middle = crown + polar(0.36f, angle);
+        fronds += plate(0.7f, 0.12f, 0.05f, paint, 0).rolled(angle).at(middle.x, middle.y);
+    }
+    sign += fronds.withMirror() + plate(0.12f, 0.5f, 0.05f, paint, 0).at(0, crown.y + 0.25f);
     return sign;
 }
 
