@@ -38,7 +38,7 @@ constexpr float Cross2Z = -80, StandsZ = -104, TerraceZ = -120, TerraceTop = 24,
 constexpr float Water = -3;
 constexpr float DoorWidth = 10, DoorHeight = 20, HouseWidth = 32, HouseDepth = 22, HouseHeight = 24;
 /// The handles' slots on the house door, and how far apart they stand.
-constexpr float SlotsY = 11, SlotsApart = 4.4f, PlaqueX = 11.6f, BoltY = 4;
+constexpr float SlotsY = 11, SlotsApart = 4.4f, PlaqueX = 11.6f, BoltY = 1.3f;
 constexpr float LadderLength = 14;
 /// The bridge comes down to the right of the way on the rock.
 constexpr float BridgeX = 5;
@@ -55,10 +55,16 @@ Shape ladder(float length, Paint paint = SeaGreen) {
     return rungs;
 }
 
-/// A ladder lying along the foot of a face with its foot at `foot`, which stands up against the face on it.
-Prop& ladderAgainst(Scene& scene, std::string_view name, const Spot& foot) {
-    Prop& prop = scene.place(name, ladder(LadderLength).rolled(90).at(0, 0.3f, 0), foot);
-    prop.swings(90, Vec3::forward).untouchable();
+/// A ladder lying with its foot at `foot`, by the face that it stands up against: along the face's foot to the left,
+/// or, where something to be touched stands there, flat on the ground out from the face. Once it stands, a touch
+/// anywhere on it climbs it, as a touch on the mark at its top does.
+enum class Lying { AlongTheFace, OutFromTheFace };
+Prop& ladderAgainst(Scene& scene, std::string_view name, const Spot& foot, Lying lying, const View& seenFrom,
+                    std::string_view climb) {
+    const bool along = lying == Lying::AlongTheFace;
+    Prop& prop = scene.place(
+        name, (along ? ladder(LadderLength).rolled(-90) : ladder(LadderLength).tilted(-90)).at(0, 0.3f, 0), foot);
+    prop.swings(along ? -90 : 90, along ? Vec3::forward : Vec3::right).from(seenFrom).touchShape().forwardsTo(climb);
     return prop;
 }
 
@@ -66,7 +72,7 @@ Prop& ladderAgainst(Scene& scene, std::string_view name, const Spot& foot) {
 Shape numberedSlot(float travel) {
     Shape slot = props::groove({0, -travel}, Level142::HandleStops + 1);
     for (int stop = 0; stop <= Level142::HandleStops; ++stop)
-        slot += glyphs::numeral(stop, SeaGreen).scaled(0.7f).at(-1.35f, -travel * float(stop) / 9, -0.05f);
+        slot += glyphs::numeral(stop, SeaGreen).scaled(0.6f).at(-1.75f, -travel * float(stop) / 9, -0.05f);
     return slot;
 }
 
@@ -80,6 +86,30 @@ Shape slotsSetTo(int left, int right) {
         picture += glyphs::numeral(stop, Brass).scaled(0.8f).at(x, -3);
     }
     return picture;
+}
+
+/// A potted palm drawn flat, about 1.4 high round its middle: the board's name for the palms.
+Shape pottedPalmSign(Paint paint) {
+    Shape sign = plate(0.8f, 0.5f, 0.05f, paint, 0).at(0, -0.45f) + plate(0.14f, 0.85f, 0.05f, paint, 0).at(0, 0.2f);
+    // Fronds fan out of the crown, the lowest drooping.
+    const Vec2 crown{0, 0.62f};
+    Shape fronds;
+    for (const float angle : {-30.0f, 15.0f, 55.0f}) {
+        const Vec2 middle = crown + polar(0.36f, angle);
+        fronds += plate(0.7f, 0.12f, 0.05f, paint, 0).rolled(angle).at(middle.x, middle.y);
+    }
+    sign += fronds.withMirror() + plate(0.12f, 0.5f, 0.05f, paint, 0).at(0, crown.y + 0.25f);
+    return sign;
+}
+
+/// Flecks of frond thrown out round a palm's crown when it is touched.
+Shape rustle() {
+    Shape flecks;
+    for (int k = 0; k < 7; ++k) {
+        const Vec2 at = polar(1.8f, 20 + 51.4f * float(k));
+        flecks += plate(0.8f, 0.25f, 0.05f, Color::hex(0x6f9a3a), 0).rolled(35 * float(k)).at(at.x, at.y);
+    }
+    return flecks;
 }
 
 void buildLand(Scene& scene) {
@@ -143,7 +173,8 @@ void buildHouse(Scene& scene, View& start) {
     // The door sinks into its footing once its bolts are drawn and its handles set.
     Prop& door = house.place("DoorHouse", block({DoorWidth, DoorHeight, 0.9f}, Sandstone), {0, 0, 0.3f});
     door.glides({0, 0.4f - DoorHeight, 0}).untouchable();
-    door.decorate(shellMark(2.6f, Brass), {0, DoorHeight - 2.8f, -0.5f});
+    // The shell sits at the door's foot between the bolts, clear of the slots and their numbers.
+    door.decorate(shellMark(1.8f, Brass), {0, 1.2f, -0.5f});
     View& close = door.closeUp("camHouseDoor", {26, 19}, Spot(4, 10.5f, 0));
     // The bolts stand out of the door into the gate's pylons, and are drawn back into their housings.
     for (const bool left : {true, false}) {
@@ -178,10 +209,11 @@ void buildHouse(Scene& scene, View& start) {
     scene.via("zoomHouseDoor", 0, house.world(Spot(6, View::EyeHeight, -26)).position,
               house.world(Spot(0, 8, 0)).position);
     // Over the door a round window whose lattice turns all day in the wind off the lagoon.
-    house.decorate(ring(2.6f, 3.2f, 0.5f, SeaGreen, 20), {0, DoorHeight + 2.2f, -1.2f});
+    // It stands proud of the cornice that it crosses, so that the cornice does not cut into its rim.
+    house.decorate(ring(2.6f, 3.2f, 0.5f, SeaGreen, 20), {0, DoorHeight + 2.2f, -1.9f});
     Shape lattice = disc(0.5f, 0.3f, Brass, 12);
     for (int k = 0; k < 4; ++k) lattice += box({5, 0.35f, 0.2f}, Brass, 0.05f).rolled(45 * float(k));
-    house.place("D1Window", lattice, {0, DoorHeight + 2.2f, -1.3f}).swings(360, towardsViewer).untouchable();
+    house.place("D1Window", lattice, {0, DoorHeight + 2.2f, -2.0f}).swings(360, towardsViewer).untouchable();
 
     // Inside: the key on a turning pedestal, a potted palm on either side and the palms' order on the back wall.
     View& hall = scene.view("camHouse", house.world(Spot(0, 0, 1)).position, house.world(Spot(0, 6.5f, 14)).position);
@@ -208,16 +240,24 @@ void buildHouse(Scene& scene, View& start) {
         const float x = left ? -3.6f : 3.6f;
         const Shape potted = lathe(10, {{1.1f, 0}, {1.6f, 2}, {1.45f, 2.7f}}, Coral) +
                              ring(1.4f, 1.7f, 0.4f, Accent, 16).laidFlat().at(0, 2.7f) +
-                             palm(left ? 2 : 5, 0.18f).at(0, 2.4f);
+                             palm(left ? 2 : 5, 0.18f).at(0, 2.4f) +
+                             // Each pot wears the arrow by which the board on the wall calls its palm.
+                             glyphs::arrow(Shell).rolled(left ? -90 : 90).at(0, 1.3f, -1.45f);
         Prop& plant = scene.place(left ? "note3PlantL" : "note3PlantR", potted, house.world(Spot(x, 0.3f, 15.5f)));
         plant.from(hall).touchShape();
+        // A touched palm rustles: a few fronds' flecks start out round its crown.
+        // They are the house's, not the palm's: a passing sign, not a part that waits to be touched.
+        showOnTap(house.attach(left ? "note3PlantLRustle" : "note3PlantRRustle", rustle(), Spot(x + 0.3f, 7.6f, 15.1f)),
+                  left ? Level142::note3PlantL : Level142::note3PlantR);
         accentSpentWhen(plant, [] { return Level142::note3Pedestal->stamp >= 0; });
     }
-    // The order, as arrows to the left palm and to the right one, under the sign of a page.
+    // The order, as arrows to the left palm and to the right one between drawings of the two, under the sign of a
+    // page: taps on the palms, not a stroke of the finger.
     std::vector<Shape> arrows;
     for (const int plant : Level142::Note3Correct1)
         arrows.push_back(glyphs::arrow(Shell).rolled(plant == 0 ? -90 : 90).scaled(0.9f));
-    house.decorate(clues::plaque(glyphs::row(arrows, 1.3f) + props::noteSign().scaled(0.9f).at(0, 1.6f)),
+    house.decorate(clues::plaque(glyphs::row(arrows, 1.3f) + pottedPalmSign(Shell).at(-4.9f, 0.2f).withMirror() +
+                                 props::noteSign().scaled(0.9f).at(0, 1.6f)),
                    Spot(0, 12.4f, HouseDepth - 1.5f * Wall - 0.2f));
 }
 
@@ -242,7 +282,7 @@ View& buildShore(Scene& scene) {
                        plate(33, RockDepth - 1, 0.4f, Sandstone, 0.1f).laidFlat().at(0, Ledge + 0.2f),
                    rock);
     // The ladder lies at the rock's foot and swings up against its face.
-    ladderAgainst(scene, "Ladder0", onWay(-3, 0, RockZ + 0.9f));
+    ladderAgainst(scene, "Ladder0", onWay(-3, 0, RockZ + 1.9f), Lying::OutFromTheFace, cross, "zoomLever");
     cross.zoom("zoomLever", ahead(-3, Ledge, RockZ - 6));
     scene.via("zoomLever", 0, ahead(-3, View::EyeHeight, RockZ + 6), ahead(-3, 10, RockZ));
     return cross;
@@ -309,15 +349,27 @@ void buildLeftStand(Scene& scene, View& cross) {
         accentSpentWhen(button, [] { return Level142::D1Hint0->stamp >= 0 && Level142::Ladder1->stamp >= 0; });
         buttons.push_back(&button);
     }
-    // The first figure, on the stone's left, with chevrons up for the stones that it raises.
-    scene.decorate(figure(Level142::buttonsCorrect1, 0.8f) + glyphs::chevron(Shell).scaled(0.9f).at(0, 2.2f, -0.2f),
-                   at.moved(-4.4f, PanelY - 0.5f, -0.9f));
+    // The first figure, on the stone's left, with a chevron up for the stones that it raises; once they are up a tick
+    // stands in the chevron's place, for that figure has done its work.
+    const Spot board = at.moved(-4.4f, PanelY - 0.5f, -0.9f);
+    scene.decorate(figure(Level142::buttonsCorrect1, 0.8f), board);
+    const auto stonesUp = [] { return Level142::D1Hint0->stamp >= 0; };
+    showWhile(scene.attach("D1FigureAhead", glyphs::chevron(Shell).scaled(0.9f), board.moved(0, 2.2f, -0.2f)),
+              [stonesUp] { return !stonesUp(); });
+    showWhile(scene.attach("D1FigureDone", glyphs::check(Brass).scaled(0.9f), board.moved(0, 2.2f, -0.2f)), stonesUp);
     // Over the panel a sill with a hatch, out of which five stones rise with the second figure on them, a column of it
     // each, under the sign of a ladder.
     Prop& sill = scene.place("D1HintFrame",
                              block({8.6f, 1.2f, 2.4f}, Sandstone) + box({9, 0.3f, 2.8f}, SeaGreen, 0.05f).at(0, 1.2f),
                              at.moved(PanelX, FrameY, -0.4f));
     sill.untouchable();
+    // While the stones stand and the ladder waits, a chevron under each of them points down at the buttons: their
+    // figure is the next to be pressed into the same ten.
+    showWhile(
+        sill.attach("D1StonesToButtons",
+                    glyphs::row(std::vector<Shape>(5, glyphs::chevron(Shell).rolled(180).scaled(0.85f)), ButtonPitch.x),
+                    Spot(0, 0.6f, -1.25f)),
+        [stonesUp] { return stonesUp() && Level142::Ladder1->stamp < 0; });
     for (int k = 0; k < 5; ++k) {
         // A pressed button is a brass boss, a button left up a dark hollow, as on the figure beside the panel.
         Shape stone = block({1.35f, 3.2f, 1.2f}, Sandstone);
@@ -379,18 +431,19 @@ void buildRightStand(Scene& scene, View& cross) {
                      .at(1.2f, y);
     }
     frame.decorate(clues::plaque(chart, 0.25f), {3.4f, -1.2f, -0.1f});
-    // Under the panel the little door of the portal's key, which slides aside when the last light has been answered.
+    // Under the panel the little niche of the portal's key, standing out in front of the plinth so that neither cuts
+    // into the other, and its door, which sinks into the sand when the last light has been answered.
     slab.decorate(rim(rectangle(4.4f, 2.6f), 0.3f, 0.4f, SeaGreen) + box({3.8f, 2, 0.3f}, Sandstone.shaded(0.5f), 0),
-                  {0, 1.5f, -0.8f});
+                  {0, 1.5f, -1.45f});
     scene
         .place("D2Door", block({4, 2.4f, 0.4f}, Sandstone) + shellMark(1.2f).at(0, 1.2f, -0.25f),
-               slab.world(Spot(0, 0.3f, -1.35f)))
-        .glides({4.4f, 0, 0})
+               slab.world(Spot(0, 0.3f, -1.95f)))
+        .glides({0, -2.9f, 0})
         .untouchable();
     View& close = frame.closeUp("camPuzzleD2", {14, 15}, Spot(0, -2.4f, 0));
     dial.from(close).orient(Vec3::forward, towardsViewer).touchShape();
     accentSpentWhen(dial, [] { return Level142::rightPuzzleIndex >= Level142::RightSteps; });
-    slab.place("PortalKeyPickup", props::portalKey(), Spot(0, 1.5f, -0.9f))
+    slab.place("PortalKeyPickup", props::portalKey(), Spot(0, 1.5f, -1.7f))
         .from(close)
         .item(Level142::itemKinds[Level142::Items::PortalKey]);
     cross.zoom("zoomPuzzleD2");
@@ -407,7 +460,7 @@ void buildSecondIsle(Scene& scene, View& cross) {
                        box({44.4f, 1, 40.4f}, Coral, 0.1f).at(0, (TerraceTop - Ledge) / 2) +
                        plate(44, 40, 0.4f, Sandstone.shaded(0.92f), 0.1f).laidFlat().at(0, TerraceTop - Ledge),
                    terrace);
-    ladderAgainst(scene, "Ladder1", onWay(0, Ledge, TerraceZ + 0.9f));
+    ladderAgainst(scene, "Ladder1", onWay(0, Ledge, TerraceZ + 0.9f), Lying::AlongTheFace, cross, "zoomPortal");
     cross.zoom("zoomPortal", ahead(0, TerraceTop, TerraceZ - 6));
     scene.via("zoomPortal", 0, ahead(0, Ledge + View::EyeHeight, TerraceZ + 8), ahead(0, TerraceTop, TerraceZ));
     scene.via("zoomPortal", 1, ahead(0, TerraceTop + View::EyeHeight, TerraceZ - 2), ahead(0, TerraceTop + 8, PortalZ));
