@@ -25,18 +25,14 @@ using namespace episode5;
 using L = Level144;
 
 /// Early morning: the sun low over the reef ahead and to the left, the sea pale and pink at the horizon, a thin haze.
-constexpr Theme morning = [] {
-    Theme colors = lagoon;
-    colors.zenith = Color::hex(0x3f78b8);
-    colors.horizon = Color::hex(0xf6d6c8);
-    colors.sun = {1.12f, 0.92f, 0.72f};
-    colors.skyLight = {0.56f, 0.54f, 0.62f};
-    colors.groundLight = {0.78f, 0.62f, 0.5f};
-    colors.sunDirection = {0.55f, 0.42f, -0.72f};
-    colors.fogDensity = 0.0024f;
-    colors.clouds = 0.35f;
-    return colors;
-}();
+constexpr Theme morning = lagoonAt({.zenith = Color::hex(0x3f78b8),
+                                    .horizon = Color::hex(0xf6d6c8),
+                                    .sun = {1.12f, 0.92f, 0.72f},
+                                    .skyLight = {0.56f, 0.54f, 0.62f},
+                                    .groundLight = {0.78f, 0.62f, 0.5f},
+                                    .sunDirection = {0.55f, 0.42f, -0.72f},
+                                    .fogDensity = 0.0024f,
+                                    .clouds = 0.35f});
 
 constexpr float StartZ = 44, RockZ = -4, RockX = 38, RockWidth = 28, RockHeight = 30, RockDepth = 18;
 constexpr float Water = -3;
