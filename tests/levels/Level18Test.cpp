@@ -69,12 +69,13 @@ TEST_F(Level18BoardTest, ATargetTooSoonOrOutOfOrderResetsTheBoard) {
     EXPECT_FALSE(lit("t1"));
 }
 
-TEST_F(Level18BoardTest, NothingOrTheBoardsOwnSurfaceKeepsItAndAnythingElseResetsIt) {
+// A switch lit between two targets keeps the first burning, so a board's diamond may come after its first target.
+TEST_F(Level18BoardTest, NothingTheBoardsOwnSurfaceOrASwitchKeepsItAndAnythingElseResetsIt) {
     struct Case {
         const char* between;
         bool kept;
     };
-    for (const Case& test : {Case{nullptr, true}, Case{"cutter", true}, Case{"elsewhere", false},
+    for (const Case& test : {Case{nullptr, true}, Case{"cutter", true}, Case{"switch", true}, Case{"elsewhere", false},
                              Case{"spinning", false}, Case{"t3", false}}) {
         rest("t1", 0.6f);
         rest(test.between, 0.3f);

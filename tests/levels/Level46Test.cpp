@@ -204,6 +204,25 @@ TEST(Level46, EachTableIsSolvedByItsAnswerAndItsSecretAimsEveryPointerAtACapsule
     EXPECT_TRUE(Level::aim(4).solved) << "a solved table stays solved";
 }
 
+// The drawer asks only that each pointer stand on some glass of two bands: the larger table's seven may share any
+// one of its three such glasses, and a pointer left on a glass of one keeps it shut.
+TEST(Level46, TheDrawerTakesEveryPointerOnAnyGlassOfTwo) {
+    struct Case {
+        std::vector<int> aims;
+        bool twos;
+    };
+    const std::vector<Case> cases = {{std::vector<int>(7, 2), true},
+                                     {std::vector<int>(7, 3), true},
+                                     {std::vector<int>(7, 5), true},
+                                     {{5, 5, 5, 5, 4, 5, 5}, false}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const BareLevel level;
+        BareLevel::aimTable(4, cases[i].aims);
+        BareLevel::run(0.5f);
+        EXPECT_EQ(Level::aim(4).allPointedAtTwos, cases[i].twos) << i;
+    }
+}
+
 TEST(Level46, ThePointersAimAlongTheirBearings) {
     EXPECT_FLOAT_EQ(Level::bearing({0, 0}, {-1, 0}), 0);
     EXPECT_FLOAT_EQ(Level::bearing({0, 0}, {0, -1}), 0.25f);

@@ -209,7 +209,8 @@ struct Walkthrough18 : Level18 {
                      .puzzle = camSecondRoomFrontLock,
                      .shownIn = {camSecondRoom},
                      .answer = "both halfway down, at the door cut in the slots, for the door; both at the bottom, at "
-                               "the padlock, and then the lever, for the chest",
+                               "the padlock, with the lever pulled, for the chest (the lever may be pulled before or "
+                               "after the keys go down)",
                      .notes = {"t1level18Note2"}});
         player.slide(keyPlaced1, 0.5f);
         player.slide(keyPlaced2, 0.5f);
@@ -228,7 +229,8 @@ struct Walkthrough18 : Level18 {
         player.quest(Quest::SolveBigLeft);
         player.tap(thirdRoomZoom, bigBallLeftZoom);
         shutteredBoardClue(player, camBigBallLeft, "lift the cover of the left front board",
-                           "the diamond switch first, then one, two, three and four");
+                           "the diamond switch first, then one, two, three and four; or one, then the diamond "
+                           "switch, then two, three and four");
         light(player, bigBallLaserLeft, {bigBallBoardLeftPassLockSwitch1});
         player.waitUntil([] { return allAtEnd(bigBallBoardLeftPassLockList); }, "the shutters are open");
         light(player, bigBallLaserLeft, {bigBallBoardLeftPass1, bigBallBoardLeftPass2, bigBallBoardLeftPass3});

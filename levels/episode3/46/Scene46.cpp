@@ -704,12 +704,15 @@ void buildEast(Scene& scene) {
     hall.zoomArea("houseRItemZoom", home.moved(-3.4f, 8, 10.2f), {6, 6, 2.4f});
     Prop& drawer = house2.place("noteHider", box({4, 1.6f, 3}, theme().trim, 0.1f), Spot(-3.4f, 3, 9.8f));
     drawer.glides({0, 0, -2.6f}).untouchable();
-    // On its face, three arrows all aimed at one glass of two bands: the tables' pointers as the drawer wants them.
-    Shape sign = collar(2).scaled(0.45f);
-    for (float angle : {0.0f, 120.0f, 240.0f})
-        sign = sign + (stroke({{0.9f, 0}, {1.7f, 0}}, 0.14f, 0.1f, episode3::Brass) +
-                       plate(polygon(3, 0.22f), 0.1f, episode3::Brass, 0.02f).rolled(90).at(0.8f, 0))
-                          .rolled(angle);
+    // On its face, three arrows run into a glass of two bands, and none into the glass of one band beside it: the
+    // tables' pointers as the drawer wants them, each on a glass of two bands and none on a glass of one. The glasses
+    // are drawn large enough that their bands can be counted from the niche's view.
+    Shape sign = collar(2).scaled(0.62f).at(-1, 0, 0) + collar(1).scaled(0.62f).at(1.25f, 0, 0);
+    for (float angle : {90.0f, 210.0f, 330.0f})
+        sign = sign + (stroke({{1.45f, 0}, {2.1f, 0}}, 0.16f, 0.1f, episode3::Brass) +
+                       plate(polygon(3, 0.34f), 0.1f, episode3::Brass, 0.02f).rolled(90).at(1.2f, 0))
+                          .rolled(angle)
+                          .at(-1, 0, 0);
     drawer.decorate(sign, {0, 0.1f, -1.55f});
     scene.place("note3", props::note(), home.moved(-3.4f, 3.9f, 9.8f).tilted(80)).from(keyView);
 }

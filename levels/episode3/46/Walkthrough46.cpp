@@ -192,13 +192,15 @@ struct Walkthrough46 : Level46 {
         player.waitUntil([] { return isAtEnd(portalKeyItemDoor); }, "the niche is open");
         player.pauseQuest();
         player.aside();
-        player.clue({.question = "The drawer under the portal key's niche has three arrows cut in its face. How must "
-                                 "the pointers of the three tables pictured, this large one and the two before it, "
-                                 "stand to open it?",
+        player.clue({.question = "The drawer under the portal key's niche has three arrows cut in its face, running "
+                                 "into a glass of two bands, and beside it a glass of one band that no arrow reaches. "
+                                 "How must the pointers of the three tables pictured, this large one and the two "
+                                 "before it, stand to open it?",
                      .puzzle = camP4b,
                      .shownIn = {camHouseRItem, camP3b, camP2b},
-                     .answer = "Every pointer of the last three tables aimed at a glass of two bands: on the larger "
-                               "table, " +
+                     .answer = "Every pointer of the last three tables aimed at a glass of two bands, whichever of "
+                               "them (all of a table's pointers on one such glass does as well): on the larger "
+                               "table, for instance, " +
                                aimAnswer(4, aimBoards[3].secret) +
                                "; on the other two, every pointer at their one glass of two bands"});
         aimTable(player, 4, aimBoards[3].secret);
