@@ -24,12 +24,9 @@ constexpr float RootUnit = 100;
 /// without the rows of the interface.
 constexpr Vec2 NarrowestView{0.45f, 0.62f};
 
-/// What an item fills of its slot, inside the ring, with room for the depth that the slot's view shows of it.
-constexpr float SlotRadius = 0.32f;
-/// The slots are seen from below, near the top of the view, where whatever faces the eye is drawn stretched out
-/// towards the corner and spills over its ring. An item stands nearly square to the screen, leaning down and turning
-/// only a little to show its depth.
-constexpr Vec3 SlotTurn{-14, 6, 0};
+constexpr float SlotRadius = 0.4f;
+/// The slots are seen from below. An item leans down to the eye, and turns a little to show its depth.
+constexpr Vec3 SlotTurn{-42, 12, 0};
 
 Bounds grown(const Bounds& bounds, float margin) {
     return Bounds::around(bounds.center(), bounds.size() + Vec3::one * (2 * margin));
