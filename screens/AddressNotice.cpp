@@ -19,7 +19,7 @@ constexpr float RowBetweenCorners = 1080 - 2 * (Margin + RoundButtonSize + 16);
 /// hides none of the buttons of the screen that it is over.
 constexpr Place CardPlace{Top, {0, -10}, {RowBetweenCorners, 116}};
 /// An address longer than this is cut at its end: the site that it leads to is what the player can check.
-constexpr std::size_t AddressShown = 44;
+constexpr std::size_t AddressShown = 48;
 constexpr float FadeIn = 0.25f, Shown = 3.5f, FadeOut = 0.5f;
 
 /// Fades in, stays a while, fades out and goes. It lets every touch through.
