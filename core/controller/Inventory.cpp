@@ -20,6 +20,17 @@ constexpr float DragSpeed = 100;
 constexpr float ShakeTime = 1, ShakeLeadPerSlot = 0.1f;
 constexpr float ShakeGrowth = 0.5f, ShakeAngle = 15;
 
+/// An item comes to its slot leaning towards the eye, which looks up at the row from the middle of the screen. Near
+/// the top corners of the wide view, though, whatever faces the eye is drawn stretched out towards the corner and
+/// spills over its ring, so each slot stands what it holds back nearly square to the screen, and a little smaller.
+const Quat SlotStance = Quat::euler(-14, 6, 0) * Quat::euler(-42, 12, 0).inverse();
+constexpr float SlotShare = 0.8f;
+
+void standInSlot(SceneObject& anchor, float growth = 0, float turn = 0) {
+    anchor.setLocalScale(Vec3::one * (SlotShare * (1 + growth)));
+    anchor.setLocalRotation(Quat::euler(0, turn, 0) * SlotStance);
+}
+
 constexpr float UnselectedAlpha = 0.4f;
 constexpr float SelectedSpin = -30; ///< Degrees a second.
 /// The selected ring stands out beyond its neighbours, so that it is seen at a glance over any sky.
@@ -88,9 +99,7 @@ void followPointer(const Item& item) {
 }
 
 void swell(int slot, float amount) {
-    SceneObject& anchor = *Controls::inventorySlotPositions[slot];
-    anchor.setLocalScale(Vec3::one * (1 + ShakeGrowth * amount));
-    anchor.setLocalEulerAngles({0, ShakeAngle * amount, 0});
+    standInSlot(*Controls::inventorySlotPositions[slot], ShakeGrowth * amount, ShakeAngle * amount);
 }
 
 void showSelection(SceneObject* slot, bool selected) {
@@ -235,8 +244,11 @@ void controller::layOutSlots() {
     const int count = std::min(int(InGameUI::slots.size()), Controls::InventorySize);
     for (int slot = 0; slot < count; ++slot) {
         const Vec3 place = screenQuadPoint(InGameUI::slots[slot]->get<UiRect>()->screenRect().center());
-        Controls::inventorySlotPositions[slot]->setPosition(place);
-        Controls::inventorySlotPositionsWalkthrough[slot]->setPosition(place);
+        for (SceneObject& anchor : {std::ref(*Controls::inventorySlotPositions[slot]),
+                                    std::ref(*Controls::inventorySlotPositionsWalkthrough[slot])}) {
+            anchor.setPosition(place);
+            standInSlot(anchor);
+        }
     }
 }
 

@@ -139,17 +139,52 @@ TEST_F(Inventory, ItemsComeFromTheTableInTheOrderOfTheirNumbers) {
 
 TEST_F(Inventory, AFullInventoryShakesAndComesToRest) {
     start();
+    const Vec3 atRest = Controls::inventorySlotPositions[0]->localScale();
     for (int slot = 0; slot < Controls::InventorySize; ++slot) Controls::takeItem(Items::Key);
     tap(element("stone"));
     EXPECT_TRUE(log.contains("No more room in the inventory"));
     EXPECT_TRUE(element("stone")->visible);
     wait(0.3f);
-    EXPECT_GT(Controls::inventorySlotPositions[0]->localScale().x, 1.3f);
+    EXPECT_GT(Controls::inventorySlotPositions[0]->localScale().x, 1.3f * atRest.x);
 
     tapSlot(0);
     tap(element("lock"));
     wait(1);
-    for (const SceneObject* anchor : Controls::inventorySlotPositions) EXPECT_EQ(anchor->localScale(), Vec3::one);
+    for (const SceneObject* anchor : Controls::inventorySlotPositions) EXPECT_EQ(anchor->localScale(), atRest);
+}
+
+// A broad, flat item, a key say, that comes to its slot leaning towards the eye as the scenes model their items:
+// all of it is seen within its ring, in the first slot and in the last, on a tall screen as on a wide one.
+TEST_F(Inventory, ABroadFlatItemIsSeenWithinItsRing) {
+    constexpr Vec3 Half{1, 1, 0.1f};
+    addBox("plate", {0, -4, 20}, 2 * Half);
+    const float fitted = 0.4f / length(Half);
+    init = [fitted] {
+        initItems({"Key", "Stone"}, {{0, 0, 0, -42, 12, 0, fitted}, {0, 0, 0, -42, 12, 0, fitted}},
+                  {element("plate"), element("plate")});
+    };
+    start();
+    for (int slot = 0; slot < Controls::InventorySize; ++slot) Controls::takeItem(element("plate"), 0, false);
+    wait(0.6f);
+    for (const auto& [width, height] : {std::pair{720, 1280}, {1080, 2400}, {1920, 1080}}) {
+        Screen::resize(width, height);
+        step(3);
+        for (const int slot : {0, Controls::InventorySize - 1}) {
+            const Rect ring = InGameUI::slots[slot]->get<UiRect>()->screenRect();
+            for (const Vec3 corner : {Vec3{-1, -1, -1},
+                                      {1, -1, -1},
+                                      {-1, 1, -1},
+                                      {1, 1, -1},
+                                      {-1, -1, 1},
+                                      {1, -1, 1},
+                                      {-1, 1, 1},
+                                      {1, 1, 1}}) {
+                const Vec3 seen = copyIn(slot).toWorldPoint({corner.x * Half.x, corner.y * Half.y, corner.z * Half.z});
+                EXPECT_LT(distance(onScreen(seen), ring.center()), ring.width / 2)
+                    << width << "x" << height << " slot " << slot;
+            }
+        }
+    }
 }
 
 TEST_F(Inventory, ADraggedItemFollowsTheFingerAndReturns) {

@@ -1,6 +1,8 @@
 #include "core/Note.h"
 #include "engine/platform/System.h"
+#include "screens/AddressNotice.h"
 #include "shell/services/Publisher.h"
+#include "tests/shell/ButtonsUnder.h"
 #include "tests/shell/InLevelFixture.h"
 
 namespace tolvane {
@@ -78,6 +80,23 @@ TEST_F(InGameUITest, EscapeClosesTheTopmostScreenOrOpensTheMenuOnItsMainPage) {
     hitKey(Key::Escape);
     push("ResumeButton");
     EXPECT_FALSE(InGameUI::menuActive);
+}
+
+// A link from the menu that cannot be opened is told over the menu, but clear of its buttons, on a small screen too.
+TEST_F(InGameUITest, ARefusedLinkIsToldClearOfTheMenusButtons) {
+    start();
+    push("MenuButton");
+    for (const auto& [width, height] : {std::pair{720, 1280}, {360, 640}}) {
+        Screen::resize(width, height);
+        step(2);
+        showAddressRefused(Publisher::moreGamesPublisher);
+        wait(0.5f);
+        const Rect card = SceneObject::find("AddressRefused/Card")->get<UiRect>()->screenRect();
+        EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.max().x <= width && card.max().y <= height);
+        const ButtonsUnder found = buttonsUnder(card, "AddressRefused");
+        EXPECT_THAT(found.under, testing::IsEmpty()) << width << "x" << height;
+        EXPECT_GT(found.looked, 5);
+    }
 }
 
 TEST_F(InGameUITest, AchievementsOpenOverTheMenuForAPlayerWhoIsSignedIn) {

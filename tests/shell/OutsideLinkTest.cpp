@@ -1,3 +1,5 @@
+#include "screens/AddressNotice.h"
+#include "tests/shell/ButtonsUnder.h"
 #include "tests/shell/MenuFixture.h"
 
 #include <chrono>
@@ -63,6 +65,39 @@ TEST_F(OutsideLink, ThatNothingCanOpenIsSaidBrieflyAndLogged) {
         wait(4.5f);
         EXPECT_EQ(SceneObject::find("AddressRefused"), nullptr);
     }
+}
+
+// Whatever screen it is over, the notice keeps inside the screen and off that screen's buttons.
+TEST_F(OutsideLink, TheNoticeKeepsOnTheScreenAndOffItsButtons) {
+    openerEnds({});
+    for (const auto& [width, height] : {std::pair{720, 1280}, {360, 640}, {1280, 720}}) {
+        Screen::resize(width, height);
+        wait(0.1f);
+        press("HomepageButton");
+        ASSERT_TRUE(noticeWithin(std::chrono::seconds(5)));
+        wait(0.5f);
+        const Rect card = shown("AddressRefused/Card").get<UiRect>()->screenRect();
+        EXPECT_TRUE(card.x >= 0 && card.y >= 0 && card.max().x <= float(width) && card.max().y <= float(height))
+            << width << "x" << height;
+        const ButtonsUnder found = buttonsUnder(card, "AddressRefused");
+        EXPECT_THAT(found.under, testing::IsEmpty()) << width << "x" << height;
+        EXPECT_GT(found.looked, 0);
+        wait(4.5f);
+    }
+}
+
+TEST(AddressNotice, ALongAddressIsCutAtItsEndAndNeverInsideACharacter) {
+    const std::string site(Publisher::studioSite);
+    EXPECT_EQ(shownAddress(site), site);
+    const std::string longOne = "https://store.example.com/details?id=com.example.game&referrer=utm_source%3Dmenu";
+    const std::string cut = shownAddress(longOne);
+    EXPECT_TRUE(cut.ends_with("...") && longOne.starts_with(cut.substr(0, cut.size() - 3))) << cut;
+    EXPECT_LE(cut.size(), 50u);
+    // A word of two-byte letters: the cut falls between them.
+    std::string wide = "https://example.com/";
+    while (wide.size() < 80) wide += "\u00e9";
+    const std::string kept = shownAddress(wide);
+    EXPECT_EQ((kept.size() - 3 - std::string("https://example.com/").size()) % 2, 0u) << kept;
 }
 
 TEST_F(OutsideLink, AnOpenerThatTakesTheAddressLeavesTheScreenAlone) {

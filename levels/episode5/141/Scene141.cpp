@@ -61,12 +61,39 @@ Shape figure(std::span<const int> pattern, float scale = 1.6f) {
         clues::pattern(Level141::ButtonsPerRow, 3, std::vector(pattern.begin(), pattern.end()), Brass).scaled(scale));
 }
 
-/// The three covers over a figure, as a little picture: a frame with three bars and an arrow that sends them aside.
-Shape coversSliding() {
-    Shape bars;
-    for (int row = 0; row < 3; ++row) bars += plate(1.6f, 0.4f, 0.07f, Brass, 0).at(0, 0.6f - 0.6f * float(row));
-    return rim(rectangle(2, 2), 0.15f, 0.08f, Brass) + bars +
-           glyphs::arrow(Brass).rolled(180).scaled(0.7f).at(-1.8f, 0);
+/// The slab of twelve buttons, as a little picture: its board under its roof, with the buttons in their rows.
+Shape buttonSlab() {
+    Shape slab = plate(2.2f, 1.7f, 0.06f, theme().panel, 0) + rim(rectangle(2.2f, 1.7f), 0.12f, 0.08f, Brass) +
+                 plate(2.7f, 0.3f, 0.08f, SeaGreen, 0).at(0, 1.05f);
+    for (int i = 0; i < 12; ++i) {
+        const Vec2 cell = gridCell(i, Level141::ButtonsPerRow, 3, {0.48f, 0.45f});
+        slab += disc(0.16f, 0.1f, Ochre, 10).at(cell.x, cell.y, -0.03f);
+    }
+    return slab;
+}
+
+/// The frame of the covers, as a little picture: its three covers lifted off a figure, under the mark of a page.
+Shape coversLifted() {
+    Shape bared = plate(2, 1.7f, 0.06f, theme().panel, 0) + rim(rectangle(2, 1.7f), 0.12f, 0.08f, SeaGreen);
+    for (int row = 0; row < 3; ++row) {
+        // Each cover stands out from the frame on its upper edge, as it does once it has swung up.
+        bared += plate(1.7f, 0.14f, 0.06f, Sandstone, 0).at(0, 0.62f - 0.5f * float(row), -0.08f);
+        for (int column = 0; column < 4; ++column)
+            bared += disc(0.1f, 0.08f, Brass, 8).at(-0.6f + 0.4f * float(column), 0.34f - 0.5f * float(row), -0.03f);
+    }
+    return bared + props::noteSign().scaled(0.7f).at(0, 1.35f, -0.03f);
+}
+
+/// The drawer under the buttons, as a little picture: pulled out of its slot, with the page in it.
+Shape drawerOpen() {
+    return rim(rectangle(2, 1.1f), 0.14f, 0.08f, SeaGreen) + plate(1.6f, 0.8f, 0.1f, theme().wood, 0).at(0, -0.45f) +
+           props::noteSign().scaled(0.55f).at(0, -0.45f, -0.08f) +
+           plate(1.1f, 0.5f, 0.04f, Shell, 0).rolled(-8).at(0.05f, 0.2f, -0.04f);
+}
+
+/// One step of a chain of pictures: the arrow between what leads on and where it leads.
+Shape leadsOn(float roll) {
+    return glyphs::arrow(Brass).rolled(roll).scaled(0.6f);
 }
 
 /// The beach: barrels washed up by the cliff, the first page on a crate, and a stele with the figure of the covers.
@@ -87,8 +114,15 @@ View& buildBeach(Scene& scene) {
         props::barrel(scene, name, at).from(start);
     // The stele by the way keeps a figure of the twelve, over a picture of three covers sent aside.
     const Spot stele = onWay(-8, 0, StartZ - 20).yawed(-25);
-    scene.decorate(episode5::stele(6, 10) + figure(Level141::buttonsCorrectNote1).at(0, 7.6f, -0.7f) +
-                       coversSliding().scaled(0.9f).at(0, 3.2f, -0.7f),
+    // Under it, where that figure goes: down onto the slab of buttons, and from there to the frame of the covers on
+    // the far shore, which it bares.
+    // The stone stands tall enough for both to show over the barrels.
+    constexpr float Steps = 4.7f;
+    scene.decorate(episode5::stele(8, 13) + figure(Level141::buttonsCorrectNote1).at(0, 10.4f, -0.7f) +
+                       leadsOn(180).at(-2.1f, Steps + 1.9f, -0.7f) +
+                       (buttonSlab().at(-1.9f, 0) + leadsOn(90).at(0, 0) + coversLifted().at(1.9f, -0.2f))
+                           .scaled(1.1f)
+                           .at(0, Steps, -0.7f),
                    stele);
     for (const auto& [name, leaves, at] : {std::tuple{"palm1_1", "palmleaves1_1", onWay(-17, 0, StartZ - 8)},
                                            std::tuple{"palm1_2", "palmleaves1_2", onWay(18, 0, StartZ + 2)},
@@ -178,23 +212,26 @@ void buildShore(Scene& scene, View& cross) {
     // which three covers hide the rows of a third figure; sent aside, they bare it with the mark of a page.
     const Spot stoneAt = onWay(-9, 0, SlabsZ).yawed(-34);
     Prop& stone = scene.place("PuzzleSlab",
-                              episode5::stele(19, 8.4f) + figure(Level141::buttonsCorrect).at(-4.6f, 5.6f, -0.75f) +
-                                  shellMark(1.6f).at(-4.6f, 9.4f, -0.7f),
+                              episode5::stele(19, 10.2f) + figure(Level141::buttonsCorrect).at(-4.6f, 7.2f, -0.75f) +
+                                  shellMark(1.6f).at(-4.6f, 11.0f, -0.7f),
                               stoneAt);
     stone.untouchable();
-    constexpr float FrameX = 4.8f, FrameY = 5.6f;
+    constexpr float FrameX = 4.8f, FrameY = 7.2f;
     Prop& frame = scene.place("PuzzlePanelHintFrame",
                               rim(rectangle(7.6f, 5.8f), 0.4f, 0.5f, SeaGreen) +
                                   figure(Level141::buttonsCorrectNote2).at(0, 0, -0.05f) +
                                   props::noteSign().scaled(1.1f).at(0, 3.8f, -0.1f),
                               stoneAt.moved(FrameX, FrameY, -0.7f));
     frame.untouchable();
+    // Under the frame, where its figure goes once it is bared: onto the slab of buttons, which opens the drawer.
+    scene.decorate((buttonSlab() + leadsOn(90).at(1.8f, 0) + drawerOpen().at(3.5f, 0)).scaled(1.4f),
+                   stoneAt.moved(FrameX - 2.3f, 2.5f, -0.72f));
     for (int row = 0; row < 3; ++row) {
         Prop& cover = scene.place(numbered("PuzzlePanelHint", 2 - row), block({7, 1.75f, 0.4f}, Sandstone),
                                   stoneAt.moved(FrameX, FrameY + 1 - 1.85f * float(row), -1.2f));
         cover.swings(90, Vec3::right, {0, 1.75f, 0}).untouchable();
     }
-    stone.closeUp("camSlabL", {21, 12}, Spot(0, 5.6f, 0));
+    stone.closeUp("camSlabL", {21, 13}, Spot(0, 6.4f, 0));
     cross.zoom("zoomSlabL");
 
     const Spot postAt = onWay(9, 0, SlabsZ + 2).yawed(26);
