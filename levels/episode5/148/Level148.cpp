@@ -90,8 +90,7 @@ Vec3 Level148::floatAt(Vec2 aim, Vec3 right, Vec3 up) {
 }
 
 PortalEnding Level148::portalEnding() {
-    return PortalEnding::lagoon(Portal, PortalEnergy, PortalKeyTarget, PortalKeyPlaced, camThroughPortal,
-                                Items::PortalKey);
+    return PortalEnding::lagoonOf<Level148>();
 }
 
 Level148::HouseDoor Level148::houseDoor1() {
