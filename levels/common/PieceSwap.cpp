@@ -45,6 +45,19 @@ bool PieceSwap::tap(Elements pieces, std::span<int> places, const Rules& rules, 
     return true;
 }
 
+void PieceSwap::exchange(Elements pieces, std::span<int> places, int moved, int partner) {
+    swap1 = pieces[moved];
+    swap2 = pieces[partner];
+    pickedRaises = clickCamera = nullptr;
+    swapDestPos1 = placeOf(swap2);
+    swapDestPos2 = placeOf(swap1);
+    // Pieces that turn take each other's rotation along with the place.
+    swapDestRot1 = swap2->gameObject->localRotation();
+    swapDestRot2 = swap1->gameObject->localRotation();
+    swapTime = 0;
+    std::swap(places[std::size_t(moved)], places[std::size_t(partner)]);
+}
+
 void PieceSwap::pick(Element* piece, Element* raises, Quat rotation) {
     swap1 = piece;
     pickedRaises = raises;
@@ -116,6 +129,7 @@ void PieceSwap::fields(SaveBlock& block, std::initializer_list<Elements> boards)
     if (settings.turns) block.fields(swapDestRot1, swapDestRot2);
     block.fields(swapTime, clickCamera);
     block.require(swap1 || !swap2, "an exchange without its picked piece");
+    block.require(settings.picks || (!clickCamera && !swap1 == !swap2), "a piece picked on a board that picks none");
     block.require(!swap1 || swap1 != swap2, "a piece exchanged with itself");
     const bool oneBoard = !swap2 || std::ranges::any_of(boards, [&](Elements board) {
         return board.indexOf(swap1) >= 0 && board.indexOf(swap2) >= 0;

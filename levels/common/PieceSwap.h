@@ -47,6 +47,9 @@ public:
         /// Pieces turn to the rest rotation of their new place on the way, in their parent, and a save holds both
         /// rotations after the two places.
         bool turns = false;
+        /// Whether a tap picks a piece that then waits for its partner. Where buttons start every exchange, no piece
+        /// ever waits picked, and a save that holds one, or the view of a pick, is refused.
+        bool picks = true;
         /// Called as an exchange ends, with both pieces home.
         std::function<void(Element* picked, Element* partner)> finished;
     };
@@ -69,6 +72,11 @@ public:
     /// of each place for pieces that turn, one for each place. A piece of another board than the picked one's is
     /// ignored. True when an exchange began.
     bool tap(Elements pieces, std::span<int> places, const Rules& rules = {}, std::span<const Quat> rotations = {});
+
+    /// Sends piece `moved` to the place of piece `partner` and that one to the first's at once, with no pick before:
+    /// for a board whose buttons move its pieces. The places are exchanged as a partner's tap exchanges them; neither
+    /// piece is stamped, so whatever shows a piece chosen stays the level's own.
+    void exchange(Elements pieces, std::span<int> places, int moved, int partner);
 
     /// The frame's step: the running exchange moves on, or a piece picked in another view is dropped.
     void update();

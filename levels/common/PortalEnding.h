@@ -125,6 +125,13 @@ struct PortalEnding {
         return portal;
     }
 
+    /// The lagoon's, for a level whose bindings and items have the usual names.
+    template <class Level>
+    static PortalEnding lagoonOf() {
+        return lagoon(Level::Portal, Level::PortalEnergy, Level::PortalKeyTarget, Level::PortalKeyPlaced,
+                      Level::camThroughPortal, Level::Items::PortalKey);
+    }
+
     /// Closes the portal, and gives it its effect and its sounds; a ring with no light has no effect to give.
     void init() const;
     /// On a tap on the socket with the key selected, closing the quest; a key that was taken out again closes none the
