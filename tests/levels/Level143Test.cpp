@@ -185,14 +185,7 @@ TEST(Level143, ARestoredLevelStopsTheWayBackAtTheBeachAgain) {
         Level::startCameraMovementDone = test.moved;
         const Bytes saved = BareLevel::writtenBlock();
 
-        // The core's restore: the level starts anew, reads its block, and gets its stack back with the lock at 1.
-        Level::initState();
-        BareLevel::readBlock(saved);
-        CameraControls::cameraStack.clear();
-        for (Element** camera : test.stack) CameraControls::cameraStack.emplace_back().reference = *camera;
-        CameraControls::unlockCameraStackLimit();
-        LevelTime::time = 0.1f;
-        BareLevel::step();
+        BareLevel::restoreWithStack(saved, test.stack);
         EXPECT_EQ(CameraControls::cameraStackLockIndex, test.lock);
         EXPECT_FALSE(CameraControls::cameraSignalPush.has_value());
     }

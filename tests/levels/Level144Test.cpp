@@ -583,18 +583,8 @@ TEST(Level144, TheKeyLightsThePortalOnceAndOnlyOnItsSocket) {
     EXPECT_TRUE(CameraControls::inventory[0].has_value());
     BareLevel::use(Items::PortalKey, Level::PortalKeyTarget);
     EXPECT_FALSE(CameraControls::inventory[0].has_value());
-    EXPECT_TRUE(LevelBase::wasStamped(Level::PortalKeyPlaced));
-    EXPECT_TRUE(Level::PortalKeyPlaced->visible);
-    EXPECT_TRUE(Level::PortalEnergy->visible);
-    EXPECT_TRUE(Level::Portal->usable);
-    EXPECT_FALSE(Level::PortalKeyTarget->usable);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::PlacePortalKey));
-
-    // The effect is no element: restored with the light on, the level lights it again from the light.
-    LevelBase::portalParticles->setActive(false);
-    BareLevel::step();
-    EXPECT_TRUE(LevelBase::portalParticles->active());
+    BareLevel::expectThePortalLitByItsKey();
 }
 
 TEST(Level144, TwoTapsDrawOutTheStairsToTheSecondPage) {

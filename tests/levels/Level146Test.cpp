@@ -227,13 +227,7 @@ TEST(Level146, ARestoredLevelStopsTheWayBackAboveTheOpeningAgain) {
         BareLevel level;
         Level::startCameraMovementDone = test.moved;
         const Bytes saved = BareLevel::writtenBlock();
-        Level::initState();
-        BareLevel::readBlock(saved);
-        CameraControls::cameraStack.clear();
-        for (Element** camera : test.stack) CameraControls::cameraStack.emplace_back().reference = *camera;
-        CameraControls::unlockCameraStackLimit();
-        LevelTime::time = 0.1f;
-        BareLevel::step();
+        BareLevel::restoreWithStack(saved, test.stack);
         EXPECT_EQ(CameraControls::cameraStackLockIndex, test.lock);
         EXPECT_FALSE(CameraControls::cameraSignalPush.has_value());
     }
@@ -624,17 +618,8 @@ TEST(Level146, TheKeyOpensThePortalAndOnlyTheKeyOnItsSocket) {
     EXPECT_FALSE(Level::handlePlaced->visible);
 
     BareLevel::use(Items::PortalKey, Level::PortalKeyTarget);
-    EXPECT_TRUE(LevelBase::wasStamped(Level::PortalKeyPlaced));
-    EXPECT_TRUE(Level::PortalKeyPlaced->visible);
-    EXPECT_TRUE(Level::PortalEnergy->visible);
-    EXPECT_TRUE(Level::Portal->usable);
-    EXPECT_FALSE(Level::PortalKeyTarget->usable);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveGearShiftPuzzle3_PlacePortalKey));
-
-    LevelBase::portalParticles->setActive(false);
-    BareLevel::step();
-    EXPECT_TRUE(LevelBase::portalParticles->active());
+    BareLevel::expectThePortalLitByItsKey();
 }
 
 // The quests close in the order of the hints, each where the player does what it asks.

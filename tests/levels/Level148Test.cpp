@@ -788,16 +788,8 @@ TEST(Level148, TheKeyLightsThePortalInTheSameTap) {
     EXPECT_TRUE(CameraControls::inventory[0].has_value());
     BareLevel::use(Items::PortalKey, Level::PortalKeyTarget);
     EXPECT_FALSE(CameraControls::inventory[0].has_value());
-    EXPECT_TRUE(LevelBase::wasStamped(Level::PortalKeyPlaced));
-    EXPECT_TRUE(Level::PortalKeyPlaced->visible && Level::PortalEnergy->visible);
-    EXPECT_TRUE(Level::Portal->usable);
-    EXPECT_FALSE(Level::PortalKeyTarget->usable);
-    EXPECT_TRUE(LevelBase::portalParticles->active());
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::PlacePortalKey));
-    // Restored with the key in, the level lights the effect again from the portal's light.
-    LevelBase::portalParticles->setActive(false);
-    BareLevel::step();
-    EXPECT_TRUE(LevelBase::portalParticles->active());
+    BareLevel::expectThePortalLitByItsKey();
 }
 
 // Played through its rules, the level closes its quests in the order of their hints, and none is left open.

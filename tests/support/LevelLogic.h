@@ -12,6 +12,8 @@
 #include "engine/scene/Scenes.h"
 #include "shell/save/PlayerSave.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -72,6 +74,30 @@ struct LevelLogic {
         LevelTime::time += LevelTime::deltaTime;
         for (const Binding& binding : Level::bindings) animate(*binding.field);
         levelRow<Level>(0).delegates.processEvent(InteractionEventType::Update);
+    }
+    /// The core's restore of a level left with this stack of views: the level starts anew and reads its block, gets
+    /// its stack back with the way back free, as the core leaves it, and runs its first frame.
+    static void restoreWithStack(const Bytes& saved, const std::vector<Element**>& stack) {
+        Level::initState();
+        readBlock(saved);
+        CameraControls::cameraStack.clear();
+        for (Element** camera : stack) CameraControls::cameraStack.emplace_back().reference = *camera;
+        CameraControls::unlockCameraStackLimit();
+        LevelTime::time = 0.1f;
+        step();
+    }
+    /// What a portal shows once its key is in: the key in place, the portal's light on and its way out open, the socket
+    /// spent and the sparkles lit; and the sparkles, which no save keeps, lit again from the light on the next frame.
+    static void expectThePortalLitByItsKey() {
+        EXPECT_TRUE(LevelBase::wasStamped(Level::PortalKeyPlaced));
+        EXPECT_TRUE(Level::PortalKeyPlaced->visible);
+        EXPECT_TRUE(Level::PortalEnergy->visible);
+        EXPECT_TRUE(Level::Portal->usable);
+        EXPECT_FALSE(Level::PortalKeyTarget->usable);
+        EXPECT_TRUE(LevelBase::portalParticles->active());
+        LevelBase::portalParticles->setActive(false);
+        step();
+        EXPECT_TRUE(LevelBase::portalParticles->active());
     }
     static void animate(Element* element) {
         if (!LevelBase::wasStamped(element)) return;
