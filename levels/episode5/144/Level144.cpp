@@ -435,7 +435,8 @@ void Level144::pressSecondBoardButtons() {
     for (const auto& [button, step] :
          {std::pair{A2ButtonUp, -SecondMoverStep}, std::pair{A2ButtonDown, SecondMoverStep}}) {
         if (!pressed(button)) continue;
-        if (leftPuzzleCurrent2[2] == 0) leftPuzzleMoverCurrentL = stepped(leftPuzzleMoverCurrentL, step);
+        if (leftPuzzleCurrent2[2] == SecondBoardBothPartsPlace)
+            leftPuzzleMoverCurrentL = stepped(leftPuzzleMoverCurrentL, step);
         leftPuzzleMoverCurrentR = stepped(leftPuzzleMoverCurrentR, step);
     }
 }

@@ -62,6 +62,9 @@ public:
     /// How far each press of a board's buttons moves its door's parts, and where those parts open the door.
     static constexpr float FirstMoverStep = 0.25f, SecondMoverStep = 0.2f;
     static constexpr float FirstMoverOpensAt = 0.75f, SecondMoverLOpensAt = 0.8f, SecondMoverROpensAt = 0.4f;
+    /// The second board's buttons move both its parts while its last tile stands on this place, and the right one
+    /// alone on any other where they are awake.
+    static constexpr int SecondBoardBothPartsPlace = 0;
     /// A latch or the handle of the chest gives way by this much of its travel for each unit of the finger.
     static constexpr float ChestGain = -0.4f;
     /// The second board's covers stand larger than the first's.

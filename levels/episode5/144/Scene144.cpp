@@ -7,6 +7,7 @@
 #include "scenery/episodes/Episode5.h"
 
 #include <array>
+#include <functional>
 
 // The beach below the three rocks, on the lagoon's fourth isle, early in the morning. Three rocks of red sandstone
 // stand across the beach, each with a way through it. The right one's door answers a row of eight paddles, whose
@@ -49,6 +50,8 @@ constexpr float Blade = 2, Hub = 0.45f, PaddlePitch = 1.4f, FramePitch = 1.6f;
 constexpr float BeamHeight = 1.3f;
 /// Where the tiles of the two boards stand on their doors, and how far apart.
 constexpr float TilePitch = 3.4f;
+/// Heights on the left rock's two doors: the board of tiles, the top of the bars' slots, the recess of the buttons.
+constexpr float BoardY = 11.2f, SlotTop = 9.1f, ButtonsY = 7.0f;
 
 Shape paddleBlade(Paint paint) {
     return disc(Hub, 0.25f, paint, 14) + box({0.7f, Blade, 0.25f}, paint, 0.06f).at(0, -Blade / 2 - 0.1f);
@@ -89,16 +92,40 @@ Shape paddleFigure(std::span<const int> figure, float pitch, Paint paint, bool i
     return row;
 }
 
-/// A slot with `stops` notches, from the top down, and the one at `marked` cut deep in brass.
-Shape notchedSlot(float length, int stops, int marked) {
+/// A slot with a notch for each step of its bar, from the top down; the notch that opens the door is cut wide in
+/// brass, in the bar's own shape, with a pointer beside it.
+Shape notchedSlot(float length, float step, float opensAt) {
+    const int stops = int(1 / step + 0.5f), marked = int(opensAt / step + 0.5f);
     Shape slot = plate(0.5f, length, 0.05f, theme().panel, 0).at(0, -length / 2);
     for (int stop = 0; stop <= stops; ++stop) {
         const float y = -length * float(stop) / float(stops);
-        slot += stop == marked ? glyphs::triangle(Brass).rolled(90).scaled(0.7f).at(-0.9f, y, -0.05f) +
-                                     plate(1.6f, 0.18f, 0.06f, Brass, 0).at(0, y, -0.06f)
+        slot += stop == marked ? rim(rectangle(1.8f, 0.95f), 0.16f, 0.08f, Brass).at(0, y, -0.06f) +
+                                     plate(1.8f, 0.95f, 0.04f, theme().panel.shaded(0.6f), 0).at(0, y, -0.03f) +
+                                     glyphs::triangle(Brass).rolled(90).scaled(0.6f).at(-1.4f, y, -0.06f)
                                : plate(1, 0.1f, 0.06f, theme().ink, 0).at(0, y, -0.06f);
     }
     return slot;
+}
+
+/// The sign over a place of a tile board: a little slot for each of the door's bars, from the left, lit in brass with
+/// its way up and down where the buttons move that bar while the marked tile stands on the place, and dark where they
+/// leave it. A place whose slots are all dark leaves the buttons asleep under their covers.
+Shape barsMoved(std::initializer_list<bool> moved) {
+    constexpr float Apart = 1.3f;
+    Shape sign;
+    float x = -Apart * float(moved.size() - 1) / 2;
+    for (const bool lit : moved) {
+        if (lit)
+            sign += plate(0.42f, 1.1f, 0.04f, theme().panel, 0).at(x, 0) +
+                    box({1.0f, 0.36f, 0.14f}, Brass, 0.04f).at(x, 0, -0.07f) +
+                    glyphs::arrow(Brass).scaled(0.5f).at(x, 0.82f) +
+                    glyphs::arrow(Brass).rolled(180).scaled(0.5f).at(x, -0.82f);
+        else
+            sign += plate(0.42f, 1.1f, 0.04f, Sandstone.shaded(0.8f), 0).at(x, 0) +
+                    box({1.0f, 0.36f, 0.1f}, Sandstone.shaded(0.7f), 0.04f).at(x, 0, -0.05f);
+        x += Apart;
+    }
+    return sign;
 }
 
 void buildLand(Scene& scene) {
@@ -447,17 +474,25 @@ void buildPortal(Scene& scene, View& court) {
     socket.place("keyPlaced", props::portalKey().shape, Spot(0, 0, -0.3f)).untouchable();
 }
 
-/// A board of tiles on a door: the places in a row, a shell over the place that wakes the buttons, and the tiles.
-void tileBoard(Prop& door, std::string_view prefix, int count, float y, const View& from) {
+/// A board of tiles on a door: the places in a row, the tiles, a mark of trading between each two places, and over
+/// each place the sign of the bars that the buttons move while the marked tile stands there.
+void tileBoard(Prop& door, std::string_view prefix, std::span<const int> values, float y, const View& from,
+               const std::function<Shape(int)>& signOver) {
+    const int count = int(values.size());
     const float first = -TilePitch * float(count - 1) / 2;
     door.decorate(props::panel({TilePitch * float(count) + 0.8f, 3.4f}), {0, y, -0.7f});
     for (int k = 0; k < count; ++k) {
         const float x = first + TilePitch * float(k);
-        const bool marked = (count == 2 ? L::leftPuzzleValues1[k] : L::leftPuzzleValues2[k]) == 1;
+        const bool marked = values[std::size_t(k)] == 1;
         Prop& tile = door.place(
             numbered(prefix, k),
             props::tile(2, marked ? shellMark(1.2f, props::tileInk()).scaled({1, 1, 0.3f}) : Shape{}), {x, y, -1.0f});
         tile.from(from);
+        door.decorate(signOver(k), {x, y + 2.9f, -0.7f});
+        if (k + 1 < count)
+            door.decorate(glyphs::arrow(Shell).rolled(90).scaled(0.55f).at(0, 0.36f) +
+                              glyphs::arrow(Shell).rolled(-90).scaled(0.55f).at(0, -0.36f),
+                          {x + TilePitch / 2, y, -0.95f});
     }
 }
 
@@ -468,28 +503,29 @@ void buildLeftDoor(Scene& scene, View& start) {
     Prop& door = scene.place("DoorL", block({DoorWidth, DoorHeight, 1.2f}, Sandstone), at.moved(0, 0, 0.2f));
     door.orient(Vec3::up, towardsViewer);
     door.glides({0, 0.5f - DoorHeight, 0}).untouchable();
-    View& close = door.closeUp("camPetraL", {DoorWidth + 2, 12}, Spot(0, 8.5f, 0));
+    View& close = door.closeUp("camPetraL", {DoorWidth + 2, 12.5f}, Spot(0, 9.2f, 0));
     start.zoom("zoomPetraL");
-    tileBoard(door, "A1Slot", 2, 12.4f, close);
-    // The shell over the first place: the marked tile belongs there.
-    door.decorate(shellMark(1.2f, Brass), {-TilePitch / 2, 14.6f, -0.7f});
+    // With its marked tile on a place, the other tile stands on the other one, whose worth wakes the buttons.
+    tileBoard(door, "A1Slot", L::leftPuzzleValues1, BoardY, close,
+              [](int place) { return barsMoved({L::leftPuzzleValues1[std::size_t(1 - place)] == 1}); });
     // The buttons lie in a recess, behind two covers that draw aside.
-    door.decorate(props::panel({5.6f, 2.8f}), {-1.2f, 8, -0.65f});
-    Prop& puzzle = door.place("DoorLPuzzle", {}, {-1.2f, 8, -0.6f});
+    door.decorate(props::panel({5.6f, 2.8f}), {-1.2f, ButtonsY, -0.65f});
+    Prop& puzzle = door.place("DoorLPuzzle", {}, {-1.2f, ButtonsY, -0.6f});
     puzzle.untouchable();
     Prop& buttons = puzzle.place("A1buttons", {}, {0, 0, 0.3f});
     buttons.slides({0, 0, -0.8f}).untouchable();
     for (const auto& [name, x, angle] :
-         {std::tuple{"A1ButtonUp", -1.2f, 90.0f}, std::tuple{"A1ButtonDown", 1.2f, -90.0f}})
-        buttons.place(name, props::button(0.8f, glyphs::arrow(Shell).rolled(angle).scaled(0.7f)), {x, 0, -0.1f})
+         {std::tuple{"A1ButtonUp", -1.2f, 0.0f}, std::tuple{"A1ButtonDown", 1.2f, 180.0f}})
+        buttons.place(name, props::button(0.8f, glyphs::arrow(Shell).rolled(angle).scaled(0.8f)), {x, 0, -0.1f})
             .from(close);
     for (const auto& [name, side] : {std::pair{"A1buttonDoorL", -1.0f}, std::pair{"A1buttonDoorR", 1.0f}})
-        door.place(name, plate(2.6f, 2.6f, 0.2f, SeaGreen, 0.04f).at(-side * 1.3f, 0), {-1.2f + side * 2.6f, 8, -1.0f})
+        door.place(name, plate(2.6f, 2.6f, 0.2f, SeaGreen, 0.04f).at(-side * 1.3f, 0),
+                   {-1.2f + side * 2.6f, ButtonsY, -1.0f})
             .untouchable();
-    // The bar, and the notch cut for it three of the four steps down.
+    // The bar, one notch down for each press, and the notch cut for it.
     constexpr float BarTravel = 5;
-    door.decorate(notchedSlot(BarTravel, 4, 3), {3.6f, 10, -0.65f});
-    door.place("DoorHousePuzzle", box({1.2f, 0.5f, 0.4f}, Brass, 0.08f), {3.6f, 10, -0.85f})
+    door.decorate(notchedSlot(BarTravel, L::FirstMoverStep, L::FirstMoverOpensAt), {3.6f, SlotTop, -0.65f});
+    door.place("DoorHousePuzzle", box({1.2f, 0.5f, 0.4f}, Brass, 0.08f), {3.6f, SlotTop, -0.85f})
         .slides({0, -BarTravel, 0})
         .untouchable();
     close.zoomArea("zoomPetraL1", at.moved(0, DoorHeight / 2, 2), {DoorWidth, DoorHeight, 2});
@@ -510,31 +546,29 @@ void buildWallDoor(Scene& scene) {
     Prop& door = scene.place("PetraLwallDoor", block({DoorWidth, DoorHeight, 1.2f}, Sandstone), at.moved(0, 0, 0.2f));
     door.orient(Vec3::up, towardsViewer);
     door.glides({0, 0.5f - DoorHeight, 0}).untouchable();
-    View& passage = door.closeUp("camPetraL1", {DoorWidth + 2, 12}, Spot(0, 8.5f, 0));
-    tileBoard(door, "A2Slot", 3, 12.4f, passage);
-    // Over the first place both bars, over the second the right one alone, over the third the tile's own place.
-    door.decorate(glyphs::chevron(Brass).rolled(-90).scaled(0.9f).at(-0.6f, 0) +
-                      glyphs::chevron(Brass).rolled(90).scaled(0.9f).at(0.6f, 0),
-                  {-TilePitch, 14.7f, -0.7f});
-    door.decorate(glyphs::chevron(Brass).rolled(90).scaled(0.9f).at(0.6f, 0), {0, 14.7f, -0.7f});
-    door.decorate(shellMark(1.1f, Brass), {TilePitch, 14.7f, -0.7f});
-    door.decorate(props::panel({4.4f, 2.6f}), {0, 8, -0.65f});
-    Prop& buttons = door.place("A2buttons", {}, {0, 8, -0.3f});
+    View& passage = door.closeUp("camPetraL1", {DoorWidth + 2, 12.5f}, Spot(0, 9.2f, 0));
+    // The marked tile wakes the buttons anywhere but on a place worth something, and moves the left part only from
+    // one place.
+    tileBoard(door, "A2Slot", L::leftPuzzleValues2, BoardY, passage, [](int place) {
+        const bool awake = L::leftPuzzleValues2[std::size_t(place)] == 0;
+        return barsMoved({awake && place == L::SecondBoardBothPartsPlace, awake});
+    });
+    door.decorate(props::panel({4.4f, 2.6f}), {0, ButtonsY, -0.65f});
+    Prop& buttons = door.place("A2buttons", {}, {0, ButtonsY, -0.3f});
     buttons.slides({0, 0, -0.8f}).untouchable();
     for (const auto& [name, x, angle] :
-         {std::tuple{"A2ButtonUp", -1.1f, 90.0f}, std::tuple{"A2ButtonDown", 1.1f, -90.0f}})
-        buttons.place(name, props::button(0.75f, glyphs::arrow(Shell).rolled(angle).scaled(0.6f)), {x, 0, -0.1f})
+         {std::tuple{"A2ButtonUp", -1.1f, 0.0f}, std::tuple{"A2ButtonDown", 1.1f, 180.0f}})
+        buttons.place(name, props::button(0.75f, glyphs::arrow(Shell).rolled(angle).scaled(0.7f)), {x, 0, -0.1f})
             .from(passage);
     for (const auto& [name, side] : {std::pair{"A2buttonDoorL", -1.0f}, std::pair{"A2buttonDoorR", 1.0f}})
-        door.place(name, plate(2.2f / k, 2.4f / k, 0.2f / k, SeaGreen, 0.03f).at(-side * 1.1f / k, 0),
-                   {side * 2.2f, 8, -1.0f})
+        door.place(name, plate(2.2f, 2.4f, 0.2f, SeaGreen, 0.03f).at(-side * 1.1f, 0), {side * 2.2f, ButtonsY, -1.0f})
             .unit(100 * k)
             .untouchable();
     constexpr float BarTravel = 5;
-    for (const auto& [name, x, notch] :
-         {std::tuple{"DoorHousePuzzleL", -3.8f, 4}, std::tuple{"DoorHousePuzzleR", 3.8f, 2}}) {
-        door.decorate(notchedSlot(BarTravel, 5, notch), {x, 10, -0.65f});
-        door.place(name, box({1.2f, 0.5f, 0.4f}, Brass, 0.08f), {x, 10, -0.85f})
+    for (const auto& [name, x, opensAt] : {std::tuple{"DoorHousePuzzleL", -3.8f, L::SecondMoverLOpensAt},
+                                           std::tuple{"DoorHousePuzzleR", 3.8f, L::SecondMoverROpensAt}}) {
+        door.decorate(notchedSlot(BarTravel, L::SecondMoverStep, opensAt), {x, SlotTop, -0.65f});
+        door.place(name, box({1.2f, 0.5f, 0.4f}, Brass, 0.08f), {x, SlotTop, -0.85f})
             .slides({0, -BarTravel, 0})
             .untouchable();
     }
@@ -645,9 +679,10 @@ void buildChamber(Scene& scene) {
                        .scaled(0.8f),
                    {-4.9f, -4.2f, -0.1f});
     // A look across the chamber as the master paddle wakes the frames: the right frame first, then the left.
-    Prop& pan = scene.place("camB2McinemaControl", {}, onWay(ChamberX, 4, ChamberZ + 26));
-    pan.swings(66, Vec3::down).untouchable();
-    scene.view("camB2Mcinema", pan.world(Spot(0, 6, 0).yawed(33)));
+    // Its pivot stands at the eye and, as a camera does, looks along its own x axis: into the chamber.
+    Prop& pan = scene.place("camB2McinemaControl", {}, onWay(ChamberX, 10, ChamberZ + 26));
+    pan.orient(Vec3::right, Vec3::back).swings(66, Vec3::down).untouchable();
+    scene.view("camB2Mcinema", pan.world(Spot().yawed(33)));
 }
 
 } // namespace

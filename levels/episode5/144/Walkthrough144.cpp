@@ -100,33 +100,48 @@ struct Walkthrough144 : Level144 {
         player.quest(Quest::SolveLeftPuzzle1);
         player.backTo(camMain);
         player.tap(zoomPetraL);
-        player.clue({.question = "The left rock's outer door has a board of two tiles, two covered buttons with arrows "
-                                 "and a brass bar in a notched slot. How is it opened?",
+        player.clue({.question = "The left rock's outer door has a board of two tiles, with a brass mark over each "
+                                 "place, two covers over a recess and a brass bar in a notched slot. How does a tile "
+                                 "move, and where must the tile with the shell stand for the covers to draw aside?",
                      .puzzle = camPetraL,
                      .shownIn = {camPetraL},
-                     .answer = "Swap the two tiles, so that the tile with the shell stands under the shell on the "
-                               "left; then press the down button three times, so that the bar stands at the brass "
-                               "notch, three steps of four down",
+                     .answer = "Tap the shell tile, then the other tile: the two trade places. The shell tile must "
+                               "stand on the left place, whose mark shows the bar moving",
                      .notes = {"t5level4Note1"}});
         // Only the marked tile can be picked up; it trades places with the tile that is tapped next.
         player.tap(A1Slot1, A1Slot0);
         player.waitUntil([] { return A1ButtonDown->usable; }, "the buttons are up");
+        player.clue({.question = "The covers of the outer door have drawn aside and two buttons have risen. Which "
+                                 "button must be pressed, and how many times, to open the door?",
+                     .puzzle = camPetraL,
+                     .shownIn = {camPetraL},
+                     .answer = "The down button, three times: each press walks the bar one notch down, to the notch "
+                               "cut in brass, three of four down",
+                     .notes = {"t5level4Note1"}});
         for (int press = 0; press < 3; ++press) player.tap(A1ButtonDown);
         player.waitUntil([] { return isAtEnd(DoorL); }, "the outer door has sunk");
 
         player.quest(Quest::SolveLeftPuzzle2);
         player.tap(zoomPetraL1);
-        player.clue({.question = "The inner door has a board of three tiles, two buttons and two bars in notched "
-                                 "slots, and marks over the tiles' places. How is it opened?",
+        player.clue({.question = "The inner door has a board of three tiles, with a brass mark over each place, two "
+                                 "covers, and two brass bars in notched slots. What do the marks say, and where must "
+                                 "the tile with the shell stand for the buttons under the covers to move both bars?",
                      .puzzle = camPetraL1,
                      .shownIn = {camPetraL1},
-                     .answer = "Move the shell tile to the first place (marked for both bars) and press down four "
-                               "times, which brings both bars four steps of five down; then move it to the middle "
-                               "place (marked for the right bar) and press up twice, which lifts the right bar to "
-                               "its notch two steps down",
+                     .answer = "Each mark shows which bars move while the shell tile stands on that place: both on "
+                               "the first, the right one alone on the middle one, none on the last, where the covers "
+                               "stay shut. Tap the shell tile, then the tile on the first place, to trade them",
                      .notes = {"t5level4Note1"}});
         player.tap(A2Slot2, A2Slot0);
         player.waitUntil([] { return A2ButtonDown->usable; }, "the buttons are up");
+        player.clue({.question = "The shell tile stands on the first place, the covers have drawn aside and two "
+                                 "buttons have risen. How are both bars brought to the notches cut for them?",
+                     .puzzle = camPetraL1,
+                     .shownIn = {camPetraL1},
+                     .answer = "Press down four times, which walks both bars four notches of five down, the left one "
+                               "to its brass notch; then move the shell tile to the middle place, where only the "
+                               "right bar moves, and press up twice, lifting it to its brass notch, two of five down",
+                     .notes = {"t5level4Note1"}});
         for (int press = 0; press < 4; ++press) player.tap(A2ButtonDown);
         player.tap(A2Slot2, A2Slot1);
         for (int press = 0; press < 2; ++press) player.tap(A2ButtonUp);
