@@ -118,8 +118,8 @@ Shape barsMoved(std::initializer_list<bool> moved) {
         if (lit)
             sign += plate(0.42f, 1.1f, 0.04f, theme().panel, 0).at(x, 0) +
                     box({1.0f, 0.36f, 0.14f}, Brass, 0.04f).at(x, 0, -0.07f) +
-                    glyphs::arrow(Brass).scaled(0.5f).at(x, 0.82f) +
-                    glyphs::arrow(Brass).rolled(180).scaled(0.5f).at(x, -0.82f);
+                    glyphs::triangle(Brass).scaled(0.45f).at(x, 0.8f) +
+                    glyphs::triangle(Brass).rolled(180).scaled(0.45f).at(x, -0.8f);
         else
             sign += plate(0.42f, 1.1f, 0.04f, Sandstone.shaded(0.8f), 0).at(x, 0) +
                     box({1.0f, 0.36f, 0.1f}, Sandstone.shaded(0.7f), 0.04f).at(x, 0, -0.05f);

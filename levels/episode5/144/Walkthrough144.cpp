@@ -100,13 +100,13 @@ struct Walkthrough144 : Level144 {
         player.quest(Quest::SolveLeftPuzzle1);
         player.backTo(camMain);
         player.tap(zoomPetraL);
-        player.clue({.question = "The left rock's outer door has a board of two tiles, with a brass mark over each "
-                                 "place, two covers over a recess and a brass bar in a notched slot. How does a tile "
-                                 "move, and where must the tile with the shell stand for the covers to draw aside?",
+        player.clue({.question = "The left rock's outer door has a board of two tiles with a sign over each place, "
+                                 "two covers over a recess and a brass bar in a notched slot. How does a tile move, "
+                                 "and where must the tile with the shell stand for the covers to draw aside?",
                      .puzzle = camPetraL,
                      .shownIn = {camPetraL},
                      .answer = "Tap the shell tile, then the other tile: the two trade places. The shell tile must "
-                               "stand on the left place, whose mark shows the bar moving",
+                               "stand on the left place, whose sign has its bar lit, moving up and down",
                      .notes = {"t5level4Note1"}});
         // Only the marked tile can be picked up; it trades places with the tile that is tapped next.
         player.tap(A1Slot1, A1Slot0);
@@ -123,12 +123,12 @@ struct Walkthrough144 : Level144 {
 
         player.quest(Quest::SolveLeftPuzzle2);
         player.tap(zoomPetraL1);
-        player.clue({.question = "The inner door has a board of three tiles, with a brass mark over each place, two "
-                                 "covers, and two brass bars in notched slots. What do the marks say, and where must "
-                                 "the tile with the shell stand for the buttons under the covers to move both bars?",
+        player.clue({.question = "The inner door has a board of three tiles with a sign over each place, two covers "
+                                 "and two brass bars in notched slots. What do the signs say, and where must the tile "
+                                 "with the shell stand for the buttons under the covers to move both bars?",
                      .puzzle = camPetraL1,
                      .shownIn = {camPetraL1},
-                     .answer = "Each mark shows which bars move while the shell tile stands on that place: both on "
+                     .answer = "Each sign shows which bars move while the shell tile stands on that place: both on "
                                "the first, the right one alone on the middle one, none on the last, where the covers "
                                "stay shut. Tap the shell tile, then the tile on the first place, to trade them",
                      .notes = {"t5level4Note1"}});
