@@ -1,6 +1,8 @@
 #include "levels/episode5/144/Level144.h"
 
 #include "core/SaveBlock.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "levels/common/Gestures.h"
 #include "levels/common/Sounds.h"
 #include "shell/save/PlayerSave.h"
@@ -57,6 +59,19 @@ void moveCovers(Elements covers, Vec3 target) {
     for (Element* cover : covers) {
         SceneObject& object = *cover->gameObject;
         object.setLocalScale(moveTowards(object.localScale(), target, CoverSpeed * LevelTime::deltaTime));
+    }
+}
+
+/// A bar that sits in the notch cut for it glows, so that the door shows from afar which of its bars are home.
+constexpr float BarHomeGlow = 1.6f;
+void glowWhenHome(Element* bar, float opensAt) {
+    MeshRenderer* renderer = bar->gameObject ? bar->gameObject->get<MeshRenderer>() : nullptr;
+    if (!renderer) return;
+    const bool home = LevelBase::closeEnough(bar->current, opensAt);
+    for (int i = 0; i < renderer->materialCount(); ++i) {
+        const float atRest = i < std::ssize(bar->originalHighlight) ? bar->originalHighlight[std::size_t(i)] : 0.0f;
+        const float wanted = home ? BarHomeGlow : atRest;
+        if (renderer->ownMaterial(i).highlight != wanted) renderer->ownMaterial(i).highlight = wanted;
     }
 }
 
@@ -266,6 +281,7 @@ void Level144::runFirstBoard() {
     setUsable({A1ButtonUp, A1ButtonDown}, closeEnough(A1buttons->current, 1));
     stateTowards(A1buttons, set ? 1 : 0, ButtonsRise);
     stateTowards(DoorHousePuzzle, leftPuzzleMoverCurrent, 1);
+    glowWhenHome(DoorHousePuzzle, FirstMoverOpensAt);
     if (closeEnough(DoorHousePuzzle->current, FirstMoverOpensAt) && stampOnce(DoorL)) {
         zoomPetraL1->usable = true;
         solveQuest(Quest::SolveLeftPuzzle1);
@@ -284,6 +300,8 @@ void Level144::runSecondBoard() {
     stateTowards(A2buttons, set ? 1 : 0, ButtonsRise);
     stateTowards(DoorHousePuzzleL, leftPuzzleMoverCurrentL, 1);
     stateTowards(DoorHousePuzzleR, leftPuzzleMoverCurrentR, 1);
+    glowWhenHome(DoorHousePuzzleL, SecondMoverLOpensAt);
+    glowWhenHome(DoorHousePuzzleR, SecondMoverROpensAt);
     if (closeEnough(DoorHousePuzzleL->current, SecondMoverLOpensAt) &&
         closeEnough(DoorHousePuzzleR->current, SecondMoverROpensAt) && stampOnce(PetraLwallDoor)) {
         zoomPetraL2->usable = true;

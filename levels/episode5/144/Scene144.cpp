@@ -51,7 +51,7 @@ constexpr float BeamHeight = 1.3f;
 /// Where the tiles of the two boards stand on their doors, and how far apart.
 constexpr float TilePitch = 3.4f;
 /// Heights on the left rock's two doors: the board of tiles, the top of the bars' slots, the recess of the buttons.
-constexpr float BoardY = 11.2f, SlotTop = 9.1f, ButtonsY = 7.0f;
+constexpr float BoardY = 11.2f, SlotTop = 8.8f, ButtonsY = 7.0f;
 
 Shape paddleBlade(Paint paint) {
     return disc(Hub, 0.25f, paint, 14) + box({0.7f, Blade, 0.25f}, paint, 0.06f).at(0, -Blade / 2 - 0.1f);
@@ -92,17 +92,36 @@ Shape paddleFigure(std::span<const int> figure, float pitch, Paint paint, bool i
     return row;
 }
 
-/// A slot with a notch for each step of its bar, from the top down; the notch that opens the door is cut wide in
-/// brass, in the bar's own shape, with a pointer beside it.
-Shape notchedSlot(float length, float step, float opensAt) {
+/// The bar that the buttons walk along its slot: a thick plate of brass lying across the slot, with a round grip in
+/// its middle and dark ends, so that it stands out from the door's stone.
+constexpr float BarWidth = 2.0f, BarHeight = 0.7f;
+Shape slotBar() {
+    // Its shadow falls on the door below and to the right of it, as on no hollow cut into the stone.
+    return box({BarWidth, BarHeight, 0.4f}, Brass, 0.08f) +
+           plate(BarWidth, BarHeight, 0.02f, Sandstone.shaded(0.35f), 0).at(0.14f, -0.16f, 0.12f) +
+           box({0.18f, BarHeight + 0.04f, 0.44f}, Brass.shaded(0.55f), 0.04f).at(BarWidth / 2 - 0.09f, 0).withMirror() +
+           disc(0.3f, 0.3f, Brass.shaded(0.75f), 16).at(0, 0, -0.2f) + disc(0.2f, 0.36f, Shell, 16).at(0, 0, -0.2f);
+}
+
+/// A slot with a notch for each step of its bar, from the top down. The notch that opens the door is cut into the
+/// stone in the bar's own outline, with a brass lip and a pointer beside it on the `side` away from the buttons: an
+/// empty hollow until the bar comes down into it.
+Shape notchedSlot(float length, float step, float opensAt, float side) {
     const int stops = int(1 / step + 0.5f), marked = int(opensAt / step + 0.5f);
     Shape slot = plate(0.5f, length, 0.05f, theme().panel, 0).at(0, -length / 2);
     for (int stop = 0; stop <= stops; ++stop) {
         const float y = -length * float(stop) / float(stops);
-        slot += stop == marked ? rim(rectangle(1.8f, 0.95f), 0.16f, 0.08f, Brass).at(0, y, -0.06f) +
-                                     plate(1.8f, 0.95f, 0.04f, theme().panel.shaded(0.6f), 0).at(0, y, -0.03f) +
-                                     glyphs::triangle(Brass).rolled(90).scaled(0.6f).at(-1.4f, y, -0.06f)
-                               : plate(1, 0.1f, 0.06f, theme().ink, 0).at(0, y, -0.06f);
+        slot += plate(1, 0.1f, 0.06f, theme().ink, 0).at(0, y, -0.06f);
+        if (stop != marked) continue;
+        // The hollow's floor is the door's own stone in shade, darkest under its upper edge, where the cut is deep.
+        constexpr float W = BarWidth + 0.2f, H = BarHeight + 0.2f;
+        slot += rim(rectangle(W + 0.24f, H + 0.24f), 0.12f, 0.2f, Brass).at(0, y, -0.05f) +
+                plate(W, H, 0.03f, Sandstone.shaded(0.62f), 0).at(0, y, -0.05f) +
+                plate(W, 0.16f, 0.02f, Sandstone.shaded(0.38f), 0).at(0, y + H / 2 - 0.08f, -0.1f) +
+                plate(0.16f, H, 0.02f, Sandstone.shaded(0.45f), 0).at(-W / 2 + 0.08f, y, -0.1f) +
+                plate(0.5f, H, 0.03f, theme().panel, 0).at(0, y, -0.15f) +
+                plate(1, 0.1f, 0.04f, theme().ink, 0).at(0, y, -0.2f) +
+                glyphs::triangle(Brass).rolled(side > 0 ? -90 : 90).scaled(0.6f).at(side * (W / 2 + 0.6f), y, -0.1f);
     }
     return slot;
 }
@@ -524,10 +543,8 @@ void buildLeftDoor(Scene& scene, View& start) {
             .untouchable();
     // The bar, one notch down for each press, and the notch cut for it.
     constexpr float BarTravel = 5;
-    door.decorate(notchedSlot(BarTravel, L::FirstMoverStep, L::FirstMoverOpensAt), {3.6f, SlotTop, -0.65f});
-    door.place("DoorHousePuzzle", box({1.2f, 0.5f, 0.4f}, Brass, 0.08f), {3.6f, SlotTop, -0.85f})
-        .slides({0, -BarTravel, 0})
-        .untouchable();
+    door.decorate(notchedSlot(BarTravel, L::FirstMoverStep, L::FirstMoverOpensAt, 1), {3.6f, SlotTop, -0.65f});
+    door.place("DoorHousePuzzle", slotBar(), {3.6f, SlotTop, -0.9f}).slides({0, -BarTravel, 0}).untouchable();
     close.zoomArea("zoomPetraL1", at.moved(0, DoorHeight / 2, 2), {DoorWidth, DoorHeight, 2});
 }
 
@@ -567,10 +584,8 @@ void buildWallDoor(Scene& scene) {
     constexpr float BarTravel = 5;
     for (const auto& [name, x, opensAt] : {std::tuple{"DoorHousePuzzleL", -3.8f, L::SecondMoverLOpensAt},
                                            std::tuple{"DoorHousePuzzleR", 3.8f, L::SecondMoverROpensAt}}) {
-        door.decorate(notchedSlot(BarTravel, L::SecondMoverStep, opensAt), {x, SlotTop, -0.65f});
-        door.place(name, box({1.2f, 0.5f, 0.4f}, Brass, 0.08f), {x, SlotTop, -0.85f})
-            .slides({0, -BarTravel, 0})
-            .untouchable();
+        door.decorate(notchedSlot(BarTravel, L::SecondMoverStep, opensAt, x > 0 ? 1.0f : -1.0f), {x, SlotTop, -0.65f});
+        door.place(name, slotBar(), {x, SlotTop, -0.9f}).slides({0, -BarTravel, 0}).untouchable();
     }
     passage.zoomArea("zoomPetraL2", at.moved(0, DoorHeight / 2, 2), {DoorWidth, DoorHeight, 2});
 }
