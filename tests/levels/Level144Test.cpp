@@ -2,6 +2,8 @@
 #include "core/SaveBlock.h"
 #include "engine/io/Binary.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "shell/save/PlayerSave.h"
 #include "tests/support/Damage.h"
 #include "tests/support/LevelLogic.h"
@@ -387,6 +389,10 @@ TEST(Level144, TheSecondBoardsPartsFollowWhereItsLastTileStands) {
     BareLevel level;
     BareLevel::standIn(Level::camPetraL1);
     constexpr float k = Level::SecondCoverScale;
+    // A bar glows while it sits in the notch cut for it, and only then.
+    for (Element* bar : {Level::DoorHousePuzzleL, Level::DoorHousePuzzleR})
+        bar->gameObject->add<MeshRenderer>(Mesh::quad(), std::make_shared<Material>());
+    const auto glows = [](Element* bar) { return bar->gameObject->get<MeshRenderer>()->ownMaterial().highlight > 0; };
     BareLevel::step();
     EXPECT_FALSE(Level::A2ButtonUp->usable);
     BareLevel::exchange(Level::A2Slot2, Level::A2Slot0);
@@ -395,13 +401,19 @@ TEST(Level144, TheSecondBoardsPartsFollowWhereItsLastTileStands) {
     BareLevel::pressTimes(Level::A2ButtonDown, 4);
     EXPECT_FLOAT_EQ(Level::leftPuzzleMoverCurrentL, 0.8f);
     EXPECT_FLOAT_EQ(Level::leftPuzzleMoverCurrentR, 0.8f);
+    EXPECT_TRUE(glows(Level::DoorHousePuzzleL));
+    EXPECT_FALSE(glows(Level::DoorHousePuzzleR));
 
     BareLevel::exchange(Level::A2Slot2, Level::A2Slot1);
     EXPECT_EQ(Level::leftPuzzleCurrent2, (std::array<int, 3>{2, 0, 1}));
-    BareLevel::pressTimes(Level::A2ButtonUp, 2);
+    BareLevel::pressTimes(Level::A2ButtonUp, 1);
+    EXPECT_FALSE(glows(Level::DoorHousePuzzleR));
+    BareLevel::pressTimes(Level::A2ButtonUp, 1);
     EXPECT_FLOAT_EQ(Level::leftPuzzleMoverCurrentL, 0.8f);
     EXPECT_NEAR(Level::leftPuzzleMoverCurrentR, 0.4f, 1e-6f);
     BareLevel::run(1);
+    EXPECT_TRUE(glows(Level::DoorHousePuzzleL));
+    EXPECT_TRUE(glows(Level::DoorHousePuzzleR));
     EXPECT_TRUE(LevelBase::wasStamped(Level::PetraLwallDoor));
     EXPECT_TRUE(Level::zoomPetraL2->usable);
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveLeftPuzzle2));
