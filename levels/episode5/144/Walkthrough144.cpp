@@ -115,8 +115,8 @@ struct Walkthrough144 : Level144 {
                                  "button must be pressed, and how many times, to open the door?",
                      .puzzle = camPetraL,
                      .shownIn = {camPetraL},
-                     .answer = "The down button, three times: each press walks the bar one notch down, to the notch "
-                               "cut in brass, three of four down",
+                     .answer = "The down button, three times: each press walks the bar one notch down, to the empty "
+                               "notch cut for it, three of four down",
                      .notes = {"t5level4Note1"}});
         for (int press = 0; press < 3; ++press) player.tap(A1ButtonDown);
         player.waitUntil([] { return isAtEnd(DoorL); }, "the outer door has sunk");
@@ -139,8 +139,8 @@ struct Walkthrough144 : Level144 {
                      .puzzle = camPetraL1,
                      .shownIn = {camPetraL1},
                      .answer = "Press down four times, which walks both bars four notches of five down, the left one "
-                               "to its brass notch; then move the shell tile to the middle place, where only the "
-                               "right bar moves, and press up twice, lifting it to its brass notch, two of five down",
+                               "into its notch; then move the shell tile to the middle place, where only the "
+                               "right bar moves, and press up twice, lifting it into its notch, two of five down",
                      .notes = {"t5level4Note1"}});
         for (int press = 0; press < 4; ++press) player.tap(A2ButtonDown);
         player.tap(A2Slot2, A2Slot1);
