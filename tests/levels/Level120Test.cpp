@@ -100,6 +100,25 @@ TEST(Level120, AStrokeDrawsTheLineToTheButtonBeforeAndAWrongPressUndoesTheBoard)
     EXPECT_FLOAT_EQ(Level::p1Reset->current, 0);
 }
 
+TEST(Level120, APressWhileAWrongPressWaitsToUndoTheBoardIsNotTakenAndTheBoardStillUndoes) {
+    BareLevel level;
+    const ElementList& buttons = Level::p1ButtonList;
+    level.draw(buttons, {1, 3});
+    // No line joins the fourth button to the second: once the second is in, the board waits a frame to undo.
+    level.tap(buttons[1]);
+    while (Level::puzzle1CurrentButtonIndex != -3) level.step();
+    level.tap(buttons[0]);
+    EXPECT_EQ(Level::puzzle1LastButtonIndex, -1);
+    EXPECT_FLOAT_EQ(buttons[0]->current, 0);
+    // A save taken now reads back, and the undo goes on from it.
+    const Bytes saved = level.writtenBlock();
+    level.readBlock(saved);
+    level.run(0.5f);
+    EXPECT_EQ(Level::puzzle1CurrentButtonIndex, -1);
+    EXPECT_EQ(level.drawn(Level::p1lineList), 0);
+    EXPECT_TRUE(std::ranges::all_of(buttons, [](const Element* b) { return b->current == 0; }));
+}
+
 TEST(Level120, EachBoardDrawnInOneStrokeOpensWhatItOpensOnceAndTheThirdLetsTheWaterIn) {
     BareLevel level;
     level.draw(Level::p1ButtonList, {3, 1, 0, 2, 4, 3, 0, 4});

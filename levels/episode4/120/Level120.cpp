@@ -200,7 +200,9 @@ void Level120::startSounds() {
 
 void Level120::pressBoard(int number) {
     const Board b = board(number);
-    if (b.current == -2) return;
+    // While the reset goes down, or a wrong press waits a frame to undo the board, no press counts: one taken then
+    // would leave the undo behind and hold a state that the save cannot keep.
+    if (b.current == -2 || b.current == -3) return;
     if (b.current < 0 || at(b.buttons[std::size_t(b.current)], 1)) {
         for (std::size_t i = 0; i < b.buttons.size(); ++i) {
             if (!b.buttons[i]->focused || !at(b.buttons[i], 0)) continue;
