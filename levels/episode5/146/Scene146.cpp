@@ -148,10 +148,10 @@ View& buildFoot(Scene& scene) {
     scene.view("camIntro", ahead(-14, 4, StartZ + 52), ahead(0, 10, FootZ));
     scene.via("viaMain0", ahead(-6, View::EyeHeight + 2, StartZ + 22), ahead(0, 10, FootZ));
     View& start = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 8, FootZ - 10));
-    scene.place("Cube", buildings::crate(4), onWay(-7, 0, StartZ - 14).yawed(20)).untouchable();
-    scene.place("note1Target", plate(3, 2.2f, 0.1f, Shell, 0).laidFlat(), onWay(-7, 4.05f, StartZ - 14).yawed(20))
+    scene.place("Cube", buildings::crate(4), onWay(5, 0, StartZ - 14).yawed(-20)).untouchable();
+    scene.place("note1Target", plate(3, 2.2f, 0.1f, Shell, 0).laidFlat(), onWay(5, 4.05f, StartZ - 14).yawed(-20))
         .untouchable();
-    scene.place("note1", props::note(), onWay(-7, 4.1f, StartZ - 14).yawed(30).tilted(80)).from(start);
+    scene.place("note1", props::note(), onWay(5, 4.1f, StartZ - 14).yawed(-30).tilted(80)).from(start);
     for (const auto& [name, at] :
          {std::pair{"barrel11", onWay(12, 0, StartZ - 12)}, std::pair{"barrel12", onWay(15, 0, StartZ - 9)},
           std::pair{"barrel14", onWay(13.5f, 0, StartZ - 16)}})
@@ -167,7 +167,7 @@ View& buildFoot(Scene& scene) {
     Prop& frame = scene.place("I1frame", props::panel({7, 5.6f}), slabAt.moved(0, 6.6f, -0.7f));
     frame.untouchable();
     View& close = frame.closeUp("camI1", {11, 9}, Spot(0, 0.6f, 0));
-    start.zoom("zoomI1", ahead(-12, 0, FootZ + 20));
+    start.zoom("zoomI1", ahead(-8, 0, FootZ + 20));
     const float travel = std::min(frame.fingerTravel(L::SliderGain, {}, Vec3::down), 4.2f);
     // The first slider of the list stands on the right, so that the figure that raises the flight climbs to the
     // right as the flight does.
@@ -255,15 +255,15 @@ Shape drum(float radius, float length) {
 
 /// The vault under the second terrace: the drums on its back wall and the chest under them.
 void buildVault(Scene& scene) {
-    View& close = scene.view("camI2", ahead(0, PitFloor - 2.5f, VaultBack + 13), ahead(0, PitFloor + 4, VaultBack));
-    const Spot wall = onWay(0, PitFloor + 6.4f, VaultBack + 0.1f);
+    View& close = scene.view("camI2", ahead(0, PitFloor - 2, VaultBack + 15), ahead(0, PitFloor + 5, VaultBack));
+    const Spot wall = onWay(0, PitFloor + 7.6f, VaultBack + 0.1f);
     Prop& panel = scene.place("I2puzzle", props::panel({11, 3.4f}), wall);
     panel.from({&close}).untouchable();
     const float radius = panel.fingerTravel(L::RotatorGain, {}, Vec3::down) / (2 * Pi);
     for (int i = 0; i < 4; ++i) {
         const float x = -3.9f + 2.6f * float(i);
         Prop& rotator = panel.place(numbered("I2rotator", i), drum(radius, 2), {x, 0, -radius - 0.3f});
-        rotator.orient(Vec3::right, Vec3::left).from(close).touch({2.3f, 2 * radius + 0.8f, 2 * radius + 0.4f});
+        rotator.orient(Vec3::right, Vec3::left).from(close).touchShape();
         // The face that counts is the one that looks out, beside the brass mark.
         panel.decorate(glyphs::chevron(Brass).rolled(-90).scaled(0.3f), {x - 1.35f, 0, -0.1f});
     }
@@ -281,7 +281,7 @@ void buildVault(Scene& scene) {
                                     .at(0, 0.2f, -ChestDepth / 2 - 0.1f) +
                                 box({1.2f, 0.2f, 0.5f}, Brass, 0.04f).at(0, 0.3f, -ChestDepth - 0.1f),
                             panel.local(chest.moved(0, ChestHeight, ChestDepth / 2)));
-    lid.swings(100, Vec3::right).untouchable();
+    lid.swings(75, Vec3::right).untouchable();
     scene.place("PortalKeyPickup", props::portalKey(), chest.moved(0, 1, 0).tilted(-60))
         .from(close)
         .item(L::itemKinds[L::Items::PortalKey]);
@@ -300,9 +300,12 @@ void channel(Prop& frame, Vec3 from, Vec3 hole, float rimRadius, float ballRadiu
 /// the start.
 Shape turningDisc(float radius, float ballRadius, Vec2 towards) {
     const float angle = degrees(maths::atan2(towards.x, towards.y));
-    return solids::disc(radius, 0.3f, Accent, 28) +
-           plate(2 * ballRadius + 0.16f, radius, 0.05f, Groove, 0).at(0, radius / 2, -0.3f).rolled(-angle) +
-           solids::disc(ballRadius + 0.1f, 0.06f, theme().panel, 14).at(0, 0, -0.36f);
+    // The hole goes right through, so that the ball drops through it into the board.
+    const float hole = ballRadius + 0.1f;
+    return ring(hole, radius, 0.3f, Accent, 28) +
+           plate(2 * ballRadius + 0.16f, radius - hole, 0.05f, Groove, 0)
+               .at(0, (radius + hole) / 2, -0.3f)
+               .rolled(-angle);
 }
 
 /// How deep behind its board a ball goes once it has dropped through the hole.
@@ -327,7 +330,7 @@ void buildOneBallBoard(Scene& scene, View& terrace) {
     frame.place("I3Start", {}, Spot(start)).untouchable();
     frame.place("I3Hole", {}, Spot(hole)).untouchable();
     frame.place("I3End", {}, Spot(hole + Vec3{0, 0, Dropped})).untouchable();
-    frame.place("I3Ball0", ball(ballR, Accent, 2), Spot(start)).from(close).touch(0.3f);
+    frame.place("I3Ball0", ball(ballR, Accent, 2), Spot(start)).from(close).touch(0.05f);
     // Beside the board, a ball dropping into a pool: what the board does.
     frame.decorate(clues::plaque(glyphs::dot(Shell).scaled(0.5f).at(0, 0.6f) +
                                  glyphs::arrow(Shell).rolled(180).scaled(0.4f).at(0, 0.05f) +
@@ -381,8 +384,8 @@ View& buildShrine(Scene& scene, View& terrace) {
     for (int i = 0; i < 3; ++i) {
         channel(frame, starts[i], hole, disc, ballR);
         frame.place(numbered("I4Start", i), {}, Spot(starts[i])).untouchable();
-        frame.place(numbered("I4End", i), {}, Spot(hole + Vec3{-1.2f + 1.2f * float(i), 0, Dropped})).untouchable();
-        frame.place(numbered("I4Ball", i), ball(ballR, Accent, 2), Spot(starts[i])).from(close).touch(0.3f);
+        frame.place(numbered("I4End", i), {}, Spot(hole + Vec3{0, 0, Dropped + 0.8f * float(i)})).untouchable();
+        frame.place(numbered("I4Ball", i), ball(ballR, Accent, 2), Spot(starts[i])).from(close).touch(0.05f);
     }
     frame.place("I4Hole", {}, Spot(hole)).untouchable();
     Prop& rotator = frame.place("I4Rotator", turningDisc(disc, ballR, {0, 1}), {hole.x, hole.y, -0.05f});
@@ -517,7 +520,7 @@ void buildFirstGearBox(Scene& scene) {
 
 /// The second flight: three steps sunk in the second terrace, the slot for the handle in the first.
 void buildSecondFlight(Scene& scene, View& terrace) {
-    View& foot = scene.view("camStairs2", ahead(0, Terrace2, Flight2Z + 9), ahead(0, Terrace2 + 2, Flight2Z - 6));
+    View& foot = scene.view("camStairs2", ahead(0, Terrace2, Flight2Z + 9), ahead(0, Terrace2 + 5, Flight2Z - 8));
     terrace.zoom("zoomStairs2", ahead(0, Terrace2, Flight2Z + 16));
     for (int k = 0; k < 3; ++k) {
         const float rise = Riser2 * float(k + 1), height = rise + 1;
@@ -544,7 +547,7 @@ void buildSecondFlight(Scene& scene, View& terrace) {
                                                   box({1.8f, 0.4f, 0.4f}, Accent, 0.1f).at(0, 1.4f),
                                               {0, 0.45f, travel / 2});
     placed.slides({0, 0, -travel}).touch({2.2f, 2.4f, 1.6f}, {0, 0.8f, 0});
-    foot.zoom("zoomPlateau3", ahead(0, Terrace3, Terrace3Z - 6));
+    foot.zoom("zoomPlateau3", ahead(0, Terrace3, Terrace3Z - 3));
 }
 
 /// The third terrace: the second gear box, the slab of its figures, the rock over the second page and the third page's
@@ -580,10 +583,17 @@ View& buildThirdTerrace(Scene& scene) {
     terrace.zoom("zoomP2hint");
 
     // The rock at the terrace's edge, over the second page.
-    const Spot rock = onWay(-7, Terrace3, Terrace3Z - 12);
+    const Spot rock = onWay(-4, Terrace3, Terrace3Z - 14);
     scene.place("note2", props::note(), rock.moved(0, 0.15f, 0).tilted(90).yawed(20)).from(terrace);
-    scene.place("note2Rock0", seaRock(3, 0.55f), rock).slides({-5, 0, 0}).from(terrace).touch(0.2f);
-    scene.place("note2Rock1", seaRock(6, 0.7f), rock.moved(-6, 0, -2)).untouchable();
+    // Pushed, the rock rolls up off the page and aside.
+    scene.place("note2Rock0", seaRock(3, 0.55f), rock)
+        .moves([](float t) {
+            const float lift = t < 0.3f ? t / 0.3f : 1 - (t - 0.3f) / 0.7f;
+            return Spot(Vec3{-5 * std::max(0.0f, t - 0.3f) / 0.7f, 2.5f * lift, 0});
+        })
+        .from(terrace)
+        .touch(0.2f);
+    scene.place("note2Rock1", seaRock(6, 0.7f), rock.moved(4.5f, 0, -1.5f)).untouchable();
     return terrace;
 }
 
