@@ -42,6 +42,8 @@ constexpr Theme squall = lagoonAt({.zenith = Color::hex(0x4c5c78),
 constexpr float StartZ = 44, Sea = -18, TidePool = -1.2f;
 /// The slots of the gear boxes and the channels of the ball boards, pale in their dark panels.
 constexpr Color Groove = Color::hex(0x8f7a66);
+/// The light of a gear box's lamp once its cap has gone.
+constexpr Color LampLight = Color::hex(0xffe58a);
 /// The first flight: four steps from the sand to the second terrace, or down into the pit before the vault.
 constexpr float FootZ = 0, Tread = 4, FlightWidth = 14, Riser1 = 2.4f, Terrace2 = 12, Terrace2Z = FootZ - 4 * Tread;
 constexpr float PitFloor = -12, VaultBack = Terrace2Z - 18, VaultTop = 2;
@@ -194,7 +196,7 @@ View& buildFoot(Scene& scene) {
 
 /// The first flight, its four steps, the door under it to the vault, and the drums' figure on the top step's riser.
 View& buildFirstFlight(Scene& scene, View& start) {
-    View& foot = scene.view("camStairs1", ahead(2, 0, FootZ + 16), ahead(0, 7, FootZ - 10));
+    View& foot = scene.view("camStairs1", ahead(1, 0, FootZ + 9), ahead(0, 7, FootZ - 12));
     start.zoom("zoomStairs1", ahead(0, 0, FootZ + 18));
     scene.view("camI1cinema", ahead(26, 6, FootZ + 10), ahead(0, 2, FootZ - 8));
     for (int k = 0; k < 4; ++k) {
@@ -220,19 +222,21 @@ View& buildFirstFlight(Scene& scene, View& start) {
     const Spot riser = Spot(0, riserTop - Riser1 / 2 + 0.1f, -Tread / 2);
     std::vector<Shape> cells;
     for (const int face : L::stairsUnderCorrect)
-        cells.push_back(plate(1.6f, 1.1f, 0.05f, theme().panel, 0) +
-                        (face == 0 ? Shape{} : glyphs::pips(face, Shell).scaled(0.5f).at(0, 0, -0.05f)));
+        cells.push_back(plate(1.9f, 1.8f, 0.05f, theme().panel, 0) +
+                        (face == 0 ? Shape{} : glyphs::pips(face, Shell).scaled(0.85f).at(0, 0, -0.05f)));
     // The step itself is touched nowhere; what is placed on it is touched from the flight's foot.
     top.from({&foot});
     const float marker = top.fingerTravel(-L::HintSliderGain, riser, Vec3::right);
     const float pitch = marker / 3;
-    Prop& slider = top.place("I2hintSlider", glyphs::triangle(Accent).scaled(0.4f) + box({0.5f, 0.3f, 0.3f}, Accent),
-                             riser.moved(-1.5f * pitch, -0.75f, -0.3f));
-    Shape figure = plate(pitch * 4 + 2.4f, 1.8f, 0.08f, SeaGreen, 0);
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        figure += cells[i].at(-1.5f * pitch + pitch * float(i), 0.15f, -0.08f);
+    // The marker rides on the edge of the step's tread, over the cell at which it points.
+    Prop& slider = top.place("I2hintSlider",
+                             glyphs::triangle(Accent).rolled(180).scaled(0.5f).at(0, 0.1f, -0.3f) +
+                                 box({0.8f, 0.35f, 0.6f}, Accent),
+                             riser.moved(-1.5f * pitch, Riser1 / 2 + 0.15f, 0.4f));
+    Shape figure = plate(pitch * 4 + 2.6f, 2.2f, 0.08f, SeaGreen, 0);
+    for (std::size_t i = 0; i < cells.size(); ++i) figure += cells[i].at(-1.5f * pitch + pitch * float(i), 0, -0.08f);
     // A drum, at the left, says what the cells are of.
-    figure += rod({-0.5f, 0, 0}, {0.5f, 0, 0}, 0.4f, Brass, 8).at(-2 * pitch - 0.6f, 0.1f, -0.5f);
+    figure += rod({-0.5f, 0, 0}, {0.5f, 0, 0}, 0.45f, Brass, 8).at(-2 * pitch - 0.7f, 0, -0.5f);
     top.decorate(figure, riser.moved(0, 0, -0.01f));
     slider.slides({marker, 0, 0}).touch({1.4f, 1, 1});
     foot.zoom("zoomPlateau2", ahead(0, Terrace2, Terrace2Z - 6));
@@ -302,10 +306,9 @@ Shape turningDisc(float radius, float ballRadius, Vec2 towards) {
     const float angle = degrees(maths::atan2(towards.x, towards.y));
     // The hole goes right through, so that the ball drops through it into the board.
     const float hole = ballRadius + 0.1f;
-    return ring(hole, radius, 0.3f, Accent, 28) +
-           plate(2 * ballRadius + 0.16f, radius - hole, 0.05f, Groove, 0)
-               .at(0, (radius + hole) / 2, -0.3f)
-               .rolled(-angle);
+    return ring(hole, radius, 0.3f, Accent, 28) + plate(2 * ballRadius + 0.16f, radius - hole, 0.05f, Groove, 0)
+                                                      .at(0, (radius + hole) / 2, -0.3f)
+                                                      .rolled(-angle);
 }
 
 /// How deep behind its board a ball goes once it has dropped through the hole.
@@ -440,10 +443,18 @@ void gearBox(Scene& scene, Prop& frame, const View& close, int index, std::strin
         const Vec2 end = at(lane.to), from = at(lane.from);
         const Vec2 out = normalized(end - from);
         const Vec2 lamp = end + out * 0.55f;
-        frame.place(leaf(scene.pathOf(rule.lamp)), props::light(0.24f, Energy), {lamp.x, lamp.y, -0.05f}).untouchable();
+        // A lamp is a bright gem under a dark cap, which shrinks away as the lamp lights and grows back as it goes out.
+        frame.decorate(ring(0.26f, 0.36f, 0.12f, Brass, 16) + solids::disc(0.26f, 0.08f, LampLight, 16),
+                       {lamp.x, lamp.y, -0.02f});
+        frame
+            .place(leaf(scene.pathOf(rule.lamp)), solids::disc(0.27f, 0.1f, theme().panel.shaded(1.6f), 16),
+                   {lamp.x, lamp.y, -0.12f})
+            .moves([](float) { return Spot(); })
+            .scales([](float lit) { return 1 - lit; })
+            .untouchable();
         if (numbered)
-            frame.decorate(glyphs::pips(int(k) + 1, Shell).scaled(0.42f),
-                           {lamp.x + out.y * 0.5f + out.x * 0.45f, lamp.y - out.x * 0.5f + out.y * 0.45f, -0.05f});
+            frame.decorate(glyphs::numeral(int(k) + 1, Shell).scaled(0.5f),
+                           {lamp.x + out.y * 0.6f, lamp.y - out.x * 0.6f, -0.05f});
     }
     const Vec2 start = at(box.lanes[std::size_t(L::gearShiftPuzzlePhase[std::size_t(index)])].from);
     frame.place(knob, ball(0.3f, Accent, 2) + rod({0, 0, 0}, {0, 0, 0.5f}, 0.1f, Brass, 6), {start.x, start.y, -0.5f})
@@ -496,23 +507,23 @@ std::vector<int> thirdPageLanes() {
 void buildFirstGearBox(Scene& scene) {
     const Spot room = ShrineAt;
     View& inside = scene.view("camP1", room.moved(0, -3, -1.5f).position, room.moved(0, 6, 13).position);
-    Prop& frame = scene.place("P1frame", props::panel({5, 5}), room.moved(-2.8f, 6.5f, 11.9f));
+    Prop& frame = scene.place("P1frame", props::panel({5.2f, 6.4f}), room.moved(-2.9f, 7, 11.9f));
     frame.from({&inside}).untouchable();
     gearBox(scene, frame, inside, 0, "P1knob", true);
     // The cabinet stands beside the box, shut by a door that sinks once the box's last lamp is lit.
-    const Spot cupboard = room.moved(3, 0, 11);
+    const Spot cupboard = room.moved(2.4f, 0, 11);
     Prop& cabinet = scene.place("PuzzleSlabInside",
-                                block({5, 9.6f, 2}, theme().wood) + box({5.4f, 0.4f, 2.4f}, Brass, 0.05f).at(0, 9.6f) +
-                                    block({0.4f, 4.4f, 1.6f}, theme().wood).at(2.3f, 4.8f, -1.8f).withMirror() +
-                                    block({5, 0.4f, 1.6f}, theme().wood).at(0, 4.6f, -1.8f),
+                                block({4, 9.6f, 2}, theme().wood) + box({4.4f, 0.4f, 2.4f}, Brass, 0.05f).at(0, 9.6f) +
+                                    block({0.4f, 4.4f, 1.6f}, theme().wood).at(1.8f, 4.8f, -1.8f).withMirror() +
+                                    block({4, 0.4f, 1.6f}, theme().wood).at(0, 4.6f, -1.8f),
                                 cupboard);
     cabinet.untouchable();
     cabinet
-        .place("PuzzleSlabInsideDoor", block({4.2f, 4.2f, 0.3f}, SeaGreen) + shellMark(1.4f).at(0, 2.1f, -0.2f),
+        .place("PuzzleSlabInsideDoor", block({3.4f, 4.2f, 0.3f}, SeaGreen) + shellMark(1.4f).at(0, 2.1f, -0.2f),
                {0, 5, -2.5f})
         .glides({0, -4.4f, 0})
         .untouchable();
-    scene.place("handlePickup", box({0.8f, 0.8f, 2.6f}, Accent, 0.15f).yawed(90), cupboard.moved(0, 5.6f, -1.6f))
+    scene.place("handlePickup", box({0.8f, 0.8f, 2.4f}, Accent, 0.15f).yawed(90), cupboard.moved(0, 5.6f, -1.6f))
         .from({&inside})
         .item(L::itemKinds[L::Items::Handle])
         .touch(0.3f);
@@ -575,10 +586,11 @@ View& buildThirdTerrace(Scene& scene) {
     const Spot hintAt = onWay(11.5f, Terrace3, Flight3Z + 4).yawed(-16);
     Prop& hint = scene.place("slabP2hint", episode5::stele(10, 11) + thatchRoof(12, 5, 2.2f).at(0, 11), hintAt);
     hint.untouchable();
-    hint.decorate(clues::plaque(gearFigure(scene, frame, 1, lampLanes(1), Shell)), {0, 7.4f, -0.75f});
-    hint.decorate(clues::plaque(gearFigure(scene, frame, 1, thirdPageLanes(), Shell).scaled(0.7f) +
-                                props::noteSign().scaled(0.6f).at(2.3f, 0)),
-                  {0, 3.2f, -0.75f});
+    hint.decorate(clues::plaque(gearFigure(scene, frame, 1, lampLanes(1), Shell)).scaled(0.8f), {0, 8.2f, -0.75f});
+    hint.decorate(
+        clues::plaque(gearFigure(scene, frame, 1, thirdPageLanes(), Shell) + props::noteSign().scaled(0.7f).at(2.9f, 0))
+            .scaled(0.72f),
+        {0, 3.1f, -0.75f});
     hint.closeUp("camP2hint", {10, 10}, Spot(0, 5.4f, 0));
     terrace.zoom("zoomP2hint");
 
@@ -628,11 +640,10 @@ void buildTop(Scene& scene) {
     door.glides({0, -DoorHeight + 0.4f, 0}).untouchable();
     Prop& frame = door.place("P3frame", props::panel({7, 6}), {0, 7.6f, -0.55f});
     frame.untouchable();
-    View& close = frame.closeUp("camP3", {11, 12}, Spot(0, 2.4f, 0));
+    View& close = frame.closeUp("camP3", {10, 12}, Spot(0, 1.6f, 0));
     gearBox(scene, frame, close, 2, "P3knob", false);
     // Over the door, on the lintel's stone, the order of the box's lamps.
-    scene.decorate(clues::plaque(gearFigure(scene, frame, 2, lampLanes(2), Shell)).scaled(0.8f),
-                   gate.moved(0, DoorHeight + 2.8f, -1.4f));
+    door.decorate(clues::plaque(gearFigure(scene, frame, 2, lampLanes(2), Shell)).scaled(0.62f), {0, 12.4f, -0.55f});
     close.zoomArea("zoomPortal", gate.moved(0, DoorHeight / 2, 0), {DoorWidth, DoorHeight, 2});
     View& portalView = scene.view("camPortal", ahead(0, Top, GateZ - 5), ahead(0, Top + 10, PortalZ));
     episode5::portal(portalView, onWay(0, Top, PortalZ));

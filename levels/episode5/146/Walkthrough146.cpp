@@ -150,12 +150,12 @@ struct Walkthrough146 : Level146 {
         player.quest(Quest::SolveGearShiftPuzzle1_GetHandle);
         player.waitUntil([] { return isAtEnd(Door2); }, "the shrine's door is down");
         player.tap(zoomP1);
-        player.clue({.question = "The box in the shrine has a knob in slots and three lamps, numbered with dots, at "
+        player.clue({.question = "The box in the shrine has a knob in slots and three lamps, numbered, at "
                                  "the ends of three slots. How is it solved?",
                      .puzzle = camP1,
                      .shownIn = {camP1},
-                     .answer = "Rest the knob at the lamp with one dot (top), then at the one with two (bottom), then "
-                               "at the one with three (right, then up)"});
+                     .answer = "Rest the knob at lamp 1 (top), then at lamp 2 (bottom), then "
+                               "at lamp 3 (right, then up)"});
         driveKnob(player, 0, {P1empty1});
         waitLit(player, P1highlight0);
         driveKnob(player, 0, {P1empty0, P1empty2});
