@@ -166,7 +166,7 @@ View& buildFoot(Scene& scene) {
     // The slab of sliders stands on the sand left of the flight's foot.
     const Spot slabAt = onWay(-14, 0, FootZ + 8).yawed(28);
     scene.place("slabI1", episode5::stele(9, 11) + thatchRoof(11, 5, 2.2f).at(0, 11), slabAt).untouchable();
-    Prop& frame = scene.place("I1frame", props::panel({7, 5.6f}), slabAt.moved(0, 6.6f, -0.7f));
+    Prop& frame = scene.place("I1frame", props::panel({7, 5.6f}), slabAt.moved(0, 7.2f, -0.7f));
     frame.untouchable();
     View& close = frame.closeUp("camI1", {11, 9}, Spot(0, 0.6f, 0));
     start.zoom("zoomI1", ahead(-8, 0, FootZ + 20));
@@ -184,13 +184,13 @@ View& buildFoot(Scene& scene) {
     // the vault, whose door it opens.
     scene.decorate(clues::plaque(slidersFigure(L::stairsUpCorrect, Shell) + stairsSign(true, Brass).at(1.3f, 0) +
                                  glyphs::arrow(Brass).scaled(0.35f).at(1.3f, 0.95f))
-                           .scaled(0.85f)
-                           .at(-1.7f, 0) +
+                           .scaled(1.1f)
+                           .at(-2.1f, 0) +
                        clues::plaque(slidersFigure(L::stairsDownCorrect, Shell) + stairsSign(false, Brass).at(1.3f, 0) +
                                      glyphs::arrow(Brass).rolled(180).scaled(0.35f).at(1.3f, 0.95f))
-                           .scaled(0.85f)
-                           .at(1.7f, 0),
-                   slabAt.moved(0, 2.6f, -0.75f));
+                           .scaled(1.1f)
+                           .at(2.1f, 0),
+                   slabAt.moved(0, 2.5f, -0.75f));
     return start;
 }
 
@@ -475,7 +475,7 @@ Shape gearFigure(const Scene& scene, const Prop& frame, int index, const std::ve
         const Vec2 end = ends.at(std::string(scene.pathOf(lane.to))),
                    out = normalized(end - ends.at(std::string(scene.pathOf(lane.from))));
         figure +=
-            glyphs::numeral(int(k) + 1, paint).scaled(0.32f).at(end.x + out.x * 0.4f, end.y + out.y * 0.4f, -0.02f);
+            glyphs::numeral(int(k) + 1, paint).scaled(0.45f).at(end.x + out.x * 0.45f, end.y + out.y * 0.45f, -0.02f);
     }
     return figure;
 }
@@ -584,28 +584,26 @@ View& buildThirdTerrace(Scene& scene) {
 
     // The slab of the figures: the box's lamps in their order, and under the sign of a page the order of its rests.
     const Spot hintAt = onWay(11.5f, Terrace3, Flight3Z + 4).yawed(-16);
-    Prop& hint = scene.place("slabP2hint", episode5::stele(10, 11) + thatchRoof(12, 5, 2.2f).at(0, 11), hintAt);
+    Prop& hint = scene.place("slabP2hint", episode5::stele(13, 9) + thatchRoof(15, 5, 2.2f).at(0, 9), hintAt);
     hint.untouchable();
-    hint.decorate(clues::plaque(gearFigure(scene, frame, 1, lampLanes(1), Shell)).scaled(0.8f), {0, 8.2f, -0.75f});
-    hint.decorate(
-        clues::plaque(gearFigure(scene, frame, 1, thirdPageLanes(), Shell) + props::noteSign().scaled(0.7f).at(2.9f, 0))
-            .scaled(0.72f),
-        {0, 3.1f, -0.75f});
-    hint.closeUp("camP2hint", {10, 10}, Spot(0, 5.4f, 0));
+    hint.decorate(clues::plaque(gearFigure(scene, frame, 1, lampLanes(1), Shell)).scaled(0.95f), {-2.9f, 5, -0.75f});
+    hint.decorate(clues::plaque(gearFigure(scene, frame, 1, thirdPageLanes(), Shell)).scaled(0.95f), {2.9f, 5, -0.75f});
+    hint.decorate(props::noteSign().scaled(1.1f), {2.9f, 8, -0.8f});
+    hint.closeUp("camP2hint", {14, 8.4f}, Spot(0, 5, 0));
     terrace.zoom("zoomP2hint");
 
     // The rock at the terrace's edge, over the second page.
-    const Spot rock = onWay(-4, Terrace3, Terrace3Z - 14);
+    const Spot rock = onWay(-6, Terrace3, Terrace3Z - 21);
     scene.place("note2", props::note(), rock.moved(0, 0.15f, 0).tilted(90).yawed(20)).from(terrace);
     // Pushed, the rock rolls up off the page and aside.
-    scene.place("note2Rock0", seaRock(3, 0.55f), rock)
+    scene.place("note2Rock0", seaRock(3, 0.42f), rock)
         .moves([](float t) {
             const float lift = t < 0.3f ? t / 0.3f : 1 - (t - 0.3f) / 0.7f;
             return Spot(Vec3{-5 * std::max(0.0f, t - 0.3f) / 0.7f, 2.5f * lift, 0});
         })
         .from(terrace)
         .touch(0.2f);
-    scene.place("note2Rock1", seaRock(6, 0.7f), rock.moved(4.5f, 0, -1.5f)).untouchable();
+    scene.place("note2Rock1", seaRock(6, 0.5f), rock.moved(4, 0, -1.5f)).untouchable();
     return terrace;
 }
 
@@ -643,7 +641,7 @@ void buildTop(Scene& scene) {
     View& close = frame.closeUp("camP3", {10, 12}, Spot(0, 1.6f, 0));
     gearBox(scene, frame, close, 2, "P3knob", false);
     // Over the door, on the lintel's stone, the order of the box's lamps.
-    door.decorate(clues::plaque(gearFigure(scene, frame, 2, lampLanes(2), Shell)).scaled(0.62f), {0, 12.4f, -0.55f});
+    door.decorate(clues::plaque(gearFigure(scene, frame, 2, lampLanes(2), Shell)).scaled(0.8f), {0, 12.35f, -0.55f});
     close.zoomArea("zoomPortal", gate.moved(0, DoorHeight / 2, 0), {DoorWidth, DoorHeight, 2});
     View& portalView = scene.view("camPortal", ahead(0, Top, GateZ - 5), ahead(0, Top + 10, PortalZ));
     episode5::portal(portalView, onWay(0, Top, PortalZ));
