@@ -54,7 +54,7 @@ constexpr float Flight3Z = -110, Flight3Width = 10, Riser3 = 2.4f, Top = 36, Top
 constexpr float GateZ = TopZ - 14, PortalZ = GateZ - 36;
 constexpr float DoorWidth = 10, DoorHeight = 14;
 /// The shrine on the right of the second terrace, its door towards the top of the first flight.
-const Spot ShrineAt = onWay(22, Terrace2, -56).yawed(-36);
+const Spot ShrineAt = onWay(17, Terrace2, -58).yawed(30);
 
 Spot flight(float x, float y, float z) {
     return onWay(x, y, z);
@@ -344,12 +344,15 @@ void buildOneBallBoard(Scene& scene, View& terrace) {
 
 /// The pool in the middle of the second terrace, which the one ball fills.
 void buildPool(Scene& scene) {
-    const Spot at = onWay(0, Terrace2, -46);
-    scene.decorate(rim(polygon(12, 7), 1.2f, 1.2f, Sandstone.shaded(0.9f)).laidFlat().at(0, 1.2f) +
-                       plate(polygon(12, 7), 0.2f, theme().panel, 0).laidFlat().at(0, 0.05f),
+    const Spot at = onWay(-3, Terrace2, -38);
+    // A basin with a low wall of stone round it, empty at first, its floor dark; the water rises from under it.
+    constexpr float Radius = 5.5f;
+    scene.decorate(ring(Radius - 0.1f, Radius + 1.2f, 1.4f, Sandstone.shaded(0.9f), 12).laidFlat() +
+                       plate(polygon(12, Radius), 0.1f, theme().panel, 0).laidFlat().at(0, 0.05f),
                    at);
-    Prop& water = scene.place("pool", plate(polygon(12, 6.9f), 0.2f, Shallows, 0).laidFlat(), at.moved(0, 0.1f, 0));
-    water.glides({0, 0.9f, 0}).untouchable();
+    Prop& water =
+        scene.place("pool", plate(polygon(12, Radius - 0.05f), 0.2f, Shallows, 0).laidFlat(), at.moved(0, -0.35f, 0));
+    water.glides({0, 1.3f, 0}).untouchable();
 }
 
 /// The shrine on the right of the second terrace: the three-ball board in its door, and in it the first gear box and
@@ -532,7 +535,7 @@ void buildFirstGearBox(Scene& scene) {
 /// The second flight: three steps sunk in the second terrace, the slot for the handle in the first.
 void buildSecondFlight(Scene& scene, View& terrace) {
     View& foot = scene.view("camStairs2", ahead(0, Terrace2, Flight2Z + 9), ahead(0, Terrace2 + 5, Flight2Z - 8));
-    terrace.zoom("zoomStairs2", ahead(0, Terrace2, Flight2Z + 16));
+    terrace.zoom("zoomStairs2", ahead(0, Terrace2, Flight2Z + 12));
     for (int k = 0; k < 3; ++k) {
         const float rise = Riser2 * float(k + 1), height = rise + 1;
         Prop& step = scene.place(numbered("stair2Step", k),
