@@ -120,6 +120,22 @@ void buildTerraces(Scene& scene) {
         scene.decorate(cliff(60, 20 + 12 * float(i), 40, 20 + i).yawed(side * 90),
                        onWay(side * (58 + 6 * float(i)), -2, -40 - 50 * float(i / 2)));
     }
+    // Palms lean out from the terraces' corners, potted shrubs stand at the head of each flight, and the wind has
+    // left shells on the stone.
+    for (const auto& [x, y, z, seed] :
+         {std::tuple{-36.0f, Terrace2, -24.0f, 1}, std::tuple{38.0f, Terrace2, -88.0f, 2},
+          std::tuple{-30.0f, Terrace3, -96.0f, 3}, std::tuple{31.0f, Terrace3, -122.0f, 4},
+          std::tuple{-25.0f, Top, -150.0f, 5}, std::tuple{26.0f, Top, -176.0f, 6}})
+        scene.decorate(palm(seed, 0.9f), onWay(x, y, z).yawed(x * 3));
+    const Shape pot = lathe(10, {{1.1f, 0}, {1.7f, 1.6f}, {1.5f, 2.4f}}, Coral);
+    for (const auto& [y, z, half] :
+         {std::tuple{Terrace2, Terrace2Z - 3, FlightWidth / 2 + 3}, std::tuple{Terrace3, Terrace3Z - 3, 9.0f},
+          std::tuple{Top, TopZ - 3, Flight3Width / 2 + 3}})
+        for (const float side : {-1.0f, 1.0f})
+            scene.decorate(pot + shrub(int(z) & 7).at(0, 2.2f), onWay(side * half, y, z));
+    for (const auto& [x, y, z] :
+         {std::tuple{-24.0f, Terrace2, -44.0f}, std::tuple{28.0f, Terrace3, -100.0f}, std::tuple{-16.0f, Top, -164.0f}})
+        scene.decorate(shells(6, 14, int(z)), onWay(x, y + 0.05f, z));
     scene.place("Temple1", temple(60, 40, 40), onWay(0, Top, PortalZ - 52)).untouchable();
     scene.place("Temple2", temple(40, 30, 26), onWay(-120, -2, -240).yawed(20)).untouchable();
 }

@@ -223,7 +223,7 @@ struct Walkthrough146 : Level146 {
         player.quest(Quest::SolveGearShiftPuzzle3_PlacePortalKey);
         player.back();
         player.tap(zoomStairs3, zoomP3);
-        player.clue({.question = "The door at the top has a box with a knob in slots and six lamps; over the door a "
+        player.clue({.question = "The door at the top has a box with a knob in slots and six lamps; over the box a "
                                  "plaque draws the slots with numbers at their ends. How is the door opened?",
                      .puzzle = camP3,
                      .shownIn = {camP3},
