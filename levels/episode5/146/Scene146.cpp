@@ -265,7 +265,7 @@ View& buildFirstFlight(Scene& scene, View& start) {
 /// A drum of the vault, round about the axis across the vault, with the pips of its six faces, one face a sixth of a
 /// turn from the next, the blank face in front at the start.
 Shape drum(float radius, float length) {
-    Shape shape = rod({-length / 2, 0, 0}, {length / 2, 0, 0}, radius, Sandstone, 18) +
+    Shape shape = rod({-length / 2, 0, 0}, {length / 2, 0, 0}, radius, Accent, 18) +
                   rod({-length / 2 - 0.15f, 0, 0}, {-length / 2, 0, 0}, radius + 0.1f, Brass, 18).withMirror();
     for (int face = 1; face < 6; ++face)
         shape +=
@@ -615,7 +615,7 @@ View& buildThirdTerrace(Scene& scene) {
     const Spot rock = onWay(-6, Terrace3, Terrace3Z - 21);
     scene.place("note2", props::note(), rock.moved(0, 0.15f, 0).tilted(90).yawed(20)).from(terrace);
     // Pushed, the rock rolls up off the page and aside.
-    scene.place("note2Rock0", seaRock(3, 0.42f), rock)
+    scene.place("note2Rock0", seaRock(3, 0.42f) + shellMark(1.1f, Accent).at(0, 1.6f, -2.1f), rock)
         .moves([](float t) {
             const float lift = t < 0.3f ? t / 0.3f : 1 - (t - 0.3f) / 0.7f;
             return Spot(Vec3{-5 * std::max(0.0f, t - 0.3f) / 0.7f, 2.5f * lift, 0});
