@@ -7,12 +7,13 @@
 #include "scenery/episodes/Episode5.h"
 
 #include <array>
+#include <string>
 
 // The palm beach, the lagoon's third isle, early in the morning. Down from the dune the beach runs along the bay to a
 // chest at the tideline, whose two locks slide apart and whose lid lifts on a coil of rope; a stone by the palms keeps
 // three carved leaves over a picture of the key's columns. Inland, the table of four columns frees the key and, set
-// as the board in the open hut shows, the third page. On the headland the temple's door is in two leaves: the key
-// opens the first, and the plates of the second, swapped into the figure of the stone at the crossing, open the
+// as the picture under the page's shutter shows, the third page. On the headland the temple's door is in two leaves:
+// the key opens the first, and the plates of the second, swapped into the figure of the stone at the crossing, open the
 // other. Inside, a panel of shapes swapped the same way sinks the hidden door to a ledge over the cliff, where the
 // rope goes down to the secret beach and the portal's key.
 namespace tolvane {
@@ -80,8 +81,8 @@ Shape panelFigure(std::span<const int> wanted, Mark mark) {
     return clues::plaque(figure, 0.5f);
 }
 
-/// Four slots side by side, each with its five stops, and a brass block at the stop that the code names: the key's
-/// columns as the palm stone shows them, and the third page's on the hut's board.
+/// Four slots side by side, each with its five stops, and a brass block at the stop that the code names, its number
+/// under the slot: the key's columns as the palm stone shows them, and the third page's under the page's shutter.
 Shape columnsFigure(std::span<const int> code) {
     Shape figure;
     for (int column = 0; column < 4; ++column) {
@@ -89,9 +90,14 @@ Shape columnsFigure(std::span<const int> code) {
         figure += plate(0.22f, 4.2f, 0.04f, Shell, 0).at(x, 0);
         for (int stop = 0; stop <= 4; ++stop) figure += plate(0.6f, 0.09f, 0.04f, Shell, 0).at(x, -2 + float(stop));
         figure += box({0.8f, 0.55f, 0.12f}, Brass, 0.04f).at(x, -2 + float(code[std::size_t(column)]), -0.06f);
-        figure += glyphs::numeral(code[std::size_t(column)], Brass).scaled(0.55f).at(x, -2.8f, -0.04f);
+        figure += glyphs::numeral(code[std::size_t(column)], Brass).scaled(0.8f).at(x, -2.9f, -0.04f);
     }
     return figure;
+}
+
+/// A sign drawn into a figure, flat on its board, so that it reads as part of the drawing and not as a thing to press.
+Shape drawnSign(const Shape& sign, float size) {
+    return sign.scaled({size, size, 0.15f});
 }
 
 void buildLand(Scene& scene) {
@@ -235,7 +241,7 @@ void buildPalmStone(Scene& scene, View& beach2) {
     stone
         .place("PalmStoneHint",
                clues::plaque(columnsFigure(Level143::keyPuzzleCorrect) +
-                                 props::key(rectangle(0.7f, 0.7f)).shape.painted(Brass).scaled(1.3f).at(3.3f, 0.4f),
+                                 drawnSign(props::key(rectangle(0.7f, 0.7f)).shape.painted(Brass), 1.3f).at(3.3f, 0.4f),
                              0.4f),
                Spot(0, 3.8f, -0.75f))
         .untouchable();
@@ -263,7 +269,7 @@ void buildPalmStone(Scene& scene, View& beach2) {
 }
 
 /// The table of four columns by the open hut: the key held in two clamps on its base, the third page behind the
-/// base's shutter, and on the hut's back board the columns of the third page.
+/// base's shutter, and on the front the notches at which the columns stand and, under the shutter, the third page's.
 void buildTable(Scene& scene, View& cross1) {
     const Spot at = onWay(-6, 0, Cross1Z - 18).yawed(-18);
     Prop& table = scene.place("TableColumns",
@@ -300,9 +306,7 @@ void buildTable(Scene& scene, View& cross1) {
                        plate(3, 2.4f, 0.05f, theme().panel, 0).at(0, 1.3f, -1.32f),
                    base);
     table.place("note3", props::note(), base.moved(0, 1.3f, -1.42f)).from(close).touch({2.2f, 1.8f, 0.4f});
-    table
-        .place("keyPickupBase", box({3.4f, 2.6f, 0.3f}, Sandstone) + props::noteSign().scaled(0.7f).at(0, 0.2f, -0.2f),
-               base.moved(0, 1.3f, -1.75f))
+    table.place("keyPickupBase", box({3.4f, 2.6f, 0.3f}, Sandstone), base.moved(0, 1.3f, -1.75f))
         .glides({0, -2.8f, 0})
         .untouchable();
     table.place("keyPickup", props::key(rectangle(1.2f, 1.2f)), base.moved(0, 3.7f, -0.2f).tilted(-60))
@@ -320,11 +324,25 @@ void buildTable(Scene& scene, View& cross1) {
     scene.via("zoomColumns", 0, table.world(Spot(-2, View::EyeHeight, -14)).position,
               table.world(Spot(0, 5, 0)).position);
 
-    // The table's front keeps the columns of the third page, under a page's sign.
+    // Under each column the table's front reads the notch at which it stands, so that the columns read as numbers,
+    // counted from nought at the foot as the charts count them.
+    constexpr float ReadingY = 2.1f;
+    table.decorate(plate(9.6f, 1.3f, 0.1f, theme().panel, 0.05f), Spot(-2.4f, ReadingY, -2.55f));
+    for (int column = 0; column < 4; ++column)
+        for (int stop = 0; stop <= 4; ++stop)
+            showWhile(table.attach("ColumnReading" + std::to_string(column) + std::to_string(stop),
+                                   glyphs::numeral(stop, Brass).scaled(0.9f),
+                                   Spot(-6 + ColumnPitch * float(column), ReadingY, -2.65f)),
+                      [column, stop] {
+                          const float value = Level143::Column_List[std::size_t(column)]->current;
+                          return int(value * float(Level143::hotspots4.size() - 1) + 0.5f) == stop;
+                      });
+    // The front under the page's shutter keeps the columns of the third page, with a page's sign drawn beside them.
     table.decorate(
-        clues::plaque(columnsFigure(Level143::Note3PuzzleCorrect) + props::noteSign().scaled(0.8f).at(3.8f, 0), 0.3f)
-            .scaled(0.62f),
-        Spot(-3, 1.7f, -2.85f));
+        clues::plaque(columnsFigure(Level143::Note3PuzzleCorrect) + drawnSign(props::noteSign(), 1.3f).at(3.5f, 0.4f),
+                      0.3f)
+            .scaled(0.5f),
+        Spot(4.6f, 1.75f, -2.65f));
 
     // The open hut behind the table, where the builders kept their nets, and its mooring post.
     const Spot hut = onWay(-16, 0, Cross1Z - 30).yawed(-30);

@@ -81,14 +81,15 @@ struct Walkthrough143 : Level143 {
                                  "each column stand to free the key?",
                      .puzzle = camColumns,
                      .shownIn = {camBeach2},
-                     .answer = stops(keyPuzzleCorrect)});
+                     .answer = stops(keyPuzzleCorrect),
+                     .notes = {"t5level3Note1"}});
         setColumns(player, keyPuzzleCorrect);
         player.waitUntil([] { return isAtEnd(keyPickupLock0); }, "the key's clamps are open");
         player.tap(keyPickup);
 
         player.aside();
-        player.clue({.question = "And at which notches must the four columns stand to open the shutter with the sign "
-                                 "of a page?",
+        player.clue({.question = "And at which notches must the four columns stand to open the shutter over the "
+                                 "picture with the sign of a page?",
                      .puzzle = camColumns,
                      .shownIn = {camColumns},
                      .answer = stops(Note3PuzzleCorrect)});
@@ -122,7 +123,7 @@ struct Walkthrough143 : Level143 {
                      .puzzle = camShapes,
                      .shownIn = {camTempleIn},
                      .answer = shapesAnswer(),
-                     .notes = {"t5level3Note3"}});
+                     .notes = {"t5level3Note2"}});
         swapIntoPattern(player, shapePanel());
         player.waitUntil([] { return isAtEnd(TempleHiddenDoor); }, "the hidden door has sunk");
 
