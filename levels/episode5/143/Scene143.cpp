@@ -479,9 +479,15 @@ void buildTemple(Scene& scene, View& cross2) {
     Prop& hidden = temple.place("TempleHiddenDoor", block({HiddenWidth, HiddenHeight, 0.8f}, Sandstone.shaded(0.9f)),
                                 temple.local(back.moved(0, 0, -0.4f)));
     hidden.glides({0, 0.3f - HiddenHeight, 0}).untouchable();
-    Prop& shapes = hidden.place("ShapePanel", props::panel({5.9f, 3.5f}), Spot(0, 5, -0.45f));
+    // The panel stands low on the door, and over it on the same face the builders drew the figure that it wants,
+    // with an arrow down to it: close up, both are seen whole.
+    constexpr float ShapesY = 3.3f, FigureY = 8.1f;
+    Prop& shapes = hidden.place("ShapePanel", props::panel({5.9f, 3.5f}), Spot(0, ShapesY, -0.45f));
     shapes.orient(Vec3::up, towardsViewer).untouchable();
-    View& shapesView = shapes.closeUp("camShapes", {9, 7}, Spot(0, 0, 0));
+    hidden.decorate(panelFigure(Level143::hiddenDoorPuzzleCorrect, shapeMark).scaled(0.95f) +
+                        glyphs::arrow(Brass).rolled(180).scaled(0.6f).at(0, -2.4f, -0.1f),
+                    Spot(0, FigureY, -0.45f));
+    View& shapesView = hidden.closeUp("camShapes", {7.6f, 9.6f}, Spot(0, (ShapesY + FigureY) / 2 + 0.3f, -0.45f));
     for (int plate = 0; plate < Level143::PlatesPerPanel; ++plate) {
         const Vec2 cell = plateCell(plate);
         shapes.decorate(props::tileBed(rectangle(PlateSize, PlateSize)), cell);
@@ -491,9 +497,7 @@ void buildTemple(Scene& scene, View& cross2) {
             .from(shapesView);
     }
     accentSpentOnceOpened(scene, {namesNumbered("ShapePlate_", 0, 8)}, Level143::TempleHiddenDoor);
-    scene.decorate(
-        (panelFigure(Level143::hiddenDoorPuzzleCorrect, shapeMark) + shellMark(1.2f).at(0, 2.4f, -0.2f)).scaled(1.5f),
-        back.moved(0, HiddenHeight + 2.2f, -0.2f));
+    scene.decorate(shellMark(1.6f), back.moved(0, HiddenHeight + 2.2f, -0.2f));
     inside.zoom("zoomShapes");
     for (const auto& [name, x] : {std::pair{"PottedPlant1", -9.0f}, std::pair{"PottedPlant2", 9.0f}}) {
         const Shape potted =
