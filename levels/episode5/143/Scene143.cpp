@@ -387,10 +387,12 @@ void buildCrossing(Scene& scene, View& cross2) {
          {std::pair{"barrel21", onWay(-12, 0, Cross2Z - 8)}, std::pair{"barrel22", onWay(-14.5f, 0, Cross2Z - 11)},
           std::pair{"barrel23", onWay(-18, 0, Cross2Z - 5)}, std::pair{"barrel24", onWay(24, 0, Cross2Z - 12)}})
         props::barrel(scene, name, at).from(cross2);
+    // The rocks keep clear of the foot of the steps, where the way up to the temple is marked.
+    const std::array<float, 3> rockXs{-30, -24, 10};
     for (int i = 0; i < 3; ++i)
         scene
             .place(numbered("sandRock", i + 1), seaRock(i + 5, 0.35f + 0.1f * float(i)),
-                   onWay(-30 + 20 * float(i), 0, Cross2Z - 20 - 4 * float(i % 2)))
+                   onWay(rockXs[std::size_t(i)], 0, Cross2Z - 20 - 4 * float(i % 2)))
             .untouchable();
     (void)cross2;
 }
