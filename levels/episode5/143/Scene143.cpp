@@ -455,8 +455,9 @@ void buildTemple(Scene& scene, View& cross2) {
     leafB.glides({0, 0.3f - DoorHeight, 0}).untouchable();
     View& door = footing.closeUp("camTempleDoor", {14.4f, 10}, Spot(0, 5.6f, 0));
     const Outline keyOutline = rectangle(1.3f, 1.3f);
+    // The keyhole is offered from the foot of the steps as well as from the door, and takes the key from both.
     Prop& socket = leafA.place("keyBase", props::socket(keyOutline), Spot(0.6f, 5.4f, -0.5f));
-    socket.from(door).touchShape();
+    socket.from(door).alsoFrom(front).touchShape();
     Prop& placed = socket.place("keyPlaced", props::key(keyOutline).shape, Spot(0, 0, -0.3f));
     placed.untouchable();
     accentSpentOnceShown(socket, placed);

@@ -102,9 +102,11 @@ struct Walkthrough143 : Level143 {
         player.tap(zoomCross2, note2);
 
         player.quest(Quest::PlaceKey_SolveDoorPuzzle);
-        player.tap(zoomTemple, zoomTempleDoor);
+        // The keyhole takes the key from the foot of the steps, where it is first seen.
+        player.tap(zoomTemple);
         player.use(Items::Key, keyBase);
         player.waitUntil([] { return isAtEnd(Door2A); }, "the left leaf is open");
+        player.tap(zoomTempleDoor);
         player.clue({.question =
                          "The right leaf of the temple's door has eight plates in two rows of four, some with a "
                          "shell and some blank; two are exchanged by touching a shell and then another plate. "
