@@ -510,7 +510,8 @@ void buildTemple(Scene& scene, View& cross2) {
     scene.decorate(block({5, 2.2f, 2}, theme().wood), onWay(TempleX + 8, Ledge, DoorZ - 14).yawed(90));
 
     // Behind the hidden door a ledge over the cliff, a bollard to tie the rope to, and the way down.
-    const Spot bollard = onWay(TempleX, Ledge, BackWallZ - 4);
+    // The bollard and its frame stand left of the middle, clear of the way down that passes them on the right.
+    const Spot bollard = onWay(TempleX - 2.5f, Ledge, BackWallZ - 4);
     Prop& rope = scene.place(
         "RopeBase", prism(8, 0.7f, 2.6f, theme().wood, 0.1f) + ring(0.7f, 0.9f, 0.3f, Brass, 12).laidFlat().at(0, 2.4f),
         bollard);
@@ -518,14 +519,30 @@ void buildTemple(Scene& scene, View& cross2) {
     rope.place("RopeBaseTarget", ring(0.75f, 1.05f, 0.5f, Accent, 14).laidFlat(), Spot(0, 1.6f, 0))
         .from(shapesView)
         .touch({3, 2.6f, 3});
+    // At the cliff's edge the builders left a frame of timber with an arm out over the drop. Tied, the rope runs from
+    // the bollard up over the arm and hangs down the face to the cove, where it is seen through the hidden door.
+    constexpr float Edge = (BackWallZ - 4) - CliffZ, BeamHeight = 7, Arm = -1.6f;
+    rope.decorate(
+        box({0.5f, BeamHeight, 0.5f}, theme().wood, 0.08f).at(1.8f, BeamHeight / 2, Edge + 0.4f).withMirror() +
+        box({4.4f, 0.5f, 0.6f}, theme().wood, 0.08f).at(0, BeamHeight, Edge + 0.4f) +
+        box({0.5f, 0.5f, Arm + 0.6f}, theme().wood, 0.08f).at(0, BeamHeight, Edge + 0.4f - Arm / 2) +
+        box({4.4f, 0.3f, 0.3f}, SeaGreen, 0.05f).at(0, BeamHeight + 0.4f, Edge + 0.4f));
     rope.place("RopePlaced",
-               tube({{0, 1.6f, 0}, {0, 1.2f, -1.6f}, {0, 0, -3.6f}, {0, -Ledge + 0.3f, -4.4f}}, 0.25f, Thatch) +
+               tube({{0, 1.6f, 0},
+                     {0, 3.8f, Edge * 0.45f},
+                     {0, BeamHeight + 0.3f, Edge + 0.4f},
+                     {0, BeamHeight + 0.35f, Edge + 0.4f - Arm},
+                     {0, BeamHeight - 0.5f, Edge + 0.3f - Arm},
+                     {0, -Ledge + 0.3f, Edge + 0.2f - Arm}},
+                    0.25f, Thatch) +
                    ring(0.7f, 1.0f, 0.4f, Thatch, 12).laidFlat().at(0, 1.6f),
                {})
         .untouchable();
-    shapesView.zoom("zoomSecretBeach", ahead(TempleX + 2.5f, Ledge, BackWallZ - 6.5f));
-    scene.via("zoomSecretBeach", 0, ahead(TempleX, Ledge + View::EyeHeight - 2, CliffZ + 2), ahead(TempleX, 4, CoveZ));
-    scene.via("zoomSecretBeach", 1, ahead(TempleX, View::EyeHeight, CliffZ - 4), ahead(TempleX - 2, 3, CoveZ));
+    // The way down starts at the frame; its mark stands on the ledge's top beside it.
+    shapesView.zoom("zoomSecretBeach", ahead(TempleX + 1.5f, Ledge + 0.45f, CliffZ + 5.5f));
+    scene.via("zoomSecretBeach", 0, ahead(TempleX + 1.5f, Ledge + View::EyeHeight - 2, CliffZ + 2),
+              ahead(TempleX, 4, CoveZ));
+    scene.via("zoomSecretBeach", 1, ahead(TempleX + 1.5f, View::EyeHeight, CliffZ - 4), ahead(TempleX - 2, 3, CoveZ));
 }
 
 /// The secret beach below the cliff: a cove walled by rocks, and the portal's key on a flat stone.
