@@ -414,7 +414,8 @@ void buildTemple(Scene& scene, View& cross2) {
                        box({HeadlandWidth + 0.4f, 0.8f, HeadlandDepth + 0.4f}, Ochre, 0.1f).at(0, 5) +
                        plate(HeadlandWidth, HeadlandDepth, 0.4f, Sandstone, 0.1f).laidFlat().at(0, Ledge),
                    onWay(TempleX, 0, (HeadlandFront + CliffZ) / 2));
-    scene.decorate(cliff(HeadlandWidth + 20, Ledge + 6, 10, 9), onWay(TempleX, -4, CliffZ - 3).yawed(180));
+    // The cliff's face is the headland's back, its top a little under the ledge, so that the ledge ends at the drop.
+    scene.decorate(cliff(HeadlandWidth + 20, Ledge + 6, 10, 9), onWay(TempleX, -6.3f, CliffZ).yawed(180));
     Shape steps;
     constexpr int Steps = 10;
     for (int k = 0; k < Steps; ++k)
@@ -521,20 +522,19 @@ void buildTemple(Scene& scene, View& cross2) {
         .touch({3, 2.6f, 3});
     // At the cliff's edge the builders left a frame of timber with an arm out over the drop. Tied, the rope runs from
     // the bollard up over the arm and hangs down the face to the cove, where it is seen through the hidden door.
-    constexpr float Edge = (BackWallZ - 4) - CliffZ, BeamHeight = 7, Arm = -1.6f;
-    rope.decorate(
-        box({0.5f, BeamHeight, 0.5f}, theme().wood, 0.08f).at(1.8f, BeamHeight / 2, Edge + 0.4f).withMirror() +
-        box({4.4f, 0.5f, 0.6f}, theme().wood, 0.08f).at(0, BeamHeight, Edge + 0.4f) +
-        box({0.5f, 0.5f, Arm + 0.6f}, theme().wood, 0.08f).at(0, BeamHeight, Edge + 0.4f - Arm / 2) +
-        box({4.4f, 0.3f, 0.3f}, SeaGreen, 0.05f).at(0, BeamHeight + 0.4f, Edge + 0.4f));
+    constexpr float Posts = (BackWallZ - 4) - CliffZ - 0.5f, Tip = Posts + 2.2f, BeamHeight = 7;
+    rope.decorate(box({0.5f, BeamHeight, 0.5f}, theme().wood, 0.08f).at(1.8f, BeamHeight / 2, Posts).withMirror() +
+                  box({4.4f, 0.5f, 0.6f}, theme().wood, 0.08f).at(0, BeamHeight, Posts) +
+                  box({0.5f, 0.5f, Tip - Posts + 0.6f}, theme().wood, 0.08f).at(0, BeamHeight, (Posts + Tip) / 2) +
+                  box({4.4f, 0.3f, 0.3f}, SeaGreen, 0.05f).at(0, BeamHeight + 0.4f, Posts));
     rope.place("RopePlaced",
                tube({{0, 1.6f, 0},
-                     {0, 3.8f, Edge * 0.45f},
-                     {0, BeamHeight + 0.3f, Edge + 0.4f},
-                     {0, BeamHeight + 0.35f, Edge + 0.4f - Arm},
-                     {0, BeamHeight - 0.5f, Edge + 0.3f - Arm},
-                     {0, -Ledge + 0.3f, Edge + 0.2f - Arm}},
-                    0.25f, Thatch) +
+                     {0, 3.8f, Posts * 0.45f},
+                     {0, BeamHeight + 0.3f, Posts},
+                     {0, BeamHeight + 0.35f, Tip},
+                     {0, BeamHeight - 0.5f, Tip + 0.1f},
+                     {0, -Ledge + 0.3f, Tip + 0.2f}},
+                    0.3f, Thatch) +
                    ring(0.7f, 1.0f, 0.4f, Thatch, 12).laidFlat().at(0, 1.6f),
                {})
         .untouchable();
@@ -547,20 +547,23 @@ void buildTemple(Scene& scene, View& cross2) {
 
 /// The secret beach below the cliff: a cove walled by rocks, and the portal's key on a flat stone.
 void buildSecretBeach(Scene& scene) {
-    View& cove = scene.view("camSecretBeach", ahead(TempleX, 0, CliffZ - 4), ahead(TempleX - 4, 1, CoveZ - 2));
-    scene.place("HiddenBeach", plate(30, 24, 0.2f, theme().path, 0.05f).laidFlat(), onWay(TempleX, 0.03f, CoveZ + 6))
+    // Down the rope the view turns back to the cliff: the rope hanging down its face, the key's stone at its foot and
+    // the cove's sand in front.
+    View& cove = scene.view("camSecretBeach", ahead(TempleX + 4, 0, CoveZ + 2), ahead(TempleX - 3, 3, CliffZ));
+    scene.place("HiddenBeach", plate(34, 26, 0.02f, theme().ground, 0).laidFlat(), onWay(TempleX, 0.03f, CoveZ + 8))
         .untouchable();
+    scene.decorate(shells(9, 22, 143), onWay(TempleX + 2, 0.1f, CliffZ - 14));
     scene.place("StoneCliff_1", cliff(40, 22, 16, 6), onWay(TempleX - 38, -1, CoveZ - 6).yawed(75)).untouchable();
     scene.place("StoneCliff_2", cliff(40, 24, 16, 7), onWay(TempleX + 30, -1, CoveZ - 2).yawed(-60)).untouchable();
-    // The key lies on a flat stone at the water's edge, where the rope comes down.
-    const Spot rock = onWay(TempleX - 4, 0, CoveZ - 2).yawed(15);
+    // The key lies on a flat stone near the cliff's foot, where the rope comes down.
+    const Spot rock = onWay(TempleX - 5, 0, CliffZ - 9).yawed(-40);
     Prop& stone = scene.place("sandRock4", taperedBlock({5, 1.6f, 3.6f}, 0.85f, Sandstone.shaded(0.8f)), rock);
     stone.untouchable();
     View& close = stone.closeUp("camPortalKey", {8, 6}, Spot(0, 2, 0));
     stone.place("PortalKeyPickUp", props::portalKey(), Spot(0, 2.4f, 0).tilted(-50))
         .from(close)
         .item(Level143::itemKinds[Level143::Items::PortalKey]);
-    cove.zoom("zoomPortalKey", rock.moved(0, 0, -7).position);
+    cove.zoom("zoomPortalKey", ahead(TempleX - 3, 0, CliffZ - 13.5f));
 }
 
 } // namespace
