@@ -241,7 +241,7 @@ void buildPalmStone(Scene& scene, View& beach2) {
     stone
         .place("PalmStoneHint",
                clues::plaque(columnsFigure(Level143::keyPuzzleCorrect) +
-                                 drawnSign(props::key(rectangle(0.7f, 0.7f)).shape.painted(Brass), 1.3f).at(3.3f, 0.4f),
+                                 drawnSign(props::key(rectangle(0.7f, 0.7f)).shape.painted(Shell), 1.3f).at(3.3f, 0.4f),
                              0.4f),
                Spot(0, 3.8f, -0.75f))
         .untouchable();
@@ -508,7 +508,10 @@ void buildTemple(Scene& scene, View& cross2) {
             lathe(10, {{1.1f, 0}, {1.6f, 2}, {1.45f, 2.7f}}, Coral) + palm(x < 0 ? 2 : 5, 0.2f).at(0, 2.4f);
         scene.place(name, potted, onWay(TempleX + x, Ledge, BackWallZ + 5)).untouchable();
     }
-    scene.decorate(block({5, 2.2f, 2}, theme().wood), onWay(TempleX + 8, Ledge, DoorZ - 14).yawed(90));
+    // A bench along the side wall, its seat on two legs, so that it reads as furniture and not as a log to pick up.
+    scene.decorate(box({5.4f, 0.5f, 1.8f}, theme().wood, 0.08f).at(0, 1.9f) +
+                       box({0.5f, 1.7f, 1.4f}, theme().wood.shaded(0.8f), 0.05f).at(2.1f, 0.85f).withMirror(),
+                   onWay(TempleX + 12, Ledge, DoorZ - 14).yawed(90));
 
     // Behind the hidden door a ledge over the cliff, a bollard to tie the rope to, and the way down.
     // The bollard and its frame stand left of the middle, clear of the way down that passes them on the right.
