@@ -341,8 +341,8 @@ void buildTable(Scene& scene, View& cross1) {
     table.decorate(
         clues::plaque(columnsFigure(Level143::Note3PuzzleCorrect) + drawnSign(props::noteSign(), 1.3f).at(3.5f, 0.4f),
                       0.3f)
-            .scaled(0.5f),
-        Spot(4.6f, 1.75f, -2.65f));
+            .scaled(0.47f),
+        Spot(4.6f, 1.72f, -2.65f));
 
     // The open hut behind the table, where the builders kept their nets, and its mooring post.
     const Spot hut = onWay(-16, 0, Cross1Z - 30).yawed(-30);
