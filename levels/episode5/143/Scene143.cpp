@@ -555,9 +555,9 @@ void buildSecretBeach(Scene& scene) {
     View& cove = scene.view("camSecretBeach", ahead(TempleX + 4, 0, CoveZ + 2), ahead(TempleX - 3, 3, CliffZ));
     scene.place("HiddenBeach", plate(34, 26, 0.02f, theme().ground, 0).laidFlat(), onWay(TempleX, 0.03f, CoveZ + 8))
         .untouchable();
-    scene.decorate(shells(9, 22, 143), onWay(TempleX + 2, 0.1f, CliffZ - 14));
+    scene.decorate(shells(6, 18, 143), onWay(TempleX - 1, 0.1f, CliffZ - 12));
     scene.place("StoneCliff_1", cliff(40, 22, 16, 6), onWay(TempleX - 38, -1, CoveZ - 6).yawed(75)).untouchable();
-    scene.place("StoneCliff_2", cliff(40, 24, 16, 7), onWay(TempleX + 30, -1, CoveZ - 2).yawed(-60)).untouchable();
+    scene.place("StoneCliff_2", cliff(40, 24, 16, 7), onWay(TempleX + 44, -1, CoveZ - 2).yawed(-60)).untouchable();
     // The key lies on a flat stone near the cliff's foot, where the rope comes down.
     const Spot rock = onWay(TempleX - 5, 0, CliffZ - 9).yawed(-40);
     Prop& stone = scene.place("sandRock4", taperedBlock({5, 1.6f, 3.6f}, 0.85f, Sandstone.shaded(0.8f)), rock);
