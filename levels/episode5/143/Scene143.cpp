@@ -343,6 +343,12 @@ void buildTable(Scene& scene, View& cross1) {
                       0.3f)
             .scaled(0.47f),
         Spot(4.6f, 1.72f, -2.65f));
+    // As the key's clamps open, the page's sign beside that picture glints a few times: the columns have more to give.
+    flashWhen(table.attach("note3FigureGlint", glyphs::star(shining(Shell)).scaled(1.1f), Spot(6.25f, 1.9f, -2.8f)),
+              [] {
+                  const float opened = Level143::keyPickupLock0->stamp;
+                  return opened >= 0 && LevelTime::time - opened < 1.5f && Level143::keyPickupBase->stamp < 0;
+              });
 
     // The open hut behind the table, where the builders kept their nets, and its mooring post.
     const Spot hut = onWay(-16, 0, Cross1Z - 30).yawed(-30);
