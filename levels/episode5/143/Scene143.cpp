@@ -7,12 +7,13 @@
 #include "scenery/episodes/Episode5.h"
 
 #include <array>
+#include <string>
 
 // The palm beach, the lagoon's third isle, early in the morning. Down from the dune the beach runs along the bay to a
 // chest at the tideline, whose two locks slide apart and whose lid lifts on a coil of rope; a stone by the palms keeps
 // three carved leaves over a picture of the key's columns. Inland, the table of four columns frees the key and, set
-// as the board in the open hut shows, the third page. On the headland the temple's door is in two leaves: the key
-// opens the first, and the plates of the second, swapped into the figure of the stone at the crossing, open the
+// as the picture under the page's shutter shows, the third page. On the headland the temple's door is in two leaves:
+// the key opens the first, and the plates of the second, swapped into the figure of the stone at the crossing, open the
 // other. Inside, a panel of shapes swapped the same way sinks the hidden door to a ledge over the cliff, where the
 // rope goes down to the secret beach and the portal's key.
 namespace tolvane {
@@ -80,8 +81,8 @@ Shape panelFigure(std::span<const int> wanted, Mark mark) {
     return clues::plaque(figure, 0.5f);
 }
 
-/// Four slots side by side, each with its five stops, and a brass block at the stop that the code names: the key's
-/// columns as the palm stone shows them, and the third page's on the hut's board.
+/// Four slots side by side, each with its five stops, and a brass block at the stop that the code names, its number
+/// under the slot: the key's columns as the palm stone shows them, and the third page's under the page's shutter.
 Shape columnsFigure(std::span<const int> code) {
     Shape figure;
     for (int column = 0; column < 4; ++column) {
@@ -89,9 +90,14 @@ Shape columnsFigure(std::span<const int> code) {
         figure += plate(0.22f, 4.2f, 0.04f, Shell, 0).at(x, 0);
         for (int stop = 0; stop <= 4; ++stop) figure += plate(0.6f, 0.09f, 0.04f, Shell, 0).at(x, -2 + float(stop));
         figure += box({0.8f, 0.55f, 0.12f}, Brass, 0.04f).at(x, -2 + float(code[std::size_t(column)]), -0.06f);
-        figure += glyphs::numeral(code[std::size_t(column)], Brass).scaled(0.55f).at(x, -2.8f, -0.04f);
+        figure += glyphs::numeral(code[std::size_t(column)], Brass).scaled(0.8f).at(x, -2.9f, -0.04f);
     }
     return figure;
+}
+
+/// A sign drawn into a figure, flat on its board, so that it reads as part of the drawing and not as a thing to press.
+Shape drawnSign(const Shape& sign, float size) {
+    return sign.scaled({size, size, 0.15f});
 }
 
 void buildLand(Scene& scene) {
@@ -235,7 +241,7 @@ void buildPalmStone(Scene& scene, View& beach2) {
     stone
         .place("PalmStoneHint",
                clues::plaque(columnsFigure(Level143::keyPuzzleCorrect) +
-                                 props::key(rectangle(0.7f, 0.7f)).shape.painted(Brass).scaled(1.3f).at(3.3f, 0.4f),
+                                 drawnSign(props::key(rectangle(0.7f, 0.7f)).shape.painted(Shell), 1.3f).at(3.3f, 0.4f),
                              0.4f),
                Spot(0, 3.8f, -0.75f))
         .untouchable();
@@ -263,7 +269,7 @@ void buildPalmStone(Scene& scene, View& beach2) {
 }
 
 /// The table of four columns by the open hut: the key held in two clamps on its base, the third page behind the
-/// base's shutter, and on the hut's back board the columns of the third page.
+/// base's shutter, and on the front the notches at which the columns stand and, under the shutter, the third page's.
 void buildTable(Scene& scene, View& cross1) {
     const Spot at = onWay(-6, 0, Cross1Z - 18).yawed(-18);
     Prop& table = scene.place("TableColumns",
@@ -300,9 +306,7 @@ void buildTable(Scene& scene, View& cross1) {
                        plate(3, 2.4f, 0.05f, theme().panel, 0).at(0, 1.3f, -1.32f),
                    base);
     table.place("note3", props::note(), base.moved(0, 1.3f, -1.42f)).from(close).touch({2.2f, 1.8f, 0.4f});
-    table
-        .place("keyPickupBase", box({3.4f, 2.6f, 0.3f}, Sandstone) + props::noteSign().scaled(0.7f).at(0, 0.2f, -0.2f),
-               base.moved(0, 1.3f, -1.75f))
+    table.place("keyPickupBase", box({3.4f, 2.6f, 0.3f}, Sandstone), base.moved(0, 1.3f, -1.75f))
         .glides({0, -2.8f, 0})
         .untouchable();
     table.place("keyPickup", props::key(rectangle(1.2f, 1.2f)), base.moved(0, 3.7f, -0.2f).tilted(-60))
@@ -320,11 +324,31 @@ void buildTable(Scene& scene, View& cross1) {
     scene.via("zoomColumns", 0, table.world(Spot(-2, View::EyeHeight, -14)).position,
               table.world(Spot(0, 5, 0)).position);
 
-    // The table's front keeps the columns of the third page, under a page's sign.
+    // Under each column the table's front reads the notch at which it stands, so that the columns read as numbers,
+    // counted from nought at the foot as the charts count them.
+    constexpr float ReadingY = 2.1f;
+    table.decorate(plate(9.6f, 1.3f, 0.1f, theme().panel, 0.05f), Spot(-2.4f, ReadingY, -2.55f));
+    for (int column = 0; column < 4; ++column)
+        for (int stop = 0; stop <= 4; ++stop)
+            showWhile(table.attach("ColumnReading" + std::to_string(column) + std::to_string(stop),
+                                   glyphs::numeral(stop, Brass).scaled(0.9f),
+                                   Spot(-6 + ColumnPitch * float(column), ReadingY, -2.65f)),
+                      [column, stop] {
+                          const float value = Level143::Column_List[std::size_t(column)]->current;
+                          return int(value * float(Level143::hotspots4.size() - 1) + 0.5f) == stop;
+                      });
+    // The front under the page's shutter keeps the columns of the third page, with a page's sign drawn beside them.
     table.decorate(
-        clues::plaque(columnsFigure(Level143::Note3PuzzleCorrect) + props::noteSign().scaled(0.8f).at(3.8f, 0), 0.3f)
-            .scaled(0.62f),
-        Spot(-3, 1.7f, -2.85f));
+        clues::plaque(columnsFigure(Level143::Note3PuzzleCorrect) + drawnSign(props::noteSign(), 1.3f).at(3.5f, 0.4f),
+                      0.3f)
+            .scaled(0.47f),
+        Spot(4.6f, 1.72f, -2.65f));
+    // As the key's clamps open, the page's sign beside that picture glints a few times: the columns have more to give.
+    flashWhen(table.attach("note3FigureGlint", glyphs::star(shining(Shell)).scaled(1.1f), Spot(6.25f, 1.9f, -2.8f)),
+              [] {
+                  const float opened = Level143::keyPickupLock0->stamp;
+                  return opened >= 0 && LevelTime::time - opened < 1.5f && Level143::keyPickupBase->stamp < 0;
+              });
 
     // The open hut behind the table, where the builders kept their nets, and its mooring post.
     const Spot hut = onWay(-16, 0, Cross1Z - 30).yawed(-30);
@@ -369,10 +393,12 @@ void buildCrossing(Scene& scene, View& cross2) {
          {std::pair{"barrel21", onWay(-12, 0, Cross2Z - 8)}, std::pair{"barrel22", onWay(-14.5f, 0, Cross2Z - 11)},
           std::pair{"barrel23", onWay(-18, 0, Cross2Z - 5)}, std::pair{"barrel24", onWay(24, 0, Cross2Z - 12)}})
         props::barrel(scene, name, at).from(cross2);
+    // The rocks keep clear of the foot of the steps, where the way up to the temple is marked.
+    const std::array<float, 3> rockXs{-30, -24, 10};
     for (int i = 0; i < 3; ++i)
         scene
             .place(numbered("sandRock", i + 1), seaRock(i + 5, 0.35f + 0.1f * float(i)),
-                   onWay(-30 + 20 * float(i), 0, Cross2Z - 20 - 4 * float(i % 2)))
+                   onWay(rockXs[std::size_t(i)], 0, Cross2Z - 20 - 4 * float(i % 2)))
             .untouchable();
     (void)cross2;
 }
@@ -394,7 +420,8 @@ void buildTemple(Scene& scene, View& cross2) {
                        box({HeadlandWidth + 0.4f, 0.8f, HeadlandDepth + 0.4f}, Ochre, 0.1f).at(0, 5) +
                        plate(HeadlandWidth, HeadlandDepth, 0.4f, Sandstone, 0.1f).laidFlat().at(0, Ledge),
                    onWay(TempleX, 0, (HeadlandFront + CliffZ) / 2));
-    scene.decorate(cliff(HeadlandWidth + 20, Ledge + 6, 10, 9), onWay(TempleX, -4, CliffZ - 3).yawed(180));
+    // The cliff's face is the headland's back, its top a little under the ledge, so that the ledge ends at the drop.
+    scene.decorate(cliff(HeadlandWidth + 20, Ledge + 6, 10, 9), onWay(TempleX, -6.3f, CliffZ).yawed(180));
     Shape steps;
     constexpr int Steps = 10;
     for (int k = 0; k < Steps; ++k)
@@ -435,8 +462,9 @@ void buildTemple(Scene& scene, View& cross2) {
     leafB.glides({0, 0.3f - DoorHeight, 0}).untouchable();
     View& door = footing.closeUp("camTempleDoor", {14.4f, 10}, Spot(0, 5.6f, 0));
     const Outline keyOutline = rectangle(1.3f, 1.3f);
+    // The keyhole is offered from the foot of the steps as well as from the door, and takes the key from both.
     Prop& socket = leafA.place("keyBase", props::socket(keyOutline), Spot(0.6f, 5.4f, -0.5f));
-    socket.from(door).touchShape();
+    socket.from(door).alsoFrom(front).touchShape();
     Prop& placed = socket.place("keyPlaced", props::key(keyOutline).shape, Spot(0, 0, -0.3f));
     placed.untouchable();
     accentSpentOnceShown(socket, placed);
@@ -461,9 +489,15 @@ void buildTemple(Scene& scene, View& cross2) {
     Prop& hidden = temple.place("TempleHiddenDoor", block({HiddenWidth, HiddenHeight, 0.8f}, Sandstone.shaded(0.9f)),
                                 temple.local(back.moved(0, 0, -0.4f)));
     hidden.glides({0, 0.3f - HiddenHeight, 0}).untouchable();
-    Prop& shapes = hidden.place("ShapePanel", props::panel({5.9f, 3.5f}), Spot(0, 5, -0.45f));
+    // The panel stands low on the door, and over it on the same face the builders drew the figure that it wants,
+    // with an arrow down to it: close up, both are seen whole.
+    constexpr float ShapesY = 3.3f, FigureY = 8.1f;
+    Prop& shapes = hidden.place("ShapePanel", props::panel({5.9f, 3.5f}), Spot(0, ShapesY, -0.45f));
     shapes.orient(Vec3::up, towardsViewer).untouchable();
-    View& shapesView = shapes.closeUp("camShapes", {9, 7}, Spot(0, 0, 0));
+    hidden.decorate(panelFigure(Level143::hiddenDoorPuzzleCorrect, shapeMark).scaled(0.95f) +
+                        glyphs::arrow(Brass).rolled(180).scaled(0.6f).at(0, -2.4f, -0.1f),
+                    Spot(0, FigureY, -0.45f));
+    View& shapesView = hidden.closeUp("camShapes", {7.6f, 9.6f}, Spot(0, (ShapesY + FigureY) / 2 + 0.3f, -0.45f));
     for (int plate = 0; plate < Level143::PlatesPerPanel; ++plate) {
         const Vec2 cell = plateCell(plate);
         shapes.decorate(props::tileBed(rectangle(PlateSize, PlateSize)), cell);
@@ -473,19 +507,21 @@ void buildTemple(Scene& scene, View& cross2) {
             .from(shapesView);
     }
     accentSpentOnceOpened(scene, {namesNumbered("ShapePlate_", 0, 8)}, Level143::TempleHiddenDoor);
-    scene.decorate(
-        (panelFigure(Level143::hiddenDoorPuzzleCorrect, shapeMark) + shellMark(1.2f).at(0, 2.4f, -0.2f)).scaled(1.5f),
-        back.moved(0, HiddenHeight + 2.2f, -0.2f));
+    scene.decorate(shellMark(1.6f), back.moved(0, HiddenHeight + 2.2f, -0.2f));
     inside.zoom("zoomShapes");
     for (const auto& [name, x] : {std::pair{"PottedPlant1", -9.0f}, std::pair{"PottedPlant2", 9.0f}}) {
         const Shape potted =
             lathe(10, {{1.1f, 0}, {1.6f, 2}, {1.45f, 2.7f}}, Coral) + palm(x < 0 ? 2 : 5, 0.2f).at(0, 2.4f);
         scene.place(name, potted, onWay(TempleX + x, Ledge, BackWallZ + 5)).untouchable();
     }
-    scene.decorate(block({5, 2.2f, 2}, theme().wood), onWay(TempleX + 8, Ledge, DoorZ - 14).yawed(90));
+    // A bench along the side wall, its seat on two legs, so that it reads as furniture and not as a log to pick up.
+    scene.decorate(box({5.4f, 0.5f, 1.8f}, theme().wood, 0.08f).at(0, 1.9f) +
+                       box({0.5f, 1.7f, 1.4f}, theme().wood.shaded(0.8f), 0.05f).at(2.1f, 0.85f).withMirror(),
+                   onWay(TempleX + 12, Ledge, DoorZ - 14).yawed(90));
 
     // Behind the hidden door a ledge over the cliff, a bollard to tie the rope to, and the way down.
-    const Spot bollard = onWay(TempleX, Ledge, BackWallZ - 4);
+    // The bollard and its frame stand left of the middle, clear of the way down that passes them on the right.
+    const Spot bollard = onWay(TempleX - 2.5f, Ledge, BackWallZ - 4);
     Prop& rope = scene.place(
         "RopeBase", prism(8, 0.7f, 2.6f, theme().wood, 0.1f) + ring(0.7f, 0.9f, 0.3f, Brass, 12).laidFlat().at(0, 2.4f),
         bollard);
@@ -493,32 +529,50 @@ void buildTemple(Scene& scene, View& cross2) {
     rope.place("RopeBaseTarget", ring(0.75f, 1.05f, 0.5f, Accent, 14).laidFlat(), Spot(0, 1.6f, 0))
         .from(shapesView)
         .touch({3, 2.6f, 3});
+    // At the cliff's edge the builders left a frame of timber with an arm out over the drop. Tied, the rope runs from
+    // the bollard up over the arm and hangs down the face to the cove, where it is seen through the hidden door.
+    constexpr float Posts = (BackWallZ - 4) - CliffZ - 0.5f, Tip = Posts + 2.2f, BeamHeight = 7;
+    rope.decorate(box({0.5f, BeamHeight, 0.5f}, theme().wood, 0.08f).at(1.8f, BeamHeight / 2, Posts).withMirror() +
+                  box({4.4f, 0.5f, 0.6f}, theme().wood, 0.08f).at(0, BeamHeight, Posts) +
+                  box({0.5f, 0.5f, Tip - Posts + 0.6f}, theme().wood, 0.08f).at(0, BeamHeight, (Posts + Tip) / 2) +
+                  box({4.4f, 0.3f, 0.3f}, SeaGreen, 0.05f).at(0, BeamHeight + 0.4f, Posts));
     rope.place("RopePlaced",
-               tube({{0, 1.6f, 0}, {0, 1.2f, -1.6f}, {0, 0, -3.6f}, {0, -Ledge + 0.3f, -4.4f}}, 0.25f, Thatch) +
+               tube({{0, 1.6f, 0},
+                     {0, 3.8f, Posts * 0.45f},
+                     {0, BeamHeight + 0.3f, Posts},
+                     {0, BeamHeight + 0.35f, Tip},
+                     {0, BeamHeight - 0.5f, Tip + 0.1f},
+                     {0, -Ledge + 0.3f, Tip + 0.2f}},
+                    0.3f, Thatch) +
                    ring(0.7f, 1.0f, 0.4f, Thatch, 12).laidFlat().at(0, 1.6f),
                {})
         .untouchable();
-    shapesView.zoom("zoomSecretBeach", ahead(TempleX + 2.5f, Ledge, BackWallZ - 6.5f));
-    scene.via("zoomSecretBeach", 0, ahead(TempleX, Ledge + View::EyeHeight - 2, CliffZ + 2), ahead(TempleX, 4, CoveZ));
-    scene.via("zoomSecretBeach", 1, ahead(TempleX, View::EyeHeight, CliffZ - 4), ahead(TempleX - 2, 3, CoveZ));
+    // The way down starts at the frame; its mark stands on the ledge's top beside it.
+    shapesView.zoom("zoomSecretBeach", ahead(TempleX + 1.5f, Ledge + 0.45f, CliffZ + 5.5f));
+    scene.via("zoomSecretBeach", 0, ahead(TempleX + 1.5f, Ledge + View::EyeHeight - 2, CliffZ + 2),
+              ahead(TempleX, 4, CoveZ));
+    scene.via("zoomSecretBeach", 1, ahead(TempleX + 1.5f, View::EyeHeight, CliffZ - 4), ahead(TempleX - 2, 3, CoveZ));
 }
 
 /// The secret beach below the cliff: a cove walled by rocks, and the portal's key on a flat stone.
 void buildSecretBeach(Scene& scene) {
-    View& cove = scene.view("camSecretBeach", ahead(TempleX, 0, CliffZ - 4), ahead(TempleX - 4, 1, CoveZ - 2));
-    scene.place("HiddenBeach", plate(30, 24, 0.2f, theme().path, 0.05f).laidFlat(), onWay(TempleX, 0.03f, CoveZ + 6))
+    // Down the rope the view turns back to the cliff: the rope hanging down its face, the key's stone at its foot and
+    // the cove's sand in front.
+    View& cove = scene.view("camSecretBeach", ahead(TempleX + 4, 0, CoveZ + 2), ahead(TempleX - 3, 3, CliffZ));
+    scene.place("HiddenBeach", plate(34, 26, 0.02f, theme().ground, 0).laidFlat(), onWay(TempleX, 0.03f, CoveZ + 8))
         .untouchable();
+    scene.decorate(shells(6, 18, 143), onWay(TempleX - 1, 0.1f, CliffZ - 12));
     scene.place("StoneCliff_1", cliff(40, 22, 16, 6), onWay(TempleX - 38, -1, CoveZ - 6).yawed(75)).untouchable();
-    scene.place("StoneCliff_2", cliff(40, 24, 16, 7), onWay(TempleX + 30, -1, CoveZ - 2).yawed(-60)).untouchable();
-    // The key lies on a flat stone at the water's edge, where the rope comes down.
-    const Spot rock = onWay(TempleX - 4, 0, CoveZ - 2).yawed(15);
+    scene.place("StoneCliff_2", cliff(40, 24, 16, 7), onWay(TempleX + 44, -1, CoveZ - 2).yawed(-60)).untouchable();
+    // The key lies on a flat stone near the cliff's foot, where the rope comes down.
+    const Spot rock = onWay(TempleX - 5, 0, CliffZ - 9).yawed(-40);
     Prop& stone = scene.place("sandRock4", taperedBlock({5, 1.6f, 3.6f}, 0.85f, Sandstone.shaded(0.8f)), rock);
     stone.untouchable();
     View& close = stone.closeUp("camPortalKey", {8, 6}, Spot(0, 2, 0));
     stone.place("PortalKeyPickUp", props::portalKey(), Spot(0, 2.4f, 0).tilted(-50))
         .from(close)
         .item(Level143::itemKinds[Level143::Items::PortalKey]);
-    cove.zoom("zoomPortalKey", rock.moved(0, 0, -7).position);
+    cove.zoom("zoomPortalKey", ahead(TempleX - 3, 0, CliffZ - 13.5f));
 }
 
 } // namespace

@@ -81,14 +81,15 @@ struct Walkthrough143 : Level143 {
                                  "each column stand to free the key?",
                      .puzzle = camColumns,
                      .shownIn = {camBeach2},
-                     .answer = stops(keyPuzzleCorrect)});
+                     .answer = stops(keyPuzzleCorrect),
+                     .notes = {"t5level3Note1"}});
         setColumns(player, keyPuzzleCorrect);
         player.waitUntil([] { return isAtEnd(keyPickupLock0); }, "the key's clamps are open");
         player.tap(keyPickup);
 
         player.aside();
-        player.clue({.question = "And at which notches must the four columns stand to open the shutter with the sign "
-                                 "of a page?",
+        player.clue({.question = "And at which notches must the four columns stand to open the shutter over the "
+                                 "picture with the sign of a page?",
                      .puzzle = camColumns,
                      .shownIn = {camColumns},
                      .answer = stops(Note3PuzzleCorrect)});
@@ -101,9 +102,11 @@ struct Walkthrough143 : Level143 {
         player.tap(zoomCross2, note2);
 
         player.quest(Quest::PlaceKey_SolveDoorPuzzle);
-        player.tap(zoomTemple, zoomTempleDoor);
+        // The keyhole takes the key from the foot of the steps, where it is first seen.
+        player.tap(zoomTemple);
         player.use(Items::Key, keyBase);
         player.waitUntil([] { return isAtEnd(Door2A); }, "the left leaf is open");
+        player.tap(zoomTempleDoor);
         player.clue({.question =
                          "The right leaf of the temple's door has eight plates in two rows of four, some with a "
                          "shell and some blank; two are exchanged by touching a shell and then another plate. "
@@ -122,7 +125,7 @@ struct Walkthrough143 : Level143 {
                      .puzzle = camShapes,
                      .shownIn = {camTempleIn},
                      .answer = shapesAnswer(),
-                     .notes = {"t5level3Note3"}});
+                     .notes = {"t5level3Note2"}});
         swapIntoPattern(player, shapePanel());
         player.waitUntil([] { return isAtEnd(TempleHiddenDoor); }, "the hidden door has sunk");
 
