@@ -199,6 +199,15 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
                        ahead(way * (doorWidth / 2 + 1.6f), 15, to - 2.8f));
 }
 
+/// Rock that fills a seam between two halls on both sides of the walk, from `inner` to `outer` across it, from `low` to
+/// `high` and from `from` to `to` along the walk: where halls of different widths meet, the walls of one stop short
+/// of the other's, and daylight would show through.
+void fillSeam(Scene& scene, Vec2 across, Vec2 height, Vec2 along) {
+    const Vec3 size{across.y - across.x, height.y - height.x, along.y - along.x};
+    scene.decorate(block(size, theme().rock).at((across.x + across.y) / 2, 0).withMirror(),
+                   ahead(0, height.x, (along.x + along.y) / 2));
+}
+
 // The beams
 
 /// A ball on a drum of stone, its beam and the view along the beam that turns with it. It rests aimed at `rest`.
@@ -565,7 +574,8 @@ void buildHall2(Scene& scene, View& enter) {
                        niche.moved(0, 0, -1.9f))
                 .from(machine)
                 .touch()
-                .glides({0, 5.2f, 0});
+                // Down into the floor, and not up over the lamps of the boxes beside them.
+                .glides({0, -5.2f, 0});
         }
     }
 
@@ -781,6 +791,18 @@ void buildFarWall(Scene& scene, View& hall) {
         if (right) receiver.place("laserThingRight", {}, {}).untouchable();
     }
     end.decorate(glyphs::pips(2, theme().ink).scaled(1.4f).at(0, 27.6f, -0.3f));
+    // Behind the end box the wall over the doorway stops the beams, and where the eyes stood two sockets burn once the
+    // box has sunk, so that the beams that lit the eyes end on them and not in the chamber beyond.
+    stopsBeams(scene, "hall3OverTheDoor", in(0, 32, Hall3End + 2), {Hall3Half * 2, 24, 4});
+    for (float side : {-1.0f, 1.0f}) {
+        const Spot socket = ahead(side * 3.2f, 24, Hall3End - 0.05f);
+        scene.decorate(ring(1.2f, 1.8f, 0.3f, theme().trim, 20) + disc(1.2f, 0.2f, theme().panel, 16), socket);
+        showWhile(scene
+                      .attach(side < 0 ? "leftSocketLit" : "rightSocketLit", disc(1, 0.05f, glow(Lamplight, 2.5f), 16),
+                              socket.moved(0, 0, -0.15f))
+                      .castsNoShadow(),
+                  [] { return L::wasStamped(L::empLaserPuzzleEnd); });
+    }
     scene.place("empMiddleBoardCover", {}, ahead(0, 24, Hall3End - 2.2f))
         .place("middleBoardCover", block({12, 8, 1.6f}, theme().stone) + episode1::meanderBand(10).at(0, 3, -0.85f),
                {0, -4, 0})
@@ -877,6 +899,11 @@ void buildLevelScene<18>() {
     buildHall2(scene, start);
     buildHall3(scene);
     buildPortal(scene);
+    // Each hall is wider than the one before it: the rock closes the seams where they meet, round the doorways.
+    fillSeam(scene, {Hall1Half, Hall2Half + 4}, {0, Hall2High + 3}, {Hall1End, Hall1End + 4});
+    fillSeam(scene, {Hall2Half, Hall3Half + 4}, {0, Hall3High + 3}, {Hall2End, Hall2End + 4});
+    fillSeam(scene, {7, Hall3Half + 4}, {0, Hall3High + 3}, {Hall2End + 4, Hall2End + 8});
+    fillSeam(scene, {0, 7}, {20, Hall3High + 3}, {Hall2End + 4, Hall2End + 8});
     scene.finish();
 }
 
