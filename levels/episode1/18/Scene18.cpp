@@ -62,6 +62,9 @@ constexpr float Hall1High = 30, Hall2High = 32, Hall3High = 44;
 // The balls stand on tall drums and the boards on the side walls hang low, so that a ball looks at its board nearly
 // level: the drag that turns it then moves its beam alike across and up and down.
 constexpr float SmallBallY = 8.5f, SmallBoardY = 15, BigBallY = 10, BigBoardY = 20;
+// The big boards hang a little ahead of their balls, where a lamp would hang, so that a ball turns as far either way
+// of its rest to reach the ends of its board, well within its reach.
+constexpr float BigBoardZ = Hall2End + 8 + 10 + 18 * 2;
 
 Vec3 in(float x, float y, float z) {
     return {-x, y, -z};
@@ -685,7 +688,7 @@ void buildHall2(Scene& scene, View& enter) {
 void buildBigBoards(Scene& scene) {
     // The left ball's board: its switch opens the three shutters.
     {
-        Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, BigBoardY, 152));
+        Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, BigBoardY, BigBoardZ));
         boardFace(group, "leftBoardCutter", "leftBoardCutterVisual", {18, 11});
         whatItOpens(group, {18, 11}, liftSign, [] { return L::wasStamped(L::leftFrontBoardCover); });
         group.place("bigBallLeftBoard", {}, {}).untouchable();
@@ -701,7 +704,7 @@ void buildBigBoards(Scene& scene) {
     }
     // The right ball's: three shutters turn over its last targets for good, each in its own time.
     {
-        Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, BigBoardY, 152));
+        Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, BigBoardY, BigBoardZ));
         boardFace(group, "rightBoardCutter", "rightBoardCutterVisua", {20, 11});
         whatItOpens(group, {20, 11}, liftSign, [] { return L::wasStamped(L::rightFrontBoardCover); });
         group.place("bigBallRightBoard", {}, {}).untouchable();
@@ -817,16 +820,15 @@ void buildFarWall(Scene& scene, View& hall) {
 }
 
 void buildHall3(Scene& scene) {
-    constexpr float BoardZ = Hall2End + 8 + 10 + 18;
     // The end box fills the far doorway, and a gateway's lintel would stand before the eyes in its face.
-    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3, BoardZ, BoardZ, false);
+    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3, BigBoardZ, BigBoardZ, false);
     // Past both pairs of leaves, so that the way in shows the hall and not the doors.
     scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 10), in(0, 12, Hall3End));
     View& hall = scene.view("camThirdRoom", in(0, 0, Hall2End + 14), in(0, 14, Hall3End));
     buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom",
-              in(-14, BigBallY, 160), in(-Hall3Half, BigBoardY, 152), 2.6f);
+              in(-14, BigBallY, 160), in(-Hall3Half, BigBoardY, BigBoardZ), 2.6f);
     buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom",
-              in(14, BigBallY, 160), in(Hall3Half, BigBoardY, 152), 2.6f);
+              in(14, BigBallY, 160), in(Hall3Half, BigBoardY, BigBoardZ), 2.6f);
     scene.via("camActionBigBallRight", in(24, 16, 140), in(14, BigBallY, 160));
     buildBigBoards(scene);
     buildFarWall(scene, hall);
