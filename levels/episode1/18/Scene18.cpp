@@ -214,8 +214,8 @@ void fillSeam(Scene& scene, Vec2 across, Vec2 height, Vec2 along) {
 // The beams
 
 /// A ball on a drum of stone, its beam and the view along the beam that turns with it. It rests aimed at `rest`.
-void buildBall(Scene& scene, View& from, const std::string& name, const std::string& laser, const std::string& camera,
-               const std::string& zoom, Vec3 at, Vec3 rest, float radius) {
+View& buildBall(Scene& scene, View& from, const std::string& name, const std::string& laser, const std::string& camera,
+                const std::string& zoom, Vec3 at, Vec3 rest, float radius) {
     const float drum = at.y - radius * 0.75f;
     scene.decorate(prism(12, radius * 1.4f, drum - 0.8f, theme().stone) +
                        ring(radius * 0.55f, radius * 1.15f, 0.8f, theme().trim, 16).laidFlat().at(0, drum - 0.4f) +
@@ -232,13 +232,14 @@ void buildBall(Scene& scene, View& from, const std::string& name, const std::str
     // The view stands high over the ball and looks down past it, so that the ball hides nothing of the board around
     // the beam's end, which it keeps in the middle of the screen at the distance of the board.
     const float over = radius * 3.4f, back = radius * 3;
-    scene.view(camera, pose.moved(0, over, -back).tilted(degrees(maths::atan2(over, length(way) + back))));
+    View& view = scene.view(camera, pose.moved(0, over, -back).tilted(degrees(maths::atan2(over, length(way) + back))));
     // The way to the close-up is touched on the drum and the ball, and not round them, where what stands behind them
     // shows at their sides.
     const Spot foot = Spot(Vec3{at.x, 0, at.z}).seenFrom(from.eye());
     from.zoomArea(zoom, foot, {radius * 3.2f, at.y + radius + 2, radius * 3.2f})
         .untouchable()
         .touchShape(prism(12, radius * 1.4f, drum, theme().stone) + ball(radius, Accent, 2).at(0, at.y, 0));
+    return view;
 }
 
 /// A target that a beam lights, with as many pips as its place in the board's order. The pips stand on the stone's
@@ -248,19 +249,30 @@ Model targetModel(int order, float radius = 1.1f) {
            glyphs::pips(order, shining(episode1::Glaze)).scaled(radius * 0.9f).at(0, 0, -0.42f);
 }
 
-/// A switch: a diamond that a beam lights, with a padlock carved in it.
-Model switchModel(float size = 1.1f) {
-    return box({size * 1.6f, size * 1.6f, 0.4f}, Accent, 0.1f).rolled(45) +
-           glyphs::padlock(theme().ink).scaled(size * 0.8f).at(0, 0, -0.25f);
+/// The signs that pair a switch with the shutters that it lifts: the diamond bears its sign, and so does each shutter
+/// that it opens, on its own board or on the other front board.
+constexpr int StarSign = 3, PlusSign = 4, CrescentSign = 5, DropSign = 9, TriangleSign = 1;
+
+/// A switch: a diamond that a beam lights, with the sign of the shutters that it opens carved in it, inside a ring of
+/// rays that says it answers the beam.
+Model switchModel(int sign, float size = 1.1f) {
+    Shape rays;
+    for (int i = 0; i < 4; ++i)
+        rays += box({size * 0.16f, size * 0.5f, 0.2f}, theme().metal, 0.02f)
+                    .at(0, size * 1.45f, 0)
+                    .rolled(45 + 90 * float(i));
+    return box({size * 1.6f, size * 1.6f, 0.4f}, Accent, 0.1f).rolled(45) + rays.at(0, 0, -0.05f) +
+           glyphs::symbol(sign, theme().ink).scaled(size * 0.8f).at(0, 0, -0.25f);
 }
 
-/// A shutter in front of a target or switch, slid aside by `open` as its element rises. Beside its padlock it bears
-/// the mark of what it covers, the target's pips or the switch's diamond, so that the board's order reads through it;
-/// the mark keeps to the left, clear of the beam that rises from the ball to the middle of its board.
-Model shutterModel(const Shape& covers, float size = 1.4f) {
+/// A shutter in front of a target or switch, slid aside by `open` as its element rises. Beside the sign of the
+/// switch that opens it, it bears the mark of what it covers, the target's pips or the switch's diamond, so that the
+/// board's order reads through it; the mark keeps to the left, clear of the beam that rises from the ball to the
+/// middle of its board.
+Model shutterModel(const Shape& covers, int sign, float size = 1.4f) {
     return box({size * 2, size * 2, 0.5f}, theme().trim, 0.15f) +
            covers.scaled(size * 0.9f).at(-size * 0.45f, 0, -0.3f) +
-           glyphs::padlock(theme().ink).scaled(size * 0.55f).at(size * 0.55f, 0, -0.3f);
+           glyphs::symbol(sign, theme().ink).scaled(size * 0.7f).at(size * 0.55f, 0, -0.3f);
 }
 
 /// What a shutter covers, as its face shows it.
@@ -321,10 +333,20 @@ void burnsWhenLit(Prop& part, std::string_view name, Shape light, float face) {
              {0.3f, 0.3f, 1});
 }
 
-/// A part on a board: lit by the beam, touched by nothing else. Its light covers `lit`, at its face `face`.
-Prop& onBoard(Prop& group, std::string_view name, Model model, Vec2 at, Shape lit = {}, float face = 0) {
-    Prop& part = group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from({});
-    if (!lit.empty()) burnsWhenLit(part, name, std::move(lit), face);
+/// A part of a board answers a tap from its ball's view with a glint round its rim: it is the beam that lights it.
+void glintsWhenTapped(Prop& part, std::string_view name, float radius, float face) {
+    flashWhen(part.attach("Glint", ring(radius, radius + 0.3f, 0.05f, glow(Lamplight, 3), 24), {0, 0, face - 0.05f})
+                  .castsNoShadow(),
+              tappedOn(boundAs(name)), 0.6f);
+}
+
+/// A part on a board: lit by the beam, and touched from its ball's view only to glint. Its light covers `lit`, at
+/// its face `face`; its glint rings `radius`.
+Prop& onBoard(Prop& group, const View& ball, std::string_view name, Model model, Vec2 at, Shape lit, float face,
+              float radius) {
+    Prop& part = group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from(ball);
+    burnsWhenLit(part, name, std::move(lit), face);
+    glintsWhenTapped(part, name, radius, face);
     return part;
 }
 
@@ -338,17 +360,24 @@ Shape switchLight(float size = 1.1f) {
 constexpr float TargetFace = -0.41f, SwitchFace = -0.21f;
 
 /// A shutter over a part at `at`, that slides out of the beam's way as it opens, up or down. It stands a little in
-/// front of the target's rim, so that it closes over the target without grazing it.
-Prop& shutter(Prop& group, std::string_view name, Vec2 at, const Shape& covers, float way = 1, float size = 1.4f) {
-    Prop& lock = group.place(name, shutterModel(covers, size), {at.x, at.y, -1.15f});
-    lock.touchShape().from({});
+/// front of the target's rim, so that it closes over the target without grazing it. Its switch's sign on it burns
+/// while that switch is lit, wherever the switch is.
+Prop& shutter(Prop& group, const View& ball, std::string_view name, Vec2 at, const Shape& covers,
+              std::string_view opener, int sign, float way = 1, float size = 1.4f) {
+    Prop& lock = group.place(name, shutterModel(covers, sign, size), {at.x, at.y, -1.15f});
+    lock.touchShape().from(ball);
     lock.glides({0, way * size * 2.3f, 0});
+    growWith(lock.attach("Opening", glyphs::symbol(sign, glow(Lamplight, 2.5f)).scaled(size * 0.7f),
+                         {size * 0.55f, 0, -0.33f})
+                 .castsNoShadow(),
+             boundAs(opener), 0.15f, 1, {0.3f, 0.3f, 1});
+    glintsWhenTapped(lock, name, size * 1.45f, -0.3f);
     return lock;
 }
 
 /// A shutter that turns for good round a pivot below its target, covering it for a little of each turn: three
 /// blocks abreast, no wider than the target and a little more, so that the target is free for most of the turn.
-Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag, int layer) {
+Prop& turningShutter(Prop& group, const View& ball, std::string_view name, Vec2 target, float lag, int layer) {
     constexpr float Reach = 3.5f;
     const Vec2 pivot = target + Vec2{0, -Reach};
     Shape blade = rod({0, 0, 0}, {0, Reach - 1, 0}, 0.2f, theme().metal) + disc(0.6f, 0.6f, theme().metal, 12);
@@ -359,12 +388,12 @@ Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag,
     blade += glyphs::padlock(theme().ink).scaled(0.9f).at(0, Reach, -0.22f);
     // Each turns in a plane of its own in front of the last, so that the blades of neighbours never meet.
     Prop& lock = group.place(name, blade, {pivot.x, pivot.y, -1 - 0.7f * float(layer)});
-    lock.touchShape().from({});
+    lock.touchShape().from(ball);
     lock.moves([lag](float value) { return Spot{}.rolled(360 * (value - lag)); }, 120);
     return lock;
 }
 
-void buildSmallBoards(Scene& scene, View& enter) {
+void buildSmallBoards(Scene& scene, const View& leftBall, const View& rightBall) {
     // The left ball's board: four targets, up, across and down.
     {
         Prop& group = scene.place("empSmallBallBoardLeft", {}, leftWall(-Hall1Half + 0.1f, SmallBoardY, 28));
@@ -373,8 +402,8 @@ void buildSmallBoards(Scene& scene, View& enter) {
         group.place("smallBallBoardLeft", {}, {}).untouchable();
         const Vec2 places[] = {{-4.5f, -2.5f}, {-4.5f, 2.5f}, {4.5f, 2.5f}, {4.5f, -2.5f}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1), places[i], targetLight(),
-                    TargetFace);
+            onBoard(group, leftBall, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1), places[i],
+                    targetLight(), TargetFace, 1.1f);
     }
     // The right ball's: three targets, the last behind a shutter that the switch opens.
     {
@@ -383,13 +412,17 @@ void buildSmallBoards(Scene& scene, View& enter) {
         whatItOpens(group, {14, 9}, doorSign, [] { return L::wasStamped(L::doorFrontLeft); });
         group.place("smallBallBoardRight", {}, {}).untouchable();
         group.place("rightSmallBackground", {}, {}).untouchable();
-        onBoard(group, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f}, targetLight(), TargetFace);
-        onBoard(group, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f}, targetLight(), TargetFace);
-        onBoard(group, "smallBallBoardRightPassLockSwitch1", switchModel(), {4.5f, 2.5f}, switchLight(), SwitchFace);
-        onBoard(group, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f}, targetLight(), TargetFace);
-        shutter(group, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, coversTarget(3), -1);
+        onBoard(group, rightBall, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f}, targetLight(), TargetFace,
+                1.1f);
+        onBoard(group, rightBall, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f}, targetLight(), TargetFace,
+                1.1f);
+        onBoard(group, rightBall, "smallBallBoardRightPassLockSwitch1", switchModel(StarSign), {4.5f, 2.5f},
+                switchLight(), SwitchFace, 1.6f);
+        onBoard(group, rightBall, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f}, targetLight(), TargetFace,
+                1.1f);
+        shutter(group, rightBall, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, coversTarget(3),
+                "smallBallBoardRightPassLockSwitch1", StarSign, -1);
     }
-    (void)enter;
 }
 
 void buildHall1(Scene& scene, View& start) {
@@ -397,11 +430,11 @@ void buildHall1(Scene& scene, View& start) {
     buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1, GateZ + 28, GateZ + 28);
     View& enter = scene.view("camTempleEnter", in(0, 0, 8), in(0, 10, Hall1End));
     start.zoomArea("templeEnterZoom", ahead(0, 9, GateZ - 1), {14, 18, 3});
-    buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft", "smallBallLeftZoom",
-              in(-10, SmallBallY, 28), in(-Hall1Half, SmallBoardY, 28), 2);
-    buildBall(scene, enter, "smallBallRight", "ballLaserRight", "camSmallBallRight", "smallBallRightZoom",
-              in(10, SmallBallY, 32), in(Hall1Half, SmallBoardY, 32), 2);
-    buildSmallBoards(scene, enter);
+    const View& leftBall = buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft",
+                                     "smallBallLeftZoom", in(-10, SmallBallY, 28), in(-Hall1Half, SmallBoardY, 28), 2);
+    const View& rightBall = buildBall(scene, enter, "smallBallRight", "ballLaserRight", "camSmallBallRight",
+                                      "smallBallRightZoom", in(10, SmallBallY, 32), in(Hall1Half, SmallBoardY, 32), 2);
+    buildSmallBoards(scene, leftBall, rightBall);
 
     Prop& door = scene.place("empDoorFirst", {}, ahead(0, 0, Hall1End + 1));
     door.place("doorFrontLeft", props::door(12, 20), {}).glides({0, -19.5f, 0});
@@ -685,22 +718,24 @@ void buildHall2(Scene& scene, View& enter) {
 
 // The third hall
 
-void buildBigBoards(Scene& scene) {
+void buildBigBoards(Scene& scene, const View& leftBall, const View& rightBall) {
     // The left ball's board: its switch opens the three shutters.
     {
         Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, BigBoardY, BigBoardZ));
         boardFace(group, "leftBoardCutter", "leftBoardCutterVisual", {18, 11});
         whatItOpens(group, {18, 11}, liftSign, [] { return L::wasStamped(L::leftFrontBoardCover); });
         group.place("bigBallLeftBoard", {}, {}).untouchable();
-        onBoard(group, "bigBallBoardLeftPassLockSwitch1", switchModel(), {-6, 3}, switchLight(), SwitchFace);
+        onBoard(group, leftBall, "bigBallBoardLeftPassLockSwitch1", switchModel(StarSign), {-6, 3}, switchLight(),
+                SwitchFace, 1.6f);
         const Vec2 places[] = {{-6, -3}, {0, -3}, {0, 3}, {6, 3}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i], targetLight(),
-                    TargetFace);
+            onBoard(group, leftBall, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i],
+                    targetLight(), TargetFace, 1.1f);
         // Each slides away from the way that the beam comes to it by.
         const float ways[] = {-1, 1, 1};
         for (int i = 0; i < 3; ++i)
-            shutter(group, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1], coversTarget(i + 2), ways[i]);
+            shutter(group, leftBall, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1], coversTarget(i + 2),
+                    "bigBallBoardLeftPassLockSwitch1", StarSign, ways[i]);
     }
     // The right ball's: three shutters turn over its last targets for good, each in its own time.
     {
@@ -710,15 +745,15 @@ void buildBigBoards(Scene& scene) {
         group.place("bigBallRightBoard", {}, {}).untouchable();
         const Vec2 places[] = {{-7.5f, 2}, {-2.5f, 2}, {2.5f, 2}, {7.5f, 2}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i], targetLight(),
-                    TargetFace);
+            onBoard(group, rightBall, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i],
+                    targetLight(), TargetFace, 1.1f);
         for (int i = 0; i < 3; ++i)
-            turningShutter(group, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1],
+            turningShutter(group, rightBall, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1],
                            L::shutterLag[std::size_t(i)], i);
     }
 }
 
-void buildFarWall(Scene& scene, View& hall) {
+void buildFarWall(Scene& scene, View& hall, const View& leftBall, const View& rightBall) {
     // The far boards are seen from the balls across the whole hall: their parts stand wider apart and are larger than
     // those of the side boards, so that they look as large from there.
     constexpr float Far = 1.75f, FarTarget = 1.35f, FarSwitch = 1.3f, FarShutter = 1.55f;
@@ -729,16 +764,18 @@ void buildFarWall(Scene& scene, View& hall) {
         // Both front boards together lift the middle cover: each sign burns once its own board is done.
         whatItOpens(group, {14, 7}, liftSign, [] { return L::didRightLastCutter; });
         group.place("rightFrontBoard", {}, {}).untouchable();
-        onBoard(group, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, 0}, targetLight(FarTarget),
-                TargetFace);
-        onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(FarSwitch), {-Far, 0}, switchLight(FarSwitch),
-                SwitchFace);
-        onBoard(group, "rightFrontBoardPassLockSwitch2", switchModel(FarSwitch), {Far, 0}, switchLight(FarSwitch),
-                SwitchFace);
-        onBoard(group, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
-                TargetFace);
-        shutter(group, "rightFrontBoardPassLock1", {-Far, 0}, coversSwitch(), 1, FarShutter);
-        shutter(group, "rightFrontBoardPassLock2", {Far * 3, 0}, coversTarget(2), 1, FarShutter);
+        onBoard(group, rightBall, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, 0},
+                targetLight(FarTarget), TargetFace, FarTarget);
+        onBoard(group, rightBall, "rightFrontBoardPassLockSwitch1", switchModel(DropSign, FarSwitch), {-Far, 0},
+                switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
+        onBoard(group, rightBall, "rightFrontBoardPassLockSwitch2", switchModel(CrescentSign, FarSwitch), {Far, 0},
+                switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
+        onBoard(group, rightBall, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0},
+                targetLight(FarTarget), TargetFace, FarTarget);
+        shutter(group, rightBall, "rightFrontBoardPassLock1", {-Far, 0}, coversSwitch(),
+                "LeftFrontBoardPassLockSwitch1", PlusSign, 1, FarShutter);
+        shutter(group, rightBall, "rightFrontBoardPassLock2", {Far * 3, 0}, coversTarget(2),
+                "LeftFrontBoardPassLockSwitch2", TriangleSign, 1, FarShutter);
     }
     {
         Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
@@ -746,19 +783,23 @@ void buildFarWall(Scene& scene, View& hall) {
         whatItOpens(
             group, {14, 7}, liftSign, [] { return L::didLeftLastCutter; }, -1);
         group.place("leftFrontBoard", {}, {}).untouchable();
-        onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(FarSwitch), {-Far * 3, 0}, switchLight(FarSwitch),
-                SwitchFace);
+        onBoard(group, leftBall, "LeftFrontBoardPassLockSwitch1", switchModel(PlusSign, FarSwitch), {-Far * 3, 0},
+                switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
         group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, 2.4f, -0.3f}).untouchable();
         group.place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8), {-Far * 3, 2.4f, -0.35f})
             .untouchable();
-        onBoard(group, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, 0}, targetLight(FarTarget), TargetFace);
-        onBoard(group, "LeftFrontBoardPassLockSwitch2", switchModel(FarSwitch), {Far, 0}, switchLight(FarSwitch),
-                SwitchFace);
-        onBoard(group, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
-                TargetFace);
-        shutter(group, "LeftFrontBoardPassLock1", {-Far, 0}, coversTarget(1), 1, FarShutter);
-        shutter(group, "LeftFrontBoardPassLock2", {Far, 0}, coversSwitch(), 1, FarShutter);
-        shutter(group, "LeftFrontBoardPassLock3", {Far * 3, 0}, coversTarget(2), 1, FarShutter);
+        onBoard(group, leftBall, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, 0}, targetLight(FarTarget),
+                TargetFace, FarTarget);
+        onBoard(group, leftBall, "LeftFrontBoardPassLockSwitch2", switchModel(TriangleSign, FarSwitch), {Far, 0},
+                switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
+        onBoard(group, leftBall, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
+                TargetFace, FarTarget);
+        shutter(group, leftBall, "LeftFrontBoardPassLock1", {-Far, 0}, coversTarget(1),
+                "rightFrontBoardPassLockSwitch1", DropSign, 1, FarShutter);
+        shutter(group, leftBall, "LeftFrontBoardPassLock2", {Far, 0}, coversSwitch(), "rightFrontBoardPassLockSwitch2",
+                CrescentSign, 1, FarShutter);
+        shutter(group, leftBall, "LeftFrontBoardPassLock3", {Far * 3, 0}, coversTarget(2),
+                "LeftFrontBoardPassLockSwitch2", TriangleSign, 1, FarShutter);
     }
     // The covers that the big boards and then both front boards lift.
     const auto cover = [&](std::string_view group, std::string_view name, float x, float width) {
@@ -825,13 +866,15 @@ void buildHall3(Scene& scene) {
     // Past both pairs of leaves, so that the way in shows the hall and not the doors.
     scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 10), in(0, 12, Hall3End));
     View& hall = scene.view("camThirdRoom", in(0, 0, Hall2End + 14), in(0, 14, Hall3End));
-    buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom",
-              in(-14, BigBallY, 160), in(-Hall3Half, BigBoardY, BigBoardZ), 2.6f);
-    buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom",
-              in(14, BigBallY, 160), in(Hall3Half, BigBoardY, BigBoardZ), 2.6f);
+    const View& leftBall =
+        buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom",
+                  in(-14, BigBallY, 160), in(-Hall3Half, BigBoardY, BigBoardZ), 2.6f);
+    const View& rightBall =
+        buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom",
+                  in(14, BigBallY, 160), in(Hall3Half, BigBoardY, BigBoardZ), 2.6f);
     scene.via("camActionBigBallRight", in(24, 16, 140), in(14, BigBallY, 160));
-    buildBigBoards(scene);
-    buildFarWall(scene, hall);
+    buildBigBoards(scene, leftBall, rightBall);
+    buildFarWall(scene, hall, leftBall, rightBall);
     // Lamps on the far wall light the boards and the covers from below, and crystal grows in its corners.
     for (float x : {-30.0f, -6.0f, 6.0f, 30.0f})
         scene.decorate(buildings::lantern(Lamplight).scaled(1.4f), ahead(x, 12, Hall3End - 0.8f));

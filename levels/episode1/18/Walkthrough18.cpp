@@ -89,8 +89,9 @@ struct Walkthrough18 : Level18 {
     static void shutteredBoardClue(Player& player, Element* view, std::string_view what, std::string_view order) {
         const std::string question =
             "The ball's beam is steered across the board. Each round target is carved with one to four pips; a "
-            "padlocked shutter, marked with what lies under it, covers some of them, and the padlocked diamond is a "
-            "switch that the beam can light. In which order must the beam light the board's parts to " +
+            "shutter, marked with what lies under it and with the sign of the diamond that lifts it, covers some of "
+            "them, and each diamond is a switch that the beam can light. In which order must the beam light the "
+            "board's parts to " +
             std::string(what) + "?";
         player.clue({.question = question,
                      .puzzle = view,
