@@ -164,9 +164,10 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     stopsBeams(scene, std::string(name) + "Left", in(-half - 2, high / 2, middle), {4, high, depth});
     stopsBeams(scene, std::string(name) + "Right", in(half + 2, high / 2, middle), {4, high, depth});
     stopsBeams(scene, std::string(name) + "Ceiling", in(0, high + 1.5f, middle), {half * 2, 3, depth});
-    // The far wall, with its doorway in the middle.
+    // The far wall, with its doorway in the middle. It runs on into the side walls, so that no seam opens in the
+    // corners.
     const float side = half - doorWidth / 2;
-    scene.decorate((block({side, high, 4}, theme().stone).at(doorWidth / 2 + side / 2, 0)).withMirror() +
+    scene.decorate((block({side + 4, high, 4}, theme().stone).at(doorWidth / 2 + side / 2 + 2, 0)).withMirror() +
                        block({doorWidth, high - 20, 4}, theme().stone).at(0, 20),
                    ahead(0, 0, to + 2));
     // Its stone is laid in courses like the side walls', and a runner of the builders' weave leads up to the door.
@@ -195,8 +196,9 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     // The builders' hand: a band of their meanders along the top of both walls, and a carved gateway round the door.
     scene.decorate(episode1::meanderBand(depth - 2), leftWall(-half + 0.1f, high - 7, middle));
     scene.decorate(episode1::meanderBand(depth - 2), rightWall(half - 0.1f, high - 7, middle));
-    if (gateway)
-        scene.decorate(episode1::gateway(doorWidth, 20) + floorPool(9, Lamplight).at(0, 0, -6), ahead(0, 0, to - 0.4f));
+    // Without a gateway the door's lanterns go too: what fills the doorway has lamps of its own.
+    if (!gateway) return;
+    scene.decorate(episode1::gateway(doorWidth, 20) + floorPool(9, Lamplight).at(0, 0, -6), ahead(0, 0, to - 0.4f));
     for (float way : {-1.0f, 1.0f})
         scene.decorate(buildings::lantern(Lamplight).scaled(1.3f) + wallGlow(6, Lamplight).at(0, 1.5f, 0.2f),
                        ahead(way * (doorWidth / 2 + 1.6f), 15, to - 2.8f));
@@ -272,7 +274,7 @@ Model switchModel(int sign, float size = 1.1f) {
 Model shutterModel(const Shape& covers, int sign, float size = 1.4f) {
     return box({size * 2, size * 2, 0.5f}, theme().trim, 0.15f) +
            covers.scaled(size * 0.9f).at(-size * 0.45f, 0, -0.3f) +
-           glyphs::symbol(sign, theme().ink).scaled(size * 0.7f).at(size * 0.55f, 0, -0.3f);
+           glyphs::symbol(sign, theme().ink).scaled(size * 0.85f).at(size * 0.5f, 0, -0.3f);
 }
 
 /// What a shutter covers, as its face shows it.
@@ -367,8 +369,8 @@ Prop& shutter(Prop& group, const View& ball, std::string_view name, Vec2 at, con
     Prop& lock = group.place(name, shutterModel(covers, sign, size), {at.x, at.y, -1.15f});
     lock.touchShape().from(ball);
     lock.glides({0, way * size * 2.3f, 0});
-    growWith(lock.attach("Opening", glyphs::symbol(sign, glow(Lamplight, 2.5f)).scaled(size * 0.7f),
-                         {size * 0.55f, 0, -0.33f})
+    growWith(lock.attach("Opening", glyphs::symbol(sign, glow(Lamplight, 2.5f)).scaled(size * 0.85f),
+                         {size * 0.5f, 0, -0.33f})
                  .castsNoShadow(),
              boundAs(opener), 0.15f, 1, {0.3f, 0.3f, 1});
     glintsWhenTapped(lock, name, size * 1.45f, -0.3f);
@@ -755,51 +757,57 @@ void buildBigBoards(Scene& scene, const View& leftBall, const View& rightBall) {
 
 void buildFarWall(Scene& scene, View& hall, const View& leftBall, const View& rightBall) {
     // The far boards are seen from the balls across the whole hall: their parts stand wider apart and are larger than
-    // those of the side boards, so that they look as large from there.
-    constexpr float Far = 1.75f, FarTarget = 1.35f, FarSwitch = 1.3f, FarShutter = 1.55f;
+    // those of the side boards, so that they look as large from there. They stand in two rows, each part in the other
+    // row from the one before it in the order that the beams take them, so that a beam going from one to the next
+    // crosses no other on its way.
+    constexpr float Far = 1.75f, FarTarget = 1.35f, FarSwitch = 1.3f, FarShutter = 1.55f, Row = 1.8f;
+    constexpr Vec2 FarBoard{14, 7};
     // The right front board: its switches open the left board's shutters.
     {
         Prop& group = scene.place("empRightFrontBoard", {}, ahead(16, 22, Hall3End - 0.1f));
-        boardFace(group, "rightFrontBoardCutter", "rightFrontBoardCutterVisual", {14, 7});
+        boardFace(group, "rightFrontBoardCutter", "rightFrontBoardCutterVisual", FarBoard);
         // Both front boards together lift the middle cover: each sign burns once its own board is done.
-        whatItOpens(group, {14, 7}, liftSign, [] { return L::didRightLastCutter; });
+        whatItOpens(group, FarBoard, liftSign, [] { return L::didRightLastCutter; });
         group.place("rightFrontBoard", {}, {}).untouchable();
-        onBoard(group, rightBall, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, 0},
+        onBoard(group, rightBall, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, -Row},
                 targetLight(FarTarget), TargetFace, FarTarget);
-        onBoard(group, rightBall, "rightFrontBoardPassLockSwitch1", switchModel(DropSign, FarSwitch), {-Far, 0},
+        onBoard(group, rightBall, "rightFrontBoardPassLockSwitch1", switchModel(DropSign, FarSwitch), {-Far, Row},
                 switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
-        onBoard(group, rightBall, "rightFrontBoardPassLockSwitch2", switchModel(CrescentSign, FarSwitch), {Far, 0},
+        onBoard(group, rightBall, "rightFrontBoardPassLockSwitch2", switchModel(CrescentSign, FarSwitch), {Far, -Row},
                 switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
-        onBoard(group, rightBall, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0},
+        onBoard(group, rightBall, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, Row},
                 targetLight(FarTarget), TargetFace, FarTarget);
-        shutter(group, rightBall, "rightFrontBoardPassLock1", {-Far, 0}, coversSwitch(),
+        shutter(group, rightBall, "rightFrontBoardPassLock1", {-Far, Row}, coversSwitch(),
                 "LeftFrontBoardPassLockSwitch1", PlusSign, 1, FarShutter);
-        shutter(group, rightBall, "rightFrontBoardPassLock2", {Far * 3, 0}, coversTarget(2),
+        shutter(group, rightBall, "rightFrontBoardPassLock2", {Far * 3, Row}, coversTarget(2),
                 "LeftFrontBoardPassLockSwitch2", TriangleSign, 1, FarShutter);
     }
     {
         Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
-        boardFace(group, "leftFrontBoardCutter", "leftFrontBoardCutterVisual", {14, 7});
+        boardFace(group, "leftFrontBoardCutter", "leftFrontBoardCutterVisual", FarBoard);
         whatItOpens(
-            group, {14, 7}, liftSign, [] { return L::didLeftLastCutter; }, -1);
+            group, FarBoard, liftSign, [] { return L::didLeftLastCutter; }, -1);
         group.place("leftFrontBoard", {}, {}).untouchable();
-        onBoard(group, leftBall, "LeftFrontBoardPassLockSwitch1", switchModel(PlusSign, FarSwitch), {-Far * 3, 0},
+        onBoard(group, leftBall, "LeftFrontBoardPassLockSwitch1", switchModel(PlusSign, FarSwitch), {-Far * 3, Row},
                 switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
-        group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, 2.4f, -0.3f}).untouchable();
-        group.place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8), {-Far * 3, 2.4f, -0.35f})
+        group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, -Row - 0.6f, -0.3f})
             .untouchable();
-        onBoard(group, leftBall, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, 0}, targetLight(FarTarget),
+        group
+            .place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8),
+                   {-Far * 3, -Row - 0.6f, -0.35f})
+            .untouchable();
+        onBoard(group, leftBall, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, -Row}, targetLight(FarTarget),
                 TargetFace, FarTarget);
-        onBoard(group, leftBall, "LeftFrontBoardPassLockSwitch2", switchModel(TriangleSign, FarSwitch), {Far, 0},
+        onBoard(group, leftBall, "LeftFrontBoardPassLockSwitch2", switchModel(TriangleSign, FarSwitch), {Far, Row},
                 switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
-        onBoard(group, leftBall, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
-                TargetFace, FarTarget);
-        shutter(group, leftBall, "LeftFrontBoardPassLock1", {-Far, 0}, coversTarget(1),
-                "rightFrontBoardPassLockSwitch1", DropSign, 1, FarShutter);
-        shutter(group, leftBall, "LeftFrontBoardPassLock2", {Far, 0}, coversSwitch(), "rightFrontBoardPassLockSwitch2",
-                CrescentSign, 1, FarShutter);
-        shutter(group, leftBall, "LeftFrontBoardPassLock3", {Far * 3, 0}, coversTarget(2),
-                "LeftFrontBoardPassLockSwitch2", TriangleSign, 1, FarShutter);
+        onBoard(group, leftBall, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, -Row},
+                targetLight(FarTarget), TargetFace, FarTarget);
+        shutter(group, leftBall, "LeftFrontBoardPassLock1", {-Far, -Row}, coversTarget(1),
+                "rightFrontBoardPassLockSwitch1", DropSign, -1, FarShutter);
+        shutter(group, leftBall, "LeftFrontBoardPassLock2", {Far, Row}, coversSwitch(),
+                "rightFrontBoardPassLockSwitch2", CrescentSign, 1, FarShutter);
+        shutter(group, leftBall, "LeftFrontBoardPassLock3", {Far * 3, -Row}, coversTarget(2),
+                "LeftFrontBoardPassLockSwitch2", TriangleSign, -1, FarShutter);
     }
     // The covers that the big boards and then both front boards lift.
     const auto cover = [&](std::string_view group, std::string_view name, float x, float width) {
@@ -875,9 +883,10 @@ void buildHall3(Scene& scene) {
     scene.via("camActionBigBallRight", in(24, 16, 140), in(14, BigBallY, 160));
     buildBigBoards(scene, leftBall, rightBall);
     buildFarWall(scene, hall, leftBall, rightBall);
-    // Lamps on the far wall light the boards and the covers from below, and crystal grows in its corners.
+    // Lamps on the far wall light the boards and the covers from below, low enough that the balls see the boards
+    // over them, and crystal grows in its corners.
     for (float x : {-30.0f, -6.0f, 6.0f, 30.0f})
-        scene.decorate(buildings::lantern(Lamplight).scaled(1.4f), ahead(x, 12, Hall3End - 0.8f));
+        scene.decorate(buildings::lantern(Lamplight).scaled(1.4f), ahead(x, 9, Hall3End - 0.8f));
     for (float x : {-35.0f, 35.0f})
         scene.decorate(nature::crystalPile(int(x) + 40), ahead(x, 0, Hall3End - 4).yawed(x));
     scene.place("Roundcube", nature::boulders(2), ahead(-30, 0, 190)).untouchable();

@@ -264,6 +264,17 @@ struct Walkthrough18 : Level18 {
         player.back();
         player.tap(bigBallRightZoom);
         player.waitUntil([] { return isAtEnd(rightFrontBoardPassLock1); }, "the right board's first shutter is up");
+        // The right ball still rests on its side board: the sheet turns it to the far one.
+        player.clue({.question = "Behind the covers, the left ball lights the left board and the right ball the right "
+                                 "one. Each round target is carved with its pips, and each diamond lifts the shutters "
+                                 "that bear its sign, on either board. In which order must the two beams light the "
+                                 "parts to lift the middle cover?",
+                     .puzzle = camBigBallRight,
+                     .shownIn = {camBigBallLeft},
+                     .answer = "left: the plus diamond; right: one, then the drop and the crescent diamonds; left: "
+                               "one, the triangle diamond, then two; right: two",
+                     .notes = {"t1level18Note3"},
+                     .craneTurns = {-80}});
         light(player, bigBallLaserRight,
               {rightFrontBoardPass1, rightFrontBoardPassLockSwitch1, rightFrontBoardPassLockSwitch2});
         player.back();
