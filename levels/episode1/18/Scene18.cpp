@@ -335,6 +335,25 @@ void burnsWhenLit(Prop& part, std::string_view name, Shape light, float face) {
              {0.3f, 0.3f, 1});
 }
 
+bool smallLeftSolved() {
+    return L::ballLaserRight->visible;
+}
+bool smallRightSolved() {
+    return L::wasStamped(L::doorFrontLeft);
+}
+bool bigLeftSolved() {
+    return L::wasStamped(L::leftFrontBoardCover);
+}
+bool bigRightSolved() {
+    return L::wasStamped(L::rightFrontBoardCover);
+}
+bool leftFrontSolved() {
+    return L::didLeftLastCutter;
+}
+bool rightFrontSolved() {
+    return L::didRightLastCutter;
+}
+
 /// A part of a board answers a tap from its ball's view with a glint round its rim: it is the beam that lights it.
 void glintsWhenTapped(Prop& part, std::string_view name, float radius, float face) {
     flashWhen(part.attach("Glint", ring(radius, radius + 0.3f, 0.05f, glow(Lamplight, 3), 24), {0, 0, face - 0.05f})
@@ -342,11 +361,16 @@ void glintsWhenTapped(Prop& part, std::string_view name, float radius, float fac
               tappedOn(boundAs(name)), 0.6f);
 }
 
+/// Whether a board has been completed, as what it opened shows: its parts then burn for good, wherever the beam has
+/// gone since.
+using Solved = bool (*)();
+
 /// A part on a board: lit by the beam, and touched from its ball's view only to glint. Its light covers `lit`, at
-/// its face `face`; its glint rings `radius`.
-Prop& onBoard(Prop& group, const View& ball, std::string_view name, Model model, Vec2 at, Shape lit, float face,
-              float radius) {
+/// its face `face`, and burns while the beam keeps it lit or once its board is `solved`; its glint rings `radius`.
+Prop& onBoard(Prop& group, const View& ball, Solved solved, std::string_view name, Model model, Vec2 at, Shape lit,
+              float face, float radius) {
     Prop& part = group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from(ball);
+    showWhile(part.attach("Solved", lit, {0, 0, face - 0.005f}).castsNoShadow(), solved);
     burnsWhenLit(part, name, std::move(lit), face);
     glintsWhenTapped(part, name, radius, face);
     return part;
@@ -363,16 +387,17 @@ constexpr float TargetFace = -0.41f, SwitchFace = -0.21f;
 
 /// A shutter over a part at `at`, that slides out of the beam's way as it opens, up or down. It stands a little in
 /// front of the target's rim, so that it closes over the target without grazing it. Its switch's sign on it burns
-/// while that switch is lit, wherever the switch is.
-Prop& shutter(Prop& group, const View& ball, std::string_view name, Vec2 at, const Shape& covers,
+/// while that switch is lit, wherever the switch is, and for good once its board is `solved`, though the shutter has
+/// closed again over what it covers.
+Prop& shutter(Prop& group, const View& ball, Solved solved, std::string_view name, Vec2 at, const Shape& covers,
               std::string_view opener, int sign, float way = 1, float size = 1.4f) {
     Prop& lock = group.place(name, shutterModel(covers, sign, size), {at.x, at.y, -1.15f});
     lock.touchShape().from(ball);
     lock.glides({0, way * size * 2.3f, 0});
-    growWith(lock.attach("Opening", glyphs::symbol(sign, glow(Lamplight, 2.5f)).scaled(size * 0.85f),
-                         {size * 0.5f, 0, -0.33f})
-                 .castsNoShadow(),
-             boundAs(opener), 0.15f, 1, {0.3f, 0.3f, 1});
+    const Shape burning = glyphs::symbol(sign, glow(Lamplight, 2.5f)).scaled(size * 0.85f);
+    const Vec3 onSign{size * 0.5f, 0, -0.33f};
+    growWith(lock.attach("Opening", burning, onSign).castsNoShadow(), boundAs(opener), 0.15f, 1, {0.3f, 0.3f, 1});
+    showWhile(lock.attach("Solved", burning, onSign + Vec3{0, 0, -0.005f}).castsNoShadow(), solved);
     glintsWhenTapped(lock, name, size * 1.45f, -0.3f);
     return lock;
 }
@@ -400,29 +425,29 @@ void buildSmallBoards(Scene& scene, const View& leftBall, const View& rightBall)
     {
         Prop& group = scene.place("empSmallBallBoardLeft", {}, leftWall(-Hall1Half + 0.1f, SmallBoardY, 28));
         boardFace(group, "startLeftBoardCutter", "", {14, 9});
-        whatItOpens(group, {14, 9}, lightSign, [] { return L::ballLaserRight->visible; });
+        whatItOpens(group, {14, 9}, lightSign, smallLeftSolved);
         group.place("smallBallBoardLeft", {}, {}).untouchable();
         const Vec2 places[] = {{-4.5f, -2.5f}, {-4.5f, 2.5f}, {4.5f, 2.5f}, {4.5f, -2.5f}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, leftBall, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1), places[i],
-                    targetLight(), TargetFace, 1.1f);
+            onBoard(group, leftBall, smallLeftSolved, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1),
+                    places[i], targetLight(), TargetFace, 1.1f);
     }
     // The right ball's: three targets, the last behind a shutter that the switch opens.
     {
         Prop& group = scene.place("empSmallBallBoardRight", {}, rightWall(Hall1Half - 0.1f, SmallBoardY, 32));
         boardFace(group, "startRightBoardCutter", "startRightBoardCutterVisual", {14, 9});
-        whatItOpens(group, {14, 9}, doorSign, [] { return L::wasStamped(L::doorFrontLeft); });
+        whatItOpens(group, {14, 9}, doorSign, smallRightSolved);
         group.place("smallBallBoardRight", {}, {}).untouchable();
         group.place("rightSmallBackground", {}, {}).untouchable();
-        onBoard(group, rightBall, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f}, targetLight(), TargetFace,
-                1.1f);
-        onBoard(group, rightBall, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f}, targetLight(), TargetFace,
-                1.1f);
-        onBoard(group, rightBall, "smallBallBoardRightPassLockSwitch1", switchModel(StarSign), {4.5f, 2.5f},
-                switchLight(), SwitchFace, 1.6f);
-        onBoard(group, rightBall, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f}, targetLight(), TargetFace,
-                1.1f);
-        shutter(group, rightBall, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, coversTarget(3),
+        onBoard(group, rightBall, smallRightSolved, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f},
+                targetLight(), TargetFace, 1.1f);
+        onBoard(group, rightBall, smallRightSolved, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f},
+                targetLight(), TargetFace, 1.1f);
+        onBoard(group, rightBall, smallRightSolved, "smallBallBoardRightPassLockSwitch1", switchModel(StarSign),
+                {4.5f, 2.5f}, switchLight(), SwitchFace, 1.6f);
+        onBoard(group, rightBall, smallRightSolved, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f},
+                targetLight(), TargetFace, 1.1f);
+        shutter(group, rightBall, smallRightSolved, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, coversTarget(3),
                 "smallBallBoardRightPassLockSwitch1", StarSign, -1);
     }
 }
@@ -725,30 +750,30 @@ void buildBigBoards(Scene& scene, const View& leftBall, const View& rightBall) {
     {
         Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, BigBoardY, BigBoardZ));
         boardFace(group, "leftBoardCutter", "leftBoardCutterVisual", {18, 11});
-        whatItOpens(group, {18, 11}, liftSign, [] { return L::wasStamped(L::leftFrontBoardCover); });
+        whatItOpens(group, {18, 11}, liftSign, bigLeftSolved);
         group.place("bigBallLeftBoard", {}, {}).untouchable();
-        onBoard(group, leftBall, "bigBallBoardLeftPassLockSwitch1", switchModel(StarSign), {-6, 3}, switchLight(),
-                SwitchFace, 1.6f);
+        onBoard(group, leftBall, bigLeftSolved, "bigBallBoardLeftPassLockSwitch1", switchModel(StarSign), {-6, 3},
+                switchLight(), SwitchFace, 1.6f);
         const Vec2 places[] = {{-6, -3}, {0, -3}, {0, 3}, {6, 3}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, leftBall, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i],
-                    targetLight(), TargetFace, 1.1f);
+            onBoard(group, leftBall, bigLeftSolved, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1),
+                    places[i], targetLight(), TargetFace, 1.1f);
         // Each slides away from the way that the beam comes to it by.
         const float ways[] = {-1, 1, 1};
         for (int i = 0; i < 3; ++i)
-            shutter(group, leftBall, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1], coversTarget(i + 2),
-                    "bigBallBoardLeftPassLockSwitch1", StarSign, ways[i]);
+            shutter(group, leftBall, bigLeftSolved, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1],
+                    coversTarget(i + 2), "bigBallBoardLeftPassLockSwitch1", StarSign, ways[i]);
     }
     // The right ball's: three shutters turn over its last targets for good, each in its own time.
     {
         Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, BigBoardY, BigBoardZ));
         boardFace(group, "rightBoardCutter", "rightBoardCutterVisua", {20, 11});
-        whatItOpens(group, {20, 11}, liftSign, [] { return L::wasStamped(L::rightFrontBoardCover); });
+        whatItOpens(group, {20, 11}, liftSign, bigRightSolved);
         group.place("bigBallRightBoard", {}, {}).untouchable();
         const Vec2 places[] = {{-7.5f, 2}, {-2.5f, 2}, {2.5f, 2}, {7.5f, 2}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, rightBall, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i],
-                    targetLight(), TargetFace, 1.1f);
+            onBoard(group, rightBall, bigRightSolved, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1),
+                    places[i], targetLight(), TargetFace, 1.1f);
         for (int i = 0; i < 3; ++i)
             turningShutter(group, rightBall, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1],
                            L::shutterLag[std::size_t(i)], i);
@@ -767,46 +792,46 @@ void buildFarWall(Scene& scene, View& hall, const View& leftBall, const View& ri
         Prop& group = scene.place("empRightFrontBoard", {}, ahead(16, 22, Hall3End - 0.1f));
         boardFace(group, "rightFrontBoardCutter", "rightFrontBoardCutterVisual", FarBoard);
         // Both front boards together lift the middle cover: each sign burns once its own board is done.
-        whatItOpens(group, FarBoard, liftSign, [] { return L::didRightLastCutter; });
+        whatItOpens(group, FarBoard, liftSign, rightFrontSolved);
         group.place("rightFrontBoard", {}, {}).untouchable();
-        onBoard(group, rightBall, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, -Row},
+        onBoard(group, rightBall, rightFrontSolved, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, -Row},
                 targetLight(FarTarget), TargetFace, FarTarget);
-        onBoard(group, rightBall, "rightFrontBoardPassLockSwitch1", switchModel(DropSign, FarSwitch), {-Far, Row},
-                switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
-        onBoard(group, rightBall, "rightFrontBoardPassLockSwitch2", switchModel(CrescentSign, FarSwitch), {Far, -Row},
-                switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
-        onBoard(group, rightBall, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, Row},
+        onBoard(group, rightBall, rightFrontSolved, "rightFrontBoardPassLockSwitch1", switchModel(DropSign, FarSwitch),
+                {-Far, Row}, switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
+        onBoard(group, rightBall, rightFrontSolved, "rightFrontBoardPassLockSwitch2",
+                switchModel(CrescentSign, FarSwitch), {Far, -Row}, switchLight(FarSwitch), SwitchFace,
+                FarSwitch * 1.45f);
+        onBoard(group, rightBall, rightFrontSolved, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, Row},
                 targetLight(FarTarget), TargetFace, FarTarget);
-        shutter(group, rightBall, "rightFrontBoardPassLock1", {-Far, Row}, coversSwitch(),
+        shutter(group, rightBall, rightFrontSolved, "rightFrontBoardPassLock1", {-Far, Row}, coversSwitch(),
                 "LeftFrontBoardPassLockSwitch1", PlusSign, 1, FarShutter);
-        shutter(group, rightBall, "rightFrontBoardPassLock2", {Far * 3, Row}, coversTarget(2),
+        shutter(group, rightBall, rightFrontSolved, "rightFrontBoardPassLock2", {Far * 3, Row}, coversTarget(2),
                 "LeftFrontBoardPassLockSwitch2", TriangleSign, 1, FarShutter);
     }
     {
         Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
         boardFace(group, "leftFrontBoardCutter", "leftFrontBoardCutterVisual", FarBoard);
-        whatItOpens(
-            group, FarBoard, liftSign, [] { return L::didLeftLastCutter; }, -1);
+        whatItOpens(group, FarBoard, liftSign, leftFrontSolved, -1);
         group.place("leftFrontBoard", {}, {}).untouchable();
-        onBoard(group, leftBall, "LeftFrontBoardPassLockSwitch1", switchModel(PlusSign, FarSwitch), {-Far * 3, Row},
-                switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
+        onBoard(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLockSwitch1", switchModel(PlusSign, FarSwitch),
+                {-Far * 3, Row}, switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
         group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, -Row - 0.6f, -0.3f})
             .untouchable();
         group
             .place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8),
                    {-Far * 3, -Row - 0.6f, -0.35f})
             .untouchable();
-        onBoard(group, leftBall, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, -Row}, targetLight(FarTarget),
-                TargetFace, FarTarget);
-        onBoard(group, leftBall, "LeftFrontBoardPassLockSwitch2", switchModel(TriangleSign, FarSwitch), {Far, Row},
-                switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
-        onBoard(group, leftBall, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, -Row},
+        onBoard(group, leftBall, leftFrontSolved, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, -Row},
                 targetLight(FarTarget), TargetFace, FarTarget);
-        shutter(group, leftBall, "LeftFrontBoardPassLock1", {-Far, -Row}, coversTarget(1),
+        onBoard(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLockSwitch2", switchModel(TriangleSign, FarSwitch),
+                {Far, Row}, switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
+        onBoard(group, leftBall, leftFrontSolved, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, -Row},
+                targetLight(FarTarget), TargetFace, FarTarget);
+        shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock1", {-Far, -Row}, coversTarget(1),
                 "rightFrontBoardPassLockSwitch1", DropSign, -1, FarShutter);
-        shutter(group, leftBall, "LeftFrontBoardPassLock2", {Far, Row}, coversSwitch(),
+        shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock2", {Far, Row}, coversSwitch(),
                 "rightFrontBoardPassLockSwitch2", CrescentSign, 1, FarShutter);
-        shutter(group, leftBall, "LeftFrontBoardPassLock3", {Far * 3, -Row}, coversTarget(2),
+        shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock3", {Far * 3, -Row}, coversTarget(2),
                 "LeftFrontBoardPassLockSwitch2", TriangleSign, -1, FarShutter);
     }
     // The covers that the big boards and then both front boards lift.
