@@ -689,11 +689,21 @@ void buildHall2(Scene& scene, View& enter) {
             .untouchable()
             .touch(grip.size() + Vec3{0.4f, 0.2f, 0.4f}, grip.center() + Vec3{0, 0.1f, 0})
             .slides({-leverTravel, 0, 0});
-        scene.decorate(plate(leverTravel + 2.2f, 1.8f, 0.12f, theme().stone, 0.05f).at(0, LeverRow, -0.42f) +
-                           props::groove({-leverTravel, 0}, 3).at(leverTravel / 2, LeverRow, -0.56f),
-                       panel);
+        // The lever's track ends at the padlock of the chest, like the keys' slots, to say where it must be pulled.
+        scene.decorate(
+            plate(leverTravel + 2.2f, 1.8f, 0.12f, theme().stone, 0.05f).at(0, LeverRow, -0.42f) +
+                props::groove({-leverTravel, 0}, 3).at(leverTravel / 2, LeverRow, -0.56f) +
+                glyphs::padlock(glow(Lamplight, 1)).scaled(1.1f).at(-leverTravel / 2 - 1.7f, LeverRow, -0.5f),
+            panel);
+        // Its lid bears the lamps of box A's third answer, which let it down, beside the builders' padlock.
+        const float lidWidth = leverTravel + 3;
+        std::vector<float> third(L::a3CorrectMask.begin(), L::a3CorrectMask.end());
         scene
-            .place("lidMachineThree", box({leverTravel + 3, 2.4f, 0.6f}, theme().trim, 0.15f),
+            .place("lidMachineThree",
+                   box({lidWidth, 2.4f, 0.6f}, theme().trim, 0.15f) +
+                       clues::pattern(3, 3, third, glow(Lamplight, 1)).scaled(0.6f).at(-lidWidth / 4, 0, -0.35f) +
+                       glyphs::tally(3, theme().ink).scaled(0.7f).at(0, 0, -0.35f) +
+                       glyphs::padlock(theme().ink).scaled(1).at(lidWidth / 4, 0, -0.35f),
                    panel.moved(0, LeverRow, -1.8f))
             .from(lock)
             // Where it is drawn, so that its box's corners take no touches on the slots and keys seen past its

@@ -205,13 +205,14 @@ struct Walkthrough18 : Level18 {
         player.tap(secondRoomFrontLockZoom);
         player.use(Items::Key1, key1PlaceArea);
         player.use(Items::Key2, key2PlaceArea);
-        player.clue({.question = "The lock has two slots, and a key slides down each. Where must the two keys stand to "
-                                 "open the far door, and where, with the lever pulled, to open the chest?",
+        player.clue({.question = "The lock has two slots, and a key slides down each; a lever slides along the top. "
+                                 "Where must the two keys stand to open the far door, and where must the keys and "
+                                 "the lever stand to open the chest?",
                      .puzzle = camSecondRoomFrontLock,
                      .shownIn = {camSecondRoom},
-                     .answer = "both halfway down, at the door cut in the slots, for the door; both at the bottom, at "
-                               "the padlock, with the lever pulled, for the chest (the lever may be pulled before or "
-                               "after the keys go down)",
+                     .answer = "both halfway down, at the door cut in the slots, for the door; both keys at the "
+                               "bottom, at the padlock, and the lever pulled along to the padlock at its end, for the "
+                               "chest (the lever may be pulled before or after the keys go down)",
                      .notes = {"t1level18Note2"}});
         player.slide(keyPlaced1, 0.5f);
         player.slide(keyPlaced2, 0.5f);
