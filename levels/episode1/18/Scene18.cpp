@@ -9,6 +9,7 @@
 #include "scenery/world/Nature.h"
 
 #include "engine/math/Random.h"
+#include "engine/scene/Time.h"
 
 #include <cmath>
 #include <functional>
@@ -489,8 +490,27 @@ void buildHall1(Scene& scene, View& start) {
 
 // The light boxes
 
-/// A box of nine swinging vanes in three rows, each with its lamp: lit while it swings wide, dark otherwise.
-void buildLightBox(Prop& group, const View& from, char letter, const std::string& vanePrefix) {
+/// How wide a vane has swung of late, from 0 to 1 of the full width: its widest over the last moments, falling at
+/// `fade` a second between its turns, so that it holds while the vane keeps swinging wide and dies as the swing does.
+std::function<float()> recentSwing(Element* const& vane, float fade) {
+    struct Memory {
+        float widest = 0, at = -1;
+    };
+    return [&vane, fade, memory = std::make_shared<Memory>()] {
+        if (!vane) return 0.0f;
+        const float now = Time::now(), turned = std::min(vane->current, 1 - vane->current);
+        const float since = memory->at < 0 ? 0 : now - memory->at;
+        memory->at = now;
+        memory->widest = std::max(std::abs(turned) / L::SwingWidth, memory->widest - fade * since);
+        return memory->widest;
+    };
+}
+
+/// A box of nine swinging vanes in three rows, each with its lamp: lit while it swings wide, dark otherwise. Round
+/// each lamp a halo answers a flick at once and burns while the vane swings wide enough for its lamp to light at the
+/// ends of its swing, so that the lamps that the player has set going show as a set, though each blinks as its vane
+/// turns back. `pace` is the box's time scale.
+void buildLightBox(Prop& group, const View& from, char letter, const std::string& vanePrefix, float pace) {
     constexpr float Pitch = 2.6f;
     group.decorate(box({Pitch * 3 + 2, Pitch * 3 + 2.6f, 1}, theme().trim, 0.2f).at(0, 0, 0.6f) +
                    plate(Pitch * 3 + 1, Pitch * 3 + 1.6f, 0.3f, theme().panel, 0.1f).at(0, 0, 0));
@@ -510,6 +530,12 @@ void buildLightBox(Prop& group, const View& from, char letter, const std::string
             .place(std::string(1, letter) + "s" + n, disc(0.4f, 0.2f, Color::hex(0x8a7a6a), 12),
                    {cell.x, cell.y + 0.9f, -0.4f})
             .untouchable();
+        const std::function<float()> swung = recentSwing(boundAs(vanePrefix + n), 0.3f * pace);
+        growWith(group
+                     .attach("Halo" + n, ring(0.5f, 0.85f, 0.05f, glow(Lamplight, 1.2f), 16),
+                             {cell.x, cell.y + 0.9f, -0.45f})
+                     .castsNoShadow(),
+                 [swung] { return swung() > L::LitAbove ? 1.0f : 0.0f; }, {1, 1, 1});
     }
 }
 
@@ -543,7 +569,7 @@ void buildHall2(Scene& scene, View& enter) {
         Prop& group = scene.place("empLaserBoxA", {}, leftWall(-Hall2Half + 0.1f, BoxY, BoxZ));
         constexpr float Top = MachineY + 5 - BoxY, Bottom = -5.4f;
         const View& close = group.closeUp("camLaserLeftPuzzle", {15.6f, Top - Bottom + 0.6f}, {0, (Top + Bottom) / 2});
-        buildLightBox(group, close, 'a', "al");
+        buildLightBox(group, close, 'a', "al", 1);
         room.zoomArea("laserLeftPuzzleZoom", leftWall(-Hall2Half + 1, BoxY, BoxZ), {11, 11, 2});
     }
     {
@@ -599,10 +625,10 @@ void buildHall2(Scene& scene, View& enter) {
         scene.decorate(buildings::lantern(Lamplight).scaled(1.1f) + wallGlow(6, Lamplight).at(0, 1.5f, 0.5f),
                        wall.moved(0, 4.5f, -0.6f));
         Prop& boxB = scene.place("empLaserBoxB", {}, wall.moved(-7, 0, 0));
-        buildLightBox(boxB, machine, 'b', "bl");
+        buildLightBox(boxB, machine, 'b', "bl", L::SlowBoxes);
         boxB.place("rbb", {}, {}).untouchable();
         Prop& boxC = scene.place("empLaserBoxC", {}, wall.moved(7, 0, 0));
-        buildLightBox(boxC, machine, 'c', "cl");
+        buildLightBox(boxC, machine, 'c', "cl", L::SlowBoxes);
         boxC.place("lbb", {}, {}).untouchable();
         scene.decorate(answerPlaque(L::bCorrectMask, 0), wall.moved(-7, 7.4f, -0.3f));
         scene.decorate(answerPlaque(L::cCorrectMask, 0), wall.moved(7, 7.4f, -0.3f));
