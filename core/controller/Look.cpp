@@ -29,10 +29,6 @@ float sidewaysLimit(CameraType type) {
     }
 }
 
-bool tilts(CameraType type) {
-    return type == LookCraneFree || type == LookCraneFree2 || type == LookCraneFree2InvertY;
-}
-
 bool canBeTurned(const Element& camera) {
     return camera.cameraType != Fixed || camera.cameraCrane;
 }
@@ -102,10 +98,7 @@ bool turnView(InteractionEventType type, bool alreadyTurning) {
     const bool leftDeadZone = length(Controls::difference) > DeadZone;
     const Vec3 craneTurn = Controls::differenceFrame * CraneDegreesPerUnit;
 
-    if (crane && kind == LookCraneFree) {
-        // A free crane aims what it carries, a ball and its beam, so the beam goes the way the finger goes.
-        turnCrane(camera, -craneTurn.x, craneTurn.y);
-    } else if (craneGrabbed && kind == Fixed) {
+    if ((craneGrabbed && kind == Fixed) || (crane && kind == LookCraneFree)) {
         turnCrane(camera, craneTurn.x, -craneTurn.y);
     } else if (crane && (kind == LookCraneFree2 || kind == LookCraneFree2InvertY)) {
         if (!leftDeadZone) return false;
@@ -147,10 +140,8 @@ void showLookHints() {
         for (Image* hint : {&sideways, &upwards})
             setAlpha(*hint, moveTowards(hint->color.a, 0, InterfaceFadeSpeed * LevelTime::deltaTime));
     } else {
-        // A crane that also tilts shows both ways that a drag moves it.
-        const float alpha = clamp01(1 - age) * 0.4f + (rotationHintTimestamp >= 0 ? 0.2f : 0);
-        setAlpha(sideways, alpha);
-        setAlpha(upwards, camera->cameraCrane && tilts(camera->cameraType) ? alpha : 0);
+        setAlpha(sideways, clamp01(1 - age) * 0.4f + (rotationHintTimestamp >= 0 ? 0.2f : 0));
+        setAlpha(upwards, 0);
     }
 }
 
