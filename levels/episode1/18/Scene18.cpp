@@ -9,6 +9,7 @@
 #include "scenery/world/Nature.h"
 
 #include "engine/math/Random.h"
+#include "engine/scene/Time.h"
 
 #include <cmath>
 #include <functional>
@@ -62,6 +63,9 @@ constexpr float Hall1High = 30, Hall2High = 32, Hall3High = 44;
 // The balls stand on tall drums and the boards on the side walls hang low, so that a ball looks at its board nearly
 // level: the drag that turns it then moves its beam alike across and up and down.
 constexpr float SmallBallY = 8.5f, SmallBoardY = 15, BigBallY = 10, BigBoardY = 20;
+// The big boards hang a little ahead of their balls, where a lamp would hang, so that a ball turns as far either way
+// of its rest to reach the ends of its board, well within its reach.
+constexpr float BigBoardZ = Hall2End + 8 + 10 + 18 * 2;
 
 Vec3 in(float x, float y, float z) {
     return {-x, y, -z};
@@ -161,9 +165,10 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     stopsBeams(scene, std::string(name) + "Left", in(-half - 2, high / 2, middle), {4, high, depth});
     stopsBeams(scene, std::string(name) + "Right", in(half + 2, high / 2, middle), {4, high, depth});
     stopsBeams(scene, std::string(name) + "Ceiling", in(0, high + 1.5f, middle), {half * 2, 3, depth});
-    // The far wall, with its doorway in the middle.
+    // The far wall, with its doorway in the middle. It runs on into the side walls, so that no seam opens in the
+    // corners.
     const float side = half - doorWidth / 2;
-    scene.decorate((block({side, high, 4}, theme().stone).at(doorWidth / 2 + side / 2, 0)).withMirror() +
+    scene.decorate((block({side + 4, high, 4}, theme().stone).at(doorWidth / 2 + side / 2 + 2, 0)).withMirror() +
                        block({doorWidth, high - 20, 4}, theme().stone).at(0, 20),
                    ahead(0, 0, to + 2));
     // Its stone is laid in courses like the side walls', and a runner of the builders' weave leads up to the door.
@@ -192,18 +197,28 @@ void buildHall(Scene& scene, std::string_view name, float from, float to, float 
     // The builders' hand: a band of their meanders along the top of both walls, and a carved gateway round the door.
     scene.decorate(episode1::meanderBand(depth - 2), leftWall(-half + 0.1f, high - 7, middle));
     scene.decorate(episode1::meanderBand(depth - 2), rightWall(half - 0.1f, high - 7, middle));
-    if (gateway)
-        scene.decorate(episode1::gateway(doorWidth, 20) + floorPool(9, Lamplight).at(0, 0, -6), ahead(0, 0, to - 0.4f));
+    // Without a gateway the door's lanterns go too: what fills the doorway has lamps of its own.
+    if (!gateway) return;
+    scene.decorate(episode1::gateway(doorWidth, 20) + floorPool(9, Lamplight).at(0, 0, -6), ahead(0, 0, to - 0.4f));
     for (float way : {-1.0f, 1.0f})
         scene.decorate(buildings::lantern(Lamplight).scaled(1.3f) + wallGlow(6, Lamplight).at(0, 1.5f, 0.2f),
                        ahead(way * (doorWidth / 2 + 1.6f), 15, to - 2.8f));
 }
 
+/// Rock that fills a seam between two halls on both sides of the walk, from `inner` to `outer` across it, from `low` to
+/// `high` and from `from` to `to` along the walk: where halls of different widths meet, the walls of one stop short
+/// of the other's, and daylight would show through.
+void fillSeam(Scene& scene, Vec2 across, Vec2 height, Vec2 along) {
+    const Vec3 size{across.y - across.x, height.y - height.x, along.y - along.x};
+    scene.decorate(block(size, theme().rock).at((across.x + across.y) / 2, 0).withMirror(),
+                   ahead(0, height.x, (along.x + along.y) / 2));
+}
+
 // The beams
 
 /// A ball on a drum of stone, its beam and the view along the beam that turns with it. It rests aimed at `rest`.
-void buildBall(Scene& scene, View& from, const std::string& name, const std::string& laser, const std::string& camera,
-               const std::string& zoom, Vec3 at, Vec3 rest, float radius) {
+View& buildBall(Scene& scene, View& from, const std::string& name, const std::string& laser, const std::string& camera,
+                const std::string& zoom, Vec3 at, Vec3 rest, float radius) {
     const float drum = at.y - radius * 0.75f;
     scene.decorate(prism(12, radius * 1.4f, drum - 0.8f, theme().stone) +
                        ring(radius * 0.55f, radius * 1.15f, 0.8f, theme().trim, 16).laidFlat().at(0, drum - 0.4f) +
@@ -220,13 +235,14 @@ void buildBall(Scene& scene, View& from, const std::string& name, const std::str
     // The view stands high over the ball and looks down past it, so that the ball hides nothing of the board around
     // the beam's end, which it keeps in the middle of the screen at the distance of the board.
     const float over = radius * 3.4f, back = radius * 3;
-    scene.view(camera, pose.moved(0, over, -back).tilted(degrees(maths::atan2(over, length(way) + back))));
+    View& view = scene.view(camera, pose.moved(0, over, -back).tilted(degrees(maths::atan2(over, length(way) + back))));
     // The way to the close-up is touched on the drum and the ball, and not round them, where what stands behind them
     // shows at their sides.
     const Spot foot = Spot(Vec3{at.x, 0, at.z}).seenFrom(from.eye());
     from.zoomArea(zoom, foot, {radius * 3.2f, at.y + radius + 2, radius * 3.2f})
         .untouchable()
         .touchShape(prism(12, radius * 1.4f, drum, theme().stone) + ball(radius, Accent, 2).at(0, at.y, 0));
+    return view;
 }
 
 /// A target that a beam lights, with as many pips as its place in the board's order. The pips stand on the stone's
@@ -236,19 +252,30 @@ Model targetModel(int order, float radius = 1.1f) {
            glyphs::pips(order, shining(episode1::Glaze)).scaled(radius * 0.9f).at(0, 0, -0.42f);
 }
 
-/// A switch: a diamond that a beam lights, with a padlock carved in it.
-Model switchModel(float size = 1.1f) {
-    return box({size * 1.6f, size * 1.6f, 0.4f}, Accent, 0.1f).rolled(45) +
-           glyphs::padlock(theme().ink).scaled(size * 0.8f).at(0, 0, -0.25f);
+/// The signs that pair a switch with the shutters that it lifts: the diamond bears its sign, and so does each shutter
+/// that it opens, on its own board or on the other front board.
+constexpr int StarSign = 3, PlusSign = 4, CrescentSign = 5, DropSign = 9, TriangleSign = 1;
+
+/// A switch: a diamond that a beam lights, with the sign of the shutters that it opens carved in it, inside a ring of
+/// rays that says it answers the beam.
+Model switchModel(int sign, float size = 1.1f) {
+    Shape rays;
+    for (int i = 0; i < 4; ++i)
+        rays += box({size * 0.16f, size * 0.5f, 0.2f}, theme().metal, 0.02f)
+                    .at(0, size * 1.45f, 0)
+                    .rolled(45 + 90 * float(i));
+    return box({size * 1.6f, size * 1.6f, 0.4f}, Accent, 0.1f).rolled(45) + rays.at(0, 0, -0.05f) +
+           glyphs::symbol(sign, theme().ink).scaled(size * 0.8f).at(0, 0, -0.25f);
 }
 
-/// A shutter in front of a target or switch, slid aside by `open` as its element rises. Beside its padlock it bears
-/// the mark of what it covers, the target's pips or the switch's diamond, so that the board's order reads through it;
-/// the mark keeps to the left, clear of the beam that rises from the ball to the middle of its board.
-Model shutterModel(const Shape& covers, float size = 1.4f) {
+/// A shutter in front of a target or switch, slid aside by `open` as its element rises. Beside the sign of the
+/// switch that opens it, it bears the mark of what it covers, the target's pips or the switch's diamond, so that the
+/// board's order reads through it; the mark keeps to the left, clear of the beam that rises from the ball to the
+/// middle of its board.
+Model shutterModel(const Shape& covers, int sign, float size = 1.4f) {
     return box({size * 2, size * 2, 0.5f}, theme().trim, 0.15f) +
            covers.scaled(size * 0.9f).at(-size * 0.45f, 0, -0.3f) +
-           glyphs::padlock(theme().ink).scaled(size * 0.55f).at(size * 0.55f, 0, -0.3f);
+           glyphs::symbol(sign, theme().ink).scaled(size * 0.85f).at(size * 0.5f, 0, -0.3f);
 }
 
 /// What a shutter covers, as its face shows it.
@@ -309,10 +336,44 @@ void burnsWhenLit(Prop& part, std::string_view name, Shape light, float face) {
              {0.3f, 0.3f, 1});
 }
 
-/// A part on a board: lit by the beam, touched by nothing else. Its light covers `lit`, at its face `face`.
-Prop& onBoard(Prop& group, std::string_view name, Model model, Vec2 at, Shape lit = {}, float face = 0) {
-    Prop& part = group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from({});
-    if (!lit.empty()) burnsWhenLit(part, name, std::move(lit), face);
+bool smallLeftSolved() {
+    return L::ballLaserRight->visible;
+}
+bool smallRightSolved() {
+    return L::wasStamped(L::doorFrontLeft);
+}
+bool bigLeftSolved() {
+    return L::wasStamped(L::leftFrontBoardCover);
+}
+bool bigRightSolved() {
+    return L::wasStamped(L::rightFrontBoardCover);
+}
+bool leftFrontSolved() {
+    return L::didLeftLastCutter;
+}
+bool rightFrontSolved() {
+    return L::didRightLastCutter;
+}
+
+/// A part of a board answers a tap from its ball's view with a glint round its rim: it is the beam that lights it.
+void glintsWhenTapped(Prop& part, std::string_view name, float radius, float face) {
+    flashWhen(part.attach("Glint", ring(radius, radius + 0.3f, 0.05f, glow(Lamplight, 3), 24), {0, 0, face - 0.05f})
+                  .castsNoShadow(),
+              tappedOn(boundAs(name)), 0.6f);
+}
+
+/// Whether a board has been completed, as what it opened shows: its parts then burn for good, wherever the beam has
+/// gone since.
+using Solved = bool (*)();
+
+/// A part on a board: lit by the beam, and touched from its ball's view only to glint. Its light covers `lit`, at
+/// its face `face`, and burns while the beam keeps it lit or once its board is `solved`; its glint rings `radius`.
+Prop& onBoard(Prop& group, const View& ball, Solved solved, std::string_view name, Model model, Vec2 at, Shape lit,
+              float face, float radius) {
+    Prop& part = group.place(name, std::move(model), {at.x, at.y, -0.3f}).touchShape().from(ball);
+    showWhile(part.attach("Solved", lit, {0, 0, face - 0.005f}).castsNoShadow(), solved);
+    burnsWhenLit(part, name, std::move(lit), face);
+    glintsWhenTapped(part, name, radius, face);
     return part;
 }
 
@@ -326,17 +387,25 @@ Shape switchLight(float size = 1.1f) {
 constexpr float TargetFace = -0.41f, SwitchFace = -0.21f;
 
 /// A shutter over a part at `at`, that slides out of the beam's way as it opens, up or down. It stands a little in
-/// front of the target's rim, so that it closes over the target without grazing it.
-Prop& shutter(Prop& group, std::string_view name, Vec2 at, const Shape& covers, float way = 1, float size = 1.4f) {
-    Prop& lock = group.place(name, shutterModel(covers, size), {at.x, at.y, -1.15f});
-    lock.touchShape().from({});
+/// front of the target's rim, so that it closes over the target without grazing it. Its switch's sign on it burns
+/// while that switch is lit, wherever the switch is, and for good once its board is `solved`, though the shutter has
+/// closed again over what it covers.
+Prop& shutter(Prop& group, const View& ball, Solved solved, std::string_view name, Vec2 at, const Shape& covers,
+              std::string_view opener, int sign, float way = 1, float size = 1.4f) {
+    Prop& lock = group.place(name, shutterModel(covers, sign, size), {at.x, at.y, -1.15f});
+    lock.touchShape().from(ball);
     lock.glides({0, way * size * 2.3f, 0});
+    const Shape burning = glyphs::symbol(sign, glow(Lamplight, 2.5f)).scaled(size * 0.85f);
+    const Vec3 onSign{size * 0.5f, 0, -0.33f};
+    growWith(lock.attach("Opening", burning, onSign).castsNoShadow(), boundAs(opener), 0.15f, 1, {0.3f, 0.3f, 1});
+    showWhile(lock.attach("Solved", burning, onSign + Vec3{0, 0, -0.005f}).castsNoShadow(), solved);
+    glintsWhenTapped(lock, name, size * 1.45f, -0.3f);
     return lock;
 }
 
 /// A shutter that turns for good round a pivot below its target, covering it for a little of each turn: three
 /// blocks abreast, no wider than the target and a little more, so that the target is free for most of the turn.
-Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag, int layer) {
+Prop& turningShutter(Prop& group, const View& ball, std::string_view name, Vec2 target, float lag, int layer) {
     constexpr float Reach = 3.5f;
     const Vec2 pivot = target + Vec2{0, -Reach};
     Shape blade = rod({0, 0, 0}, {0, Reach - 1, 0}, 0.2f, theme().metal) + disc(0.6f, 0.6f, theme().metal, 12);
@@ -347,37 +416,41 @@ Prop& turningShutter(Prop& group, std::string_view name, Vec2 target, float lag,
     blade += glyphs::padlock(theme().ink).scaled(0.9f).at(0, Reach, -0.22f);
     // Each turns in a plane of its own in front of the last, so that the blades of neighbours never meet.
     Prop& lock = group.place(name, blade, {pivot.x, pivot.y, -1 - 0.7f * float(layer)});
-    lock.touchShape().from({});
+    lock.touchShape().from(ball);
     lock.moves([lag](float value) { return Spot{}.rolled(360 * (value - lag)); }, 120);
     return lock;
 }
 
-void buildSmallBoards(Scene& scene, View& enter) {
+void buildSmallBoards(Scene& scene, const View& leftBall, const View& rightBall) {
     // The left ball's board: four targets, up, across and down.
     {
         Prop& group = scene.place("empSmallBallBoardLeft", {}, leftWall(-Hall1Half + 0.1f, SmallBoardY, 28));
         boardFace(group, "startLeftBoardCutter", "", {14, 9});
-        whatItOpens(group, {14, 9}, lightSign, [] { return L::ballLaserRight->visible; });
+        whatItOpens(group, {14, 9}, lightSign, smallLeftSolved);
         group.place("smallBallBoardLeft", {}, {}).untouchable();
         const Vec2 places[] = {{-4.5f, -2.5f}, {-4.5f, 2.5f}, {4.5f, 2.5f}, {4.5f, -2.5f}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1), places[i], targetLight(),
-                    TargetFace);
+            onBoard(group, leftBall, smallLeftSolved, numbered("smallBallBoardLeftPass", i + 1), targetModel(i + 1),
+                    places[i], targetLight(), TargetFace, 1.1f);
     }
     // The right ball's: three targets, the last behind a shutter that the switch opens.
     {
         Prop& group = scene.place("empSmallBallBoardRight", {}, rightWall(Hall1Half - 0.1f, SmallBoardY, 32));
         boardFace(group, "startRightBoardCutter", "startRightBoardCutterVisual", {14, 9});
-        whatItOpens(group, {14, 9}, doorSign, [] { return L::wasStamped(L::doorFrontLeft); });
+        whatItOpens(group, {14, 9}, doorSign, smallRightSolved);
         group.place("smallBallBoardRight", {}, {}).untouchable();
         group.place("rightSmallBackground", {}, {}).untouchable();
-        onBoard(group, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f}, targetLight(), TargetFace);
-        onBoard(group, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f}, targetLight(), TargetFace);
-        onBoard(group, "smallBallBoardRightPassLockSwitch1", switchModel(), {4.5f, 2.5f}, switchLight(), SwitchFace);
-        onBoard(group, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f}, targetLight(), TargetFace);
-        shutter(group, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, coversTarget(3), -1);
+        onBoard(group, rightBall, smallRightSolved, "smallBallBoardRightPass1", targetModel(1), {-4.5f, -2.5f},
+                targetLight(), TargetFace, 1.1f);
+        onBoard(group, rightBall, smallRightSolved, "smallBallBoardRightPass2", targetModel(2), {0, 2.5f},
+                targetLight(), TargetFace, 1.1f);
+        onBoard(group, rightBall, smallRightSolved, "smallBallBoardRightPassLockSwitch1", switchModel(StarSign),
+                {4.5f, 2.5f}, switchLight(), SwitchFace, 1.6f);
+        onBoard(group, rightBall, smallRightSolved, "smallBallBoardRightPass3", targetModel(3), {4.5f, -2.5f},
+                targetLight(), TargetFace, 1.1f);
+        shutter(group, rightBall, smallRightSolved, "smallBallBoardRightPassLock1", {4.5f, -2.5f}, coversTarget(3),
+                "smallBallBoardRightPassLockSwitch1", StarSign, -1);
     }
-    (void)enter;
 }
 
 void buildHall1(Scene& scene, View& start) {
@@ -385,11 +458,11 @@ void buildHall1(Scene& scene, View& start) {
     buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1, GateZ + 28, GateZ + 28);
     View& enter = scene.view("camTempleEnter", in(0, 0, 8), in(0, 10, Hall1End));
     start.zoomArea("templeEnterZoom", ahead(0, 9, GateZ - 1), {14, 18, 3});
-    buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft", "smallBallLeftZoom",
-              in(-10, SmallBallY, 28), in(-Hall1Half, SmallBoardY, 28), 2);
-    buildBall(scene, enter, "smallBallRight", "ballLaserRight", "camSmallBallRight", "smallBallRightZoom",
-              in(10, SmallBallY, 32), in(Hall1Half, SmallBoardY, 32), 2);
-    buildSmallBoards(scene, enter);
+    const View& leftBall = buildBall(scene, enter, "smallBallLeft", "ballLaserLeft", "camSmallBallLeft",
+                                     "smallBallLeftZoom", in(-10, SmallBallY, 28), in(-Hall1Half, SmallBoardY, 28), 2);
+    const View& rightBall = buildBall(scene, enter, "smallBallRight", "ballLaserRight", "camSmallBallRight",
+                                      "smallBallRightZoom", in(10, SmallBallY, 32), in(Hall1Half, SmallBoardY, 32), 2);
+    buildSmallBoards(scene, leftBall, rightBall);
 
     Prop& door = scene.place("empDoorFirst", {}, ahead(0, 0, Hall1End + 1));
     door.place("doorFrontLeft", props::door(12, 20), {}).glides({0, -19.5f, 0});
@@ -417,8 +490,27 @@ void buildHall1(Scene& scene, View& start) {
 
 // The light boxes
 
-/// A box of nine swinging vanes in three rows, each with its lamp: lit while it swings wide, dark otherwise.
-void buildLightBox(Prop& group, const View& from, char letter, const std::string& vanePrefix) {
+/// How wide a vane has swung of late, from 0 to 1 of the full width: its widest over the last moments, falling at
+/// `fade` a second between its turns, so that it holds while the vane keeps swinging wide and dies as the swing does.
+std::function<float()> recentSwing(Element* const& vane, float fade) {
+    struct Memory {
+        float widest = 0, at = -1;
+    };
+    return [&vane, fade, memory = std::make_shared<Memory>()] {
+        if (!vane) return 0.0f;
+        const float now = Time::now(), turned = std::min(vane->current, 1 - vane->current);
+        const float since = memory->at < 0 ? 0 : now - memory->at;
+        memory->at = now;
+        memory->widest = std::max(std::abs(turned) / L::SwingWidth, memory->widest - fade * since);
+        return memory->widest;
+    };
+}
+
+/// A box of nine swinging vanes in three rows, each with its lamp: lit while it swings wide, dark otherwise. Round
+/// each lamp a halo answers a flick at once and burns while the vane swings wide enough for its lamp to light at the
+/// ends of its swing, so that the lamps that the player has set going show as a set, though each blinks as its vane
+/// turns back. `pace` is the box's time scale.
+void buildLightBox(Prop& group, const View& from, char letter, const std::string& vanePrefix, float pace) {
     constexpr float Pitch = 2.6f;
     group.decorate(box({Pitch * 3 + 2, Pitch * 3 + 2.6f, 1}, theme().trim, 0.2f).at(0, 0, 0.6f) +
                    plate(Pitch * 3 + 1, Pitch * 3 + 1.6f, 0.3f, theme().panel, 0.1f).at(0, 0, 0));
@@ -438,6 +530,12 @@ void buildLightBox(Prop& group, const View& from, char letter, const std::string
             .place(std::string(1, letter) + "s" + n, disc(0.4f, 0.2f, Color::hex(0x8a7a6a), 12),
                    {cell.x, cell.y + 0.9f, -0.4f})
             .untouchable();
+        const std::function<float()> swung = recentSwing(boundAs(vanePrefix + n), 0.3f * pace);
+        growWith(group
+                     .attach("Halo" + n, ring(0.5f, 0.85f, 0.05f, glow(Lamplight, 1.2f), 16),
+                             {cell.x, cell.y + 0.9f, -0.45f})
+                     .castsNoShadow(),
+                 [swung] { return swung() > L::LitAbove ? 1.0f : 0.0f; }, {1, 1, 1});
     }
 }
 
@@ -471,7 +569,7 @@ void buildHall2(Scene& scene, View& enter) {
         Prop& group = scene.place("empLaserBoxA", {}, leftWall(-Hall2Half + 0.1f, BoxY, BoxZ));
         constexpr float Top = MachineY + 5 - BoxY, Bottom = -5.4f;
         const View& close = group.closeUp("camLaserLeftPuzzle", {15.6f, Top - Bottom + 0.6f}, {0, (Top + Bottom) / 2});
-        buildLightBox(group, close, 'a', "al");
+        buildLightBox(group, close, 'a', "al", 1);
         room.zoomArea("laserLeftPuzzleZoom", leftWall(-Hall2Half + 1, BoxY, BoxZ), {11, 11, 2});
     }
     {
@@ -527,10 +625,10 @@ void buildHall2(Scene& scene, View& enter) {
         scene.decorate(buildings::lantern(Lamplight).scaled(1.1f) + wallGlow(6, Lamplight).at(0, 1.5f, 0.5f),
                        wall.moved(0, 4.5f, -0.6f));
         Prop& boxB = scene.place("empLaserBoxB", {}, wall.moved(-7, 0, 0));
-        buildLightBox(boxB, machine, 'b', "bl");
+        buildLightBox(boxB, machine, 'b', "bl", L::SlowBoxes);
         boxB.place("rbb", {}, {}).untouchable();
         Prop& boxC = scene.place("empLaserBoxC", {}, wall.moved(7, 0, 0));
-        buildLightBox(boxC, machine, 'c', "cl");
+        buildLightBox(boxC, machine, 'c', "cl", L::SlowBoxes);
         boxC.place("lbb", {}, {}).untouchable();
         scene.decorate(answerPlaque(L::bCorrectMask, 0), wall.moved(-7, 7.4f, -0.3f));
         scene.decorate(answerPlaque(L::cCorrectMask, 0), wall.moved(7, 7.4f, -0.3f));
@@ -565,7 +663,8 @@ void buildHall2(Scene& scene, View& enter) {
                        niche.moved(0, 0, -1.9f))
                 .from(machine)
                 .touch()
-                .glides({0, 5.2f, 0});
+                // Down into the floor, and not up over the lamps of the boxes beside them.
+                .glides({0, -5.2f, 0});
         }
     }
 
@@ -616,11 +715,21 @@ void buildHall2(Scene& scene, View& enter) {
             .untouchable()
             .touch(grip.size() + Vec3{0.4f, 0.2f, 0.4f}, grip.center() + Vec3{0, 0.1f, 0})
             .slides({-leverTravel, 0, 0});
-        scene.decorate(plate(leverTravel + 2.2f, 1.8f, 0.12f, theme().stone, 0.05f).at(0, LeverRow, -0.42f) +
-                           props::groove({-leverTravel, 0}, 3).at(leverTravel / 2, LeverRow, -0.56f),
-                       panel);
+        // The lever's track ends at the padlock of the chest, like the keys' slots, to say where it must be pulled.
+        scene.decorate(
+            plate(leverTravel + 2.2f, 1.8f, 0.12f, theme().stone, 0.05f).at(0, LeverRow, -0.42f) +
+                props::groove({-leverTravel, 0}, 3).at(leverTravel / 2, LeverRow, -0.56f) +
+                glyphs::padlock(glow(Lamplight, 1)).scaled(1.1f).at(-leverTravel / 2 - 1.7f, LeverRow, -0.5f),
+            panel);
+        // Its lid bears the lamps of box A's third answer, which let it down, beside the builders' padlock.
+        const float lidWidth = leverTravel + 3;
+        std::vector<float> third(L::a3CorrectMask.begin(), L::a3CorrectMask.end());
         scene
-            .place("lidMachineThree", box({leverTravel + 3, 2.4f, 0.6f}, theme().trim, 0.15f),
+            .place("lidMachineThree",
+                   box({lidWidth, 2.4f, 0.6f}, theme().trim, 0.15f) +
+                       clues::pattern(3, 3, third, glow(Lamplight, 1)).scaled(0.6f).at(-lidWidth / 4, 0, -0.35f) +
+                       glyphs::tally(3, theme().ink).scaled(0.7f).at(0, 0, -0.35f) +
+                       glyphs::padlock(theme().ink).scaled(1).at(lidWidth / 4, 0, -0.35f),
                    panel.moved(0, LeverRow, -1.8f))
             .from(lock)
             // Where it is drawn, so that its box's corners take no touches on the slots and keys seen past its
@@ -672,80 +781,94 @@ void buildHall2(Scene& scene, View& enter) {
 
 // The third hall
 
-void buildBigBoards(Scene& scene) {
+void buildBigBoards(Scene& scene, const View& leftBall, const View& rightBall) {
     // The left ball's board: its switch opens the three shutters.
     {
-        Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, BigBoardY, 152));
+        Prop& group = scene.place("empBigBallLeftBoard", {}, leftWall(-Hall3Half + 0.1f, BigBoardY, BigBoardZ));
         boardFace(group, "leftBoardCutter", "leftBoardCutterVisual", {18, 11});
-        whatItOpens(group, {18, 11}, liftSign, [] { return L::wasStamped(L::leftFrontBoardCover); });
+        whatItOpens(group, {18, 11}, liftSign, bigLeftSolved);
         group.place("bigBallLeftBoard", {}, {}).untouchable();
-        onBoard(group, "bigBallBoardLeftPassLockSwitch1", switchModel(), {-6, 3}, switchLight(), SwitchFace);
+        onBoard(group, leftBall, bigLeftSolved, "bigBallBoardLeftPassLockSwitch1", switchModel(StarSign), {-6, 3},
+                switchLight(), SwitchFace, 1.6f);
         const Vec2 places[] = {{-6, -3}, {0, -3}, {0, 3}, {6, 3}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1), places[i], targetLight(),
-                    TargetFace);
+            onBoard(group, leftBall, bigLeftSolved, numbered("bigBallBoardLeftPass", i + 1), targetModel(i + 1),
+                    places[i], targetLight(), TargetFace, 1.1f);
         // Each slides away from the way that the beam comes to it by.
         const float ways[] = {-1, 1, 1};
         for (int i = 0; i < 3; ++i)
-            shutter(group, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1], coversTarget(i + 2), ways[i]);
+            shutter(group, leftBall, bigLeftSolved, numbered("bigBallBoardLeftPassLock", i + 1), places[i + 1],
+                    coversTarget(i + 2), "bigBallBoardLeftPassLockSwitch1", StarSign, ways[i]);
     }
     // The right ball's: three shutters turn over its last targets for good, each in its own time.
     {
-        Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, BigBoardY, 152));
+        Prop& group = scene.place("empBigBallRightBoard", {}, rightWall(Hall3Half - 0.1f, BigBoardY, BigBoardZ));
         boardFace(group, "rightBoardCutter", "rightBoardCutterVisua", {20, 11});
-        whatItOpens(group, {20, 11}, liftSign, [] { return L::wasStamped(L::rightFrontBoardCover); });
+        whatItOpens(group, {20, 11}, liftSign, bigRightSolved);
         group.place("bigBallRightBoard", {}, {}).untouchable();
         const Vec2 places[] = {{-7.5f, 2}, {-2.5f, 2}, {2.5f, 2}, {7.5f, 2}};
         for (int i = 0; i < 4; ++i)
-            onBoard(group, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1), places[i], targetLight(),
-                    TargetFace);
+            onBoard(group, rightBall, bigRightSolved, numbered("bigBallBoardRightPass", i + 1), targetModel(i + 1),
+                    places[i], targetLight(), TargetFace, 1.1f);
         for (int i = 0; i < 3; ++i)
-            turningShutter(group, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1],
+            turningShutter(group, rightBall, numbered("bigBallBoardRightPassLock", i + 1), places[i + 1],
                            L::shutterLag[std::size_t(i)], i);
     }
 }
 
-void buildFarWall(Scene& scene, View& hall) {
+void buildFarWall(Scene& scene, View& hall, const View& leftBall, const View& rightBall) {
     // The far boards are seen from the balls across the whole hall: their parts stand wider apart and are larger than
-    // those of the side boards, so that they look as large from there.
-    constexpr float Far = 1.75f, FarTarget = 1.35f, FarSwitch = 1.3f, FarShutter = 1.55f;
+    // those of the side boards, so that they look as large from there. They stand in two rows, each part in the other
+    // row from the one before it in the order that the beams take them, so that a beam going from one to the next
+    // crosses no other on its way.
+    constexpr float Far = 1.75f, FarTarget = 1.35f, FarSwitch = 1.3f, FarShutter = 1.55f, Row = 1.8f;
+    constexpr Vec2 FarBoard{14, 7};
     // The right front board: its switches open the left board's shutters.
     {
         Prop& group = scene.place("empRightFrontBoard", {}, ahead(16, 22, Hall3End - 0.1f));
-        boardFace(group, "rightFrontBoardCutter", "rightFrontBoardCutterVisual", {14, 7});
+        boardFace(group, "rightFrontBoardCutter", "rightFrontBoardCutterVisual", FarBoard);
         // Both front boards together lift the middle cover: each sign burns once its own board is done.
-        whatItOpens(group, {14, 7}, liftSign, [] { return L::didRightLastCutter; });
+        whatItOpens(group, FarBoard, liftSign, rightFrontSolved);
         group.place("rightFrontBoard", {}, {}).untouchable();
-        onBoard(group, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, 0}, targetLight(FarTarget),
-                TargetFace);
-        onBoard(group, "rightFrontBoardPassLockSwitch1", switchModel(FarSwitch), {-Far, 0}, switchLight(FarSwitch),
-                SwitchFace);
-        onBoard(group, "rightFrontBoardPassLockSwitch2", switchModel(FarSwitch), {Far, 0}, switchLight(FarSwitch),
-                SwitchFace);
-        onBoard(group, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
-                TargetFace);
-        shutter(group, "rightFrontBoardPassLock1", {-Far, 0}, coversSwitch(), 1, FarShutter);
-        shutter(group, "rightFrontBoardPassLock2", {Far * 3, 0}, coversTarget(2), 1, FarShutter);
+        onBoard(group, rightBall, rightFrontSolved, "rightFrontBoardPass1", targetModel(1, FarTarget), {-Far * 3, -Row},
+                targetLight(FarTarget), TargetFace, FarTarget);
+        onBoard(group, rightBall, rightFrontSolved, "rightFrontBoardPassLockSwitch1", switchModel(DropSign, FarSwitch),
+                {-Far, Row}, switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
+        onBoard(group, rightBall, rightFrontSolved, "rightFrontBoardPassLockSwitch2",
+                switchModel(CrescentSign, FarSwitch), {Far, -Row}, switchLight(FarSwitch), SwitchFace,
+                FarSwitch * 1.45f);
+        onBoard(group, rightBall, rightFrontSolved, "rightFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, Row},
+                targetLight(FarTarget), TargetFace, FarTarget);
+        shutter(group, rightBall, rightFrontSolved, "rightFrontBoardPassLock1", {-Far, Row}, coversSwitch(),
+                "LeftFrontBoardPassLockSwitch1", PlusSign, 1, FarShutter);
+        shutter(group, rightBall, rightFrontSolved, "rightFrontBoardPassLock2", {Far * 3, Row}, coversTarget(2),
+                "LeftFrontBoardPassLockSwitch2", TriangleSign, 1, FarShutter);
     }
     {
         Prop& group = scene.place("empLeftFrontBoard", {}, ahead(-16, 22, Hall3End - 0.1f));
-        boardFace(group, "leftFrontBoardCutter", "leftFrontBoardCutterVisual", {14, 7});
-        whatItOpens(
-            group, {14, 7}, liftSign, [] { return L::didLeftLastCutter; }, -1);
+        boardFace(group, "leftFrontBoardCutter", "leftFrontBoardCutterVisual", FarBoard);
+        whatItOpens(group, FarBoard, liftSign, leftFrontSolved, -1);
         group.place("leftFrontBoard", {}, {}).untouchable();
-        onBoard(group, "LeftFrontBoardPassLockSwitch1", switchModel(FarSwitch), {-Far * 3, 0}, switchLight(FarSwitch),
-                SwitchFace);
-        group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, 2.4f, -0.3f}).untouchable();
-        group.place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8), {-Far * 3, 2.4f, -0.35f})
+        onBoard(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLockSwitch1", switchModel(PlusSign, FarSwitch),
+                {-Far * 3, Row}, switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
+        group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, -Row - 0.6f, -0.3f})
             .untouchable();
-        onBoard(group, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, 0}, targetLight(FarTarget), TargetFace);
-        onBoard(group, "LeftFrontBoardPassLockSwitch2", switchModel(FarSwitch), {Far, 0}, switchLight(FarSwitch),
-                SwitchFace);
-        onBoard(group, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, 0}, targetLight(FarTarget),
-                TargetFace);
-        shutter(group, "LeftFrontBoardPassLock1", {-Far, 0}, coversTarget(1), 1, FarShutter);
-        shutter(group, "LeftFrontBoardPassLock2", {Far, 0}, coversSwitch(), 1, FarShutter);
-        shutter(group, "LeftFrontBoardPassLock3", {Far * 3, 0}, coversTarget(2), 1, FarShutter);
+        group
+            .place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8),
+                   {-Far * 3, -Row - 0.6f, -0.35f})
+            .untouchable();
+        onBoard(group, leftBall, leftFrontSolved, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, -Row},
+                targetLight(FarTarget), TargetFace, FarTarget);
+        onBoard(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLockSwitch2", switchModel(TriangleSign, FarSwitch),
+                {Far, Row}, switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
+        onBoard(group, leftBall, leftFrontSolved, "leftFrontBoardPass2", targetModel(2, FarTarget), {Far * 3, -Row},
+                targetLight(FarTarget), TargetFace, FarTarget);
+        shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock1", {-Far, -Row}, coversTarget(1),
+                "rightFrontBoardPassLockSwitch1", DropSign, -1, FarShutter);
+        shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock2", {Far, Row}, coversSwitch(),
+                "rightFrontBoardPassLockSwitch2", CrescentSign, 1, FarShutter);
+        shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock3", {Far * 3, -Row}, coversTarget(2),
+                "LeftFrontBoardPassLockSwitch2", TriangleSign, -1, FarShutter);
     }
     // The covers that the big boards and then both front boards lift.
     const auto cover = [&](std::string_view group, std::string_view name, float x, float width) {
@@ -781,6 +904,18 @@ void buildFarWall(Scene& scene, View& hall) {
         if (right) receiver.place("laserThingRight", {}, {}).untouchable();
     }
     end.decorate(glyphs::pips(2, theme().ink).scaled(1.4f).at(0, 27.6f, -0.3f));
+    // Behind the end box the wall over the doorway stops the beams, and where the eyes stood two sockets burn once the
+    // box has sunk, so that the beams that lit the eyes end on them and not in the chamber beyond.
+    stopsBeams(scene, "hall3OverTheDoor", in(0, 32, Hall3End + 2), {Hall3Half * 2, 24, 4});
+    for (float side : {-1.0f, 1.0f}) {
+        const Spot socket = ahead(side * 3.2f, 24, Hall3End - 0.05f);
+        scene.decorate(ring(1.2f, 1.8f, 0.3f, theme().trim, 20) + disc(1.2f, 0.2f, theme().panel, 16), socket);
+        showWhile(scene
+                      .attach(side < 0 ? "leftSocketLit" : "rightSocketLit", disc(1, 0.05f, glow(Lamplight, 2.5f), 16),
+                              socket.moved(0, 0, -0.15f))
+                      .castsNoShadow(),
+                  [] { return L::wasStamped(L::empLaserPuzzleEnd); });
+    }
     scene.place("empMiddleBoardCover", {}, ahead(0, 24, Hall3End - 2.2f))
         .place("middleBoardCover", block({12, 8, 1.6f}, theme().stone) + episode1::meanderBand(10).at(0, 3, -0.85f),
                {0, -4, 0})
@@ -795,22 +930,24 @@ void buildFarWall(Scene& scene, View& hall) {
 }
 
 void buildHall3(Scene& scene) {
-    constexpr float BoardZ = Hall2End + 8 + 10 + 18;
     // The end box fills the far doorway, and a gateway's lintel would stand before the eyes in its face.
-    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3, BoardZ, BoardZ, false);
+    buildHall(scene, "hall3", Hall2End + 8, Hall3End, Hall3Half, Hall3High, 14, 3, BigBoardZ, BigBoardZ, false);
     // Past both pairs of leaves, so that the way in shows the hall and not the doors.
     scene.via("thirdRoomZoom", 0, in(0, 12, Hall2End + 10), in(0, 12, Hall3End));
     View& hall = scene.view("camThirdRoom", in(0, 0, Hall2End + 14), in(0, 14, Hall3End));
-    buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom",
-              in(-14, BigBallY, 160), in(-Hall3Half, BigBoardY, 152), 2.6f);
-    buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom",
-              in(14, BigBallY, 160), in(Hall3Half, BigBoardY, 152), 2.6f);
+    const View& leftBall =
+        buildBall(scene, hall, "bigBallLeft", "bigBallLaserLeft", "camBigBallLeft", "bigBallLeftZoom",
+                  in(-14, BigBallY, 160), in(-Hall3Half, BigBoardY, BigBoardZ), 2.6f);
+    const View& rightBall =
+        buildBall(scene, hall, "bigBallRight", "bigBallLaserRight", "camBigBallRight", "bigBallRightZoom",
+                  in(14, BigBallY, 160), in(Hall3Half, BigBoardY, BigBoardZ), 2.6f);
     scene.via("camActionBigBallRight", in(24, 16, 140), in(14, BigBallY, 160));
-    buildBigBoards(scene);
-    buildFarWall(scene, hall);
-    // Lamps on the far wall light the boards and the covers from below, and crystal grows in its corners.
+    buildBigBoards(scene, leftBall, rightBall);
+    buildFarWall(scene, hall, leftBall, rightBall);
+    // Lamps on the far wall light the boards and the covers from below, low enough that the balls see the boards
+    // over them, and crystal grows in its corners.
     for (float x : {-30.0f, -6.0f, 6.0f, 30.0f})
-        scene.decorate(buildings::lantern(Lamplight).scaled(1.4f), ahead(x, 12, Hall3End - 0.8f));
+        scene.decorate(buildings::lantern(Lamplight).scaled(1.4f), ahead(x, 9, Hall3End - 0.8f));
     for (float x : {-35.0f, 35.0f})
         scene.decorate(nature::crystalPile(int(x) + 40), ahead(x, 0, Hall3End - 4).yawed(x));
     scene.place("Roundcube", nature::boulders(2), ahead(-30, 0, 190)).untouchable();
@@ -877,6 +1014,11 @@ void buildLevelScene<18>() {
     buildHall2(scene, start);
     buildHall3(scene);
     buildPortal(scene);
+    // Each hall is wider than the one before it: the rock closes the seams where they meet, round the doorways.
+    fillSeam(scene, {Hall1Half, Hall2Half + 4}, {0, Hall2High + 3}, {Hall1End, Hall1End + 4});
+    fillSeam(scene, {Hall2Half, Hall3Half + 4}, {0, Hall3High + 3}, {Hall2End, Hall2End + 4});
+    fillSeam(scene, {7, Hall3Half + 4}, {0, Hall3High + 3}, {Hall2End + 4, Hall2End + 8});
+    fillSeam(scene, {0, 7}, {20, Hall3High + 3}, {Hall2End + 4, Hall2End + 8});
     scene.finish();
 }
 

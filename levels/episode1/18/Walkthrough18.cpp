@@ -89,8 +89,9 @@ struct Walkthrough18 : Level18 {
     static void shutteredBoardClue(Player& player, Element* view, std::string_view what, std::string_view order) {
         const std::string question =
             "The ball's beam is steered across the board. Each round target is carved with one to four pips; a "
-            "padlocked shutter, marked with what lies under it, covers some of them, and the padlocked diamond is a "
-            "switch that the beam can light. In which order must the beam light the board's parts to " +
+            "shutter, marked with what lies under it and with the sign of the diamond that lifts it, covers some of "
+            "them, and each diamond is a switch that the beam can light. In which order must the beam light the "
+            "board's parts to " +
             std::string(what) + "?";
         player.clue({.question = question,
                      .puzzle = view,
@@ -204,13 +205,14 @@ struct Walkthrough18 : Level18 {
         player.tap(secondRoomFrontLockZoom);
         player.use(Items::Key1, key1PlaceArea);
         player.use(Items::Key2, key2PlaceArea);
-        player.clue({.question = "The lock has two slots, and a key slides down each. Where must the two keys stand to "
-                                 "open the far door, and where, with the lever pulled, to open the chest?",
+        player.clue({.question = "The lock has two slots, and a key slides down each; a lever slides along the top. "
+                                 "Where must the two keys stand to open the far door, and where must the keys and "
+                                 "the lever stand to open the chest?",
                      .puzzle = camSecondRoomFrontLock,
                      .shownIn = {camSecondRoom},
-                     .answer = "both halfway down, at the door cut in the slots, for the door; both at the bottom, at "
-                               "the padlock, with the lever pulled, for the chest (the lever may be pulled before or "
-                               "after the keys go down)",
+                     .answer = "both halfway down, at the door cut in the slots, for the door; both keys at the "
+                               "bottom, at the padlock, and the lever pulled along to the padlock at its end, for the "
+                               "chest (the lever may be pulled before or after the keys go down)",
                      .notes = {"t1level18Note2"}});
         player.slide(keyPlaced1, 0.5f);
         player.slide(keyPlaced2, 0.5f);
@@ -263,6 +265,17 @@ struct Walkthrough18 : Level18 {
         player.back();
         player.tap(bigBallRightZoom);
         player.waitUntil([] { return isAtEnd(rightFrontBoardPassLock1); }, "the right board's first shutter is up");
+        // The right ball still rests on its side board: the sheet turns it to the far one.
+        player.clue({.question = "Behind the covers, the left ball lights the left board and the right ball the right "
+                                 "one. Each round target is carved with its pips, and each diamond lifts the shutters "
+                                 "that bear its sign, on either board. In which order must the two beams light the "
+                                 "parts to lift the middle cover?",
+                     .puzzle = camBigBallRight,
+                     .shownIn = {camBigBallLeft},
+                     .answer = "left: the plus diamond; right: one, then the drop and the crescent diamonds; left: "
+                               "one, the triangle diamond, then two; right: two",
+                     .notes = {"t1level18Note3"},
+                     .craneTurns = {-80}});
         light(player, bigBallLaserRight,
               {rightFrontBoardPass1, rightFrontBoardPassLockSwitch1, rightFrontBoardPassLockSwitch2});
         player.back();
