@@ -133,7 +133,8 @@ struct Walkthrough18 : Level18 {
         player.tap(smallBallRightZoom);
         player.expectOutOfReach(secondRoomZoom);
         shutteredBoardClue(player, camSmallBallRight, "open the door to the second hall",
-                           "one, two, the diamond switch, then three");
+                           "one, two, the diamond switch, then three; or the diamond switch before one, for a "
+                           "lifted shutter stays up until the beam leaves the board");
         light(player, ballLaserRight, {smallBallBoardRightPass1, smallBallBoardRightPass2});
         light(player, ballLaserRight, {smallBallBoardRightPassLockSwitch1});
         player.waitUntil([] { return isAtEnd(smallBallBoardRightPassLock1); }, "the shutter is down");
@@ -273,7 +274,9 @@ struct Walkthrough18 : Level18 {
                      .puzzle = camBigBallRight,
                      .shownIn = {camBigBallLeft},
                      .answer = "left: the plus diamond; right: one, then the drop and the crescent diamonds; left: "
-                               "one, the triangle diamond, then two; right: two",
+                               "one, the triangle diamond, then two; right: two (or every diamond first, then each "
+                               "board's targets by their pips: a lifted shutter stays up until its beam leaves the "
+                               "board)",
                      .notes = {"t1level18Note3"},
                      .craneTurns = {-80}});
         light(player, bigBallLaserRight,
