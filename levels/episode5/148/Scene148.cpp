@@ -148,7 +148,7 @@ View& buildBeach(Scene& scene) {
     scene.place("note1", props::note(), on(5, 4.1f, StartZ - 8).yawed(30).tilted(80)).from(start);
     for (const auto& [name, at] :
          {std::pair{"barrel11", on(-12, 0, StartZ - 14)}, std::pair{"barrel12", on(-15, 0, StartZ - 11)},
-          std::pair{"barrel13", on(9, 0, StartZ - 2)}, std::pair{"barrel14", on(12, 0, StartZ + 1)}})
+          std::pair{"barrel13", on(14, 0, StartZ - 20)}, std::pair{"barrel14", on(17, 0, StartZ - 18)}})
         props::barrel(scene, name, at).from(start);
     // The arch: two feet of red rock under a span, and in its shade the berth.
     const Spot arch = on(38, 0, 44);
@@ -252,7 +252,7 @@ Prop& houseDoor(Scene& scene, const HouseBoard& board, const Spot& at, std::stri
     const int count = int(board.values.size());
     scene.place("DoorFooter" + p, gateway(DoorWidth + 0.4f, DoorHeight), at).untouchable();
     Prop& door = scene.place("Door" + p, block({DoorWidth, DoorHeight, 1.2f}, Sandstone), at.moved(0, 0, 0.2f));
-    door.orient(Vec3::up, towardsViewer).glides({0, DoorHeight - 1, 0}).untouchable();
+    door.orient(Vec3::up, towardsViewer).glides({0, 0.5f - DoorHeight, 0}).untouchable();
     const float side = TilePitch * float(board.width);
     const float boardY = board.width == 4 ? 10.6f : 9.6f;
     Prop& frame = door.place(p + "Frame", props::panel({side + 0.6f, side + 0.6f}), {0, boardY, -0.65f});
@@ -289,7 +289,7 @@ Prop& houseDoor(Scene& scene, const HouseBoard& board, const Spot& at, std::stri
         }
     }
     // The reset in the middle of the four arrows under the board.
-    constexpr Vec2 buttonAt[] = {{0, 0}, {0, 1.5f}, {-1.6f, 0}, {1.6f, 0}, {0, -1.5f}};
+    constexpr Vec2 buttonAt[] = {{0, 0}, {0, 1.75f}, {-1.75f, 0}, {1.75f, 0}, {0, -1.75f}};
     constexpr float rolls[] = {0, 0, -90, 90, 180};
     for (int b = 0; b < 5; ++b) {
         const Vec2 c = buttonAt[b];
@@ -327,19 +327,19 @@ void buildHouses(Scene& scene, View& boat) {
     // The yard: the rod on its table, the second house's door ahead, and the balcony over the water to its left.
     View& room = scene.view("camP2Room", pt(134, 0, -84), pt(160, 5, -84));
     close1->zoom("zoomP2Room", pt(136, 0, -84));
-    const Spot table = on(147, 0, -80).yawed(70);
+    const Spot table = on(146, 0, -86.5f);
     scene
         .place("FishingRodTable", block({9, 4, 4}, theme().wood) + box({9.6f, 0.4f, 4.6f}, SeaGreen, 0.05f).at(0, 4),
                table)
         .untouchable();
     scene
         .place("fishingRodPickup",
-               rod({-4.2f, 0, 0}, {4.2f, 0, 0}, 0.16f, theme().wood, 6) +
+               rod({-3.4f, 0, 0}, {3.4f, 0, 0}, 0.16f, theme().wood, 6) +
                    disc(0.5f, 0.4f, Brass, 10).yawed(90).at(-2.5f, 0, 0),
                table.moved(0, 4.5f, 0))
         .from(room)
         .item(L::itemKinds[L::Items::Rod])
-        .touch(0.5f);
+        .touch(0.25f);
     // The inner houses' fronts are no wider than their passage.
     const Shape inner = episode5::wall(5, DoorHeight + 2, 2).at(DoorWidth / 2 + 2.5f, 0).withMirror() +
                         episode5::wall(DoorWidth + 10, 4, 2).at(0, DoorHeight) +
@@ -351,7 +351,7 @@ void buildHouses(Scene& scene, View& boat) {
     room.zoom("zoomP2");
     // The balcony over the water, with its loose plank.
     View& balcony = scene.view("camP2Fishing", pt(156, 0, -75), pt(172, 1, -75));
-    room.zoom("zoomP2Fishing", pt(156, 0, -75));
+    room.zoom("zoomP2Fishing", pt(156, 0, -79));
     scene.decorate(jetty(10, 14, 5).yawed(90), on(158, 0.2f, -75));
     Prop& plank = scene.place("note2Plank", box({7, 0.4f, 3}, theme().wood.shaded(0.8f), 0.05f), on(165, 0.7f, -75));
     plank.moves([](float t) { return Spot(Vec3{0, 1.5f * t, -2.5f * t}).tilted(-70 * t); }).from(balcony).touch(0.3f);
@@ -370,24 +370,24 @@ void buildHouses(Scene& scene, View& boat) {
     close2->zoom("zoomP3");
     // The winch of the drawbridge, on the shore beyond the third door, from where the bridge is seen across the
     // channel.
-    View& winch = scene.view("camSpinner", pt(188, 0, -100), pt(110, 2, -140));
+    View& winch = scene.view("camSpinner", pt(188, 0, -100), pt(110, -2, -140));
     close3->zoom("zoomSpinner", pt(182, 0, -94));
-    Prop& column = scene.place("SpinnerWheel", prism(8, 0.7f, 3.6f, SeaGreen, 0.05f) + block({3, 0.6f, 3}, Sandstone),
-                               on(180.5f, 0, -105));
+    Prop& column = scene.place("SpinnerWheel", prism(8, 0.7f, 5, SeaGreen, 0.05f) + block({3, 0.6f, 3}, Sandstone),
+                               on(174.6f, 0, -107));
     column.untouchable();
     Model wheel = props::dial(2.4f, Vec3::up, glyphs::turnArrow(false, Brass).scaled(1.7f));
     wheel.shape = wheel.shape.tilted(90);
-    column.place("SpinnerHandle", std::move(wheel), {0, 3.8f, 0})
+    column.place("SpinnerHandle", std::move(wheel), {0, 5.2f, 0})
         .orient(Vec3::up, Vec3::up)
         .from(winch)
         .touchUpright({5.8f, 1.6f, 5.8f});
     // The pawl drops into the wheel's rim once the bridge is all the way up.
     const auto up = [] { return LevelBase::closeEnough(L::SpinnerHandle->current, 1); };
-    showWhile(column.attach("bridgeLatch", box({1, 1.4f, 1.6f}, Brass, 0.08f).rolled(-25), {2.6f, 4.4f, 0}), up);
+    showWhile(column.attach("bridgeLatch", box({1, 1.4f, 1.6f}, Brass, 0.08f).rolled(-25), {2.6f, 5.8f, 0}), up);
     showWhile(
-        column.attach("bridgeLatchUp", box({1, 1.4f, 1.6f}, Brass.shaded(0.6f), 0.08f).rolled(25), {3.4f, 5.2f, 0}),
+        column.attach("bridgeLatchUp", box({1, 1.4f, 1.6f}, Brass.shaded(0.6f), 0.08f).rolled(25), {3.4f, 6.6f, 0}),
         [up] { return !up(); });
-    scene.place("stairsStep", block({6, 1, 4}, Sandstone), on(181, 0, -103)).untouchable();
+    scene.place("stairsStep", block({6, 1, 4}, Sandstone), on(176, 0, -104)).untouchable();
     // The drawbridge, hinged on the houses' shore, and the towers at either end.
     constexpr float Span = BridgeFrom - BridgeTo;
     const Spot hinge = Spot(pt(BridgeFrom, 1.5f, BridgeZ)).lookingAt(pt(BridgeTo, 1.5f, BridgeZ));
@@ -480,7 +480,7 @@ void buildCrane(Scene& scene, View& boat) {
                    front);
     scene.place("DoorFooterP4", gateway(DoorWidth + 0.4f, DoorHeight), front).untouchable();
     Prop& door = scene.place("DoorP4", block({DoorWidth, DoorHeight, 1.2f}, Sandstone), front.moved(0, 0, 0.2f));
-    door.glides({0, DoorHeight - 1, 0}).untouchable();
+    door.glides({0, 0.5f - DoorHeight, 0}).untouchable();
     View& close = door.closeUp("camP4", {DoorWidth + 1, DoorHeight - 1}, Spot(0, DoorHeight / 2 + 0.5f, 0));
     landing.zoom("zoomP4");
     // The outline of a whole fish carved in the door, in three parts, where the caught parts are laid.
@@ -518,7 +518,8 @@ void buildCrane(Scene& scene, View& boat) {
         scene.place(numbered("P5TopPos", c), {}, yard.moved(Pitch * float(c - 1), trolleyY, 0)).untouchable();
     Prop& trolley = scene.place("P5Top", box({2.6f, 1.2f, 2}, Brass, 0.1f), yard.moved(-Pitch, trolleyY, 0));
     trolley.slides({2 * Pitch, 0, 0}).untouchable();
-    Prop& rope = trolley.place("P5Rope", rod({}, {0, -RopeLength * 0.9f, 0}, 0.12f, Thatch, 5), {0, -0.6f, 0});
+    // The rope starts inside the trolley and stops short of the grabber, by the same length however far it runs out.
+    Prop& rope = trolley.place("P5Rope", rod({}, {0, -RopeLength, 0}, 0.12f, Thatch, 5), {0, -0.3f, 0});
     rope.orient(Vec3::forward, Vec3::down).untouchable();
     Prop& grabber = trolley.place("P5Grabber", box({2.2f, 0.5f, 2.2f}, SeaGreen, 0.05f).at(0, CubeSize / 2 + 0.35f),
                                   {0, topLevel - trolleyY, 0});
@@ -533,23 +534,23 @@ void buildCrane(Scene& scene, View& boat) {
     scene.place("cubeRandoms", {}, yard).untouchable();
     const Spot desk = yard.moved(0, 3.8f, -13).tilted(40);
     scene.decorate(box({0.6f, 3.8f, 0.6f}, theme().wood, 0.05f).at(4, 1.9f).withMirror(), yard.moved(0, 0, -13));
-    Prop& stone = scene.place("P5Frame", props::panel({9.6f, 3.8f}), desk);
+    Prop& stone = scene.place("P5Frame", props::panel({10.4f, 3.8f}), desk);
     stone.untouchable();
-    for (const auto& [name, x, sign] : {std::tuple{"P5Left", -2.2f, glyphs::arrow(Shell).rolled(-90).scaled(0.8f)},
-                                        std::tuple{"P5Grab", -0.2f, glyphs::arrow(Shell).rolled(180).scaled(0.8f)},
-                                        std::tuple{"P5Right", 1.8f, glyphs::arrow(Shell).rolled(90).scaled(0.8f)}}) {
-        stone.decorate(props::buttonFrame(0.9f), {x, 0, 0});
-        stone.place(name, props::button(0.9f, sign), {x, 0, -0.05f}).from(crane);
+    for (const auto& [name, x, sign] : {std::tuple{"P5Left", 0.6f, glyphs::arrow(Shell).rolled(-90).scaled(0.8f)},
+                                        std::tuple{"P5Grab", 2.4f, glyphs::arrow(Shell).rolled(180).scaled(0.8f)},
+                                        std::tuple{"P5Right", 4.2f, glyphs::arrow(Shell).rolled(90).scaled(0.8f)}}) {
+        stone.decorate(props::buttonFrame(0.75f), {x, 0, 0});
+        stone.place(name, props::button(0.75f, sign), {x, 0, -0.05f}).from(crane);
     }
     // The stack wanted, from the bottom up, on the desk's left end; the cupboard of the key on its right.
     Shape column;
     for (int k = 0; k < 4; ++k) column += cube(L::boxesPuzzleCorrect1[k]).scaled(0.29f).at(0, 0.82f * float(k));
-    stone.decorate(clues::plaque(column.at(0, -1.23f), 0.15f), {-3.8f, 0, -0.1f});
-    stone.decorate(rim(rectangle(2.2f, 2.2f), 0.2f, 0.4f, SeaGreen), {3.75f, 0, -0.1f});
+    stone.decorate(clues::plaque(column.at(0, -1.23f), 0.15f), {-4.4f, 0, -0.1f});
+    stone.decorate(rim(rectangle(2.2f, 2.2f), 0.2f, 0.4f, SeaGreen), {-2.5f, 0, -0.1f});
     Prop& cupboard = stone.place("P5Door", block({2, 2, 0.3f}, theme().wood).at(0, -1) + shellMark(1).at(0, 0, -0.2f),
-                                 {3.75f, 0, -0.35f});
+                                 {-2.5f, 0, -0.35f});
     cupboard.swings(100, Vec3::up, {-1, 0, 0}).untouchable();
-    scene.place("PortalKeyPickup", props::portalKey(), stone.world(Spot(3.75f, 0, 0.05f)))
+    scene.place("PortalKeyPickup", props::portalKey(), stone.world(Spot(-2.5f, 0, 0.05f)))
         .from(crane)
         .item(L::itemKinds[L::Items::PortalKey]);
 }
@@ -557,9 +558,9 @@ void buildCrane(Scene& scene, View& boat) {
 /// The isle of the poles: four poles with their slots of coins, the sign of the coins on the dock, and the portal's
 /// raft, which drifts in from the open water.
 void buildPoles(Scene& scene, View& boat) {
-    scene.decorate(jetty(8, 16, 6).yawed(-90), on(96, 0.2f, -302));
+    scene.decorate(jetty(8, 22, 6), on(91, 0.2f, -290));
     View& dock = scene.view("camI2Dock", pt(92, 0.2f, -302), pt(62, 8, -302));
-    boat.zoom("zoomI2Dock", pt(92, 0.2f, -300), boatAt(1) * BoatEye + Vec3{0, View::EyeHeight, 0});
+    boat.zoom("zoomI2Dock", pt(92, 0.2f, -309), boatAt(1) * BoatEye + Vec3{0, View::EyeHeight, 0});
     const Spot isle = on(66, 0, -302).yawed(-90);
     // The sign of the coins: four poles, and on each the slot that keeps a coin.
     std::vector<int> wanted(16);
@@ -577,11 +578,11 @@ void buildPoles(Scene& scene, View& boat) {
         const float x = p < 2 ? -14 + 6 * float(p) : 8 + 6 * float(p - 2);
         const Spot at = isle.moved(x, 0, 0);
         scene.decorate(block({4.4f, 6.4f, 2.6f}, Sandstone) + box({4.8f, 0.6f, 3}, SeaGreen, 0.05f).at(0, 6.4f), at);
-        scene.place(numbered("I2Pole", p), plate(3, 12, 0.6f, SeaGreen, 0.06f).at(0, 6), at.moved(0, 0, 0.2f))
+        scene.place(numbered("I2Pole", p), plate(3, 11, 0.6f, SeaGreen, 0.06f).at(0, 5.5f), at.moved(0, 0, 0.2f))
             .untouchable();
     }
-    View& left = scene.view("camI2Left", isle.moved(-11, 0, -20).position, isle.moved(-11, 10, 0).position);
-    View& right = scene.view("camI2Right", isle.moved(11, 0, -20).position, isle.moved(11, 10, 0).position);
+    View& left = scene.view("camI2Left", isle.moved(-11, 0, -20).position, isle.moved(-11, 11, 0).position);
+    View& right = scene.view("camI2Right", isle.moved(11, 0, -20).position, isle.moved(11, 11, 0).position);
     dock.zoom("zoomI2Left", isle.moved(-11, 0, -14).position);
     dock.zoom("zoomI2Right", isle.moved(11, 0, -14).position);
     scene.via("zoomI2Left", 0, isle.moved(-4, View::EyeHeight, -26).position, isle.moved(-11, 8, 0).position);
@@ -590,18 +591,18 @@ void buildPoles(Scene& scene, View& boat) {
         Prop& pole = scene[numbered("I2Pole", p)];
         View& view = p < 2 ? left : right;
         pole.from(view);
-        const float travel = std::min(pole.fingerTravel(0.3f, {0, 12.6f, 0}), 9.0f);
+        const float travel = pole.fingerTravel(0.3f, {0, 11.6f, 0});
         pole.slides({0, travel, 0});
         for (int s = 0; s < 4; ++s) {
             const int slot = 4 * p + s;
-            const Spot at(0, 10.6f - 2.6f * float(s), -0.7f);
+            const Spot at(0, 9.8f - 2.4f * float(s), -0.7f);
             pole.decorate(ring(0.95f, 1.2f, 0.1f, Brass.shaded(0.6f), 16), at);
             pole.place(numbered("I2Slot", slot, 2), ring(0.9f, 1.15f, 0.12f, Accent, 16), at.moved(0, 0, -0.05f))
                 .from(view)
-                .touch({2.4f, 2.4f, 1});
+                .touch({2.05f, 2.05f, 1});
             pole.place(numbered("I2CoinPlaced", slot, 2), coin(), at.moved(0, 0, -0.2f)).untouchable();
         }
-        pole.place(numbered("I2Pole", p) + "Handle", props::handle({0, 2}, {1.8f, 1.2f}), {0, 12.6f, -0.5f}).from(view);
+        pole.place(numbered("I2Pole", p) + "Handle", props::handle({0, 2}, {1.8f, 1.2f}), {0, 12, -0.5f}).from(view);
     }
     for (int i = 0; i < 4; ++i) {
         Prop& pickup = scene[std::string("I2Pole0")].place(numbered("I2CoinPickup", i), coin(), {0, -3, -1});

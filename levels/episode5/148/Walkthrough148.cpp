@@ -156,11 +156,14 @@ struct Walkthrough148 : Level148 {
 
         player.aside();
         castAt(player, note3CorrectValues[0], note3CorrectValues[1]);
-        // The page comes up out of the water onto the screen, to be read and put away.
-        player.waitUntil([] { return InGameUI::noteOverlay && InGameUI::noteOverlay->active(); }, "the page is shown");
-        player.wait(1.5f);
-        player.pressControl(*InGameUI::noteButton);
-        player.waitUntil([] { return !InGameUI::noteOverlay->active(); }, "the page is put away");
+        // The page comes up out of the water onto the screen, to be read and put away; a game started again since
+        // keeps it without showing it.
+        player.wait(1);
+        if (InGameUI::noteOverlay && InGameUI::noteOverlay->active()) {
+            player.wait(1.5f);
+            player.pressControl(*InGameUI::noteButton);
+            player.waitUntil([] { return !InGameUI::noteOverlay->active(); }, "the page is put away");
+        }
 
         player.quest(Quest::SailToDock3_PlaceFishParts);
         player.backTo(camBoat);
