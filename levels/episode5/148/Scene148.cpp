@@ -353,7 +353,9 @@ void buildHouses(Scene& scene, View& boat) {
     View& balcony = scene.view("camP2Fishing", pt(156, 0, -75), pt(172, 1, -75));
     room.zoom("zoomP2Fishing", pt(156, 0, -79));
     scene.decorate(jetty(10, 14, 5).yawed(90), on(158, 0.2f, -75));
-    Prop& plank = scene.place("note2Plank", box({7, 0.4f, 3}, theme().wood.shaded(0.8f), 0.05f), on(165, 0.7f, -75));
+    // One plank of the balcony lies loose and askew over the others.
+    Prop& plank = scene.place("note2Plank", box({7, 0.4f, 3}, theme().wood.shaded(0.8f), 0.05f),
+                              on(165, 0.9f, -75).yawed(8).rolled(4));
     plank.moves([](float t) { return Spot(Vec3{0, 1.5f * t, -2.5f * t}).tilted(-70 * t); }).from(balcony).touch(0.3f);
     scene.place("note2", props::note(), on(165, 0.35f, -75).yawed(90).tilted(90))
         .from(balcony)
@@ -435,9 +437,9 @@ void buildFishing(Scene& scene, View& boat) {
         const Vec3 at =
             L::floatAt({L::fishCorrectValues[2 * fish], L::fishCorrectValues[2 * fish + 1]}, {1, 0, 0}, {0, 0, -1});
         scene.attach(std::string(L::fishRipples[fish]),
-                     (ring(3.4f, 4.4f, 0.15f, Shell, 24).laidFlat() + ring(6, 6.6f, 0.12f, Shell, 28).laidFlat() +
-                      slab(polygon(3, 1.6f), 0.3f, Coral).tilted(-90).at(0, 1, 0))
-                         .scaled(0.8f + float(fish) * 0.5f),
+                     (ring(3.2f, 4.6f, 0.15f, Shell, 24).laidFlat() + ring(6, 7, 0.12f, Shell, 28).laidFlat() +
+                      slab(polygon(3, 2.2f), 0.4f, Coral).tilted(-90).at(0, 1.4f, 0))
+                         .scaled(1.2f + float(fish) * 0.6f),
                      Spot(at).moved(0, -0.2f, 0));
     }
     const Vec3 pageAt = L::floatAt({L::note3CorrectValues[0], L::note3CorrectValues[1]}, {1, 0, 0}, {0, 0, -1});
@@ -543,9 +545,14 @@ void buildCrane(Scene& scene, View& boat) {
         stone.place(name, props::button(0.75f, sign), {x, 0, -0.05f}).from(crane);
     }
     // The stack wanted, from the bottom up, on the desk's left end; the cupboard of the key on its right.
+    // The stack that the crane must build, from the bottom up, on a board hung on the beam's left post.
     Shape column;
-    for (int k = 0; k < 4; ++k) column += cube(L::boxesPuzzleCorrect1[k]).scaled(0.29f).at(0, 0.82f * float(k));
-    stone.decorate(clues::plaque(column.at(0, -1.23f), 0.15f), {-4.4f, 0, -0.1f});
+    for (int k = 0; k < 4; ++k)
+        column += (rim(rectangle(1.9f, 1.9f), 0.14f, 0.06f, Sandstone) +
+                   glyphs::symbol(L::boxesPuzzleCorrect1[k], Brass).scaled(1.3f).at(0, 0, -0.02f))
+                      .at(0, 2.1f * float(k));
+    scene.decorate(clues::plaque(column.at(0, -3.15f), 0.4f) + shellMark(1.4f).at(0, 5.2f, -0.05f),
+                   yard.moved(-8, 7.6f, -1));
     stone.decorate(rim(rectangle(2.2f, 2.2f), 0.2f, 0.4f, SeaGreen), {-2.5f, 0, -0.1f});
     Prop& cupboard = stone.place("P5Door", block({2, 2, 0.3f}, theme().wood).at(0, -1) + shellMark(1).at(0, 0, -0.2f),
                                  {-2.5f, 0, -0.35f});

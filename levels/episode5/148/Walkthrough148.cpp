@@ -182,7 +182,7 @@ struct Walkthrough148 : Level148 {
                                  "it stack to open the cupboard on its desk?",
                      .puzzle = camP5,
                      .shownIn = {camP5},
-                     .answer = "All four cubes in one column in the order of the sign on the desk, from the bottom: "
+                     .answer = "All four cubes in one column in the order of the board on the post, from the bottom: "
                                "circle, square, star, triangle",
                      .notes = {"t5level6Note3"}});
         for (Element* button :
