@@ -230,6 +230,7 @@ struct HouseBoard {
     int width;
     std::span<const int> values;
     std::span<const int> correct;
+    const ElementList* tiles; ///< As the logic binds them, to show which marker is chosen.
 };
 
 constexpr float TilePitch = 2.5f, TileSize = 2.1f;
@@ -284,8 +285,10 @@ Prop& houseDoor(Scene& scene, const HouseBoard& board, const Spot& at, std::stri
         tileProp.from(*close);
         if (kind != L::Plain) {
             // A ring of brass round the marker while it is chosen to move.
-            Element* const* element = nullptr;
-            (void)element;
+            const ElementList* tiles = board.tiles;
+            showWhile(tileProp.attach(numbered(p + "Chosen", tile), ring(1.15f, 1.4f, 0.2f, shining(Brass), 20),
+                                      {0, 0, -0.3f}),
+                      [tiles, tile] { return (*tiles)[std::size_t(tile)]->current > 0.5f; });
         }
     }
     // The reset in the middle of the four arrows under the board.
@@ -322,10 +325,11 @@ void buildHouses(Scene& scene, View& boat) {
     scene.decorate(episode5::wall(30, 12, 2).at(15, 0, 0), on(130, 0, -65));
     scene.decorate(episode5::wall(30, 12, 2).at(15, 0, 0), on(130, 0, -103));
     View* close1 = nullptr;
-    houseDoor(scene, {"P1", 3, L::houseDoorPuzzleValues1, L::houseDoorPuzzleCorrect1}, first, "camP1", close1);
+    houseDoor(scene, {"P1", 3, L::houseDoorPuzzleValues1, L::houseDoorPuzzleCorrect1, &L::P1TileList}, first, "camP1",
+              close1);
     landing.zoom("zoomP1");
     // The yard: the rod on its table, the second house's door ahead, and the balcony over the water to its left.
-    View& room = scene.view("camP2Room", pt(134, 0, -84), pt(160, 5, -84));
+    View& room = scene.view("camP2Room", pt(134, 0, -83), pt(160, 5, -87));
     close1->zoom("zoomP2Room", pt(136, 0, -84));
     const Spot table = on(146, 0, -86.5f);
     scene
@@ -347,7 +351,8 @@ void buildHouses(Scene& scene, View& boat) {
     const Spot second = on(158, 0, -92).yawed(90);
     scene.decorate(inner, second);
     View* close2 = nullptr;
-    houseDoor(scene, {"P2", 3, L::houseDoorPuzzleValues2, L::houseDoorPuzzleCorrect2}, second, "camP2", close2);
+    houseDoor(scene, {"P2", 3, L::houseDoorPuzzleValues2, L::houseDoorPuzzleCorrect2, &L::P2TileList}, second, "camP2",
+              close2);
     room.zoom("zoomP2");
     // The balcony over the water, with its loose plank.
     View& balcony = scene.view("camP2Fishing", pt(156, 0, -75), pt(172, 1, -75));
@@ -368,7 +373,8 @@ void buildHouses(Scene& scene, View& boat) {
     const Spot third = on(174, 0, -92).yawed(90);
     scene.decorate(inner, third);
     View* close3 = nullptr;
-    houseDoor(scene, {"P3", 4, L::houseDoorPuzzleValues3, L::houseDoorPuzzleCorrect3}, third, "camP3", close3);
+    houseDoor(scene, {"P3", 4, L::houseDoorPuzzleValues3, L::houseDoorPuzzleCorrect3, &L::P3TileList}, third, "camP3",
+              close3);
     close2->zoom("zoomP3");
     // The winch of the drawbridge, on the shore beyond the third door, from where the bridge is seen across the
     // channel.
