@@ -286,7 +286,7 @@ Prop& houseDoor(Scene& scene, const HouseBoard& board, const Spot& at, std::stri
         if (kind != L::Plain) {
             // A ring of brass round the marker while it is chosen to move.
             const ElementList* tiles = board.tiles;
-            showWhile(tileProp.attach(numbered(p + "Chosen", tile), ring(1.15f, 1.4f, 0.2f, shining(Brass), 20),
+            showWhile(tileProp.attach(numbered(p + "Chosen", tile), ring(0.86f, 1.02f, 0.12f, shining(Brass), 20),
                                       {0, 0, -0.3f}),
                       [tiles, tile] { return (*tiles)[std::size_t(tile)]->current > 0.5f; });
         }
