@@ -166,9 +166,10 @@ View& buildBeach(Scene& scene) {
     View& paddles = scene.view("camPaddles", rack.moved(0, 0, -12).position, rack.moved(0, 5, 0).position);
     scene
         .place("BoatPaddlePickup",
-               rod({0, -3, 0}, {0, 2.5f, 0}, 0.2f, theme().wood, 6) +
-                   box({1.4f, 2.4f, 0.25f}, SeaGreen, 0.06f).at(0, -3.8f),
-               rack.moved(0, 5, -0.8f).rolled(12))
+               rod({0, -2.2f, 0}, {0, 2.8f, 0}, 0.25f, theme().wood, 6) +
+                   box({1.9f, 3, 0.3f}, Ochre, 0.08f).at(0, -3.6f) +
+                   box({2, 0.4f, 0.36f}, SeaGreen, 0.04f).at(0, -2.3f),
+               rack.moved(0, 5.4f, -1).rolled(14))
         .from(paddles)
         .item(L::itemKinds[L::Items::BoatPaddle])
         .touch(0.4f);
