@@ -424,19 +424,39 @@ void buildFishing(Scene& scene, View& boat) {
     jetty.zoom("zoomI1", pt(4, 0, -74));
     scene.decorate(block({16, 2, 10}, Sandstone) + box({16.4f, 0.5f, 10.4f}, SeaGreen, 0.05f).at(0, 2), on(-2, 0, -80));
     // The rod's stand on the lookout's edge: it turns sideways and tilts up as the rod aims.
-    Prop& stand = scene.place("FishingRodRotate", prism(6, 0.5f, 1, Brass, 0.05f), on(-9, 2.5f, -92));
-    stand.orient(Vec3::forward, Vec3::up).untouchable();
-    Prop& tilt = stand.place("fishingRodTarget", props::socket(polygon(6, 0.6f)), {0, 1, 0});
-    tilt.from(lookout);
-    Prop& rodProp = tilt.place("fishingRodPlaced", rod({0, 0, 0}, {0, 1, -12}, 0.15f, theme().wood, 6), {0, 0.3f, 0});
+    // The rod's stand turns about the upright and the rod tilts on it as the aim goes; built as the first aim holds
+    // them, so that the rod points at the float before a button is pressed.
+    const Quat swing = Quat::euler(-90, 0, L::StartAim.x * 40 - 75), tip = Quat::euler(L::StartAim.y * -30 - 30, 0, 0);
+    const Quat heldAt = swing * tip;
+    const Vec3 base = pt(-9, 4.2f, -92), floatStart = L::floatAt(L::StartAim, {1, 0, 0}, {0, 0, -1});
+    scene.decorate(prism(6, 0.6f, 1.6f, SeaGreen, 0.05f) + box({0.7f, 1.6f, 0.7f}, theme().wood, 0.05f).at(0, 1.6f),
+                   on(-9, 2.5f, -92));
+    Prop& stand = scene.place("FishingRodRotate", ball(0.6f, Brass, 1), Spot(base).turned(swing));
+    stand.untouchable();
+    Model socket = props::socket(polygon(6, 0.7f));
+    socket.shape = socket.shape.turned(heldAt.inverse() * Quat::lookRotation(base - lookout.eye()));
+    Prop& tilt = stand.place("fishingRodTarget", std::move(socket), Spot().turned(tip));
+    tilt.from(lookout).touch(0.4f);
+    const Vec3 out = heldAt.inverse() * normalized(floatStart - base);
+    constexpr float RodLength = 11;
+    Prop& rodProp =
+        tilt.place("fishingRodPlaced",
+                   rod({0, 0, 0}, out * RodLength, 0.16f, theme().wood, 6) +
+                       ring(0.3f, 0.55f, 0.3f, Brass, 10).turned(Quat::fromTo(Vec3::forward, out)).at(out * 2));
     rodProp.untouchable();
-    rodProp.place("fishingRope", rod({0, 0, 0}, {0, 0, -34.48f}, 0.04f, Shell, 4), {0, 1, -12}).untouchable();
+    const Vec3 rodTip = base + heldAt * (out * RodLength);
+    const Quat line = Quat::lookRotation(floatStart - rodTip) * Quat::angleAxis(180, Vec3::right);
+    rodProp
+        .place("fishingRope", rod({0, 0, 0}, {0, 0, -34.48f}, 0.05f, Shell, 4),
+               Spot(out * RodLength).turned(heldAt.inverse() * line))
+        .untouchable();
     // The float, and the ring it makes when it lands.
     Prop& bob = scene.place("Circle",
-                            ball(1.2f, Coral, 1) + ball(0.9f, Shell, 1).at(0, 1.1f, 0) +
-                                rod({0, 1.6f, 0}, {0, 3.4f, 0}, 0.15f, Coral, 5),
+                            ball(1.5f, Coral, 1) + ball(1.1f, Shell, 1).at(0, 1.5f, 0) +
+                                rod({0, 2.3f, 0}, {0, 4.3f, 0}, 0.22f, Coral, 5),
                             Spot(L::floatAt(L::StartAim, {1, 0, 0}, {0, 0, -1})));
-    bob.orient(Vec3::up, Vec3::forward, Vec3::right, Vec3::left);
+    // Its up is the way out over the water, away from the lookout, and its right the lookout's left.
+    bob.orient(Vec3::up, Vec3::back, Vec3::right, Vec3::right);
     bob.moves([](float) { return Spot(); }).scales([](float t) { return 1 + 2 * t * (1 - t); });
     bob.untouchable();
     // Where the fish break the water: a ring of foam round a fin, as large as the float's reach.
@@ -444,13 +464,16 @@ void buildFishing(Scene& scene, View& boat) {
         const Vec3 at =
             L::floatAt({L::fishCorrectValues[2 * fish], L::fishCorrectValues[2 * fish + 1]}, {1, 0, 0}, {0, 0, -1});
         scene.attach(std::string(L::fishRipples[fish]),
-                     (ring(3.2f, 4.6f, 0.15f, Shell, 24).laidFlat() + ring(6, 7, 0.12f, Shell, 28).laidFlat() +
-                      slab(polygon(3, 2.2f), 0.4f, Coral).tilted(-90).at(0, 1.4f, 0))
+                     // Foam, which the float passes through, and the fin on the ring's edge, clear of it.
+                     (ring(3.2f, 4.6f, 0.15f, Paint{Shell.withAlpha(0.85f), Surface::Veil}, 24).laidFlat() +
+                      ring(6, 7, 0.12f, Paint{Shell.withAlpha(0.85f), Surface::Veil}, 28).laidFlat() +
+                      slab(polygon(3, 2.2f), 0.4f, Coral).tilted(-90).at(3.9f, 1.4f, 0))
                          .scaled(1.2f + float(fish) * 0.6f),
                      Spot(at).moved(0, -0.2f, 0));
     }
     const Vec3 pageAt = L::floatAt({L::note3CorrectValues[0], L::note3CorrectValues[1]}, {1, 0, 0}, {0, 0, -1});
-    scene.place("note3", props::note(), Spot(pageAt).moved(0, 0.1f, 0).tilted(90)).from(lookout);
+    // The page floats just beside where the rod must aim, within its reach, so that the float lands by it.
+    scene.place("note3", props::note(), Spot(pageAt).moved(3.6f, 0.1f, 0).tilted(90)).from(lookout);
     scene.place("note3Target", {}, Spot(pageAt)).untouchable();
     for (const auto& [name, part] :
          {std::pair{"fish0Pickup", 0}, std::pair{"fish1Pickup", 1}, std::pair{"fish2Pickup", 2}})
@@ -458,7 +481,7 @@ void buildFishing(Scene& scene, View& boat) {
             .untouchable()
             .item(L::itemKinds[L::Items(int(L::Items::Fish0) + part)]);
     // The handle that casts, and the four buttons that aim, on a post beside the stand.
-    const Spot post = on(-1, 6.5f, -84).tilted(40);
+    const Spot post = on(-1, 4.6f, -84).tilted(40);
     Prop& slider = scene.place("fishingSliderFrame", props::panel({2.2f, 4.6f}), post.moved(1.9f, 0, 0));
     slider.from(lookout).untouchable();
     // Pulled down, it casts.
