@@ -149,7 +149,7 @@ struct Walkthrough148 : Level148 {
                      .puzzle = camI1,
                      .shownIn = {camI1},
                      .answer = "Onto each of the three rings of foam where a fin breaks the water: aim the float onto "
-                               "a ring and pull the handle up",
+                               "a ring and pull the handle down",
                      .notes = {"t5level6Note2"}});
         for (int fish = 0; fish < 3; ++fish)
             castAt(player, fishCorrectValues[2 * fish], fishCorrectValues[2 * fish + 1]);
