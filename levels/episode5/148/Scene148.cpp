@@ -136,6 +136,12 @@ void buildLand(Scene& scene) {
     episode5::sky(scene, south, Ground + Water, 9);
     scene.emit(spray(60), on(40, Water + 1, -120));
     ambience::birds(scene, on(40, 60, -100), 40, Shell);
+    // The harbour's people live in huts on stilts over the shallows, and tie their skiffs to posts along the isles.
+    for (const Spot& hut : {on(-30, Water, 52).yawed(30), on(26, Water, -48).yawed(-40), on(176, Water, -58).yawed(80),
+                            on(176, Water, -214).yawed(100)})
+        scene.decorate(stiltHut(10, 8, 6) + mooring(5).at(6, 0, -6), hut);
+    for (const Spot& skiff : {on(-20, Water + 0.4f, 36).yawed(60), on(120, Water + 0.4f, -30).yawed(-20)})
+        scene.decorate(ferry(9, 4), skiff);
     for (int i = 1; i <= 4; ++i)
         scene.decorate(seaRock(20 + i, 1.2f + 0.3f * float(i)),
                        on(-60 + 30 * float(i % 2), Water, -280 - 30 * float(i)).yawed(50 * float(i)));
