@@ -6,6 +6,7 @@
 #include "levels/episode5/143/Level143.h"
 #include "levels/episode5/144/Level144.h"
 #include "levels/episode5/146/Level146.h"
+#include "levels/episode5/148/Level148.h"
 
 namespace tolvane {
 
@@ -18,6 +19,7 @@ void registerEpisode5() {
         levelRow<Level143>(143, 1),
         levelRow<Level144>(144, 1),
         levelRow<Level146>(146, 1),
+        levelRow<Level148>(148, 1),
     });
     // clang-format on
 }
