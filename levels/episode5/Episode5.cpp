@@ -5,6 +5,7 @@
 #include "levels/episode5/142/Level142.h"
 #include "levels/episode5/143/Level143.h"
 #include "levels/episode5/144/Level144.h"
+#include "levels/episode5/145/Level145.h"
 
 namespace tolvane {
 
@@ -16,6 +17,7 @@ void registerEpisode5() {
         levelRow<Level142>(142, 1),
         levelRow<Level143>(143, 1),
         levelRow<Level144>(144, 1),
+        levelRow<Level145>(145, 1),
     });
     // clang-format on
 }

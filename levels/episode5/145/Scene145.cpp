@@ -47,7 +47,7 @@ constexpr float BeamHeight = 12, BeamZ = -12, ColumnX = 17;
 /// The receiver stands this far above the beam's middle line, within its swing.
 constexpr float ReceiverPitch = 3.5f;
 /// The ball's beam reaches the grid across the down hall; the grid's targets stand these angles apart.
-constexpr float GridStep = 8.5f, BallHeight = 15.5f, BallZ = -10;
+constexpr float GridStep = 8.5f, BallHeight = 16.5f, BallZ = -10;
 
 /// Sandstone courses for the temple's walls, with a course of red stone.
 Shape templeWall(float width) {
@@ -129,7 +129,6 @@ View& buildBeach(Scene& scene, View*& wheelOut) {
     View& start = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 9, TempleZ));
     View& wheelView = scene.view("camRotator", ahead(-12, 0, WheelZ + 11), ahead(-6, 4, WheelZ - 14));
     wheelOut = &wheelView;
-    start.zoom("zoomRotator");
     scene
         .place("TempleSideThingy", block({6, 0.6f, 6}, Coral) + mooring(3).at(2.6f, 0.6f, 2.6f).withMirror(),
                onWay(-10, 0, WheelZ))
@@ -142,6 +141,7 @@ View& buildBeach(Scene& scene, View*& wheelOut) {
                                  ring(3.2f, 3.8f, 0.5f, SeaGreen, 20).laidFlat().at(0, DrumHeight - 0.2f),
                              drumAt);
     drum.untouchable();
+    start.zoomArea("zoomRotator", drumAt.moved(0, DrumHeight / 2, 0), {7.4f, DrumHeight + 1, 7.4f});
     // The rests of the wheel round its rim: a door at the start and the half, the portal at the quarters, and
     // between the last quarter and the start a page, where a hand that waits there is answered.
     drum.decorate(clues::ticks(4, WheelRadius + 0.2f, Shell).laidFlat(), {0, DrumHeight + 0.32f, 0});
@@ -173,8 +173,8 @@ View& buildBeach(Scene& scene, View*& wheelOut) {
     for (int side = 1; side <= 2; ++side) {
         const float x = side == 1 ? 1 : -1;
         Prop& bolt = scene.place(numbered("SwitchSide", side), box({1.6f, 0.7f, 0.9f}, Brass, 0.08f),
-                                 drumAt.moved(x * 3.5f, DrumHeight + 0.35f, 0));
-        bolt.slides({x * 1.8f, 0, 0}).untouchable();
+                                 drumAt.moved(x * 3.6f, DrumHeight - 1.2f, 0));
+        bolt.slides({x * 1.4f, 0, 0}).untouchable();
         Prop& lamp = bolt.place(numbered("SwitchSide", side) + "Hint", props::light(0.45f, Ochre), {x * 0.2f, 0.4f, 0});
         lamp.untouchable();
         glowsWhenLit(bolt, numbered("SwitchSideGlow", side), ball(0.6f, glow(Shell), 1), {x * 0.2f, 0.6f, 0},
@@ -182,7 +182,7 @@ View& buildBeach(Scene& scene, View*& wheelOut) {
     }
     for (const auto& [name, at] :
          {std::pair{"barrel11", onWay(-17, 0, WheelZ + 2)}, std::pair{"barrel21", onWay(-18.5f, 0, WheelZ - 2)}})
-        props::barrel(scene, name, at).from(wheelView);
+        props::barrel(scene, name, at).from({});
     return start;
 }
 
@@ -263,7 +263,7 @@ void buildStairs(Scene& scene, Prop& temple) {
 /// The up side: its door, which a drag pulls down into its footing, and the first page on the step before it.
 View& buildUpFace(Scene& scene, Prop& temple, View& wheel) {
     const Hall up{temple, false};
-    View& face = scene.view("camTemple", up.world(0, 0, -Half - 20), up.world(0, 9, -Half));
+    View& face = scene.view("camTemple", up.world(0, 0, -Half - 22), up.world(0, 9, -Half));
     Prop& footing = temple.place("DoorFooter", block({DoorWidth + 2, 0.6f, 4}, Coral), up.at(0, 0, -Half));
     footing.untouchable();
     Prop& door = footing.place("Door", block({DoorWidth, DoorHeight, 1.2f}, Sandstone), {0, 0, -0.4f});
@@ -273,9 +273,9 @@ View& buildUpFace(Scene& scene, Prop& temple, View& wheel) {
     door.slidesThenRuns({0, -DoorHeight + 0.6f, 0}, door.fingerTravel(0.4f, {}, Vec3::down), 0.6f);
     face.zoomArea("zoomTempleIn", temple.world(up.at(0, DoorHeight / 2, -Half + 1)), {DoorWidth, DoorHeight, 2});
     View& inside = scene.view("camTempleIn", up.world(0, 0, -Half + 3.5f), up.world(0, 8, 0));
-    temple.place("note1", props::note(), up.at(-9, 0.3f, -Half - 4).yawed(25).tilted(85)).from(face);
-    props::barrel(temple, "barrel13", up.at(9, 0, -Half - 3)).from(face);
-    props::barrel(temple, "barrel14", up.at(12, 0, -Half - 2)).from(face);
+    temple.place("note1", props::note(), up.at(-4.2f, DoorHeight + 2, -Half - 1.7f).rolled(-6)).from(face);
+    props::barrel(temple, "barrel13", up.at(4.6f, 0, -Half - 3)).from({});
+    props::barrel(temple, "barrel14", up.at(6.2f, 0, -Half - 1.6f)).from({});
     // The ways over the beach to either door and up the stairs.
     wheel.zoomArea("zoomTemple", temple.world(up.at(0, DoorHeight / 2, -Half - 1)), {DoorWidth + 4, DoorHeight, 2});
     wheel.zoomArea("zoomPortal1", temple.world(Spot(Half + 12, WallHeight / 2, 0).yawed(-90)),
@@ -349,7 +349,7 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
     const Hall up{temple, false};
     // The upper-left slab, its figure beside its panel.
     Prop& slab1 =
-        temple.place("PuzzleSlabP1", episode5::stele(10, 13) + thatchRoof(12, 4, 1.6f).at(0, 13), up.at(-9, 0, -1.6f));
+        temple.place("PuzzleSlabP1", episode5::stele(10, 13) + thatchRoof(12, 4, 1.6f).at(0, 13), up.at(-11, 0, -1.6f));
     slab1.untouchable();
     slab1.closeUp("camSlabP1", {10.5f, 12.5f}, Spot(0, 6.8f, 0));
     Prop& side1 = slab1.place("P1Hint", circleFigure(L::upLeftPuzzleCorrect, 1.2f), Spot(2.8f, 8.4f, -0.7f));
@@ -357,32 +357,32 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
     circlePanel(slab1,
                 {"P1Panel", "P1Blocker", "P1Circle_", "ButtonP1", "ButtonResetP1", L::P1Circle_List, 3, 1, 2, true}, 11,
                 -1.6f);
-    hall.zoom("zoomSlabP1");
+    hall.zoomArea("zoomSlabP1", temple.world(up.at(-11, 7, -2.4f)), {10, 14, 1.6f});
     // The upper-right slab: the same behind two leaves, which the first one opens, and the key in a brass cage.
     Prop& slab2 =
-        temple.place("PuzzleSlabP2", episode5::stele(10, 19) + thatchRoof(12, 4, 1.6f).at(0, 19), up.at(9, 0, -1.6f));
+        temple.place("PuzzleSlabP2", episode5::stele(10, 19) + thatchRoof(12, 4, 1.6f).at(0, 19), up.at(11, 0, -1.6f));
     slab2.untouchable();
-    View& close2 = slab2.closeUp("camSlabP2", {10.5f, 18}, Spot(0, 9.4f, 0));
-    slab2.place("P2Hint", circleFigure(L::upRightPuzzleCorrect, 1.2f), Spot(2.8f, 12.4f, -0.7f)).untouchable();
+    View& close2 = slab2.closeUp("camSlabP2", {14, 18}, Spot(0, 9.4f, 0));
+    slab2.place("P2Hint", circleFigure(L::upRightPuzzleCorrect, 1.2f), Spot(3.6f, 12.4f, -0.7f)).untouchable();
     circlePanel(slab2,
                 {"P2Panel", "P2Blocker", "P2Circle_", "ButtonP2", "ButtonResetP2", L::P2Circle_List, 4, 2, 2, true},
                 15.5f, -1.6f);
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -1 : 1;
         Prop& leaf = slab2.place(side == 0 ? "PuzzleSlabDoorL" : "PuzzleSlabDoorR",
-                                 block({2.5f, 14.6f, 0.4f}, theme().wood) + shellMark(1.4f).at(x * -0.6f, 8.4f, -0.25f),
-                                 Spot(x * 1.25f - 1.6f, 3.6f, -1.9f));
-        leaf.slides({x * 2.6f, 0, 0}).untouchable();
+                                 block({2.3f, 14.6f, 0.4f}, theme().wood) + shellMark(1.4f).at(x * -0.6f, 8.4f, -0.25f),
+                                 Spot(x * 1.15f - 1.6f, 3.6f, -1.9f));
+        leaf.slides({x * 2.1f, 0, 0}).untouchable();
     }
-    slab2.place("keyPickUp", props::key(rectangle(1.3f, 1.3f)), Spot(2.8f, 1.9f, -1.1f))
+    slab2.place("keyPickUp", props::key(rectangle(1.3f, 1.3f)), Spot(4.2f, 6.2f, -1.1f))
         .from(close2)
         .item(L::itemKinds[L::Items::Key]);
     Prop& cage = slab2.place(
-        "KeyLock", ring(1.2f, 1.45f, 1.2f, Brass, 16) + glyphs::padlock(Brass).scaled(0.6f).at(0, -1.6f, -0.6f),
-        Spot(2.8f, 1.9f, -1.4f));
+        "KeyLock", ring(0.95f, 1.1f, 1.2f, Brass, 16) + glyphs::padlock(Brass).scaled(0.6f).at(0, -1.6f, -0.6f),
+        Spot(4.2f, 6.2f, -1.4f));
     cage.slides({0, 2.6f, 0}).untouchable();
-    hall.zoom("zoomSlabP2");
-    scene.view("camSlabP1Cinema", up.world(2, 0, -12), up.world(6, 9, 0));
+    hall.zoomArea("zoomSlabP2", temple.world(up.at(11, 9.5f, -2.6f)), {10, 19, 1.6f});
+    scene.view("camSlabP1Cinema", up.world(3, 0, -12), up.world(9, 9, 0));
 
     // The swinging beam on its column by the right wall, and the receiver's column by the left one.
     Prop& emitterColumn = temple.place("LaserPlatformV1",
@@ -398,11 +398,12 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
                                         rod({0, 0, 0}, {-arm, 0, 0}, 0.45f, Accent, 8) + ball(0.9f, Brass, 1) +
                                             props::emitter(0.5f).yawed(-90).at(-arm, 0, 0),
                                         Spot(0, BeamHeight, 0));
-    emitter.from(laserView).touch({arm, 1.6f, 1.6f}, {-arm / 2 - 1, 0, 0});
+    emitter.from(laserView).touch(0.3f);
     emitter.place("laserBeam1", props::laser(theme().blossom, 0.12f), Spot(-arm - 0.9f, 0, 0).yawed(-90))
         .castsNoShadow();
     hall.zoomArea("zoomStairs1R", temple.world(up.at(ColumnX + 2, 5, BeamZ - 1)), {4.4f, 10, 4.4f});
-    scene.via("viaStairs1R", up.world(ColumnX / 2 - 0.5f, View::EyeHeight, BeamZ - 8.5f), up.world(ColumnX, BeamHeight, BeamZ));
+    scene.via("viaStairs1R", up.world(ColumnX / 2 - 0.5f, View::EyeHeight, BeamZ - 8.5f),
+              up.world(ColumnX, BeamHeight, BeamZ));
 
     Prop& receiverColumn = temple.place("LaserPlatformV2",
                                         block({3.4f, BeamHeight - 1.2f, 3.4f}, Sandstone) +
@@ -448,8 +449,8 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
     constexpr float PlatformHigh = 15.5f, PlatformZ = -4;
     View& keyView = scene.view("camPortalKey", up.world(0, 0, PlatformZ - 16), up.world(0, 10, PlatformZ));
     Prop& platform = temple.place("PortalKeyPlatform",
-                                  block({5.2f, 0.8f, 5}, theme().wood) +
-                                      rim(rectangle(5.2f, 5), 0.3f, 0.4f, SeaGreen).laidFlat().at(0, 0.8f),
+                                  block({6, 0.8f, 5}, theme().wood) +
+                                      rim(rectangle(6, 5), 0.3f, 0.4f, SeaGreen).laidFlat().at(0, 0.8f),
                                   up.at(0, PlatformHigh, PlatformZ));
     platform.glides({0, 0.3f - PlatformHigh, 0}).untouchable();
     Prop& tall = platform.place("PedastalTall", props::pedestal(3.2f, 0.8f), Spot(-1.2f, 0.8f, 0));
@@ -457,23 +458,22 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
     tall.place("PortalKeyPickUp", props::portalKey(), Spot(0, 4.5f, 0).tilted(-20))
         .from(keyView)
         .item(L::itemKinds[L::Items::PortalKey]);
-    props::barrel(platform, "barrel12", Spot(2, 0.8f, 0.5f)).from(keyView);
+    props::barrel(platform, "barrel12", Spot(1.6f, 0.8f, 1.5f)).from({});
     for (int k = 1; k <= 2; ++k) {
-        const float x = k == 1 ? -3.3f : 3.3f, out = k == 1 ? -1 : 1;
+        const float x = k == 1 ? -3.5f : 3.5f;
         const std::string name = "PlankSupport" + std::to_string(k);
         const float half = PlatformHigh / 2;
-        // Cut through, the top half with its bracket falls outwards onto the floor and the foot cracks aside.
+        // Cut through, the top half falls outwards onto the floor and the foot cracks aside.
         temple
-            .place(name + "_1",
-                   box({0.8f, half, 0.8f}, theme().wood, 0.08f).at(0, half / 2) +
-                       box({1.2f, 0.5f, 1}, theme().wood.shaded(0.8f), 0.05f).at(-out * 0.8f, half - 0.25f),
-                   up.at(x, half, PlatformZ))
+            .place(name + "_1", box({0.8f, half - 0.3f, 0.8f}, theme().wood, 0.08f).at(0, (half - 0.3f) / 2),
+                   up.at(x, half + 0.3f, PlatformZ))
             .moves([=](float t) {
-                return Spot(Vec3{out * 1.5f * t, -half * t * t, 0}).rolled(out * 88 * t);
+                const float away = 1 - (1 - t) * (1 - t) * (1 - t);
+                return Spot(Vec3{0, -(half + 0.3f) * t * t, -2.2f * away}).tilted(-88 * t);
             })
             .untouchable();
         temple.place(name + "_2", box({0.8f, half, 0.8f}, theme().wood, 0.08f).at(0, half / 2), up.at(x, 0, PlatformZ))
-            .moves([=](float t) { return Spot().rolled(out * 6 * t); })
+            .moves([](float t) { return Spot().tilted(-6 * t); })
             .untouchable();
         temple.place(name + "Target", {}, up.at(x, half, PlatformZ)).from(keyView).touch({1.6f, half * 2 - 1, 1.6f});
     }
@@ -490,9 +490,9 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
     // The second page, behind a loose stone of the middle wall marked with the builders' shell.
     Prop& loose =
         temple.place("note2wall", block({3, 2.4f, 1.2f}, Sandstone) + shellMark(1.4f, Accent).at(0, 1.2f, -0.65f),
-                     up.at(-17, 0.2f, -2.1f));
-    loose.slides({3.4f, 0, 0}).from(hall).touch({3.4f, 2.8f, 1.6f});
-    temple.place("note2", props::note(), up.at(-17, 1.4f, -1.65f)).from(hall);
+                     up.at(-19.5f, 0.2f, -2.1f));
+    loose.slides({-3, 0, 0}).from(hall).touch(0.2f);
+    temple.place("note2", props::note(), up.at(-19.5f, 1.4f, -1.65f)).from(hall);
 }
 
 /// A gear that a handle turns, with its four quarter stops marked round it.
@@ -541,8 +541,8 @@ View& buildDownFace(Scene& scene, Prop& temple) {
     door.decorate(gearFigure(L::gearsCorrect1).scaled(0.9f), {0, 14.4f, -0.7f});
     face.zoomArea("zoomTempleIn2", temple.world(down.at(0, DoorHeight / 2, -Half + 1)), {DoorWidth, DoorHeight, 2});
     View& hall = scene.view("camTempleIn2", down.world(0, 0, -Half + 2), down.world(0, 5, 0));
-    props::barrel(temple, "barrel22", down.at(-9, 0, -Half - 3)).from(face);
-    props::barrel(temple, "barrel23", down.at(10, 0, -Half - 3.5f)).from(face);
+    props::barrel(temple, "barrel22", down.at(-4.9f, 0, -2.6f)).from({});
+    props::barrel(temple, "barrel23", down.at(7.5f, 0, -3.5f)).from({});
     return hall;
 }
 
@@ -616,8 +616,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
     scene.via("viaLadder2", down.world(3, PulpitTop + View::EyeHeight, -5), down.world(0, BallHeight, -Half));
     // The ball turns on its post towards the grid over the door, which the view from the pulpit faces.
     constexpr float GridHeight = 18.6f;
-    const Spot ballAt =
-        Spot(down.world(0, BallHeight, BallZ + 4)).lookingAt(down.world(0, GridHeight, -Half + 1.6f));
+    const Spot ballAt = Spot(down.world(0, BallHeight, BallZ + 4)).lookingAt(down.world(0, GridHeight, -Half + 1.6f));
     View& ballView =
         scene.view("camLaserBall", down.world(0, PulpitTop, PulpitFar + 0.4f), down.world(0, 18.5f, -Half));
     Prop& stand = pulpit.place("LaserBallStand",
@@ -680,7 +679,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                Spot(0, -2.6f, -0.45f))
         .untouchable();
     hall.zoomArea("zoomLaserBallHint", temple.world(down.at(0, 2.4f, PulpitNear - 0.6f)), {4.6f, 4.4f, 1});
-    Prop& pedestal = temple.place("Pedastal", props::pedestal(3.4f, 1.2f), down.at(-6.5f, 0, PulpitNear - 1));
+    Prop& pedestal = temple.place("Pedastal", props::pedestal(3.4f, 1.2f), down.at(-5, 0, PulpitNear - 1.6f));
     pedestal.untouchable();
     pedestal.place("LaserTargetHandlePickUp", props::handle({0, 0}, {1.3f, 1.2f}).shape, Spot(0, 4.1f, 0).tilted(-30))
         .from(hintView)
@@ -690,8 +689,8 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
         const float x = k == 0 ? -1 : 1;
         temple
             .place(numbered("HandleLock", k), box({1.2f, 0.4f, 2.8f}, Brass, 0.05f),
-                   down.at(-6.5f + x * 0.6f, 4.8f, PulpitNear - 1))
-            .slides({x * 1.6f, 0, 0})
+                   down.at(-5 + x * 0.6f, 4.8f, PulpitNear - 1.6f))
+            .slides({0, 2.2f, 0})
             .untouchable();
     }
 }
@@ -701,17 +700,16 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
 void buildPortal(Scene& scene) {
     View& view = scene.view("camPortal", ahead(0, -0.3f, -104), ahead(0, 9, PortalZ));
     const Spot sunk = onWay(0, -BridgeRise, PortalZ);
-    Prop& bridge = scene.place("PortalBridge",
-                               block({12, 0.8f, 34}, theme().wood).at(0, -1.1f, -24) +
-                                   block({12.6f, 0.3f, 34.4f}, SeaGreen).at(0, -1.35f, -24) +
-                                   block({5, PortalDais + PortalSocket.position.y - 0.1f, 3.6f}, Sandstone)
-                                       .at(0, 0, PortalSocket.position.z),
-                               sunk);
+    Prop& bridge = scene.place(
+        "PortalBridge",
+        block({12, 0.8f, 34}, theme().wood).at(0, -1.1f, -24) +
+            block({12.6f, 0.3f, 34.4f}, SeaGreen).at(0, -1.35f, -24) +
+            block({5, PortalDais + PortalSocket.position.y - 0.1f, 3.6f}, Sandstone).at(0, 0, PortalSocket.position.z),
+        sunk);
     bridge.glides({0, BridgeRise, 0}).untouchable();
     for (int k = 0; k < 4; ++k)
-        bridge.decorate(
-            rod({6.2f, -1.4f, 0}, {6.2f, -8, 0}, 0.4f, theme().wood, 6).withMirror(),
-            {0, 0, -10 - 8 * float(k)});
+        bridge.decorate(rod({6.2f, -1.4f, 0}, {6.2f, -8, 0}, 0.4f, theme().wood, 6).withMirror(),
+                        {0, 0, -10 - 8 * float(k)});
     episode5::portal(view, sunk);
     // The dais on the isle, over which the ring comes up.
     scene.decorate(block({30, PortalDais / 2, 18}, Sandstone) +
