@@ -47,7 +47,7 @@ constexpr float BeamHeight = 12, BeamZ = -12, ColumnX = 17;
 /// The receiver stands this far above the beam's middle line, within its swing.
 constexpr float ReceiverPitch = 3.5f;
 /// The ball's beam reaches the grid across the down hall; the grid's targets stand these angles apart.
-constexpr float GridStep = 8.5f, BallHeight = 16.5f, BallZ = -10;
+constexpr float GridStep = 8.5f, BallHeight = 15.3f, BallZ = -10;
 
 /// Sandstone courses for the temple's walls, with a course of red stone.
 Shape templeWall(float width) {
@@ -173,8 +173,8 @@ View& buildBeach(Scene& scene, View*& wheelOut) {
     for (int side = 1; side <= 2; ++side) {
         const float x = side == 1 ? 1 : -1;
         Prop& bolt = scene.place(numbered("SwitchSide", side), box({1.6f, 0.7f, 0.9f}, Brass, 0.08f),
-                                 drumAt.moved(x * 3.6f, DrumHeight - 1.2f, 0));
-        bolt.slides({x * 1.4f, 0, 0}).untouchable();
+                                 drumAt.moved(x * 1.5f, DrumHeight - 2.2f, -3.3f));
+        bolt.slides({x * 1.2f, 0, 0}).untouchable();
         Prop& lamp = bolt.place(numbered("SwitchSide", side) + "Hint", props::light(0.45f, Ochre), {x * 0.2f, 0.4f, 0});
         lamp.untouchable();
         glowsWhenLit(bolt, numbered("SwitchSideGlow", side), ball(0.6f, glow(Shell), 1), {x * 0.2f, 0.6f, 0},
@@ -293,13 +293,15 @@ struct CircleSlab {
     int count, covers, stops;
     /// Whether the shutter goes up as the finger does, or down.
     bool rises;
+    /// How much further than the finger the shutter goes, where its stops are many: still under the fingertip.
+    float lead = 1;
 };
 
 /// The slab's panel with its circles, the shutter over them in accent and the press and the reset under them, on a
 /// slab whose close-up is made. The shutter's way follows the finger, and the circles are spaced by it, so that the
 /// shutter covers whole circles at each stop. Returns the lowest point that the panel reaches.
 Prop& circlePanel(Prop& slab, const CircleSlab& s, float top, float x0 = 0, float z0 = -0.7f) {
-    const float travel = slab.fingerTravel(0.4f, Spot(x0, top, -1), Vec3::up);
+    const float travel = s.lead * slab.fingerTravel(0.4f, Spot(x0, top, -1), Vec3::up);
     const float pitch = travel / float(s.stops);
     const float shutterFirst = s.rises ? float(s.stops) + float(s.covers - 1) / 2 : -float(s.covers + 1) / 2;
     const float shutterLast = s.rises ? float(s.covers - 1) / 2 : shutterFirst + float(s.stops);
@@ -362,8 +364,8 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
     Prop& slab2 =
         temple.place("PuzzleSlabP2", episode5::stele(10, 19) + thatchRoof(12, 4, 1.6f).at(0, 19), up.at(11, 0, -1.6f));
     slab2.untouchable();
-    View& close2 = slab2.closeUp("camSlabP2", {14, 18}, Spot(0, 9.4f, 0));
-    slab2.place("P2Hint", circleFigure(L::upRightPuzzleCorrect, 1.2f), Spot(3.6f, 12.4f, -0.7f)).untouchable();
+    View& close2 = slab2.closeUp("camSlabP2", {12, 18}, Spot(0, 9.4f, 0));
+    slab2.place("P2Hint", circleFigure(L::upRightPuzzleCorrect, 1.2f), Spot(2.9f, 12.4f, -0.7f)).untouchable();
     circlePanel(slab2,
                 {"P2Panel", "P2Blocker", "P2Circle_", "ButtonP2", "ButtonResetP2", L::P2Circle_List, 4, 2, 2, true},
                 15.5f, -1.6f);
@@ -372,14 +374,14 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
         Prop& leaf = slab2.place(side == 0 ? "PuzzleSlabDoorL" : "PuzzleSlabDoorR",
                                  block({2.3f, 14.6f, 0.4f}, theme().wood) + shellMark(1.4f).at(x * -0.6f, 8.4f, -0.25f),
                                  Spot(x * 1.15f - 1.6f, 3.6f, -1.9f));
-        leaf.slides({x * 2.1f, 0, 0}).untouchable();
+        leaf.slides({0, -18.4f, 0}).untouchable();
     }
-    slab2.place("keyPickUp", props::key(rectangle(1.3f, 1.3f)), Spot(4.2f, 6.2f, -1.1f))
+    slab2.place("keyPickUp", props::key(rectangle(1.3f, 1.3f)), Spot(3, 6.2f, -1.1f))
         .from(close2)
         .item(L::itemKinds[L::Items::Key]);
     Prop& cage = slab2.place(
         "KeyLock", ring(0.95f, 1.1f, 1.2f, Brass, 16) + glyphs::padlock(Brass).scaled(0.6f).at(0, -1.6f, -0.6f),
-        Spot(4.2f, 6.2f, -1.4f));
+        Spot(3, 6.2f, -1.4f));
     cage.slides({0, 2.6f, 0}).untouchable();
     hall.zoomArea("zoomSlabP2", temple.world(up.at(11, 9.5f, -2.6f)), {10, 19, 1.6f});
     scene.view("camSlabP1Cinema", up.world(3, 0, -12), up.world(9, 9, 0));
@@ -391,7 +393,7 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
                                        up.at(ColumnX + 2, 0, BeamZ));
     emitterColumn.untouchable().orient(Vec3::up, Vec3::back);
     View& laserView =
-        scene.view("camLaser1", up.world(ColumnX - 1, 0, BeamZ - 8.5f), up.world(ColumnX - 0.5f, BeamHeight, BeamZ));
+        scene.view("camLaser1", up.world(ColumnX - 9, 0, BeamZ - 8), up.world(ColumnX - 2, BeamHeight, BeamZ));
     // The arm swings about its back, so its mouth goes up and down with the finger; its length keeps it there.
     const float arm = 0.683f * 9.6f;
     Prop& emitter = emitterColumn.place("LaserVertical",
@@ -402,7 +404,7 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
     emitter.place("laserBeam1", props::laser(theme().blossom, 0.12f), Spot(-arm - 0.9f, 0, 0).yawed(-90))
         .castsNoShadow();
     hall.zoomArea("zoomStairs1R", temple.world(up.at(ColumnX + 2, 5, BeamZ - 1)), {4.4f, 10, 4.4f});
-    scene.via("viaStairs1R", up.world(ColumnX / 2 - 0.5f, View::EyeHeight, BeamZ - 8.5f),
+    scene.via("viaStairs1R", up.world(ColumnX / 4, View::EyeHeight, BeamZ - 8.2f),
               up.world(ColumnX, BeamHeight, BeamZ));
 
     Prop& receiverColumn = temple.place("LaserPlatformV2",
@@ -538,7 +540,7 @@ View& buildDownFace(Scene& scene, Prop& temple) {
             .touch({1.8f, 1.6f, 1.2f});
     }
     // Over the panel the figure of the two gears as they open the door.
-    door.decorate(gearFigure(L::gearsCorrect1).scaled(0.9f), {0, 14.4f, -0.7f});
+    door.decorate(gearFigure(L::gearsCorrect1).scaled(1.5f), {0, 14.8f, -0.7f});
     face.zoomArea("zoomTempleIn2", temple.world(down.at(0, DoorHeight / 2, -Half + 1)), {DoorWidth, DoorHeight, 2});
     View& hall = scene.view("camTempleIn2", down.world(0, 0, -Half + 2), down.world(0, 5, 0));
     props::barrel(temple, "barrel22", down.at(-4.9f, 0, -2.6f)).from({});
@@ -554,12 +556,12 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
     Prop& slab3 = temple.place("PuzzleSlabP3", episode5::stele(10, 16) + thatchRoof(12, 4, 1.6f).at(0, 16),
                                down.at(-15, 0, -1.6f));
     slab3.untouchable();
-    View& close3 = slab3.closeUp("camSlabP3", {17, 23.6f}, Spot(0, 8, 0));
+    View& close3 = slab3.closeUp("camSlabP3", {15, 20.4f}, Spot(0, 8, 0));
     slab3.decorate(circleFigure(L::downLeftPuzzleCorrect, 1.2f), Spot(3, 10, -0.7f));
-    Prop& holder = circlePanel(
-        slab3,
-        {"AxeHolderLock", "P3Blocker", "P3Circle_", "ButtonP3", "ButtonResetP3", L::P3Circle_List, 5, 3, 8, false},
-        12.6f, -1.4f, -1.5f);
+    Prop& holder = circlePanel(slab3,
+                               {"AxeHolderLock", "P3Blocker", "P3Circle_", "ButtonP3", "ButtonResetP3",
+                                L::P3Circle_List, 5, 3, 8, false, 1.05f},
+                               12.6f, -1.4f, -1.5f);
     holder.swings(105, Vec3::up, {-2.2f, 0, 0});
     slab3.decorate(rim(rectangle(3.6f, 6), 0.3f, 0.1f, SeaGreen), Spot(-1.4f, 7, -0.56f));
     slab3
@@ -573,10 +575,10 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
     hall.zoom("zoomSlabP3");
 
     // The gear panel: three gears, a choice under each, the handle that turns the chosen one, and the switch.
-    Prop& slab4 = temple.place("PuzzleSlabI2", episode5::stele(11, 12) + thatchRoof(13, 4, 1.6f).at(0, 12),
+    Prop& slab4 = temple.place("PuzzleSlabI2", episode5::stele(11, 14.6f) + thatchRoof(13, 4, 1.6f).at(0, 14.6f),
                                down.at(15, 0, -1.6f));
     slab4.untouchable();
-    View& close4 = slab4.closeUp("camSlabI2", {11, 12.5f}, Spot(0, 6.6f, 0));
+    View& close4 = slab4.closeUp("camSlabI2", {11, 14.6f}, Spot(0, 7.4f, 0));
     Prop& board = slab4.place("I2Panel", props::panel({9.8f, 8.4f}), Spot(0, 5.6f, -0.7f));
     board.untouchable();
     const float slideTravel = board.fingerTravel(0.3f, Spot(0, -3, -0.3f), Vec3::left);
@@ -593,7 +595,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
         .touch({1.8f, 1.6f, 1.2f});
     board.decorate(props::buttonFrame(0.7f), {3.4f, -3});
     board.place("ButtonI2_0", props::button(0.7f, glyphs::triangle(Shell).scaled(0.45f)), {3.4f, -3}).from(close4);
-    slab4.decorate(gearFigure(L::gearsCorrect2).scaled(0.8f), Spot(0, 11.4f, -0.7f));
+    slab4.decorate(gearFigure(L::gearsCorrect2).scaled(1.45f), Spot(0, 12.2f, -0.7f));
     hall.zoom("zoomSlabI2");
 
     // The pulpit: a ladder up its right side, the ball on its post at the top, and on its parapet the figure of the
@@ -616,17 +618,17 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
     scene.via("viaLadder2", down.world(3, PulpitTop + View::EyeHeight, -5), down.world(0, BallHeight, -Half));
     // The ball turns on its post towards the grid over the door, which the view from the pulpit faces.
     constexpr float GridHeight = 18.6f;
-    const Spot ballAt = Spot(down.world(0, BallHeight, BallZ + 4)).lookingAt(down.world(0, GridHeight, -Half + 1.6f));
-    View& ballView =
-        scene.view("camLaserBall", down.world(0, PulpitTop, PulpitFar + 0.4f), down.world(0, 18.5f, -Half));
+    const Spot ballAt = Spot(down.world(0, BallHeight, BallZ + 3)).lookingAt(down.world(0, GridHeight, -Half + 1.6f));
+    View& ballView = scene.view("camLaserBall", down.world(0, PulpitTop, PulpitFar + 0.4f), down.world(0, 17, -Half));
     Prop& stand = pulpit.place("LaserBallStand",
                                rod({0, PulpitTop - BallHeight, 0}, {0, -1, 0}, 0.35f, SeaGreen, 8) +
                                    ring(0.9f, 1.2f, 0.4f, Brass, 16).laidFlat().at(0, -1.2f),
                                pulpit.local(ballAt));
     stand.untouchable().orient(Vec3::up, Vec3::forward, Vec3::right, Vec3::right);
-    Prop& sphere = stand.place("LaserBall", ball(1, Accent, 2) + props::emitter(0.5f).yawed(90).at(1, 0, 0), Spot());
+    Prop& sphere =
+        stand.place("LaserBall", ball(0.75f, Accent, 2) + props::emitter(0.4f).yawed(90).at(0.75f, 0, 0), Spot());
     sphere.from(ballView).touch(0.4f);
-    sphere.place("laserBeam2", props::laser(Ochre, 0.12f), Spot(1.6f, 0, 0).yawed(90)).castsNoShadow();
+    sphere.place("laserBeam2", props::laser(Ochre, 0.12f), Spot(1.3f, 0, 0).yawed(90)).castsNoShadow();
     // The grid's targets: where the ball's beam points at three turns about each axis, sorted into rows and columns
     // as they are seen from the pulpit, so that their order counts along the rows from the top left.
     Prop& grid =
