@@ -270,6 +270,8 @@ View& buildUpFace(Scene& scene, Prop& temple, View& wheel) {
     door.decorate(shellMark(2.6f), {0, DoorHeight - 4, -0.65f});
     for (float y : {11.0f, 8.5f, 6.0f}) door.decorate(glyphs::chevron(Accent).rolled(180).scaled(2), {0, y, -0.7f});
     door.from(face).touch();
+    showOnTap(door.attach("DoorWay", glyphs::chevron(shining(Accent)).rolled(180).scaled(3), {0, 3.2f, -0.8f}),
+              L::Door);
     door.slidesThenRuns({0, -DoorHeight + 0.6f, 0}, door.fingerTravel(0.4f, {}, Vec3::down), 0.6f);
     face.zoomArea("zoomTempleIn", temple.world(up.at(0, DoorHeight / 2, -Half + 1)), {DoorWidth, DoorHeight, 2});
     View& inside = scene.view("camTempleIn", up.world(0, 0, -Half + 3.5f), up.world(0, 8, 0));
@@ -401,6 +403,12 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
                                             props::emitter(0.5f).yawed(-90).at(-arm, 0, 0),
                                         Spot(0, BeamHeight, 0));
     emitter.from(laserView).touch(0.3f);
+    // A tap on the arm shows the way that it is drawn: up and down.
+    showOnTap(emitterColumn.attach("LaserVerticalWays",
+                                   glyphs::chevron(shining(Accent)).scaled(0.9f).at(0, 1.6f) +
+                                       glyphs::chevron(shining(Accent)).rolled(180).scaled(0.9f).at(0, -1.6f),
+                                   Spot(-arm * 0.6f, BeamHeight, -1).yawed(-30)),
+              L::LaserVertical);
     emitter.place("laserBeam1", props::laser(theme().blossom, 0.12f), Spot(-arm - 0.9f, 0, 0).yawed(-90))
         .castsNoShadow();
     hall.zoomArea("zoomStairs1R", temple.world(up.at(ColumnX + 2, 5, BeamZ - 1)), {4.4f, 10, 4.4f});
@@ -618,7 +626,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
     scene.via("viaLadder2", down.world(3, PulpitTop + View::EyeHeight, -5), down.world(0, BallHeight, -Half));
     // The ball turns on its post towards the grid over the door, which the view from the pulpit faces.
     constexpr float GridHeight = 18.6f;
-    const Spot ballAt = Spot(down.world(0, BallHeight, BallZ + 3)).lookingAt(down.world(0, GridHeight, -Half + 1.6f));
+    const Spot ballAt = Spot(down.world(0, BallHeight, BallZ + 3)).lookingAt(down.world(0, GridHeight, -Half + 2.6f));
     View& ballView = scene.view("camLaserBall", down.world(0, PulpitTop, PulpitFar + 0.4f), down.world(0, 17, -Half));
     Prop& stand = pulpit.place("LaserBallStand",
                                rod({0, PulpitTop - BallHeight, 0}, {0, -1, 0}, 0.35f, SeaGreen, 8) +
@@ -628,11 +636,15 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
     Prop& sphere =
         stand.place("LaserBall", ball(0.75f, Accent, 2) + props::emitter(0.4f).yawed(90).at(0.75f, 0, 0), Spot());
     sphere.from(ballView).touch(0.4f);
+    // A tap on the ball shows the four ways in which it turns.
+    Shape ways;
+    for (int k = 0; k < 4; ++k) ways += glyphs::chevron(shining(Accent)).scaled(0.6f).at(0, 1.5f).rolled(90 * float(k));
+    showOnTap(temple.attach("LaserBallWays", ways, down.at(0, BallHeight, BallZ + 3.8f).yawed(180)), L::LaserBall);
     sphere.place("laserBeam2", props::laser(Ochre, 0.12f), Spot(1.3f, 0, 0).yawed(90)).castsNoShadow();
     // The grid's targets: where the ball's beam points at three turns about each axis, sorted into rows and columns
     // as they are seen from the pulpit, so that their order counts along the rows from the top left.
     Prop& grid =
-        temple.place("LaserBallTargetPanel", props::panel({10, 6}).yawed(180), down.at(0, GridHeight, -Half + 1.6f));
+        temple.place("LaserBallTargetPanel", props::panel({10, 6}).yawed(180), down.at(0, GridHeight, -Half + 2.6f));
     grid.from({}).touch({12, 8, 0.6f});
     const Quat axes =
         Quat::lookRotation(Vec3::forward, Vec3::right) * Quat::lookRotation(Vec3::up, Vec3::right).inverse();

@@ -149,7 +149,7 @@ struct Walkthrough145 : Level145 {
         player.quest(Quest::SolveDownLeftPuzzle_GetAxe);
         player.tap(zoomTempleIn2, zoomSlabP3);
         player.clue({.question = "The slab on the left of this hall has five circles under a shutter that covers up to "
-                                 "three of them. How is only the middle one lit?",
+                                 "three of them. Which must be lit, and how?",
                      .puzzle = camSlabP3,
                      .shownIn = {camSlabP3},
                      .answer = "Slide the shutter down two stops, over the top two circles, and press: the lower three "
@@ -169,7 +169,7 @@ struct Walkthrough145 : Level145 {
                      .shownIn = {camSlabI2},
                      .answer = "As the plaque over the panel draws them, each chosen by the button under it and turned "
                                "by the handle: the left and right gears three quarters round, the middle one a "
-                               "quarter (it turns the other way); then press the triangle",
+                               "quarter; then press the triangle",
                      .notes = {"t5level7Note2"}});
         player.slide(HandleI2_3, 0.75f);
         player.tap(ButtonI2_2);
