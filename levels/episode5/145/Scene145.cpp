@@ -386,7 +386,7 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
         Spot(3, 6.2f, -1.4f));
     cage.slides({0, 2.6f, 0}).untouchable();
     hall.zoomArea("zoomSlabP2", temple.world(up.at(11, 9.5f, -2.6f)), {10, 19, 1.6f});
-    scene.view("camSlabP1Cinema", up.world(3, 0, -12), up.world(9, 9, 0));
+    scene.view("camSlabP1Cinema", up.world(6, 0, -17), up.world(11, 9, -1.6f));
 
     // The swinging beam on its column by the right wall, and the receiver's column by the left one.
     Prop& emitterColumn = temple.place("LaserPlatformV1",
