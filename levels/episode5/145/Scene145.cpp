@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-// The turning temple, on the lagoon's seventh isle, under a squall. A square temple of pale sandstone stands on the
+// The turning temple, on the lagoon's seventh isle, at dusk. A square temple of pale sandstone stands on the
 // sand with a door in each of its two faces, and a wheel on a drum before it turns the whole temple about its middle
 // between four rests. Facing the beach its up side opens to a drag: inside, two slabs of circles under sliding
 // shutters, the swinging beam on its column, the receiver on the far column and the portal key high on a platform held
@@ -24,15 +24,24 @@ using namespace solids;
 using namespace episode5;
 using L = Level145;
 
-/// A squall going over: a low grey-violet sky, a pale sun through the rain, the sea dull green, the far cliffs dim.
-constexpr Theme squall = lagoonAt({.zenith = Color::hex(0x4b5670),
-                                   .horizon = Color::hex(0xbfc6c8),
-                                   .sun = {0.9f, 0.88f, 0.84f},
-                                   .skyLight = {0.6f, 0.64f, 0.7f},
-                                   .groundLight = {0.62f, 0.6f, 0.56f},
-                                   .sunDirection = {-0.3f, 0.82f, -0.48f},
-                                   .fogDensity = 0.0034f,
-                                   .clouds = 1});
+/// The third day at dusk, the blue hour just after the sun has gone down behind the temple: a deep blue sky over a
+/// band of rose and amber at the sea's edge, the first stars, the sea dark teal under the last of the light, and the
+/// sandstone cool and lavender in the shade. The fill stays high, so that every mark reads as it does by day.
+constexpr Theme dusk = [] {
+    Theme colors = lagoonAt({.zenith = Color::hex(0x1c2a5c),
+                             .horizon = Color::hex(0xd89c90),
+                             .sun = {1.05f, 0.64f, 0.34f},
+                             .skyLight = {0.64f, 0.7f, 1.04f},
+                             .groundLight = {0.68f, 0.66f, 0.9f},
+                             .sunDirection = {-0.32f, 0.06f, -0.95f},
+                             .fogDensity = 0.0026f,
+                             .clouds = 0.3f});
+    colors.water = Color::hex(0x176e70);
+    colors.stars = 0.6f;
+    return colors;
+}();
+/// The warm light of the temple's lamps, lit for the evening.
+constexpr Color LampLight = Color::hex(0xffc46e);
 
 constexpr float StartZ = 60, WheelZ = 22, TempleZ = -40, Water = -3;
 /// The temple: half its side, its walls, its doors. Its up hall lies towards the beach, its down hall behind.
@@ -52,6 +61,20 @@ constexpr float GridStep = 8.5f, BallHeight = 15.3f, BallZ = -10;
 /// Sandstone courses for the temple's walls, with a course of red stone.
 Shape templeWall(float width) {
     return episode5::wall(width, WallHeight, 3);
+}
+
+/// A lamp of the builders: a lantern of brass and glass under a sea-green cap, hung from a bracket whose back is on
+/// the wall at z = 0, with the warm halo that it throws.
+Shape wallLantern() {
+    const Shape bracket = block({1.1f, 1.4f, 0.3f}, SeaGreen).at(0, 2.4f, -0.15f) +
+                          box({0.3f, 0.3f, 2.1f}, SeaGreen, 0.05f).at(0, 3.4f, -1.05f) +
+                          rod({0, 3.4f, -2}, {0, 2.75f, -2}, 0.08f, Brass, 4);
+    Shape lantern = prism(6, 0.8f, 0.3f, Brass) + prism(6, 0.58f, 1.5f, shining(LampLight)).at(0, 0.3f) +
+                    prism(6, 0.8f, 0.16f, Brass).at(0, 1.8f) + cone(6, 0.9f, 0.12f, 0.75f, SeaGreen).at(0, 1.96f);
+    for (int k = 0; k < 6; ++k)
+        lantern += rod({0, 0.3f, -0.64f}, {0, 1.8f, -0.64f}, 0.06f, Brass, 3).yawed(60 * float(k) + 30);
+    const Shape halo = ball(1.7f, glow(LampLight, 0.06f)) + ball(2.6f, glow(LampLight, 0.03f));
+    return bracket + (lantern + halo.at(0, 1.05f)).at(0, 0, -2);
 }
 
 /// A circle of a slab: a dark lens in a brass collar, which the glow in front of it lights.
@@ -221,6 +244,13 @@ void buildShell(Prop& temple) {
     temple.decorate(shellMark(3).at(0, DoorHeight + 2, -Half - 1.6f));
     temple.decorate(
         (shellMark(2.4f).at(-1.8f, 0) + shellMark(2.4f).at(1.8f, 0)).yawed(180).at(0, DoorHeight + 2, Half + 1.6f));
+    // Lamps lit for the evening on either side of each door, and on the middle wall of each hall, turning with it.
+    for (const float x : {-1.0f, 1.0f}) {
+        temple.decorate(wallLantern().scaled(1.3f), Spot(x * 8.2f, 12.8f, -Half - 1.5f));
+        temple.decorate(wallLantern().scaled(1.3f), Spot(-x * 8.2f, 12.8f, Half + 1.5f).yawed(180));
+        temple.decorate(wallLantern(), Spot(x * 4.95f, 8, -1.5f));
+        temple.decorate(wallLantern().scaled(1.1f), Spot(-x * 6.5f, 11, 1.5f).yawed(180));
+    }
     temple
         .place("CellingDeco", box({2 * Half - 2, 0.6f, 1.2f}, SeaGreen, 0.05f).at(0, WallHeight - 1, -Half / 2) +
                                   box({2 * Half - 2, 0.6f, 1.2f}, SeaGreen, 0.05f).at(0, WallHeight - 1, Half / 2))
@@ -738,7 +768,7 @@ void buildPortal(Scene& scene) {
 
 template <>
 void buildLevelScene<145>() {
-    Scene scene(145, Level145::bindings, Level145::zooms, squall);
+    Scene scene(145, Level145::bindings, Level145::zooms, dusk);
     buildLand(scene);
     View* wheelView = nullptr;
     buildBeach(scene, wheelView);
