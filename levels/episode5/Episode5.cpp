@@ -5,6 +5,7 @@
 #include "levels/episode5/142/Level142.h"
 #include "levels/episode5/143/Level143.h"
 #include "levels/episode5/144/Level144.h"
+#include "levels/episode5/145/Level145.h"
 #include "levels/episode5/146/Level146.h"
 #include "levels/episode5/148/Level148.h"
 
@@ -20,6 +21,7 @@ void registerEpisode5() {
         levelRow<Level144>(144, 1),
         levelRow<Level146>(146, 1),
         levelRow<Level148>(148, 1),
+        levelRow<Level145>(145, 1),
     });
     // clang-format on
 }

@@ -6,7 +6,9 @@
 #include "engine/scene/Time.h"
 #include "tests/support/Damage.h"
 #include "tests/support/LevelLogic.h"
+#include "tests/support/Registered.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -525,6 +527,42 @@ TEST(Level145, ADamagedBlockIsRefused) {
         Bytes(sound.begin(), sound.end() - 2),
     };
     for (std::size_t i = 0; i < std::size(damaged); ++i) EXPECT_THROW(BareLevel::readBlock(damaged[i]), DataError) << i;
+}
+
+/// Sets a part that the logic turns to a value, as a drag would leave it.
+void setTo(Element* part, float value) {
+    part->current = part->target = part->commited = value;
+}
+
+// Each beam can reach what it must light from inside the range of its drags: the receiver within the swinging beam's
+// 7.5 degrees either way, and the grid's five targets of the order within the inner part of the ball's two axes,
+// outside which the lights go out.
+TEST(Level145, EveryTargetThatMustBeLitLiesWithinItsBeamsReach) {
+    const TempDataFolder folder;
+    startLevel(145);
+    const auto hits = [](const Element* beam, const Element* target) { return beam->laserHit == target; };
+    bool reached = false;
+    for (int step = 1; step < 100 && !reached; ++step) {
+        setTo(Level::LaserVertical, float(step) / 100);
+        runFor(0.05f);
+        reached = hits(Level::laserBeam1, Level::LaserVTarget);
+    }
+    EXPECT_TRUE(reached) << "the swinging beam never meets its receiver";
+
+    setTo(Level::laserBeam2, 1);
+    runFor(0.1f);
+    for (const int place : Level::laserGridCorrect) {
+        const Element* target = Level::LaserBallTarget_List[std::size_t(place)];
+        reached = false;
+        for (int tilt = 11; tilt < 90 && !reached; tilt += 2)
+            for (int turn = 11; turn < 90 && !reached; turn += 2) {
+                setTo(Level::LaserBall, float(tilt) / 100);
+                setTo(Level::LaserBallStand, float(turn) / 100);
+                runFor(1.0f / 60);
+                reached = hits(Level::laserBeam2, target);
+            }
+        EXPECT_TRUE(reached) << "the ball's beam never meets " << target->name;
+    }
 }
 
 } // namespace
