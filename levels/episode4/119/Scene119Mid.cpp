@@ -136,8 +136,14 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
                       {0, 0, -1}},
                      onWay(PanelX, Y, PanelZ).yawed(-90));
     buildPistonTable(scene, temple, enter,
-                     {"TableMidBase", "TableMidMiddle", "TableMidSlab", "PistonMid_", "camMidStairCtrl", "MidRoom1Zoom",
-                      "camMidCinema"},
+                     {"TableMidBase",
+                      "TableMidMiddle",
+                      "TableMidSlab",
+                      "PistonMid_",
+                      "camMidStairCtrl",
+                      "MidRoom1Zoom",
+                      "camMidCinema",
+                      {&L::PistonMid_0, &L::PistonMid_1, &L::PistonMid_2, &L::PistonMid_3}},
                      onWay(TableX, Y, TableZ).yawed(90), ahead(5, Y, -32));
 
     // The pillars; a waymark on the first leads to the niche once it stands highest and the rest fall away from it.
