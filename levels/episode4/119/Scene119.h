@@ -91,6 +91,12 @@ struct ColumnsFace {
     std::span<const int> pattern;
     const int* signs;
     std::function<std::string(int button)> buttonBaseName, buttonName;
+    /// The logic's fields of the turntable and of its four columns.
+    Element* const* turntable;
+    std::array<Element* const*, 4> columns;
+    /// Whether a way leads on behind the table, which the columns, once risen, hide unless it is turned to a gap
+    /// between two of them: gold arrows up on the drum's side at the gaps then point at the way's own arrow.
+    bool wayBehind = false;
 };
 /// The turntable at `at`, its close-up reached by `face.zoom` from `from`, by a waymark at `mark` where the view stands
 /// too near the table to take it whole, and the stele of its patterns at `stele`. Returns the close-up.
