@@ -106,17 +106,20 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
     // Touched just where it is seen, so that neither the table nor a column takes what the other shows, nor the table
     // what stands beside it.
     table.orient(Vec3::back, Vec3::up).touchShape();
-    // The drum goes round by a swipe across it: chevrons either way on its side between the columns, one of which
-    // always faces the viewer, and a tap on it, which turns nothing, beats bigger ones before it.
+    // The drum goes round by a swipe across it: chevrons either way on its top between the columns, one pair of which
+    // always faces the viewer, and a tap on it, which turns nothing, beats bigger ones before it. They keep inside its
+    // rim, which the Mid table's collar slides down round.
     for (int k = 0; k < 4; ++k) {
         const float angle = 45 + 90.0f * float(k);
-        const Vec2 outward = onCircle(shape.tableRadius + 0.03f, angle);
-        const Spot side = Spot(outward.x, TableHeight * 0.55f, -outward.y).yawed(-angle);
-        table.decorate(swipeSign(Gold).scaled(0.7f), side);
-        if (face.wayBehind) table.decorate(glyphs::triangle(Gold).scaled(0.6f), side.moved(0, 0.75f, 0));
+        const Vec2 outward = onCircle(shape.tableRadius - 1.15f, angle);
+        const Spot top = Spot(outward.x, TableHeight + 0.02f, -outward.y).yawed(-angle);
+        table.decorate(swipeSign(Gold).scaled(0.9f).laidFlat(), top);
+        if (face.wayBehind) table.decorate(glyphs::triangle(Gold).scaled(0.6f).laidFlat(), top.moved(0, 0, -0.7f));
     }
-    showOnTap(scene.attach(std::string(face.table) + "Way", swipeSign(shining(Accent)).scaled(1.6f),
-                           table.world(Spot(0, TableHeight + 0.9f, -shape.tableRadius - 0.4f))),
+    showOnTap(scene
+                  .attach(std::string(face.table) + "Way", swipeSign(shining(Accent)).scaled(1.6f),
+                          table.world(Spot(0, TableHeight + 0.9f, -shape.tableRadius - 0.4f)))
+                  .untouchable(),
               *face.turntable);
     // The close-up stands as far off as lets a column drawn half way out keep its head under the finger and bare its
     // buttons: the further off, the more of the table a pointer unit spans.
@@ -164,8 +167,10 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
         for (const float side : {-1.0f, 1.0f})
             column.decorate(drawnUpSign(Gold).scaled(0.5f),
                             {side * (shape.width / 2 - 0.45f), height / 2 - 0.75f, -ColumnDepth / 2 - 0.06f});
-        showOnTap(column.attach(std::string(column.name()) + "Way", drawnUpSign(shining(Accent)).scaled(1.4f),
-                                Spot(0, height / 2 + 1.3f, -ColumnDepth / 2)),
+        showOnTap(column
+                      .attach(std::string(column.name()) + "Way", drawnUpSign(shining(Accent)).scaled(1.4f),
+                              Spot(0, height / 2 + 1.3f, -ColumnDepth / 2))
+                      .untouchable(),
                   *face.columns[std::size_t(c)]);
         // So are the stone plates of its buttons, which stand out of its face.
         Shape plates;

@@ -43,11 +43,14 @@ Shape drawnUpSign(Paint paint, int count) {
     return sign;
 }
 
-void signDrawnUp(Prop& piston, Element* const& moved, float capTop, float capWidth) {
+void signDrawnUp(Prop& piston, Element* const& moved, float capTop, float capWidth, bool beforeCap) {
     // On the cap's top, which is what the close-up sees of it, pointing away, which the view shows as up.
     piston.decorate(drawnUpSign(theme().ink).scaled(capWidth * 0.7f).laidFlat().at(0, capTop + 0.01f, 0));
-    showOnTap(piston.attach(std::string(piston.name()) + "Way", drawnUpSign(shining(Accent)).scaled(1.6f),
-                            Spot(0, capTop + 0.9f, 0)),
+    // No wider than the cap, so that it never stands over a neighbour's; where the pistons stand close, before it.
+    showOnTap(piston
+                  .attach(std::string(piston.name()) + "Way", drawnUpSign(shining(Accent)).scaled(capWidth),
+                          beforeCap ? Spot(0, capTop + 0.25f, -capWidth / 2 - 0.3f) : Spot(0, capTop + 0.8f, 0))
+                  .untouchable(),
               moved);
 }
 
