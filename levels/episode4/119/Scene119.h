@@ -60,10 +60,19 @@ View& buildSquarePanel(Scene& scene, View& from, std::string_view zoom, const Pa
 /// slab over the pistons that then slides aside, the pistons, the close-up, the way there and the film of its opening.
 struct TableFace {
     std::string_view base, middle, slab, piston, camera, zoom, cinema;
+    /// The logic's fields of the four pistons, in the order of the stairs.
+    std::array<Element* const*, 4> pistons;
 };
 /// A table of four pistons at `at`, a child of `temple`, whose close-up the way `face.zoom` reaches from `from` by a
 /// waymark at `mark`. Each piston is a handle drawn up out of its slot, marked with its place among the stairs.
 Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& face, const Spot& at, Vec3 mark);
+/// Chevrons one over the other, pointing up: what is drawn up, and down again, by a drag alone. `count` of them,
+/// each 1 wide.
+Shape drawnUpSign(Paint paint, int count = 2);
+/// On the front of a piston's cap, a chevron up that says it is drawn and not pressed; and a tap on it, which moves
+/// nothing, beats bigger ones over the cap, or before it, the way that the finger must go. The piston is `moved`, the
+/// logic's field.
+void signDrawnUp(Prop& piston, Element* const& moved, float capTop, float capWidth, bool beforeCap = false);
 /// Touched by its drawn shape alone, as a button or a key is whose model brings a box round it: the box would reach
 /// past its rims, over what it stands on or beside, and take the touches meant for that.
 inline Prop& touchedAsDrawn(Prop& prop) {
@@ -83,6 +92,12 @@ struct ColumnsFace {
     std::span<const int> pattern;
     const int* signs;
     std::function<std::string(int button)> buttonBaseName, buttonName;
+    /// The logic's fields of the turntable and of its four columns.
+    Element* const* turntable;
+    std::array<Element* const*, 4> columns;
+    /// Whether a way leads on behind the table, which the columns, once risen, hide unless it is turned to a gap
+    /// between two of them: gold arrows up on the drum's side at the gaps then point at the way's own arrow.
+    bool wayBehind = false;
 };
 /// The turntable at `at`, its close-up reached by `face.zoom` from `from`, by a waymark at `mark` where the view stands
 /// too near the table to take it whole, and the stele of its patterns at `stele`. Returns the close-up.

@@ -2,6 +2,7 @@
 #include "levels/episode4/119/Level119.h"
 #include "levels/episode4/119/Scene119.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode4.h"
 #include "scenery/props/Controls.h"
@@ -77,6 +78,12 @@ Shape patternStele(const ColumnsFace& face) {
     return stele(width + 1, height + 4) + figure.at(0, 2 + height / 2, -0.8f);
 }
 
+/// Chevrons either way, left and right: what a swipe across turns.
+Shape swipeSign(Paint paint) {
+    const Shape chevron = glyphs::chevron(paint).rolled(90);
+    return chevron.at(0.35f, 0) + chevron.rolled(180).at(-0.35f, 0);
+}
+
 } // namespace
 
 View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele,
@@ -99,6 +106,21 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
     // Touched just where it is seen, so that neither the table nor a column takes what the other shows, nor the table
     // what stands beside it.
     table.orient(Vec3::back, Vec3::up).touchShape();
+    // The drum goes round by a swipe across it: chevrons either way on its top between the columns, one pair of which
+    // always faces the viewer, and a tap on it, which turns nothing, beats bigger ones before it. They keep inside its
+    // rim, which the Mid table's collar slides down round.
+    for (int k = 0; k < 4; ++k) {
+        const float angle = 45 + 90.0f * float(k);
+        const Vec2 outward = onCircle(shape.tableRadius - 1.15f, angle);
+        const Spot top = Spot(outward.x, TableHeight + 0.02f, -outward.y).yawed(-angle);
+        table.decorate(swipeSign(Gold).scaled(0.9f).laidFlat(), top);
+        if (face.wayBehind) table.decorate(glyphs::triangle(Gold).scaled(0.6f).laidFlat(), top.moved(0, 0, -0.7f));
+    }
+    showOnTap(scene
+                  .attach(std::string(face.table) + "Way", swipeSign(shining(Accent)).scaled(1.6f),
+                          table.world(Spot(0, TableHeight + 0.9f, -shape.tableRadius - 0.4f)))
+                  .untouchable(),
+              *face.turntable);
     // The close-up stands as far off as lets a column drawn half way out keep its head under the finger and bare its
     // buttons: the further off, the more of the table a pointer unit spans.
     const float sunk = height - Head, distance = 2 * ColumnGain * sunk / worldUnitsPerPointerUnit(1);
@@ -140,6 +162,16 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
         else
             column.decorate(glyphs::pips(c + 1, Gold).scaled(0.6f), mark);
         column.place(numbered(face.target, c), head, {0, height / 2 + 0.2f, 0}).untouchable();
+        // Drawn up, never pressed: chevrons up on either side of the sign, and a tap on the column, which moves
+        // nothing, beats bigger ones over its head.
+        for (const float side : {-1.0f, 1.0f})
+            column.decorate(drawnUpSign(Gold).scaled(0.5f),
+                            {side * (shape.width / 2 - 0.45f), height / 2 - 0.75f, -ColumnDepth / 2 - 0.06f});
+        showOnTap(column
+                      .attach(std::string(column.name()) + "Way", drawnUpSign(shining(Accent)).scaled(1.4f),
+                              Spot(0, height / 2 + 1.3f, -ColumnDepth / 2))
+                      .untouchable(),
+                  *face.columns[std::size_t(c)]);
         // So are the stone plates of its buttons, which stand out of its face.
         Shape plates;
         for (int b = 0; b < perColumn; ++b) {

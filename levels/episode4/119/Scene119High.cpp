@@ -91,6 +91,9 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
         piston.from(close).touchShape();
         const Prop* held = &piston;
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::HighPistonGain, value), 0}; });
+        static constexpr std::array<Element* const*, 4> Moved{&L::PistonHigh_1, &L::PistonHigh_2, &L::PistonHigh_3,
+                                                              &L::PistonHigh_4};
+        signDrawnUp(piston, *Moved[std::size_t(i - 1)], CapTop, 1.2f, true);
         const int pips = pipsOfHighPiston(i);
         if (pips > 0) console.decorate(glyphs::pips(pips, Gold).scaled(0.6f), {x, 0.45f, -1.55f});
         // The handle's piston goes all the way up, as its arrow says.
@@ -195,9 +198,18 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
     // its patterns, numbered by pips; on its right, by the court's wall, the stone chest of the handle, shut by its
     // door, which the view from the stairs' head sees.
     buildColumns(scene, lvl2,
-                 {"ColumnsHighBase", "ColumnHigh_", "", "CHTarget_", "camHighColumns", "HighColumnsZoom",
-                  L::buttonsPuzzleCorrect2, nullptr, [](int b) { return numbered("ButtonBaseHigh_", b, 2); },
-                  [](int b) { return numbered("ButtonHigh_", b, b < 8 ? 1 : 2); }},
+                 {"ColumnsHighBase",
+                  "ColumnHigh_",
+                  "",
+                  "CHTarget_",
+                  "camHighColumns",
+                  "HighColumnsZoom",
+                  L::buttonsPuzzleCorrect2,
+                  nullptr,
+                  [](int b) { return numbered("ButtonBaseHigh_", b, 2); },
+                  [](int b) { return numbered("ButtonHigh_", b, b < 8 ? 1 : 2); },
+                  &L::ColumnsHighBase,
+                  {&L::ColumnHigh_0, &L::ColumnHigh_1, &L::ColumnHigh_2, &L::ColumnHigh_3}},
                  onWay(TerraceX + 4, terrace, TerraceBack + 4.2f),
                  onWay(TerraceX + 2.5f, terrace + 2, TerraceBack + 0.8f),
                  ahead(TerraceX + 4, terrace + 2.5f, TerraceBack + 4.2f));

@@ -98,8 +98,14 @@ View& buildLowTemple(Scene& scene) {
                      onWay(PanelX, 0, PanelZ).yawed(-90));
 
     buildPistonTable(scene, temple, enter,
-                     {"TableLowBase", "TableLowMiddle", "TableLowSlab", "PistonLow_", "camLowStairCtrl", "LowRoom1Zoom",
-                      "camLowCinema"},
+                     {"TableLowBase",
+                      "TableLowMiddle",
+                      "TableLowSlab",
+                      "PistonLow_",
+                      "camLowStairCtrl",
+                      "LowRoom1Zoom",
+                      "camLowCinema",
+                      {&L::PistonLow_0, &L::PistonLow_1, &L::PistonLow_2, &L::PistonLow_3}},
                      onWay(TableX, 0, TableZ).yawed(90), ahead(6, 0, LowZ));
 
     // The four pillars, each following its piston; their tops make the stairs up to the gallery, or the floor of the

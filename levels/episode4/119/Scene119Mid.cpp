@@ -136,8 +136,14 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
                       {0, 0, -1}},
                      onWay(PanelX, Y, PanelZ).yawed(-90));
     buildPistonTable(scene, temple, enter,
-                     {"TableMidBase", "TableMidMiddle", "TableMidSlab", "PistonMid_", "camMidStairCtrl", "MidRoom1Zoom",
-                      "camMidCinema"},
+                     {"TableMidBase",
+                      "TableMidMiddle",
+                      "TableMidSlab",
+                      "PistonMid_",
+                      "camMidStairCtrl",
+                      "MidRoom1Zoom",
+                      "camMidCinema",
+                      {&L::PistonMid_0, &L::PistonMid_1, &L::PistonMid_2, &L::PistonMid_3}},
                      onWay(TableX, Y, TableZ).yawed(90), ahead(5, Y, -32));
 
     // The pillars; a waymark on the first leads to the niche once it stands highest and the rest fall away from it.
@@ -170,12 +176,21 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     // On the gallery the turntable of the four columns, each with a sign on its top, locked by a bronze collar until
     // the key turns in the box before it; the stele of the columns' patterns stands on the right.
     static constexpr int Signs[] = {1, 3, 13, 23};
-    View& columns =
-        buildColumns(scene, room2,
-                     {"ColumnsMidBase", "ColumnMid_", "Symbol_", "CMTarget_", "camMidColumns", "MidColumnsZoom",
-                      L::buttonsPuzzleCorrect1, Signs, [](int b) { return numbered("ButtonMidBase_", b, 2); },
-                      [](int b) { return numbered("ButtonMid_", b, 2); }},
-                     onWay(0, GalleryY, TableZ0), onWay(6.4f, GalleryY, BackZ + 2.4f).yawed(-15));
+    View& columns = buildColumns(scene, room2,
+                                 {"ColumnsMidBase",
+                                  "ColumnMid_",
+                                  "Symbol_",
+                                  "CMTarget_",
+                                  "camMidColumns",
+                                  "MidColumnsZoom",
+                                  L::buttonsPuzzleCorrect1,
+                                  Signs,
+                                  [](int b) { return numbered("ButtonMidBase_", b, 2); },
+                                  [](int b) { return numbered("ButtonMid_", b, 2); },
+                                  &L::ColumnsMidBase,
+                                  {&L::ColumnMid_0, &L::ColumnMid_1, &L::ColumnMid_2, &L::ColumnMid_3},
+                                  true},
+                                 onWay(0, GalleryY, TableZ0), onWay(6.4f, GalleryY, BackZ + 2.4f).yawed(-15));
     scene.place("MidBoxSegment", ring(4.4f, 4.75f, 0.5f, Bronze, 32).laidFlat(), onWay(0, GalleryY + 2.5f, TableZ0))
         .slides({0, -2.7f, 0})
         .untouchable();
@@ -202,6 +217,12 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     scene.decorate(wall(CourtHalf - 4, Doorway + 4, 3).at(CourtHalf / 2 + 2, 0).withMirror() +
                        box({8, 4, 3}, theme().stone).at(0, Doorway + 2),
                    onWay(0, GalleryY, BackZ));
+    // On either side of the doorway, at the height of the risen columns' heads, a gold arrow down, the twin of those
+    // on the turntable's drum: turned so that one of them points up between these, the table leaves the way to the
+    // door open between two columns.
+    for (const float side : {-1.0f, 1.0f})
+        scene.decorate(glyphs::triangle(Gold).rolled(180).scaled(1.2f),
+                       onWay(side * 4.9f, GalleryY + 10, BackZ).moved(0, 0, -1.56f));
     scene.place("MidDoorStop", box({9, 1, 3.4f}, theme().wood, 0.1f), onWay(0, GalleryY + Doorway + 0.5f, BackZ))
         .untouchable();
     scene

@@ -1,6 +1,7 @@
 #include "levels/episode4/119/Level119.h"
 #include "levels/episode4/119/Scene119.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode4.h"
 #include "scenery/shapes/Glyphs.h"
@@ -36,6 +37,23 @@ Shape gaugeModel(std::span<const float> marks, float width) {
     return gauge;
 }
 
+Shape drawnUpSign(Paint paint, int count) {
+    Shape sign;
+    for (int k = 0; k < count; ++k) sign += glyphs::chevron(paint).at(0, (float(k) - float(count - 1) / 2) * 0.45f);
+    return sign;
+}
+
+void signDrawnUp(Prop& piston, Element* const& moved, float capTop, float capWidth, bool beforeCap) {
+    // On the cap's top, which is what the close-up sees of it, pointing away, which the view shows as up.
+    piston.decorate(drawnUpSign(theme().ink).scaled(capWidth * 0.7f).laidFlat().at(0, capTop + 0.01f, 0));
+    // No wider than the cap, so that it never stands over a neighbour's; where the pistons stand close, before it.
+    showOnTap(piston
+                  .attach(std::string(piston.name()) + "Way", drawnUpSign(shining(Accent)).scaled(capWidth),
+                          beforeCap ? Spot(0, capTop + 0.25f, -capWidth / 2 - 0.3f) : Spot(0, capTop + 0.8f, 0))
+                  .untouchable(),
+              moved);
+}
+
 Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& face, const Spot& at, Vec3 mark) {
     Prop& base =
         temple.place(face.base, box({8, 6, 5}, theme().stone.shaded(0.85f), 0.15f), temple.local(at.moved(0, 3, 0)));
@@ -61,6 +79,7 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
         piston.from(control).touchShape();
         const Prop* held = &piston;
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::PistonGain, value), 0}; });
+        signDrawnUp(piston, *face.pistons[std::size_t(i)], CapTop, 1.1f);
         // Beside each piston a gauge notched where its cap stands at each quarter of its travel, from down to all the
         // way up, and before it the pips of the pillar of the stairs that it raises, the nearest one pip.
         std::array<float, 5> marks{};
