@@ -705,10 +705,12 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                                   disc(0.75f, 0.3f, Sandstone.shaded(0.8f), 16) + ring(0.75f, 0.95f, 0.4f, Brass, 16),
                                   Spot(at.position).yawed(180));
         target.from({}).touch({1.9f, 1.9f, 0.8f});
-        const ElementList& list = L::LaserBallTarget_List;
         showWhile(grid.attach(numbered("LaserBallGlow", l), disc(0.6f, 0.15f, glow(Ochre, 2), 16),
                               Spot(at.position + Vec3{0, 0, 0}).yawed(180).moved(0, 0, -0.3f)),
-                  [&list, l] { return list.size() > std::size_t(l) && list[std::size_t(l)]->current > 0.5f; });
+                  [l] {
+                      const ElementList& list = L::LaserBallTarget_List;
+                      return list.size() > std::size_t(l) && list[std::size_t(l)]->current > 0.5f;
+                  });
     }
 
     // The figure of the order on the pulpit's parapet, and the handle's pedestal beside the pulpit.
