@@ -321,12 +321,14 @@ void buildTop(Scene& scene) {
     // A gate of timber at the head of the lift's way, onto the top.
     scene.place("zoomPortal", touchable(gateway(8, 10)), Spot(ahead(-14, Top, TopFront - 9)).facing(180)).from(lift);
     portal(portalView, Spot(ahead(0, Top, PortalZ)).facing(180));
-    const Spot bench = Spot(ahead(-16, Top, PortalZ + 14)).seenFrom(portalView.eye());
+    // The bench stands on the near side of the dais, below the portal as one comes onto the top, so that the handle
+    // lying on it is seen from the first look at the portal.
+    const Spot bench = Spot(ahead(-6.5f, Top, PortalZ + 7)).seenFrom(portalView.eye());
     scene.decorate(episode4::bench(), bench);
     Prop& handle = scene.place("leverHandlePickup", props::leverArm(5) + props::leverGrip().at(0, 5),
                                bench.moved(0, 1.6f, 0).rolled(90));
     handle.untouchable().item(L::itemKinds[L::Items::Handle]);
-    handle.place("handlePickupCol", {}, {}).from(portalView).touch({7, 2, 3}, {0, 2.5f, 0});
+    handle.place("handlePickupCol", {}, {}).from(portalView).touch({7, 2, 2}, {0, 2.5f, 0});
 }
 
 // What the place binds beyond its machines: the falls, rocks, trees, plants, the pots and the second note's rock.
