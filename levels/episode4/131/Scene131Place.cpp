@@ -316,10 +316,12 @@ void buildTop(Scene& scene) {
     View& lift = *liftViews[2];
     constexpr float Top = Layout::Top, TopFront = cliffZ(2), PortalZ = TopFront - 44;
     View& portalView = scene.view("camPortal", ahead(-8, Top, PortalZ + 24), ahead(0, Top + 8, PortalZ));
-    scene.via("zoomPortal", 0, ahead(-14, Top + View::EyeHeight, TopFront - 6), ahead(0, Top + 8, PortalZ));
-    scene.via("zoomPortal", 1, ahead(-11, Top + View::EyeHeight, TopFront - 14), ahead(0, Top + 8, PortalZ));
-    // A gate of timber at the head of the lift's way, onto the top.
-    scene.place("zoomPortal", touchable(gateway(8, 10)), Spot(ahead(-14, Top, TopFront - 9)).facing(180)).from(lift);
+    // A tall gate of timber onto the top, ahead and to the left of the lift as it arrives: the panel fills the lift's
+    // view below the eye, so the gate stands high enough for its beams to be seen over the panel beside its plaque.
+    const Vec3 gateAt = ahead(-5.5f, Top, TopFront - 10);
+    scene.via("zoomPortal", 0, ahead(-16, Top + View::EyeHeight, TopFront - 2), ahead(0, Top + 8, PortalZ));
+    scene.via("zoomPortal", 1, gateAt + Vec3{0, View::EyeHeight, 0}, ahead(0, Top + 8, PortalZ));
+    scene.place("zoomPortal", touchable(gateway(5, 12)), Spot(gateAt).facing(180)).from(lift);
     portal(portalView, Spot(ahead(0, Top, PortalZ)).facing(180));
     // The bench stands on the near side of the dais, below the portal as one comes onto the top, so that the handle
     // lying on it is seen from the first look at the portal.
