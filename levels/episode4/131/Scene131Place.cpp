@@ -412,12 +412,13 @@ void buildScenery(Scene& scene, View& start) {
                                  : onTier(k, -1.5f + 1.8f * float(i % 3), 0, 32 + float(i % 3));
         props::pot(scene, pots[i], Spot(at)).from(from);
     }
-    // The lift's hint: two plaques by the first court, each with the first lift's code.
+    // The lift's hint: two plaques by the first court, each with the first lift's code. They stand well out before
+    // the wall, where the fall, once parted to either side of the door, pours behind them and not over them.
     for (int i = 0; i < 2; ++i)
         scene
             .place(i == 0 ? "Belevatorhint0" : "Belevatorhint1",
                    stele(4, 7) + codeFigure(L::lifts[L::LiftB].code, 0.9f).at(0, 4.4f, -0.75f),
-                   Spot(onTier(0, DoorX + (i == 0 ? -10.0f : 10.0f), 0, DoorFromCliff + 4)).facing(180))
+                   Spot(onTier(0, DoorX + (i == 0 ? -10.0f : 10.0f), 0, DoorFromCliff + 9)).facing(180))
             .untouchable();
 }
 
