@@ -245,6 +245,11 @@ void buildTier(Scene& scene, const Tier& tier) {
         court.zoom(tier.liftZoom);
     // Its plaque, by the panel: the places that the lift's code names, and the numbers they must show.
     panel.decorate(codeFigure(L::lifts[tier.liftName].code, 0.7f).at(0, 4.6f, -0.2f));
+    // Beside it, on its right where it hides nothing of the way on from the top, a rising arrow over a falling one:
+    // the lift rides up on its code set, and down again on it broken.
+    panel.decorate(plate(1.4f, 2.4f, 0.1f, theme().panel, 0.03f).at(2.2f, 4.6f, -0.2f) +
+                   glyphs::arrow(Gold).scaled(0.42f).at(2.2f, 5.15f, -0.4f) +
+                   glyphs::arrow(Gold).scaled(0.42f).rolled(180).at(2.2f, 4.05f, -0.4f));
     if (tier.liftName != L::LiftD) return;
     // Under the second lift's panel a hatch, marked with a page, falls open once its tiles show another
     // arrangement, which a stele in the court gives beside the same page.
