@@ -180,14 +180,13 @@ void buildTier(Scene& scene, const Tier& tier) {
     layLineBoard(scene, tier.board, door, doorView, -0.5f);
     here.zoom(tier.doorZoom);
     // Beside the second and third doors a stele shows the paths that their boards hide, each in gold from ring to
-    // ring, just clear of the fall that its door parts; the first board shows only its paths' grooves. It stands back
-    // against the wall, so that the tier's first look, as the lift lets the walker off, holds it whole.
+    // ring, before the fall that its door parts; the first board shows only its paths' grooves.
     if (tier.board != L::BoardB) {
         const bool large = tier.board == L::BoardF;
         const float height = large ? 11.5f : 10, width = large ? 7.2f : 6;
         scene.decorate(
             stele(width, height) + boardPaths(tier.board).at(0, 1 + height * 0.52f, -0.75f),
-            Spot(onTier(k, DoorX + DoorWidth / 2 + (large ? 4.5f : 4), 0, DoorFromCliff + 3)).seenFrom(here.eye()));
+            Spot(onTier(k, DoorX + DoorWidth / 2 + (large ? 2.5f : 4), 0, DoorFromCliff + 8)).seenFrom(here.eye()));
     }
     frame.place(tier.sluice, box({DoorWidth, 1, 1.6f}, Bronze, 0.05f), Spot(0, DoorHeight + 1.4f, -1.4f))
         .glides({0, 2, 0})
@@ -409,12 +408,12 @@ void buildScenery(Scene& scene, View& start) {
         const int k = i < 3 ? 0 : i < 6 ? 1 : i < 9 ? 2 : 0;
         View& from = k == 0 ? (i == 9 ? start : plateau0) : *tierViews[k];
         // The landing's own pot stands by the way on the landing, apart from the first tier's, and the first stands
-        // back from the bench of the first note. On the upper tiers they stand at the foot of the door's stele, on the
-        // way to the maze, in the first look as the lift lets the walker off.
+        // back from the bench of the first note. On the upper tiers they stand out on the right, before the maze, past
+        // the door's stele and the maze of the tier's first look.
         const Vec3 at = i == 9   ? ahead(-10, 0, StartZ - 18)
                         : i == 0 ? onTier(0, -6, 0, 44)
                         : k == 0 ? onTier(0, -6 - 4 * float(i % 3), 0, 50 + 2 * float(i % 3))
-                                 : onTier(k, -1.5f + 1.8f * float(i % 3), 0, 32 + float(i % 3));
+                                 : onTier(k, 10 + 2.4f * float(i % 3), 0, 42 - float(i % 3 == 1));
         props::pot(scene, pots[i], Spot(at)).from(from);
     }
     // The lift's hint: two plaques by the first court, each with the first lift's code. They stand well out before
@@ -456,8 +455,10 @@ void buildPlace(Scene& scene) {
     scene.place("note1", props::note(), bench.moved(0.8f, 2.6f, 0).tilted(80).yawed(10)).from(start);
     tierViews[0] = &scene.view("camPlateau00", onTier(0, 0, 0, 66), onTier(0, 0, 8, 26));
     start.zoom("zoomPlateau00", ahead(0, 0, 50));
-    tierViews[1] = &scene.view("camPlateau01", onTier(1, -14.5f, 0, 44), onTier(1, 0, 8, 22));
-    tierViews[2] = &scene.view("camPlateau02", onTier(2, -14.5f, 0, 44), onTier(2, 0, 8, 22));
+    // The upper tiers are first seen turned towards the door's stele and the maze beyond it, the two that the tier
+    // asks for first, with the stele whole; the door under its fall lies to the left.
+    tierViews[1] = &scene.view("camPlateau01", onTier(1, -14.5f, 0, 44), onTier(1, 7.5f, 8, 22));
+    tierViews[2] = &scene.view("camPlateau02", onTier(2, -14.5f, 0, 44), onTier(2, 7.5f, 8, 22));
     for (const Tier& tier : tiers) buildTier(scene, tier);
     buildLever(scene);
     buildTop(scene);
