@@ -1,5 +1,6 @@
 #include "levels/episode4/131/Scene131.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/episodes/Episode4.h"
 
@@ -116,10 +117,22 @@ View& layMaze(L::MazeName maze, Prop& board, std::string_view camera, Vec2 close
                    rim(rectangle(width + 1.6f, height + 1.6f), 0.8f, 0.9f, theme().trim).at(0, 0, 0.1f));
     const auto column = [&](int c) { return gridCell(c, columns, rows, pitch).x; };
     const float bottom = -float(rows) * PlatePitch / 2, top = float(rows) * PlatePitch / 2;
+    Element* const& solved = m.solvedMark;
+    int outlets = 0;
     for (auto [entry, exit] : {std::pair{m.entry, m.exit}, std::pair{m.entry2, m.exit2}}) {
         if (entry < 0) continue;
+        const float outletX = column(exit), outletY = top - PlatePitch / 2 + PlateSize / 2;
         board.decorate(spout(true).at(column(entry), bottom + PlatePitch / 2 - PlateSize / 2, 0));
-        board.decorate(spout(false).at(column(exit), top - PlatePitch / 2 + PlateSize / 2, 0));
+        board.decorate(spout(false).at(outletX, outletY, 0));
+        // Once the maze lets its water through, the water runs bright out of the outlet and on up over the frame, so
+        // that a solved board is told from one still waiting.
+        const float length = PlatePitch - PlateSize / 2 + 2.2f;
+        Prop& water = board.attach(
+            std::string("Maze") + "ACEG"[maze] + "Outflow" + (outlets++ == 0 ? "" : "Second"),
+            box({ChannelWidth, length, 0.06f}, shining(WaterBlue), 0).at(0, length / 2, -PipeDepth - 0.03f) +
+                disc(0.5f, 0.08f, shining(WaterBlue)).tilted(90).at(0, length - 1.5f, -0.55f),
+            Spot(outletX, outletY, 0));
+        showWhile(water, [&solved] { return solved && L::wasStamped(solved); });
     }
     for (int place : m.turningPlaces) {
         const Vec2 cell = gridCell(place, columns, rows, pitch);

@@ -244,6 +244,11 @@ void buildTier(Scene& scene, const Tier& tier) {
         court.zoom(tier.liftZoom);
     // Its plaque, by the panel: the places that the lift's code names, and the numbers they must show.
     panel.decorate(codeFigure(L::lifts[tier.liftName].code, 0.7f).at(0, 4.6f, -0.2f));
+    // Beside it, on its right where it hides nothing of the way on from the top, a rising arrow over a falling one:
+    // the lift rides up on its code set, and down again on it broken.
+    panel.decorate(plate(1.4f, 2.4f, 0.1f, theme().panel, 0.03f).at(2.2f, 4.6f, -0.2f) +
+                   glyphs::arrow(Gold).scaled(0.42f).at(2.2f, 5.15f, -0.4f) +
+                   glyphs::arrow(Gold).scaled(0.42f).rolled(180).at(2.2f, 4.05f, -0.4f));
     if (tier.liftName != L::LiftD) return;
     // Under the second lift's panel a hatch, marked with a page, falls open once its tiles show another
     // arrangement, which a stele in the court gives beside the same page.
@@ -316,17 +321,21 @@ void buildTop(Scene& scene) {
     View& lift = *liftViews[2];
     constexpr float Top = Layout::Top, TopFront = cliffZ(2), PortalZ = TopFront - 44;
     View& portalView = scene.view("camPortal", ahead(-8, Top, PortalZ + 24), ahead(0, Top + 8, PortalZ));
-    scene.via("zoomPortal", 0, ahead(-14, Top + View::EyeHeight, TopFront - 6), ahead(0, Top + 8, PortalZ));
-    scene.via("zoomPortal", 1, ahead(-11, Top + View::EyeHeight, TopFront - 14), ahead(0, Top + 8, PortalZ));
-    // A gate of timber at the head of the lift's way, onto the top.
-    scene.place("zoomPortal", touchable(gateway(8, 10)), Spot(ahead(-14, Top, TopFront - 9)).facing(180)).from(lift);
+    // A tall gate of timber onto the top, ahead and to the left of the lift as it arrives: the panel fills the lift's
+    // view below the eye, so the gate stands high enough for its beams to be seen over the panel beside its plaque.
+    const Vec3 gateAt = ahead(-5.5f, Top, TopFront - 10);
+    scene.via("zoomPortal", 0, ahead(-16, Top + View::EyeHeight, TopFront - 2), ahead(0, Top + 8, PortalZ));
+    scene.via("zoomPortal", 1, gateAt + Vec3{0, View::EyeHeight, 0}, ahead(0, Top + 8, PortalZ));
+    scene.place("zoomPortal", touchable(gateway(5, 12)), Spot(gateAt).facing(180)).from(lift);
     portal(portalView, Spot(ahead(0, Top, PortalZ)).facing(180));
-    const Spot bench = Spot(ahead(-16, Top, PortalZ + 14)).seenFrom(portalView.eye());
+    // The bench stands on the near side of the dais, below the portal as one comes onto the top, so that the handle
+    // lying on it is seen from the first look at the portal.
+    const Spot bench = Spot(ahead(-6.5f, Top, PortalZ + 7)).seenFrom(portalView.eye());
     scene.decorate(episode4::bench(), bench);
     Prop& handle = scene.place("leverHandlePickup", props::leverArm(5) + props::leverGrip().at(0, 5),
                                bench.moved(0, 1.6f, 0).rolled(90));
     handle.untouchable().item(L::itemKinds[L::Items::Handle]);
-    handle.place("handlePickupCol", {}, {}).from(portalView).touch({7, 2, 3}, {0, 2.5f, 0});
+    handle.place("handlePickupCol", {}, {}).from(portalView).touch({7, 2, 2}, {0, 2.5f, 0});
 }
 
 // What the place binds beyond its machines: the falls, rocks, trees, plants, the pots and the second note's rock.
@@ -399,20 +408,21 @@ void buildScenery(Scene& scene, View& start) {
         const int k = i < 3 ? 0 : i < 6 ? 1 : i < 9 ? 2 : 0;
         View& from = k == 0 ? (i == 9 ? start : plateau0) : *tierViews[k];
         // The landing's own pot stands by the way on the landing, apart from the first tier's, and the first stands
-        // back from the bench of the first note. On the upper tiers they stand before the door's stele, on the way to
-        // the maze, where the walker turns to look as the lift lets him off.
+        // back from the bench of the first note. On the upper tiers they stand out on the right, before the maze, past
+        // the door's stele and the maze of the tier's first look.
         const Vec3 at = i == 9   ? ahead(-10, 0, StartZ - 18)
                         : i == 0 ? onTier(0, -6, 0, 44)
                         : k == 0 ? onTier(0, -6 - 4 * float(i % 3), 0, 50 + 2 * float(i % 3))
-                                 : onTier(k, -0.5f + 2.4f * float(i % 3), 0, 38 - float(i % 3 == 1));
+                                 : onTier(k, 10 + 2.4f * float(i % 3), 0, 42 - float(i % 3 == 1));
         props::pot(scene, pots[i], Spot(at)).from(from);
     }
-    // The lift's hint: two plaques by the first court, each with the first lift's code.
+    // The lift's hint: two plaques by the first court, each with the first lift's code. They stand well out before
+    // the wall, where the fall, once parted to either side of the door, pours behind them and not over them.
     for (int i = 0; i < 2; ++i)
         scene
             .place(i == 0 ? "Belevatorhint0" : "Belevatorhint1",
                    stele(4, 7) + codeFigure(L::lifts[L::LiftB].code, 0.9f).at(0, 4.4f, -0.75f),
-                   Spot(onTier(0, DoorX + (i == 0 ? -10.0f : 10.0f), 0, DoorFromCliff + 4)).facing(180))
+                   Spot(onTier(0, DoorX + (i == 0 ? -10.0f : 10.0f), 0, DoorFromCliff + 9)).facing(180))
             .untouchable();
 }
 
@@ -445,8 +455,10 @@ void buildPlace(Scene& scene) {
     scene.place("note1", props::note(), bench.moved(0.8f, 2.6f, 0).tilted(80).yawed(10)).from(start);
     tierViews[0] = &scene.view("camPlateau00", onTier(0, 0, 0, 66), onTier(0, 0, 8, 26));
     start.zoom("zoomPlateau00", ahead(0, 0, 50));
-    tierViews[1] = &scene.view("camPlateau01", onTier(1, -14.5f, 0, 44), onTier(1, 0, 8, 22));
-    tierViews[2] = &scene.view("camPlateau02", onTier(2, -14.5f, 0, 44), onTier(2, 0, 8, 22));
+    // The upper tiers are first seen turned towards the door's stele and the maze beyond it, the two that the tier
+    // asks for first, with the stele whole; the door under its fall lies to the left.
+    tierViews[1] = &scene.view("camPlateau01", onTier(1, -14.5f, 0, 44), onTier(1, 7.5f, 8, 22));
+    tierViews[2] = &scene.view("camPlateau02", onTier(2, -14.5f, 0, 44), onTier(2, 7.5f, 8, 22));
     for (const Tier& tier : tiers) buildTier(scene, tier);
     buildLever(scene);
     buildTop(scene);

@@ -129,7 +129,7 @@ struct Walkthrough131 : Level131 {
                      .puzzle = camBlift,
                      .shownIn = {camPlateau00, camBlift},
                      .answer = codeAnswer(BElevatorPuzzleCorrect),
-                     .notes = {"t4level16Note2"}});
+                     .notes = {"t4level16Note1", "t4level16Note2"}});
         exchange(player, BelevatorButtonList, {{5, 1}, {0, 4}, {2, 7}});
         player.waitUntil([] { return CameraControls::getCurrentCamera() == camPlateau01; }, "the first lift is up");
 
@@ -164,7 +164,7 @@ struct Walkthrough131 : Level131 {
                      .puzzle = camDlift,
                      .shownIn = {camDroom},
                      .answer = codeAnswer(noteValuesCorrect),
-                     .notes = {"t4level16Note2"}});
+                     .notes = {"t4level16Note1", "t4level16Note2"}});
         exchange(player, DelevatorButtonList, {{5, 0}, {4, 1}, {3, 2}, {8, 1}, {7, 0}, {1, 6}, {6, 0}});
         player.waitUntil([] { return isAtEnd(NoteHatch); }, "the hatch is open");
         player.tap(note3);
@@ -174,7 +174,7 @@ struct Walkthrough131 : Level131 {
                      .puzzle = camDlift,
                      .shownIn = {camDlift},
                      .answer = codeAnswer(DElevatorPuzzleCorrect),
-                     .notes = {"t4level16Note2"}});
+                     .notes = {"t4level16Note1", "t4level16Note2"}});
         exchange(player, DelevatorButtonList, {{0, 4}, {1, 8}, {3, 6}});
         player.waitUntil([] { return CameraControls::getCurrentCamera() == camPlateau02; }, "the second lift is up");
 
@@ -208,7 +208,7 @@ struct Walkthrough131 : Level131 {
                      .puzzle = camFlift,
                      .shownIn = {camFlift},
                      .answer = codeAnswer(FElevatorPuzzleCorrect),
-                     .notes = {"t4level16Note2"}});
+                     .notes = {"t4level16Note1", "t4level16Note2"}});
         exchange(player, FelevatorButtonList, {{3, 1}, {5, 7}, {0, 4}});
         player.waitUntil([] { return isAtEnd(elevator2); }, "the last lift is at the top");
 
