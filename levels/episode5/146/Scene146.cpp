@@ -316,15 +316,27 @@ void channel(Prop& frame, Vec3 from, Vec3 hole, float rimRadius, float ballRadiu
     frame.decorate(plate(2 * ballRadius + 0.16f, reach, 0.05f, Groove, 0).rolled(-angle), {middle.x, middle.y, -0.02f});
 }
 
+/// A ball of a board, with a chevron on its face that points along its channel to the hole: the way that the finger
+/// pushes it.
+Shape boardBall(float radius, Vec3 from, Vec3 hole) {
+    const Vec3 dir = normalized(hole - from);
+    const float angle = degrees(maths::atan2(dir.x, dir.y));
+    return ball(radius, Accent, 2) +
+           glyphs::chevron(theme().panel).scaled(1.1f * radius).rolled(-angle).at(0, 0, -radius - 0.01f);
+}
+
 /// The disc of a ball board: brass, with its channel from the rim to the hole in its middle, pointing `towards` at
 /// the start.
 Shape turningDisc(float radius, float ballRadius, Vec2 towards) {
     const float angle = degrees(maths::atan2(towards.x, towards.y));
     // The hole goes right through, so that the ball drops through it into the board.
     const float hole = ballRadius + 0.1f;
-    return ring(hole, radius, 0.3f, Accent, 28) + plate(2 * ballRadius + 0.16f, radius - hole, 0.05f, Groove, 0)
-                                                      .at(0, (radius + hole) / 2, -0.3f)
-                                                      .rolled(-angle);
+    // A chevron in the disc's channel points at the hole, so that once it meets the board's channel the two read as
+    // one way in.
+    return ring(hole, radius, 0.3f, Accent, 28) +
+           (plate(2 * ballRadius + 0.16f, radius - hole, 0.05f, Groove, 0).at(0, (radius + hole) / 2, -0.3f) +
+            glyphs::chevron(theme().panel).scaled(1.3f * ballRadius).rolled(180).at(0, (radius + hole) / 2, -0.34f))
+               .rolled(-angle);
 }
 
 /// How deep behind its board a ball goes once it has dropped through the hole.
@@ -349,11 +361,15 @@ void buildOneBallBoard(Scene& scene, View& terrace) {
     frame.place("I3Start", {}, Spot(start)).untouchable();
     frame.place("I3Hole", {}, Spot(hole)).untouchable();
     frame.place("I3End", {}, Spot(hole + Vec3{0, 0, Dropped})).untouchable();
-    frame.place("I3Ball0", ball(ballR, Accent, 2), Spot(start)).from(close).touch(0.05f);
-    // Beside the board, a ball dropping into a pool: what the board does.
-    frame.decorate(clues::plaque(glyphs::dot(Shell).scaled(0.5f).at(0, 0.6f) +
-                                 glyphs::arrow(Shell).rolled(180).scaled(0.4f).at(0, 0.05f) +
-                                 plate(1.6f, 0.3f, 0.04f, Shallows, 0).at(0, -0.55f))
+    frame.place("I3Ball0", boardBall(ballR, start, hole), Spot(start)).from(close).touch(0.05f);
+    // Beside the board, what it wants and what it does: the ball pushed up its channel into the hole, and the pool
+    // filling from it.
+    frame.decorate(clues::plaque(plate(0.5f, 1.3f, 0.04f, Groove, 0).at(0, -0.2f) +
+                                 glyphs::dot(Accent).scaled(0.42f).at(0, -0.6f, -0.05f) +
+                                 glyphs::arrow(theme().panel).scaled(0.45f).at(0, 0.05f, -0.05f) +
+                                 glyphs::hollowDot(Shell).scaled(0.5f).at(0, 0.8f) +
+                                 glyphs::arrow(Shell).rolled(90).scaled(0.35f).at(0.6f, 0.8f) +
+                                 plate(0.7f, 0.3f, 0.04f, Shallows, 0).at(1.25f, 0.8f))
                        .scaled(0.55f),
                    {1.5f, -1.9f, -0.1f});
 }
@@ -407,7 +423,7 @@ View& buildShrine(Scene& scene, View& terrace) {
         channel(frame, starts[i], hole, disc, ballR);
         frame.place(numbered("I4Start", i), {}, Spot(starts[i])).untouchable();
         frame.place(numbered("I4End", i), {}, Spot(hole + Vec3{0, 0, Dropped + 0.8f * float(i)})).untouchable();
-        frame.place(numbered("I4Ball", i), ball(ballR, Accent, 2), Spot(starts[i])).from(close).touch(0.05f);
+        frame.place(numbered("I4Ball", i), boardBall(ballR, starts[i], hole), Spot(starts[i])).from(close).touch(0.05f);
     }
     frame.place("I4Hole", {}, Spot(hole)).untouchable();
     Prop& rotator = frame.place("I4Rotator", turningDisc(disc, ballR, {0, 1}), {hole.x, hole.y, -0.05f});
