@@ -325,6 +325,19 @@ Shape boardBall(float radius, Vec3 from, Vec3 hole) {
            glyphs::chevron(theme().panel).scaled(1.1f * radius).rolled(-angle).at(0, 0, -radius - 0.01f);
 }
 
+/// A tapped ball answers with bright chevrons up its channel, the way that it wants to be pushed.
+void ballWay(Prop& frame, std::string_view name, Element* const& ball, Vec3 from, Vec3 hole, float radius) {
+    const Vec3 dir = normalized(hole - from);
+    const float angle = degrees(maths::atan2(dir.x, dir.y));
+    Shape marks;
+    for (int k = 1; k <= 2; ++k)
+        marks += glyphs::chevron(shining(Shell))
+                     .scaled(1.4f * radius)
+                     .rolled(-angle)
+                     .at(dir.x * 2.2f * radius * float(k), dir.y * 2.2f * radius * float(k));
+    showOnTap(frame.attach(std::string(name), marks, {from.x, from.y, from.z - radius - 0.05f}), ball);
+}
+
 /// The disc of a ball board: brass, with its channel from the rim to the hole in its middle, pointing `towards` at
 /// the start.
 Shape turningDisc(float radius, float ballRadius, Vec2 towards) {
@@ -362,6 +375,7 @@ void buildOneBallBoard(Scene& scene, View& terrace) {
     frame.place("I3Hole", {}, Spot(hole)).untouchable();
     frame.place("I3End", {}, Spot(hole + Vec3{0, 0, Dropped})).untouchable();
     frame.place("I3Ball0", boardBall(ballR, start, hole), Spot(start)).from(close).touch(0.05f);
+    ballWay(frame, "I3BallWay", L::I3Ball0, start, hole, ballR);
     // Beside the board, what it wants and what it does: the ball pushed up its channel into the hole, and the pool
     // filling from it.
     frame.decorate(clues::plaque(plate(0.5f, 1.3f, 0.04f, Groove, 0).at(0, -0.2f) +
@@ -425,6 +439,9 @@ View& buildShrine(Scene& scene, View& terrace) {
         frame.place(numbered("I4End", i), {}, Spot(hole + Vec3{0, 0, Dropped + 0.8f * float(i)})).untouchable();
         frame.place(numbered("I4Ball", i), boardBall(ballR, starts[i], hole), Spot(starts[i])).from(close).touch(0.05f);
     }
+    ballWay(frame, "I4BallWay0", L::I4Ball0, starts[0], hole, ballR);
+    ballWay(frame, "I4BallWay1", L::I4Ball1, starts[1], hole, ballR);
+    ballWay(frame, "I4BallWay2", L::I4Ball2, starts[2], hole, ballR);
     frame.place("I4Hole", {}, Spot(hole)).untouchable();
     Prop& rotator = frame.place("I4Rotator", turningDisc(disc, ballR, {0, 1}), {hole.x, hole.y, -0.05f});
     rotator.orient(Vec3::up, Vec3::forward).from(close).touchShape();
