@@ -555,6 +555,13 @@ std::vector<int> thirdPageLanes() {
     return lanes;
 }
 
+/// How many rests of the page's order the second knob has followed: each group after the first begins on the rest
+/// that ended the one before, which counts once.
+int thirdPageRestsTaken() {
+    const auto after = [](int phase) { return std::max(0, phase - 1); };
+    return L::note3Phase1[0] + after(L::note3Phase2[0]) + after(L::note3Phase3[0]);
+}
+
 /// In the shrine: the first gear box on its back wall and the cabinet of the handle beside it.
 void buildFirstGearBox(Scene& scene) {
     const Spot room = ShrineAt;
@@ -633,6 +640,17 @@ View& buildThirdTerrace(Scene& scene) {
                     {0, 1.8f, -0.1f});
     drawer.slides({0, 0, -2.4f}).untouchable();
     drawer.place("note3", props::note(), Spot(0, 1.65f, 0).tilted(90)).from(close).touch({1.6f, 0.6f, 2});
+    // Over the drawer a row of small lamps, one for each rest of the page's order, lights as far as the knob has
+    // followed it, and goes dark with it at a wrong rest: the box's own lamps stay lit from its first order.
+    const int rests = int(thirdPageLanes().size());
+    for (int k = 0; k < rests; ++k) {
+        const float x = 0.55f * (float(k) - float(rests - 1) / 2);
+        stone.decorate(ring(0.14f, 0.22f, 0.08f, Brass, 12) + solids::disc(0.14f, 0.05f, theme().panel, 12),
+                       {x, 4.15f, -0.72f});
+        showWhile(stone.attach(numbered("note3Rest", k), solids::disc(0.15f, 0.08f, glow(LampLight, 2), 12),
+                               {x, 4.15f, -0.78f}),
+                  [k] { return thirdPageRestsTaken() > k; });
+    }
 
     // The slab of the figures: the box's lamps in their order, and under the sign of a page the order of its rests.
     const Spot hintAt = onWay(11.5f, Terrace3, Flight3Z + 4).yawed(-16);
