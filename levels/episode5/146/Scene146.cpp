@@ -270,6 +270,11 @@ Shape drum(float radius, float length) {
     for (int face = 1; face < 6; ++face)
         shape +=
             glyphs::pips(face, theme().panel).scaled(radius * 0.9f).at(0, 0, -radius - 0.02f).tilted(60 * float(face));
+    // Brass ribs run along the drum where one face meets the next, so that each face reads as a face of its own.
+    for (int edge = 0; edge < 6; ++edge)
+        shape += rod({-length / 2, 0, 0}, {length / 2, 0, 0}, 0.06f, Brass, 6)
+                     .at(0, 0, -radius)
+                     .tilted(30 + 60 * float(edge));
     return shape;
 }
 
@@ -284,8 +289,8 @@ void buildVault(Scene& scene) {
         const float x = -3.9f + 2.6f * float(i);
         Prop& rotator = panel.place(numbered("I2rotator", i), drum(radius, 2), {x, 0, -radius - 0.3f});
         rotator.orient(Vec3::right, Vec3::left).from(close).touchShape();
-        // The face that counts is the one that looks out, beside the brass mark.
-        panel.decorate(glyphs::chevron(Brass).rolled(-90).scaled(0.3f), {x - 1.35f, 0, -0.1f});
+        // The face that counts is the one that looks out, framed by a brass window in front of the drum.
+        panel.decorate(rim(rectangle(2.4f, radius * 1.05f), 0.14f, 0.12f, Brass), {x, 0, -2 * radius - 0.45f});
     }
     // The chest at the foot of the wall, its lid hinged at the back.
     const Spot chest = onWay(0, PitFloor, VaultBack + 3.4f);
