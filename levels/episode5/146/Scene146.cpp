@@ -595,24 +595,39 @@ void buildFirstGearBox(Scene& scene) {
 
 /// The second flight: three steps sunk in the second terrace, the slot for the handle in the first.
 void buildSecondFlight(Scene& scene, View& terrace) {
-    View& foot = scene.view("camStairs2", ahead(0, Terrace2, Flight2Z + 9), ahead(0, Terrace2 + 5, Flight2Z - 8));
+    // The view stands back and looks down on the slot and the flight sunk behind it, with the sign beside them.
+    View& foot =
+        scene.view("camStairs2", ahead(0, Terrace2 + 1.5f, Flight2Z + 9), ahead(0, Terrace2 + 5, Flight2Z - 8));
     terrace.zoom("zoomStairs2", ahead(0, Terrace2, Flight2Z + 12));
     for (int k = 0; k < 3; ++k) {
         const float rise = Riser2 * float(k + 1), height = rise + 1;
+        // Sunk, the steps stand a hair proud of the terrace, paler, so that the flight shows in the stone.
         Prop& step = scene.place(numbered("stair2Step", k),
-                                 block({12, height, Tread}, Sandstone) +
+                                 block({12, height, Tread}, Sandstone.shaded(1.08f)) +
                                      box({12, 0.3f, 0.4f}, Coral, 0.05f).at(0, height - 0.15f, -Tread / 2),
-                                 flight(0, Terrace2 - height, Flight2Z - Tread / 2 - Tread * float(k)));
+                                 flight(0, Terrace2 + 0.04f - height, Flight2Z - Tread / 2 - Tread * float(k)));
         step.glides({0, rise, 0}).untouchable();
     }
     Prop& step0 = scene["stair2Step0"];
     const float tread = Riser2 + 1;
     step0
         .place("handleFrame",
-               plate(1.4f, 3.4f, 0.1f, theme().panel, 0).laidFlat().at(0, 0.02f, 0) +
-                   rim(rectangle(1.4f, 3.4f), 0.2f, 0.12f, Brass).laidFlat(),
+               plate(1.4f, 3.4f, 0.1f, theme().panel, 0).laidFlat().at(0, -0.06f, 0) +
+                   rim(rectangle(1.4f, 3.4f), 0.2f, 0.08f, Brass).laidFlat().at(0, -0.03f, 0),
                {0, tread, 0})
         .untouchable();
+    // Beside the slot a post with a plaque: the handle in the slot, drawn towards you, and the flight rising.
+    const Shape handleSign = box({0.5f, 0.5f, 0.04f}, Accent, 0.05f).at(0, -0.25f) +
+                             plate(0.14f, 0.55f, 0.04f, Accent, 0).at(0, 0.25f) +
+                             plate(0.9f, 0.22f, 0.04f, Accent, 0).at(0, 0.55f);
+    scene.decorate(block({0.5f, 2.8f, 0.5f}, Sandstone.shaded(0.9f)) +
+                       clues::plaque(handleSign.at(-1.1f, 0.1f) +
+                                     glyphs::arrow(Shell).rolled(180).scaled(0.45f).at(-1.1f, -0.75f) +
+                                     stairsSign(true, Shell).at(0.7f, 0) +
+                                     glyphs::arrow(Shell).scaled(0.45f).at(0.7f, 0.95f))
+                           .scaled(0.6f)
+                           .at(0, 3.4f, -0.35f),
+                   flight(-3.6f, Terrace2, Flight2Z + 0.8f));
     scene.place("handleTarget", {}, step0.world(Spot(0, tread + 0.3f, 0))).from(foot).touch({2.2f, 1, 4});
     step0.from({&foot});
     const float travel = std::min(step0.fingerTravel(L::HandleGain, Spot(0, tread, 0), towardsViewer), 3.0f);
