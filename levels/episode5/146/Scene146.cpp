@@ -64,7 +64,7 @@ void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, -40}, 240, 9);
     land.pad(ahead(0, 0, StartZ - 10), 80, 70).pad(ahead(0, 0, -60), 140, 160);
     // The pit of the first flight, and under the second terrace, hidden by its blocks, a wider one for the vault.
-    land.pit(ahead(0, PitFloor, (FootZ + Terrace2Z) / 2 + 0.5f), FlightWidth + 4, FootZ - Terrace2Z + 1, 2);
+    land.pit(ahead(0, PitFloor, (FootZ + Terrace2Z) / 2 + 0.5f), FlightWidth + 8, FootZ - Terrace2Z + 5, 2);
     land.pit(ahead(0, PitFloor, VaultBack - 2), 40, 2 * (Terrace2Z - VaultBack) + 8, 4);
     land.path({ahead(0, 0, StartZ + 20), ahead(0, 0, FootZ + 6)});
     land.basin(ahead(40, TidePool, StartZ + 14), 24, 4);
@@ -98,12 +98,14 @@ void buildTerraces(Scene& scene) {
     terrace(0, 2 * VaultHalf, VaultTop, Terrace2, Terrace2Z, VaultBack);
     band(2 * Side, Terrace2, Terrace2Z, Back);
     // The pit's walls, either side of the first flight and before it.
+    // They are thick enough to hide the ground's slopes down into the pit, which would otherwise show through.
+    constexpr float PitWall = 4;
     for (const float side : {-1.0f, 1.0f})
-        scene.decorate(block({1, -PitFloor, FootZ - Terrace2Z}, Sandstone.shaded(0.85f)),
-                       onWay(side * (FlightWidth / 2 + 0.5f), PitFloor, (FootZ + Terrace2Z) / 2));
-    scene.decorate(block({FlightWidth + 2, -PitFloor, 1}, Sandstone.shaded(0.85f)) +
-                       box({FlightWidth + 2.6f, 0.5f, 1.4f}, Coral, 0.05f).at(0, -PitFloor + 0.2f),
-                   onWay(0, PitFloor, FootZ + 0.5f));
+        scene.decorate(block({PitWall, -PitFloor, FootZ - Terrace2Z + 2}, Sandstone.shaded(0.85f)),
+                       onWay(side * (FlightWidth + PitWall) / 2, PitFloor, (FootZ + Terrace2Z) / 2 - 1));
+    scene.decorate(block({FlightWidth + 2 * PitWall, -PitFloor, 3}, Sandstone.shaded(0.85f)) +
+                       box({FlightWidth + 2 * PitWall + 0.6f, 0.5f, 1.4f}, Coral, 0.05f).at(0, -PitFloor + 0.2f, -1),
+                   onWay(0, PitFloor, FootZ + 1.5f));
     // The vault's walls and floor, of the same stone.
     for (const float side : {-1.0f, 1.0f})
         scene.decorate(block({1, VaultTop - PitFloor, Terrace2Z - VaultBack}, Sandstone.shaded(0.8f)),
