@@ -687,11 +687,12 @@ View& buildThirdTerrace(Scene& scene) {
     // The rock at the terrace's edge, over the second page.
     const Spot rock = onWay(-6, Terrace3, Terrace3Z - 21);
     scene.place("note2", props::note(), rock.moved(0, 0.15f, 0).tilted(90).yawed(20)).from(terrace);
-    // Pushed, the rock rolls up off the page and aside.
+    // Pushed, the rock rolls up off the page and well aside to the left, clear of the page, of the way on and of the
+    // view of the gear box.
     scene.place("note2Rock0", seaRock(3, 0.42f) + shellMark(1.1f, Accent).at(0, 1.6f, -2.1f), rock)
         .moves([](float t) {
-            const float lift = t < 0.3f ? t / 0.3f : 1 - (t - 0.3f) / 0.7f;
-            return Spot(Vec3{-5 * std::max(0.0f, t - 0.3f) / 0.7f, 2.5f * lift, 0});
+            const float lift = t < 0.3f ? t / 0.3f : 1 - (t - 0.3f) / 0.7f, aside = std::max(0.0f, t - 0.3f) / 0.7f;
+            return Spot(Vec3{-9 * aside, 2.5f * lift, 0});
         })
         .from(terrace)
         .touch(0.2f);
