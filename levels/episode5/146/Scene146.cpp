@@ -728,7 +728,8 @@ void buildTop(Scene& scene) {
     footing.untouchable();
     Prop& door = footing.place("Door3", block({DoorWidth, DoorHeight, 1}, Sandstone) +
                                             box({DoorWidth, 0.6f, 0.3f}, Coral, 0.05f).at(0, 2, -0.5f));
-    door.glides({0, -DoorHeight + 0.4f, 0}).untouchable();
+    // Opened, the door slides aside into the wall, and takes its box and the plaque of its order with it.
+    door.glides({DoorWidth + 1, 0, 0}).untouchable();
     Prop& frame = door.place("P3frame", props::panel({7, 6}), {0, 7.6f, -0.55f});
     frame.untouchable();
     View& close = frame.closeUp("camP3", {10, 12}, Spot(0, 1.6f, 0));
