@@ -232,7 +232,8 @@ View& buildFirstFlight(Scene& scene, View& start) {
     const Spot mouth = step0.local(flight(0, PitFloor + 2 * Riser1, Terrace2Z - 0.6f));
     constexpr float MouthWidth = FlightWidth + 2, MouthHeight = VaultTop - PitFloor;
     step0.place("stair1StepDoor", block({MouthWidth, MouthHeight, 1}, SeaGreen) + shellMark(3).at(0, 7, -0.55f), mouth)
-        .slides({-MouthWidth - 0.2f, 0, 0})
+        // Aside, it goes back into the terrace's stone as well, so that it stays hidden when the flight rises with it.
+        .slides({-MouthWidth - 0.2f, 0, 3})
         .untouchable();
     // The drums' figure: four cells cut in the riser of the top step, and a brass marker that slides along them.
     Prop& top = scene["stair1Step3"];
