@@ -231,7 +231,8 @@ View& buildFirstFlight(Scene& scene, View& start) {
     Prop& step0 = scene["stair1Step0"];
     const Spot mouth = step0.local(flight(0, PitFloor + 2 * Riser1, Terrace2Z - 0.6f));
     constexpr float MouthWidth = FlightWidth + 2, MouthHeight = VaultTop - PitFloor;
-    step0.place("stair1StepDoor", block({MouthWidth, MouthHeight, 1}, SeaGreen) + shellMark(3).at(0, 7, -0.55f), mouth)
+    step0
+        .place("stair1StepDoor", block({MouthWidth, MouthHeight, 1}, SeaGreen) + shellMark(3).at(0, 7, -0.55f), mouth)
         // Aside, it goes back into the terrace's stone as well, so that it stays hidden when the flight rises with it.
         .slides({-MouthWidth - 0.2f, 0, 3})
         .untouchable();
@@ -431,7 +432,8 @@ View& buildShrine(Scene& scene, View& terrace) {
     Prop& frame = door.place("I4frame", props::panel({5.2f, 5.2f}), {0, 8, -0.55f});
     frame.untouchable();
     View& close = frame.closeUp("camI4", {6.4f, 6.4f});
-    terrace.zoom("zoomI4");
+    // The whole door leads to its board, not the board alone: a finger goes to the door.
+    terrace.zoomArea("zoomI4", at.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 2});
     // The first ball comes down to the hole, the second up and to the right, the third up and to the left.
     const Vec3 upRight = normalized(Vec3{1, 1, 0}), upLeft = normalized(Vec3{-1, 1, 0});
     const float straight = frame.fingerTravel(0.7f, {}, Vec3::down);
