@@ -64,7 +64,7 @@ void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, -40}, 240, 9);
     land.pad(ahead(0, 0, StartZ - 10), 80, 70).pad(ahead(0, 0, -60), 140, 160);
     // The pit of the first flight, and under the second terrace, hidden by its blocks, a wider one for the vault.
-    land.pit(ahead(0, PitFloor, (FootZ + Terrace2Z) / 2 + 0.5f), FlightWidth + 4, FootZ - Terrace2Z + 1, 2);
+    land.pit(ahead(0, PitFloor, (FootZ + Terrace2Z) / 2 + 0.5f), FlightWidth + 8, FootZ - Terrace2Z + 5, 2);
     land.pit(ahead(0, PitFloor, VaultBack - 2), 40, 2 * (Terrace2Z - VaultBack) + 8, 4);
     land.path({ahead(0, 0, StartZ + 20), ahead(0, 0, FootZ + 6)});
     land.basin(ahead(40, TidePool, StartZ + 14), 24, 4);
@@ -98,12 +98,14 @@ void buildTerraces(Scene& scene) {
     terrace(0, 2 * VaultHalf, VaultTop, Terrace2, Terrace2Z, VaultBack);
     band(2 * Side, Terrace2, Terrace2Z, Back);
     // The pit's walls, either side of the first flight and before it.
+    // They are thick enough to hide the ground's slopes down into the pit, which would otherwise show through.
+    constexpr float PitWall = 4;
     for (const float side : {-1.0f, 1.0f})
-        scene.decorate(block({1, -PitFloor, FootZ - Terrace2Z}, Sandstone.shaded(0.85f)),
-                       onWay(side * (FlightWidth / 2 + 0.5f), PitFloor, (FootZ + Terrace2Z) / 2));
-    scene.decorate(block({FlightWidth + 2, -PitFloor, 1}, Sandstone.shaded(0.85f)) +
-                       box({FlightWidth + 2.6f, 0.5f, 1.4f}, Coral, 0.05f).at(0, -PitFloor + 0.2f),
-                   onWay(0, PitFloor, FootZ + 0.5f));
+        scene.decorate(block({PitWall, -PitFloor, FootZ - Terrace2Z + 2}, Sandstone.shaded(0.85f)),
+                       onWay(side * (FlightWidth + PitWall) / 2, PitFloor, (FootZ + Terrace2Z) / 2 - 1));
+    scene.decorate(block({FlightWidth + 2 * PitWall, -PitFloor, 3}, Sandstone.shaded(0.85f)) +
+                       box({FlightWidth + 2 * PitWall + 0.6f, 0.5f, 1.4f}, Coral, 0.05f).at(0, -PitFloor + 0.2f, -1),
+                   onWay(0, PitFloor, FootZ + 1.5f));
     // The vault's walls and floor, of the same stone.
     for (const float side : {-1.0f, 1.0f})
         scene.decorate(block({1, VaultTop - PitFloor, Terrace2Z - VaultBack}, Sandstone.shaded(0.8f)),
@@ -229,8 +231,10 @@ View& buildFirstFlight(Scene& scene, View& start) {
     Prop& step0 = scene["stair1Step0"];
     const Spot mouth = step0.local(flight(0, PitFloor + 2 * Riser1, Terrace2Z - 0.6f));
     constexpr float MouthWidth = FlightWidth + 2, MouthHeight = VaultTop - PitFloor;
-    step0.place("stair1StepDoor", block({MouthWidth, MouthHeight, 1}, SeaGreen) + shellMark(3).at(0, 7, -0.55f), mouth)
-        .slides({-MouthWidth - 0.2f, 0, 0})
+    step0
+        .place("stair1StepDoor", block({MouthWidth, MouthHeight, 1}, SeaGreen) + shellMark(3).at(0, 7, -0.55f), mouth)
+        // Aside, it goes back into the terrace's stone as well, so that it stays hidden when the flight rises with it.
+        .slides({-MouthWidth - 0.2f, 0, 3})
         .untouchable();
     // The drums' figure: four cells cut in the riser of the top step, and a brass marker that slides along them.
     Prop& top = scene["stair1Step3"];
@@ -270,6 +274,11 @@ Shape drum(float radius, float length) {
     for (int face = 1; face < 6; ++face)
         shape +=
             glyphs::pips(face, theme().panel).scaled(radius * 0.9f).at(0, 0, -radius - 0.02f).tilted(60 * float(face));
+    // Brass ribs run along the drum where one face meets the next, so that each face reads as a face of its own.
+    for (int edge = 0; edge < 6; ++edge)
+        shape += rod({-length / 2, 0, 0}, {length / 2, 0, 0}, 0.06f, Brass, 6)
+                     .at(0, 0, -radius)
+                     .tilted(30 + 60 * float(edge));
     return shape;
 }
 
@@ -284,8 +293,8 @@ void buildVault(Scene& scene) {
         const float x = -3.9f + 2.6f * float(i);
         Prop& rotator = panel.place(numbered("I2rotator", i), drum(radius, 2), {x, 0, -radius - 0.3f});
         rotator.orient(Vec3::right, Vec3::left).from(close).touchShape();
-        // The face that counts is the one that looks out, beside the brass mark.
-        panel.decorate(glyphs::chevron(Brass).rolled(-90).scaled(0.3f), {x - 1.35f, 0, -0.1f});
+        // The face that counts is the one that looks out, framed by a brass window in front of the drum.
+        panel.decorate(rim(rectangle(2.4f, radius * 1.05f), 0.14f, 0.12f, Brass), {x, 0, -2 * radius - 0.45f});
     }
     // The chest at the foot of the wall, its lid hinged at the back.
     const Spot chest = onWay(0, PitFloor, VaultBack + 3.4f);
@@ -316,15 +325,40 @@ void channel(Prop& frame, Vec3 from, Vec3 hole, float rimRadius, float ballRadiu
     frame.decorate(plate(2 * ballRadius + 0.16f, reach, 0.05f, Groove, 0).rolled(-angle), {middle.x, middle.y, -0.02f});
 }
 
+/// A ball of a board, with a chevron on its face that points along its channel to the hole: the way that the finger
+/// pushes it.
+Shape boardBall(float radius, Vec3 from, Vec3 hole) {
+    const Vec3 dir = normalized(hole - from);
+    const float angle = degrees(maths::atan2(dir.x, dir.y));
+    return ball(radius, Accent, 2) +
+           glyphs::chevron(theme().panel).scaled(1.1f * radius).rolled(-angle).at(0, 0, -radius - 0.01f);
+}
+
+/// A tapped ball answers with bright chevrons up its channel, the way that it wants to be pushed.
+void ballWay(Prop& frame, std::string_view name, Element* const& ball, Vec3 from, Vec3 hole, float radius) {
+    const Vec3 dir = normalized(hole - from);
+    const float angle = degrees(maths::atan2(dir.x, dir.y));
+    Shape marks;
+    for (int k = 1; k <= 2; ++k)
+        marks += glyphs::chevron(shining(Shell))
+                     .scaled(1.4f * radius)
+                     .rolled(-angle)
+                     .at(dir.x * 2.2f * radius * float(k), dir.y * 2.2f * radius * float(k));
+    showOnTap(frame.attach(std::string(name), marks, {from.x, from.y, from.z - radius - 0.05f}), ball);
+}
+
 /// The disc of a ball board: brass, with its channel from the rim to the hole in its middle, pointing `towards` at
 /// the start.
 Shape turningDisc(float radius, float ballRadius, Vec2 towards) {
     const float angle = degrees(maths::atan2(towards.x, towards.y));
     // The hole goes right through, so that the ball drops through it into the board.
     const float hole = ballRadius + 0.1f;
-    return ring(hole, radius, 0.3f, Accent, 28) + plate(2 * ballRadius + 0.16f, radius - hole, 0.05f, Groove, 0)
-                                                      .at(0, (radius + hole) / 2, -0.3f)
-                                                      .rolled(-angle);
+    // A chevron in the disc's channel points at the hole, so that once it meets the board's channel the two read as
+    // one way in.
+    return ring(hole, radius, 0.3f, Accent, 28) +
+           (plate(2 * ballRadius + 0.16f, radius - hole, 0.05f, Groove, 0).at(0, (radius + hole) / 2, -0.3f) +
+            glyphs::chevron(theme().panel).scaled(1.3f * ballRadius).rolled(180).at(0, (radius + hole) / 2, -0.34f))
+               .rolled(-angle);
 }
 
 /// How deep behind its board a ball goes once it has dropped through the hole.
@@ -349,11 +383,16 @@ void buildOneBallBoard(Scene& scene, View& terrace) {
     frame.place("I3Start", {}, Spot(start)).untouchable();
     frame.place("I3Hole", {}, Spot(hole)).untouchable();
     frame.place("I3End", {}, Spot(hole + Vec3{0, 0, Dropped})).untouchable();
-    frame.place("I3Ball0", ball(ballR, Accent, 2), Spot(start)).from(close).touch(0.05f);
-    // Beside the board, a ball dropping into a pool: what the board does.
-    frame.decorate(clues::plaque(glyphs::dot(Shell).scaled(0.5f).at(0, 0.6f) +
-                                 glyphs::arrow(Shell).rolled(180).scaled(0.4f).at(0, 0.05f) +
-                                 plate(1.6f, 0.3f, 0.04f, Shallows, 0).at(0, -0.55f))
+    frame.place("I3Ball0", boardBall(ballR, start, hole), Spot(start)).from(close).touch(0.05f);
+    ballWay(frame, "I3BallWay", L::I3Ball0, start, hole, ballR);
+    // Beside the board, what it wants and what it does: the ball pushed up its channel into the hole, and the pool
+    // filling from it.
+    frame.decorate(clues::plaque(plate(0.5f, 1.3f, 0.04f, Groove, 0).at(0, -0.2f) +
+                                 glyphs::dot(Accent).scaled(0.42f).at(0, -0.6f, -0.05f) +
+                                 glyphs::arrow(theme().panel).scaled(0.45f).at(0, 0.05f, -0.05f) +
+                                 glyphs::hollowDot(Shell).scaled(0.5f).at(0, 0.8f) +
+                                 glyphs::arrow(Shell).rolled(90).scaled(0.35f).at(0.6f, 0.8f) +
+                                 plate(0.7f, 0.3f, 0.04f, Shallows, 0).at(1.25f, 0.8f))
                        .scaled(0.55f),
                    {1.5f, -1.9f, -0.1f});
 }
@@ -393,7 +432,8 @@ View& buildShrine(Scene& scene, View& terrace) {
     Prop& frame = door.place("I4frame", props::panel({5.2f, 5.2f}), {0, 8, -0.55f});
     frame.untouchable();
     View& close = frame.closeUp("camI4", {6.4f, 6.4f});
-    terrace.zoom("zoomI4");
+    // The whole door leads to its board, not the board alone: a finger goes to the door.
+    terrace.zoomArea("zoomI4", at.moved(0, DoorHeight / 2, -1), {DoorWidth, DoorHeight, 2});
     // The first ball comes down to the hole, the second up and to the right, the third up and to the left.
     const Vec3 upRight = normalized(Vec3{1, 1, 0}), upLeft = normalized(Vec3{-1, 1, 0});
     const float straight = frame.fingerTravel(0.7f, {}, Vec3::down);
@@ -407,8 +447,11 @@ View& buildShrine(Scene& scene, View& terrace) {
         channel(frame, starts[i], hole, disc, ballR);
         frame.place(numbered("I4Start", i), {}, Spot(starts[i])).untouchable();
         frame.place(numbered("I4End", i), {}, Spot(hole + Vec3{0, 0, Dropped + 0.8f * float(i)})).untouchable();
-        frame.place(numbered("I4Ball", i), ball(ballR, Accent, 2), Spot(starts[i])).from(close).touch(0.05f);
+        frame.place(numbered("I4Ball", i), boardBall(ballR, starts[i], hole), Spot(starts[i])).from(close).touch(0.05f);
     }
+    ballWay(frame, "I4BallWay0", L::I4Ball0, starts[0], hole, ballR);
+    ballWay(frame, "I4BallWay1", L::I4Ball1, starts[1], hole, ballR);
+    ballWay(frame, "I4BallWay2", L::I4Ball2, starts[2], hole, ballR);
     frame.place("I4Hole", {}, Spot(hole)).untouchable();
     Prop& rotator = frame.place("I4Rotator", turningDisc(disc, ballR, {0, 1}), {hole.x, hole.y, -0.05f});
     rotator.orient(Vec3::up, Vec3::forward).from(close).touchShape();
@@ -522,6 +565,13 @@ std::vector<int> thirdPageLanes() {
     return lanes;
 }
 
+/// How many rests of the page's order the second knob has followed: each group after the first begins on the rest
+/// that ended the one before, which counts once.
+int thirdPageRestsTaken() {
+    const auto after = [](int phase) { return std::max(0, phase - 1); };
+    return L::note3Phase1[0] + after(L::note3Phase2[0]) + after(L::note3Phase3[0]);
+}
+
 /// In the shrine: the first gear box on its back wall and the cabinet of the handle beside it.
 void buildFirstGearBox(Scene& scene) {
     const Spot room = ShrineAt;
@@ -550,24 +600,39 @@ void buildFirstGearBox(Scene& scene) {
 
 /// The second flight: three steps sunk in the second terrace, the slot for the handle in the first.
 void buildSecondFlight(Scene& scene, View& terrace) {
-    View& foot = scene.view("camStairs2", ahead(0, Terrace2, Flight2Z + 9), ahead(0, Terrace2 + 5, Flight2Z - 8));
+    // The view stands back and looks down on the slot and the flight sunk behind it, with the sign beside them.
+    View& foot =
+        scene.view("camStairs2", ahead(0, Terrace2 + 1.5f, Flight2Z + 9), ahead(0, Terrace2 + 5, Flight2Z - 8));
     terrace.zoom("zoomStairs2", ahead(0, Terrace2, Flight2Z + 12));
     for (int k = 0; k < 3; ++k) {
         const float rise = Riser2 * float(k + 1), height = rise + 1;
+        // Sunk, the steps stand a hair proud of the terrace, paler, so that the flight shows in the stone.
         Prop& step = scene.place(numbered("stair2Step", k),
-                                 block({12, height, Tread}, Sandstone) +
+                                 block({12, height, Tread}, Sandstone.shaded(1.08f)) +
                                      box({12, 0.3f, 0.4f}, Coral, 0.05f).at(0, height - 0.15f, -Tread / 2),
-                                 flight(0, Terrace2 - height, Flight2Z - Tread / 2 - Tread * float(k)));
+                                 flight(0, Terrace2 + 0.04f - height, Flight2Z - Tread / 2 - Tread * float(k)));
         step.glides({0, rise, 0}).untouchable();
     }
     Prop& step0 = scene["stair2Step0"];
     const float tread = Riser2 + 1;
     step0
         .place("handleFrame",
-               plate(1.4f, 3.4f, 0.1f, theme().panel, 0).laidFlat().at(0, 0.02f, 0) +
-                   rim(rectangle(1.4f, 3.4f), 0.2f, 0.12f, Brass).laidFlat(),
+               plate(1.4f, 3.4f, 0.1f, theme().panel, 0).laidFlat().at(0, -0.06f, 0) +
+                   rim(rectangle(1.4f, 3.4f), 0.2f, 0.08f, Brass).laidFlat().at(0, -0.03f, 0),
                {0, tread, 0})
         .untouchable();
+    // Beside the slot a post with a plaque: the handle in the slot, drawn towards you, and the flight rising.
+    const Shape handleSign = box({0.5f, 0.5f, 0.04f}, Accent, 0.05f).at(0, -0.25f) +
+                             plate(0.14f, 0.55f, 0.04f, Accent, 0).at(0, 0.25f) +
+                             plate(0.9f, 0.22f, 0.04f, Accent, 0).at(0, 0.55f);
+    scene.decorate(block({0.5f, 2.8f, 0.5f}, Sandstone.shaded(0.9f)) +
+                       clues::plaque(handleSign.at(-1.1f, 0.1f) +
+                                     glyphs::arrow(Shell).rolled(180).scaled(0.45f).at(-1.1f, -0.75f) +
+                                     stairsSign(true, Shell).at(0.7f, 0) +
+                                     glyphs::arrow(Shell).scaled(0.45f).at(0.7f, 0.95f))
+                           .scaled(0.6f)
+                           .at(0, 3.4f, -0.35f),
+                   flight(-3.6f, Terrace2, Flight2Z + 0.8f));
     scene.place("handleTarget", {}, step0.world(Spot(0, tread + 0.3f, 0))).from(foot).touch({2.2f, 1, 4});
     step0.from({&foot});
     const float travel = std::min(step0.fingerTravel(L::HandleGain, Spot(0, tread, 0), towardsViewer), 3.0f);
@@ -600,6 +665,17 @@ View& buildThirdTerrace(Scene& scene) {
                     {0, 1.8f, -0.1f});
     drawer.slides({0, 0, -2.4f}).untouchable();
     drawer.place("note3", props::note(), Spot(0, 1.65f, 0).tilted(90)).from(close).touch({1.6f, 0.6f, 2});
+    // Over the drawer a row of small lamps, one for each rest of the page's order, lights as far as the knob has
+    // followed it, and goes dark with it at a wrong rest: the box's own lamps stay lit from its first order.
+    const int rests = int(thirdPageLanes().size());
+    for (int k = 0; k < rests; ++k) {
+        const float x = 0.55f * (float(k) - float(rests - 1) / 2);
+        stone.decorate(ring(0.14f, 0.22f, 0.08f, Brass, 12) + solids::disc(0.14f, 0.05f, theme().panel, 12),
+                       {x, 4.15f, -0.72f});
+        showWhile(stone.attach(numbered("note3Rest", k), solids::disc(0.15f, 0.08f, glow(LampLight, 2), 12),
+                               {x, 4.15f, -0.78f}),
+                  [k] { return thirdPageRestsTaken() > k; });
+    }
 
     // The slab of the figures: the box's lamps in their order, and under the sign of a page the order of its rests.
     const Spot hintAt = onWay(11.5f, Terrace3, Flight3Z + 4).yawed(-16);
@@ -614,11 +690,12 @@ View& buildThirdTerrace(Scene& scene) {
     // The rock at the terrace's edge, over the second page.
     const Spot rock = onWay(-6, Terrace3, Terrace3Z - 21);
     scene.place("note2", props::note(), rock.moved(0, 0.15f, 0).tilted(90).yawed(20)).from(terrace);
-    // Pushed, the rock rolls up off the page and aside.
+    // Pushed, the rock rolls up off the page and well aside to the left, clear of the page, of the way on and of the
+    // view of the gear box.
     scene.place("note2Rock0", seaRock(3, 0.42f) + shellMark(1.1f, Accent).at(0, 1.6f, -2.1f), rock)
         .moves([](float t) {
-            const float lift = t < 0.3f ? t / 0.3f : 1 - (t - 0.3f) / 0.7f;
-            return Spot(Vec3{-5 * std::max(0.0f, t - 0.3f) / 0.7f, 2.5f * lift, 0});
+            const float lift = t < 0.3f ? t / 0.3f : 1 - (t - 0.3f) / 0.7f, aside = std::max(0.0f, t - 0.3f) / 0.7f;
+            return Spot(Vec3{-9 * aside, 2.5f * lift, 0});
         })
         .from(terrace)
         .touch(0.2f);
@@ -654,7 +731,8 @@ void buildTop(Scene& scene) {
     footing.untouchable();
     Prop& door = footing.place("Door3", block({DoorWidth, DoorHeight, 1}, Sandstone) +
                                             box({DoorWidth, 0.6f, 0.3f}, Coral, 0.05f).at(0, 2, -0.5f));
-    door.glides({0, -DoorHeight + 0.4f, 0}).untouchable();
+    // Opened, the door slides aside into the wall, and takes its box and the plaque of its order with it.
+    door.glides({DoorWidth + 1, 0, 0}).untouchable();
     Prop& frame = door.place("P3frame", props::panel({7, 6}), {0, 7.6f, -0.55f});
     frame.untouchable();
     View& close = frame.closeUp("camP3", {10, 12}, Spot(0, 1.6f, 0));
