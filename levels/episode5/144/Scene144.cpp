@@ -331,17 +331,23 @@ void buildShore(Scene& scene) {
         .touchUpright({5.4f, 1.6f, 5.4f});
     shore.zoom("zoomWinch", ahead(CraneX - 14, 0, CraneZ + 14));
 
-    // The second page lies on a shelf of the rock by the shore, and two stairs come out of the rock up to it.
+    // The second page lies shut in a shelf of the rock by the shore, in a hollow at its end that a stone fills. At the
+    // shell's first tap a stair comes out of the shelf; at the second the stone sinks into the sand, and the page lies
+    // open to view where it stood.
     const Spot ledge = onWay(RockX - 3, 0, CraneZ + 1).yawed(-10);
-    scene.decorate(block({10, 6, 6}, Coral) + box({10.4f, 0.6f, 6.4f}, Ochre, 0.1f).at(0, 6), ledge);
-    scene.place("note2", props::note(), ledge.moved(1, 6.9f, -1).tilted(55)).from(shore);
-    for (int k = 0; k < 2; ++k)
-        scene
-            .place(numbered("note2Stair", k), block({3, 2 + 2 * float(k), 3}, Sandstone),
-                   ledge.moved(-3.5f + 3 * float(k), 0, 0.5f))
-            .slides({0, 0, -3.5f})
-            .untouchable();
-    scene.place("note2Target", shellMark(1.4f, Accent), ledge.moved(3, 3.2f, -3.4f))
+    constexpr float HollowX = 3.5f, HollowHeight = 4;
+    scene.decorate(
+        block({7, 6, 6}, Coral).at(-1.5f, 0) + block({3, 6 - HollowHeight, 6}, Coral).at(HollowX, HollowHeight) +
+            block({3, HollowHeight, 3}, Coral).at(HollowX, 0, 1.5f) + box({10.4f, 0.6f, 6.4f}, Ochre, 0.1f).at(0, 6),
+        ledge);
+    scene.place("note2", props::note(), ledge.moved(HollowX, 0.6f, -1.5f).tilted(40)).from(shore);
+    scene.place("note2Stair0", block({3, 2, 3}, Sandstone), ledge.moved(-3.5f, 0, 0.5f))
+        .slides({0, 0, -3.5f})
+        .untouchable();
+    scene.place("note2Stair1", block({3, HollowHeight, 3}, Sandstone), ledge.moved(HollowX, 0, -1.5f))
+        .slides({0, -HollowHeight, 0})
+        .untouchable();
+    scene.place("note2Target", shellMark(1.4f, Accent), ledge.moved(-0.5f, 3.2f, -3.4f))
         .from(shore)
         .touch({1.8f, 1.8f, 0.6f});
     scene.place("Post2", mooring(5), onWay(CraneX + 3, 0, CraneZ + 8)).untouchable();
@@ -372,7 +378,7 @@ void buildMiddleGate(Scene& scene, View& start) {
             scene.place(numbered("plank", k) + "debris",
                         box({DoorWidth + 2, 1.4f, 0.5f}, theme().wood, 0.1f).rolled(slant), at.moved(0, y, -0.9f));
         // Each falls forward and lies flat on the sand a little nearer than the one before it.
-        const float landing = k == 2 ? -2 : k == 0 ? -9 : -5.5f;
+        const float landing = k == 2 ? -2.6f : k == 0 ? -9 : -5.5f;
         plank.moves([=](float t) {
                  return Spot(Vec3{0, -(y - 0.3f) * t * t, landing * t}).tilted(-90 * t);
              })
