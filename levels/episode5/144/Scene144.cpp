@@ -441,18 +441,27 @@ void buildChest(Scene& scene) {
     // The latches, each in its slot, pushed up to free the handle a length further.
     for (int k = 1; k <= 3; ++k) {
         const float x = -2.4f + 2.4f * float(k - 1), foot = -ChestH + 1.2f;
-        Prop& latch = door.place(numbered("chestPaddle", k), box({0.9f, 1.1f, 0.45f}, Accent, 0.1f), {x, foot, -0.4f});
+        // Ribbed across like any grip that is drawn, and an arrow up its slot, so that it asks for a drag, not a tap.
+        Prop& latch = door.place(numbered("chestPaddle", k),
+                                 box({0.9f, 1.1f, 0.45f}, Accent, 0.1f) +
+                                     props::handle({0, 1}, {0.8f, 1.0f}).shape.at(0, 0, -0.23f),
+                                 {x, foot, -0.4f});
         latch.from(close);
         const float travel = std::min(latch.fingerTravel(L::ChestGain, {}, Vec3::up), ChestH - 3.4f);
         door.decorate(plate(0.6f, travel + 1.1f, 0.05f, theme().panel, 0), {x, foot + travel / 2, -0.25f});
+        for (const float share : {0.45f, 0.75f})
+            door.decorate(glyphs::chevron(Shell).scaled(0.55f), {x, foot + 0.6f + travel * share, -0.29f});
         latch.slides({0, travel, 0}).touch({1.4f, 1.6f, 1});
     }
     // The handle's slot runs along the top of the door; the handle comes out to the right.
     Prop& slot = door.place("tableSlider", plate(ChestW - 1, 0.6f, 0.05f, theme().panel, 0), {0, -1.2f, -0.25f});
     slot.untouchable();
-    Prop& handle = door.place("tableHandle", box({1.2f, 1, 0.7f}, Accent, 0.15f), {-ChestW / 2 + 1.1f, -1.2f, -0.5f});
+    Prop& handle = door.place(
+        "tableHandle", box({1.2f, 1, 0.7f}, Accent, 0.15f) + props::handle({1, 0}, {1.1f, 0.9f}).shape.at(0, 0, -0.35f),
+        {-ChestW / 2 + 1.1f, -1.2f, -0.5f});
     handle.from(close);
     const float travel = std::min(handle.fingerTravel(L::ChestGain, {}, Vec3::right), ChestW - 2.2f);
+    door.decorate(glyphs::arrow(Shell).rolled(90).scaled(0.75f), {-ChestW / 2 + 1.1f + travel * 0.55f, -2.1f, -0.22f});
     handle.slides({travel, 0, 0}).touch({1.6f, 1.4f, 1.2f});
     // The marks of how far the handle comes for each latch raised.
     for (const float share : {0.1f, 0.4f, 0.75f, 1.0f})
