@@ -43,6 +43,8 @@ constexpr float BeachZ = -22, CraneX = 52, CraneZ = -46, CraneTop = 17, BarrelRi
 /// Behind the middle rock the court of the chest and of the portal.
 constexpr float CourtZ = -20, ChestX = -7, ChestZ = -47, PortalZ = -76;
 /// Inside the left rock: the second door, and the chamber of the three stands behind it.
+/// How far the leaves before the side frames lift, in degrees.
+constexpr float LeafLift = 85;
 constexpr float WallDoorZ = -24, ChamberZ = -54, ChamberX = -48, StandApart = 15;
 /// The paddles of the right door and of the frames: their blade, the hub on which they turn, and their pitch.
 constexpr float Blade = 2, Hub = 0.45f, PaddlePitch = 1.4f, FramePitch = 1.6f;
@@ -613,13 +615,15 @@ Prop& paddleFrame(Scene& scene, std::string_view side, const Spot& at, float wid
     Prop& frame = scene.place("B2" + s + "frame", props::panel({width, 5}), at.moved(0, 8.6f, -0.8f));
     frame.untouchable();
     close = &frame.closeUp("camB2" + s, {width + 2, 11}, Spot(0, -2.8f, 0));
+    // The leaves hang from their top edge and lift up towards the viewer like awnings, clear of the stands beside.
+    constexpr float LeafHeight = 5.8f;
     for (int k = 0; k < 2; ++k) {
         const float dir = k == 0 ? -1.0f : 1.0f;
         scene
             .place("PuzzleSlabDoor" + s + (k == 0 ? "L" : "R"),
-                   block({width / 2 + 0.3f, 6, 0.4f}, theme().wood).at(-dir * (width / 4 + 0.15f), -3),
-                   at.moved(dir * (width / 2 + 0.5f), 9.1f, -1.8f))
-            .swings(-dir * 110, Vec3::up)
+                   block({width / 2 + 0.3f, LeafHeight, 0.4f}, theme().wood).at(0, -LeafHeight),
+                   at.moved(dir * (width / 4 + 0.35f), 6.1f + LeafHeight, -1.8f))
+            .swings(LeafLift, Vec3::right)
             .untouchable();
     }
     return frame;
