@@ -290,12 +290,14 @@ void buildShore(Scene& scene) {
     rope.untouchable();
     Prop& barrel = scene.place("barrelHammerEmpty", {}, crane.moved(0, BarrelLow, 0));
     barrel.glides({0, BarrelRise, 0}).untouchable();
-    // The bottom comes up with the barrel and keeps the hammer when the staves fly off.
-    barrel
-        .place("barrel1_0",
-               disc(1.7f, 0.4f, theme().wood, 12).laidFlat() + ring(1.6f, 1.85f, 0.3f, SeaGreen, 12).laidFlat(),
-               {0, 0.2f, 0})
-        .untouchable();
+    // The bottom comes up with the barrel and keeps the hammer when the staves fly off: it hangs from the rope's end
+    // by three cords, hidden inside the barrel until then.
+    Shape bottom = disc(1.7f, 0.4f, theme().wood, 12).laidFlat() + ring(1.6f, 1.85f, 0.3f, SeaGreen, 12).laidFlat();
+    for (int k = 0; k < 3; ++k) {
+        const Vec3 rim = Quat::euler(0, 120 * float(k) + 30, 0) * Vec3{0, 0.2f, 1.45f};
+        bottom += rod(rim, {0, BarrelHeight - 0.6f, 0}, 0.07f, Thatch, 4);
+    }
+    barrel.place("barrel1_0", std::move(bottom), {0, 0.2f, 0}).untouchable();
     for (int k = 1; k <= 9; ++k) {
         const float angle = 40 * float(k);
         const Vec3 out = Quat::euler(0, angle, 0) * Vec3{0, 0, 1};
@@ -306,7 +308,8 @@ void buildShore(Scene& scene) {
                                    Spot(out * 1.7f).yawed(angle));
         stave
             .moves([=](float t) {
-                return Spot(Vec3{0, -BarrelRise * t * t - 0.4f * t, 4 * t}).tilted(100 * t).yawed(25 * t);
+                // Each lands flat on the sand at the crane's foot, where it can be seen lying.
+                return Spot(Vec3{0, -BarrelRise * t * t, 2.5f * t}).tilted(90 * t).yawed(25 * t);
             })
             .untouchable();
     }
