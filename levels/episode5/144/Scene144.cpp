@@ -434,18 +434,18 @@ void buildChest(Scene& scene) {
                    block({ChestW + 0.4f, 0.5f, ChestD + 0.4f}, Brass).at(0, ChestH),
                chestAt)
         .untouchable();
-    View& close = scene.view(
-        "camPuzzleC", Spot((chestAt * Spot(0, 3.4f, -15)).position).lookingAt((chestAt * Spot(0, 3.2f, 0)).position));
+    View& close = scene.view("camPuzzleC",
+                             Spot((chestAt * Spot(0, 6, -20)).position).lookingAt((chestAt * Spot(0, 6, 0)).position));
     // The door hangs from the chest's top and lifts up towards the viewer; its outer face carries the latches and the
     // handle, its lining the little compartment, which then looks down at the viewer.
     Prop& door =
         scene.place("tableCdoor", block({ChestW - 0.2f, ChestH - 0.1f, 0.4f}, theme().wood).at(0, -ChestH + 0.1f),
                     chestAt.moved(0, ChestH, -ChestD / 2 - 0.2f));
-    door.swings(85, Vec3::right).untouchable();
+    door.swings(150, Vec3::right).untouchable();
     door.decorate(rim(rectangle(ChestW - 0.6f, ChestH - 0.5f), 0.3f, 0.1f, SeaGreen), {0, -ChestH / 2, -0.22f});
     // The latches, each in its slot, pushed up to free the handle a length further.
     for (int k = 1; k <= 3; ++k) {
-        const float x = -2.4f + 2.4f * float(k - 1), foot = -ChestH + 1.2f;
+        const float x = -2.4f + 2.4f * float(k - 1), foot = -ChestH + 0.9f;
         // Ribbed across like any grip that is drawn, and an arrow up its slot, so that it asks for a drag, not a tap.
         Prop& latch = door.place(numbered("chestPaddle", k),
                                  box({0.9f, 1.1f, 0.45f}, Accent, 0.1f) +
