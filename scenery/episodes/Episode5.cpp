@@ -239,6 +239,9 @@ constexpr float InnerRadius = 8, OuterRadius = 11;
 
 } // namespace
 
+/// The key's socket, and how far below its middle the block under it stops, so that none of it sinks into the stone.
+constexpr float SocketRadius = 1.25f, SocketBelow = 1.1f;
+
 Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     Scene& scene = from.scene();
     // A dais of two steps with a palm in a pot on either hand, and the socket's block before the ring.
@@ -246,14 +249,16 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     scene.decorate(courses(30, PortalDais / 2, 18, 9, -1) +
                        courses(24, PortalDais / 2, 14, 10, -1).at(0, PortalDais / 2) +
                        pot.at(13, PortalDais, -2).withMirror() +
-                       taperedBlock({5, PortalDais + PortalSocket.position.y - 0.1f, 3.6f}, 0.85f, Sandstone)
+                       taperedBlock({5, PortalDais + PortalSocket.position.y - SocketBelow, 3.6f}, 0.85f, Sandstone)
                            .at(0, 0, PortalSocket.position.z),
                    at);
     const Spot lifted = at.moved(0, PortalDais, 0);
     Prop& gate = scene.place(parts.portal, portalRing(InnerRadius, OuterRadius), lifted);
+    // The socket is let into a slanted stone on the block, which shows the key's whole outline round it.
+    gate.decorate(plate(polygon(6, SocketRadius + 0.5f), 0.5f, Sandstone, 0.1f).at(0, 0, 0.55f), PortalSocket);
     props::touchedOnItsGate(gate.from(from));
     gate.place(parts.energy, props::portalEnergy(), Spot(props::PortalCentre + Vec3{0, 0, -0.05f})).castsNoShadow();
-    Prop& hole = gate.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), PortalSocket).from(from);
+    Prop& hole = gate.place(parts.socket, props::closeSocket(polygon(6, SocketRadius)), PortalSocket).from(from);
     Prop& key = gate.place(parts.placedKey, props::portalKey().shape, PortalSocket.moved(0, 0, -0.9f));
     key.from(from).touchShape().forwardsTo(parts.portal);
     accentSpentOnceShown(hole, key);

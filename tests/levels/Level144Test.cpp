@@ -635,6 +635,27 @@ TEST(Level144, TheHiddenButtonsCountOnlyPressesInARow) {
     }
 }
 
+// Every press of a hidden button sinks it and lets it rise again, a wrong one and one after the doors have opened
+// alike, while the count goes on only with the right order.
+TEST(Level144, AHiddenButtonAnswersEveryPress) {
+    BareLevel level;
+    BareLevel::standIn(Level::camPuzzleC);
+    const auto pressAndWatch = [](int button) {
+        Element* pressed = Level::SSbuttonList[std::size_t(button)];
+        BareLevel::tap(pressed);
+        BareLevel::run(0.1f);
+        EXPECT_GT(pressed->current, 0.2f) << button;
+        BareLevel::run(0.6f);
+        EXPECT_FLOAT_EQ(pressed->current, 0) << button;
+    };
+    pressAndWatch(1);
+    EXPECT_EQ(Level::secretPhase, 0);
+    for (int button : Level::SecretPuzzleCorrect) pressAndWatch(button);
+    EXPECT_EQ(Level::secretPhase, 9);
+    pressAndWatch(0);
+    EXPECT_EQ(Level::secretPhase, 9);
+}
+
 // The tile is recorded in the player's save on the spot, sits in its slot for half a second and then leaves it.
 TEST(Level144, TheSecretTileIsRecordedAtOnceAndPassesThroughTheHand) {
     BareLevel level;

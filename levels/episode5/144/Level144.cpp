@@ -148,7 +148,7 @@ void Level144::initSounds() {
     for (Element* plank : {plank0debris, plank1debris, plank2debris})
         plank->soundActivate = soundOnce(AudioLib::barrel, Near, Far);
     B2MasterPaddlePlaced->soundActivate = soundOnce(AudioLib::woodPartDrop, Near, Far, 0.4f);
-    for (Element* button : {A1ButtonDown, A1ButtonUp, A2ButtonDown, A2ButtonUp})
+    for (Element* button : {A1ButtonDown, A1ButtonUp, A2ButtonDown, A2ButtonUp, SSbutton0, SSbutton1, SSbutton2})
         button->soundActivate = soundOnce(AudioLib::press, Near, Far);
     for (Element* stair : {note2Stair0, note2Stair1})
         stair->soundActivate = soundOnce(AudioLib::rockDragShort, Near, StairsFar);
@@ -217,6 +217,7 @@ void Level144::onUpdate() {
     // The paddles move into and out of the beam, which is cast again each frame.
     CameraControls::invalidateLaserCache();
     sendTheSecretTileAway();
+    for (Element* button : SSbuttonList) springBack(button);
 }
 
 // A second after the start the view walks on from the opening, which is then never shown again.
@@ -476,8 +477,11 @@ void Level144::takeTheSecretTile() {
     PlayerSave::flush();
 }
 
-// A wrong press starts the count again from nothing, even where it would begin the sequence.
+// A wrong press starts the count again from nothing, even where it would begin the sequence. Each button sinks
+// and clicks under the finger whether or not the press counts, so that a wrong one is not taken for a miss.
 void Level144::pressHiddenButtons() {
+    for (Element* button : SSbuttonList)
+        if (button->focused && closeEnough(button->current, 0)) stampNow(button, ButtonSpeed, 0);
     constexpr int Presses = int(std::size(SecretPuzzleCorrect));
     if (secretPhase >= Presses) return;
     for (int button = 0; button < int(SSbuttonList.size()); ++button)

@@ -43,6 +43,8 @@ constexpr float BeachZ = -22, CraneX = 52, CraneZ = -46, CraneTop = 17, BarrelRi
 /// Behind the middle rock the court of the chest and of the portal.
 constexpr float CourtZ = -20, ChestX = -7, ChestZ = -47, PortalZ = -76;
 /// Inside the left rock: the second door, and the chamber of the three stands behind it.
+/// How far the leaves before the side frames lift, in degrees.
+constexpr float LeafLift = 85;
 constexpr float WallDoorZ = -24, ChamberZ = -54, ChamberX = -48, StandApart = 15;
 /// The paddles of the right door and of the frames: their blade, the hub on which they turn, and their pitch.
 constexpr float Blade = 2, Hub = 0.45f, PaddlePitch = 1.4f, FramePitch = 1.6f;
@@ -288,12 +290,14 @@ void buildShore(Scene& scene) {
     rope.untouchable();
     Prop& barrel = scene.place("barrelHammerEmpty", {}, crane.moved(0, BarrelLow, 0));
     barrel.glides({0, BarrelRise, 0}).untouchable();
-    // The bottom comes up with the barrel and keeps the hammer when the staves fly off.
-    barrel
-        .place("barrel1_0",
-               disc(1.7f, 0.4f, theme().wood, 12).laidFlat() + ring(1.6f, 1.85f, 0.3f, SeaGreen, 12).laidFlat(),
-               {0, 0.2f, 0})
-        .untouchable();
+    // The bottom comes up with the barrel and keeps the hammer when the staves fly off: it hangs from the rope's end
+    // by three cords, hidden inside the barrel until then.
+    Shape bottom = disc(1.7f, 0.4f, theme().wood, 12).laidFlat() + ring(1.6f, 1.85f, 0.3f, SeaGreen, 12).laidFlat();
+    for (int k = 0; k < 3; ++k) {
+        const Vec3 rim = Quat::euler(0, 120 * float(k) + 30, 0) * Vec3{0, 0.2f, 1.45f};
+        bottom += rod(rim, {0, BarrelHeight - 0.6f, 0}, 0.07f, Thatch, 4);
+    }
+    barrel.place("barrel1_0", std::move(bottom), {0, 0.2f, 0}).untouchable();
     for (int k = 1; k <= 9; ++k) {
         const float angle = 40 * float(k);
         const Vec3 out = Quat::euler(0, angle, 0) * Vec3{0, 0, 1};
@@ -304,7 +308,8 @@ void buildShore(Scene& scene) {
                                    Spot(out * 1.7f).yawed(angle));
         stave
             .moves([=](float t) {
-                return Spot(Vec3{0, -BarrelRise * t * t - 0.4f * t, 4 * t}).tilted(100 * t).yawed(25 * t);
+                // Each lands flat on the sand at the crane's foot, where it can be seen lying.
+                return Spot(Vec3{0, -BarrelRise * t * t, 2.5f * t}).tilted(90 * t).yawed(25 * t);
             })
             .untouchable();
     }
@@ -331,17 +336,23 @@ void buildShore(Scene& scene) {
         .touchUpright({5.4f, 1.6f, 5.4f});
     shore.zoom("zoomWinch", ahead(CraneX - 14, 0, CraneZ + 14));
 
-    // The second page lies on a shelf of the rock by the shore, and two stairs come out of the rock up to it.
+    // The second page lies shut in a shelf of the rock by the shore, in a hollow at its end that a stone fills. At the
+    // shell's first tap a stair comes out of the shelf; at the second the stone sinks into the sand, and the page lies
+    // open to view where it stood.
     const Spot ledge = onWay(RockX - 3, 0, CraneZ + 1).yawed(-10);
-    scene.decorate(block({10, 6, 6}, Coral) + box({10.4f, 0.6f, 6.4f}, Ochre, 0.1f).at(0, 6), ledge);
-    scene.place("note2", props::note(), ledge.moved(1, 6.9f, -1).tilted(55)).from(shore);
-    for (int k = 0; k < 2; ++k)
-        scene
-            .place(numbered("note2Stair", k), block({3, 2 + 2 * float(k), 3}, Sandstone),
-                   ledge.moved(-3.5f + 3 * float(k), 0, 0.5f))
-            .slides({0, 0, -3.5f})
-            .untouchable();
-    scene.place("note2Target", shellMark(1.4f, Accent), ledge.moved(3, 3.2f, -3.4f))
+    constexpr float HollowX = 3.5f, HollowHeight = 4;
+    scene.decorate(
+        block({7, 6, 6}, Coral).at(-1.5f, 0) + block({3, 6 - HollowHeight, 6}, Coral).at(HollowX, HollowHeight) +
+            block({3, HollowHeight, 3}, Coral).at(HollowX, 0, 1.5f) + box({10.4f, 0.6f, 6.4f}, Ochre, 0.1f).at(0, 6),
+        ledge);
+    scene.place("note2", props::note(), ledge.moved(HollowX, 0.6f, -1.5f).tilted(40)).from(shore);
+    scene.place("note2Stair0", block({3, 2, 3}, Sandstone), ledge.moved(-3.5f, 0, 0.5f))
+        .slides({0, 0, -3.5f})
+        .untouchable();
+    scene.place("note2Stair1", block({3, HollowHeight, 3}, Sandstone), ledge.moved(HollowX, 0, -1.5f))
+        .slides({0, -HollowHeight, 0})
+        .untouchable();
+    scene.place("note2Target", shellMark(1.4f, Accent), ledge.moved(-0.5f, 3.2f, -3.4f))
         .from(shore)
         .touch({1.8f, 1.8f, 0.6f});
     scene.place("Post2", mooring(5), onWay(CraneX + 3, 0, CraneZ + 8)).untouchable();
@@ -372,7 +383,7 @@ void buildMiddleGate(Scene& scene, View& start) {
             scene.place(numbered("plank", k) + "debris",
                         box({DoorWidth + 2, 1.4f, 0.5f}, theme().wood, 0.1f).rolled(slant), at.moved(0, y, -0.9f));
         // Each falls forward and lies flat on the sand a little nearer than the one before it.
-        const float landing = k == 2 ? -2 : k == 0 ? -9 : -5.5f;
+        const float landing = k == 2 ? -2.6f : k == 0 ? -9 : -5.5f;
         plank.moves([=](float t) {
                  return Spot(Vec3{0, -(y - 0.3f) * t * t, landing * t}).tilted(-90 * t);
              })
@@ -423,30 +434,39 @@ void buildChest(Scene& scene) {
                    block({ChestW + 0.4f, 0.5f, ChestD + 0.4f}, Brass).at(0, ChestH),
                chestAt)
         .untouchable();
-    View& close = scene.view(
-        "camPuzzleC", Spot((chestAt * Spot(0, 3.4f, -15)).position).lookingAt((chestAt * Spot(0, 3.2f, 0)).position));
+    View& close = scene.view("camPuzzleC",
+                             Spot((chestAt * Spot(0, 6, -20)).position).lookingAt((chestAt * Spot(0, 6, 0)).position));
     // The door hangs from the chest's top and lifts up towards the viewer; its outer face carries the latches and the
     // handle, its lining the little compartment, which then looks down at the viewer.
     Prop& door =
         scene.place("tableCdoor", block({ChestW - 0.2f, ChestH - 0.1f, 0.4f}, theme().wood).at(0, -ChestH + 0.1f),
                     chestAt.moved(0, ChestH, -ChestD / 2 - 0.2f));
-    door.swings(85, Vec3::right).untouchable();
+    door.swings(150, Vec3::right).untouchable();
     door.decorate(rim(rectangle(ChestW - 0.6f, ChestH - 0.5f), 0.3f, 0.1f, SeaGreen), {0, -ChestH / 2, -0.22f});
     // The latches, each in its slot, pushed up to free the handle a length further.
     for (int k = 1; k <= 3; ++k) {
-        const float x = -2.4f + 2.4f * float(k - 1), foot = -ChestH + 1.2f;
-        Prop& latch = door.place(numbered("chestPaddle", k), box({0.9f, 1.1f, 0.45f}, Accent, 0.1f), {x, foot, -0.4f});
+        const float x = -2.4f + 2.4f * float(k - 1), foot = -ChestH + 0.9f;
+        // Ribbed across like any grip that is drawn, and an arrow up its slot, so that it asks for a drag, not a tap.
+        Prop& latch = door.place(numbered("chestPaddle", k),
+                                 box({0.9f, 1.1f, 0.45f}, Accent, 0.1f) +
+                                     props::handle({0, 1}, {0.8f, 1.0f}).shape.at(0, 0, -0.23f),
+                                 {x, foot, -0.4f});
         latch.from(close);
         const float travel = std::min(latch.fingerTravel(L::ChestGain, {}, Vec3::up), ChestH - 3.4f);
         door.decorate(plate(0.6f, travel + 1.1f, 0.05f, theme().panel, 0), {x, foot + travel / 2, -0.25f});
+        for (const float share : {0.45f, 0.75f})
+            door.decorate(glyphs::chevron(Shell).scaled(0.55f), {x, foot + 0.6f + travel * share, -0.29f});
         latch.slides({0, travel, 0}).touch({1.4f, 1.6f, 1});
     }
     // The handle's slot runs along the top of the door; the handle comes out to the right.
     Prop& slot = door.place("tableSlider", plate(ChestW - 1, 0.6f, 0.05f, theme().panel, 0), {0, -1.2f, -0.25f});
     slot.untouchable();
-    Prop& handle = door.place("tableHandle", box({1.2f, 1, 0.7f}, Accent, 0.15f), {-ChestW / 2 + 1.1f, -1.2f, -0.5f});
+    Prop& handle = door.place(
+        "tableHandle", box({1.2f, 1, 0.7f}, Accent, 0.15f) + props::handle({1, 0}, {1.1f, 0.9f}).shape.at(0, 0, -0.35f),
+        {-ChestW / 2 + 1.1f, -1.2f, -0.5f});
     handle.from(close);
     const float travel = std::min(handle.fingerTravel(L::ChestGain, {}, Vec3::right), ChestW - 2.2f);
+    door.decorate(glyphs::arrow(Shell).rolled(90).scaled(0.75f), {-ChestW / 2 + 1.1f + travel * 0.55f, -2.1f, -0.22f});
     handle.slides({travel, 0, 0}).touch({1.6f, 1.4f, 1.2f});
     // The marks of how far the handle comes for each latch raised.
     for (const float share : {0.1f, 0.4f, 0.75f, 1.0f})
@@ -598,13 +618,15 @@ Prop& paddleFrame(Scene& scene, std::string_view side, const Spot& at, float wid
     Prop& frame = scene.place("B2" + s + "frame", props::panel({width, 5}), at.moved(0, 8.6f, -0.8f));
     frame.untouchable();
     close = &frame.closeUp("camB2" + s, {width + 2, 11}, Spot(0, -2.8f, 0));
+    // The leaves hang from their top edge and lift up towards the viewer like awnings, clear of the stands beside.
+    constexpr float LeafHeight = 5.8f;
     for (int k = 0; k < 2; ++k) {
         const float dir = k == 0 ? -1.0f : 1.0f;
         scene
             .place("PuzzleSlabDoor" + s + (k == 0 ? "L" : "R"),
-                   block({width / 2 + 0.3f, 6, 0.4f}, theme().wood).at(-dir * (width / 4 + 0.15f), -3),
-                   at.moved(dir * (width / 2 + 0.5f), 9.1f, -1.8f))
-            .swings(-dir * 110, Vec3::up)
+                   block({width / 2 + 0.3f, LeafHeight, 0.4f}, theme().wood).at(0, -LeafHeight),
+                   at.moved(dir * (width / 4 + 0.35f), 6.1f + LeafHeight, -1.8f))
+            .swings(LeafLift, Vec3::right)
             .untouchable();
     }
     return frame;

@@ -62,6 +62,7 @@ struct Walkthrough144 : Level144 {
         player.back();
         player.tap(note2Target);
         player.tap(note2Target);
+        player.waitUntil([] { return isAtEnd(note2Stair1); }, "the page's hollow stands open");
         player.tap(note2);
 
         player.quest(Quest::BreakPlanksWithHammer);
