@@ -453,6 +453,15 @@ void buildSmallBoards(Scene& scene, const View& leftBall, const View& rightBall)
     }
 }
 
+/// The rock over the third note: a grey stone fallen from elsewhere among the hall's brown ones, split by a crack, so
+/// that it looks as if it would move.
+Shape looseRock() {
+    constexpr Color Grey = Color::hex(0x9a968c), Crack = Color::hex(0x1c1612);
+    return (nature::rock(3, Grey) +
+            taperedBlock({8, 3.6f, 0.4f}, 0.95f, Crack).at(1.2f, 0).rolled(10).yawed(38).at(0, 0, 0.6f))
+        .scaled(0.6f);
+}
+
 void buildHall1(Scene& scene, View& start) {
     // No lamp hangs under the boards, before the targets that the balls look up at.
     buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1, GateZ + 28, GateZ + 28);
@@ -475,7 +484,7 @@ void buildHall1(Scene& scene, View& start) {
     scene.place("note1", props::note(), ahead(-16, 3.2f, 12).tilted(70)).from(enter);
     // The rock is lifted off the page before it is rolled aside. It and the note under it are each touched where they
     // are drawn, so that neither takes the other's touches where the page shows under the rock.
-    scene.place("noteRock", nature::rock(3).scaled(0.6f), ahead(-15, 0, 20))
+    scene.place("noteRock", looseRock(), ahead(-15, 0, 20))
         .from(enter)
         .touchShape()
         .follows({{0, ahead(-15, 0, 20)},
