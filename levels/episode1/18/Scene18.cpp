@@ -545,6 +545,16 @@ void buildLightBox(Prop& group, const View& from, char letter, const std::string
                              {cell.x, cell.y + 0.9f, -0.45f})
                      .castsNoShadow(),
                  [swung] { return swung() > L::LitAbove ? 1.0f : 0.0f; }, {1, 1, 1});
+        // A vane stirred too weakly for its lamp to light, as the shortest flick leaves the quick box's, shows a pale
+        // ring instead: the flick was felt, and a longer one swings it wider.
+        growWith(
+            group.attach("Stir" + n, ring(0.5f, 0.7f, 0.05f, Color::hex(0xd8ccb4), 16), {cell.x, cell.y + 0.9f, -0.44f})
+                .castsNoShadow(),
+            [swung] {
+                const float width = swung();
+                return width > 0.05f && width <= L::LitAbove ? 1.0f : 0.0f;
+            },
+            {1, 1, 1});
     }
 }
 
