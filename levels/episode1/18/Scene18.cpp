@@ -711,7 +711,13 @@ void buildHall2(Scene& scene, View& enter) {
             keys.decorate(doorSign(glow(Lamplight, 1)).scaled(1.3f).at(x + 1.5f, -keyTravel / 2, -0.2f) +
                           glyphs::padlock(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, 0.9f - keyTravel, -0.2f));
             // A slot is touched a fingertip round it, save over it, where the lever's grip stands close above.
-            keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
+            // It is a socket cut to the key's shape, a hollow with the ring of its gem, so that the key is seen to go
+            // in it.
+            keys.place(numbered("key", k + 1) + "PlaceArea",
+                       box({1.8f, 1.8f, 0.4f}, Accent, 0.1f) +
+                           plate(polygon(4, 0.85f), 0.06f, theme().panel, 0.02f).at(0, 0, -0.2f) +
+                           ring(0.36f, 0.48f, 0.04f, glow(theme().crystal, 0.8f), 6).at(0, 0, -0.24f),
+                       {x, 0, -0.2f})
                 .from(lock)
                 .touch({2.6f, 2.2f, 0.6f}, {0, -0.2f, 0});
             // A key is touched where it is drawn, so that it takes no touches on the lever's row above it.
@@ -722,8 +728,8 @@ void buildHall2(Scene& scene, View& enter) {
                 .slides({0, -keyTravel, 0});
         }
         // The lever's row runs over the tops of the keys' tracks, so that the keys run down clear of it, and its grip
-        // stands a little above the keys' slots, so that neither is seen over the other's touch. Its lid drops to where
-        // it always came to rest under the lock, in front of the keys.
+        // stands a little above the keys' slots, so that neither is seen over the other's touch. Its lid drops to
+        // the foot of the lock, below the keys' last stop, so that keys pulled down to the padlock stay in sight.
         constexpr float LeverRow = 4.9f;
         const float leverTravel = scene["Plane09"].fingerTravel(0.4f, {}, Vec3::right);
         // The grip is touched a fingertip round it, save under it, where the keys' slots stand close below.
@@ -754,7 +760,7 @@ void buildHall2(Scene& scene, View& enter) {
             // Where it is drawn, so that its box's corners take no touches on the slots and keys seen past its
             // bevelled edge.
             .touchShape()
-            .glides({0, -3.5f - 2.9f - LeverRow, 0});
+            .glides({0, -(LeverRow - (3 - keyTravel - 1 - 1.2f)), 0});
         const Spot chest = ahead(17, 0, Hall2End - 3);
         // The chest stands against the wall under the lock; the portal key hangs upright in its face, behind a front
         // that drops towards the hall when the lock has been worked through.
