@@ -878,10 +878,12 @@ void buildFarWall(Scene& scene, View& hall, const View& leftBall, const View& ri
                 {-Far * 3, Row}, switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
         group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, -Row - 0.6f, -0.3f})
             .untouchable();
-        group
-            .place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8),
-                   {-Far * 3, -Row - 0.6f, -0.35f})
-            .untouchable();
+        // The lamp at the board's first corner burns once the board is done, as its sign does, and not before.
+        Prop& started = group
+                            .place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8),
+                                   {-Far * 3, -Row - 0.6f, -0.35f})
+                            .untouchable();
+        showWhile(started, leftFrontSolved);
         onBoard(group, leftBall, leftFrontSolved, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, -Row},
                 targetLight(FarTarget), TargetFace, FarTarget);
         onBoard(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLockSwitch2", switchModel(TriangleSign, FarSwitch),
@@ -893,12 +895,13 @@ void buildFarWall(Scene& scene, View& hall, const View& leftBall, const View& ri
         shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock2", {Far, Row}, coversSwitch(),
                 "rightFrontBoardPassLockSwitch2", CrescentSign, 1, FarShutter);
         shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock3", {Far * 3, -Row}, coversTarget(2),
-                "LeftFrontBoardPassLockSwitch2", TriangleSign, -1, FarShutter);
+                "LeftFrontBoardPassLockSwitch2", TriangleSign, 1, FarShutter);
     }
-    // The covers that the big boards and then both front boards lift.
+    // The covers that the big boards and then both front boards lift. Each stands higher than the shutters of its
+    // board reach when they open upwards, so that no shutter shows over a closed cover.
     const auto cover = [&](std::string_view group, std::string_view name, float x, float width) {
         scene.place(group, {}, ahead(x, 22, Hall3End - 2.2f))
-            .place(name, block({width, 10, 1.6f}, theme().stone) + episode1::meanderBand(width - 2).at(0, 8, -0.85f),
+            .place(name, block({width, 12.5f, 1.6f}, theme().stone) + episode1::meanderBand(width - 2).at(0, 8, -0.85f),
                    {0, -5, 0})
             .touch()
             .from({})
