@@ -479,7 +479,7 @@ void buildHall1(Scene& scene, View& start) {
     scene.via("camActionTempleEnterDoor", in(0, 14, 30), in(0, 8, Hall1End));
     scene.via("camActionRightLaser", in(-4, 14, 10), in(10, 8, 32));
 
-    // The first note lies on a step by the left ball; the third is under a loose rock in the corner.
+    // The first note lies on a step by the left ball; the third is under a loose rock between it and the way in.
     scene.decorate(props::pedestal(3, 1.6f), ahead(-16, 0, 12));
     scene.place("note1", props::note(), ahead(-16, 3.2f, 12).tilted(70)).from(enter);
     // The rock is lifted off the page before it is rolled aside. It and the note under it are each touched where they
