@@ -2,6 +2,9 @@
 #include "core/SaveBlock.h"
 #include "tests/support/LevelBlocks.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,40 @@ TEST(Level18, AnAnswerIsExactlyItsPartsLit) {
     for (const Level::Mask* mask : {&Level::a1CorrectMask, &Level::a2CorrectMask, &Level::a3CorrectMask,
                                     &Level::bCorrectMask, &Level::cCorrectMask})
         EXPECT_FALSE(Level::showsAnswer(lit, *mask));
+}
+
+struct TapSeen {
+    bool lit = false; ///< The part's lamp lit at some moment.
+    float widest = 0; ///< The widest the part swung, in turns.
+};
+
+/// What the part and its lamp do in the seconds after a tap on it from the box's own view.
+TapSeen afterATap(Player& player, const Element* zoom, const Element* part, const Element* lamp) {
+    player.tap(zoom);
+    player.tap(part);
+    TapSeen seen;
+    for (float waited = 0; waited < 3; waited += player.frame()) {
+        seen.lit |= lamp->visible;
+        seen.widest = std::max(seen.widest, std::min(part->current, 1 - part->current));
+    }
+    player.back();
+    return seen;
+}
+
+// A tap is the shortest of flicks: it leaves the left box's vane swinging a fifth as wide as a full flick does, too
+// weakly for its lamp, while the slow boxes' vanes, on their slower clock, still swing wide enough to light theirs.
+TEST(Level18, ATapStirsTheLeftBoxsVaneButLightsOnlyTheSlowBoxesLamps) {
+    const TempDataFolder folder;
+    Player player;
+    startLevel(18);
+    Level::stampNow(Level::doorFrontLeft, 1);
+    player.wait(3);
+    player.tap(Level::templeEnterZoom, Level::secondRoomZoom);
+    const TapSeen left = afterATap(player, Level::laserLeftPuzzleZoom, Level::al1, Level::a1);
+    EXPECT_FALSE(left.lit);
+    EXPECT_GT(left.widest, 0.1f * Level::SwingWidth);
+    EXPECT_LT(left.widest, Level::LitAbove * Level::SwingWidth);
+    EXPECT_TRUE(afterATap(player, Level::rightRotLasersMachineZoom, Level::bl1, Level::b1).lit);
 }
 
 void putInt(Bytes& bytes, std::size_t at, int value) {

@@ -453,6 +453,15 @@ void buildSmallBoards(Scene& scene, const View& leftBall, const View& rightBall)
     }
 }
 
+/// The rock over the third note: a grey stone fallen from elsewhere among the hall's brown ones, split by a crack, so
+/// that it looks as if it would move.
+Shape looseRock() {
+    constexpr Color Grey = Color::hex(0x9a968c), Crack = Color::hex(0x1c1612);
+    return (nature::rock(3, Grey) +
+            taperedBlock({8, 3.6f, 0.4f}, 0.95f, Crack).at(1.2f, 0).rolled(10).yawed(38).at(0, 0, 0.6f))
+        .scaled(0.6f);
+}
+
 void buildHall1(Scene& scene, View& start) {
     // No lamp hangs under the boards, before the targets that the balls look up at.
     buildHall(scene, "hall1", GateZ, Hall1End, Hall1Half, Hall1High, 12, 1, GateZ + 28, GateZ + 28);
@@ -470,12 +479,12 @@ void buildHall1(Scene& scene, View& start) {
     scene.via("camActionTempleEnterDoor", in(0, 14, 30), in(0, 8, Hall1End));
     scene.via("camActionRightLaser", in(-4, 14, 10), in(10, 8, 32));
 
-    // The first note lies on a step by the left ball; the third is under a loose rock in the corner.
+    // The first note lies on a step by the left ball; the third is under a loose rock between it and the way in.
     scene.decorate(props::pedestal(3, 1.6f), ahead(-16, 0, 12));
     scene.place("note1", props::note(), ahead(-16, 3.2f, 12).tilted(70)).from(enter);
     // The rock is lifted off the page before it is rolled aside. It and the note under it are each touched where they
     // are drawn, so that neither takes the other's touches where the page shows under the rock.
-    scene.place("noteRock", nature::rock(3).scaled(0.6f), ahead(-15, 0, 20))
+    scene.place("noteRock", looseRock(), ahead(-15, 0, 20))
         .from(enter)
         .touchShape()
         .follows({{0, ahead(-15, 0, 20)},
@@ -536,6 +545,16 @@ void buildLightBox(Prop& group, const View& from, char letter, const std::string
                              {cell.x, cell.y + 0.9f, -0.45f})
                      .castsNoShadow(),
                  [swung] { return swung() > L::LitAbove ? 1.0f : 0.0f; }, {1, 1, 1});
+        // A vane stirred too weakly for its lamp to light, as the shortest flick leaves the quick box's, shows a pale
+        // ring instead: the flick was felt, and a longer one swings it wider.
+        growWith(
+            group.attach("Stir" + n, ring(0.5f, 0.7f, 0.05f, Color::hex(0xd8ccb4), 16), {cell.x, cell.y + 0.9f, -0.44f})
+                .castsNoShadow(),
+            [swung] {
+                const float width = swung();
+                return width > 0.05f && width <= L::LitAbove ? 1.0f : 0.0f;
+            },
+            {1, 1, 1});
     }
 }
 
@@ -692,7 +711,13 @@ void buildHall2(Scene& scene, View& enter) {
             keys.decorate(doorSign(glow(Lamplight, 1)).scaled(1.3f).at(x + 1.5f, -keyTravel / 2, -0.2f) +
                           glyphs::padlock(glow(Lamplight, 1)).scaled(1.1f).at(x + 1.5f, 0.9f - keyTravel, -0.2f));
             // A slot is touched a fingertip round it, save over it, where the lever's grip stands close above.
-            keys.place(numbered("key", k + 1) + "PlaceArea", box({1.8f, 1.8f, 0.4f}, Accent, 0.1f), {x, 0, -0.2f})
+            // It is a socket cut to the key's shape, a hollow with the ring of its gem, so that the key is seen to go
+            // in it.
+            keys.place(numbered("key", k + 1) + "PlaceArea",
+                       box({1.8f, 1.8f, 0.4f}, Accent, 0.1f) +
+                           plate(polygon(4, 0.85f), 0.06f, theme().panel, 0.02f).at(0, 0, -0.2f) +
+                           ring(0.36f, 0.48f, 0.04f, glow(theme().crystal, 0.8f), 6).at(0, 0, -0.24f),
+                       {x, 0, -0.2f})
                 .from(lock)
                 .touch({2.6f, 2.2f, 0.6f}, {0, -0.2f, 0});
             // A key is touched where it is drawn, so that it takes no touches on the lever's row above it.
@@ -703,8 +728,8 @@ void buildHall2(Scene& scene, View& enter) {
                 .slides({0, -keyTravel, 0});
         }
         // The lever's row runs over the tops of the keys' tracks, so that the keys run down clear of it, and its grip
-        // stands a little above the keys' slots, so that neither is seen over the other's touch. Its lid drops to where
-        // it always came to rest under the lock, in front of the keys.
+        // stands a little above the keys' slots, so that neither is seen over the other's touch. Its lid drops to
+        // the foot of the lock, below the keys' last stop, so that keys pulled down to the padlock stay in sight.
         constexpr float LeverRow = 4.9f;
         const float leverTravel = scene["Plane09"].fingerTravel(0.4f, {}, Vec3::right);
         // The grip is touched a fingertip round it, save under it, where the keys' slots stand close below.
@@ -735,7 +760,7 @@ void buildHall2(Scene& scene, View& enter) {
             // Where it is drawn, so that its box's corners take no touches on the slots and keys seen past its
             // bevelled edge.
             .touchShape()
-            .glides({0, -3.5f - 2.9f - LeverRow, 0});
+            .glides({0, -(LeverRow - (3 - keyTravel - 1 - 1.2f)), 0});
         const Spot chest = ahead(17, 0, Hall2End - 3);
         // The chest stands against the wall under the lock; the portal key hangs upright in its face, behind a front
         // that drops towards the hall when the lock has been worked through.
@@ -853,10 +878,12 @@ void buildFarWall(Scene& scene, View& hall, const View& leftBall, const View& ri
                 {-Far * 3, Row}, switchLight(FarSwitch), SwitchFace, FarSwitch * 1.45f);
         group.place("LeftFrontBoardPassStart", disc(0.4f, 0.2f, theme().ink, 8), {-Far * 3, -Row - 0.6f, -0.3f})
             .untouchable();
-        group
-            .place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8),
-                   {-Far * 3, -Row - 0.6f, -0.35f})
-            .untouchable();
+        // The lamp at the board's first corner burns once the board is done, as its sign does, and not before.
+        Prop& started = group
+                            .place("LeftFrontBoardPassStartActive", disc(0.4f, 0.2f, glow(Lamplight, 1), 8),
+                                   {-Far * 3, -Row - 0.6f, -0.35f})
+                            .untouchable();
+        showWhile(started, leftFrontSolved);
         onBoard(group, leftBall, leftFrontSolved, "leftFrontBoardPass1", targetModel(1, FarTarget), {-Far, -Row},
                 targetLight(FarTarget), TargetFace, FarTarget);
         onBoard(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLockSwitch2", switchModel(TriangleSign, FarSwitch),
@@ -868,12 +895,13 @@ void buildFarWall(Scene& scene, View& hall, const View& leftBall, const View& ri
         shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock2", {Far, Row}, coversSwitch(),
                 "rightFrontBoardPassLockSwitch2", CrescentSign, 1, FarShutter);
         shutter(group, leftBall, leftFrontSolved, "LeftFrontBoardPassLock3", {Far * 3, -Row}, coversTarget(2),
-                "LeftFrontBoardPassLockSwitch2", TriangleSign, -1, FarShutter);
+                "LeftFrontBoardPassLockSwitch2", TriangleSign, 1, FarShutter);
     }
-    // The covers that the big boards and then both front boards lift.
+    // The covers that the big boards and then both front boards lift. Each stands higher than the shutters of its
+    // board reach when they open upwards, so that no shutter shows over a closed cover.
     const auto cover = [&](std::string_view group, std::string_view name, float x, float width) {
         scene.place(group, {}, ahead(x, 22, Hall3End - 2.2f))
-            .place(name, block({width, 10, 1.6f}, theme().stone) + episode1::meanderBand(width - 2).at(0, 8, -0.85f),
+            .place(name, block({width, 12.5f, 1.6f}, theme().stone) + episode1::meanderBand(width - 2).at(0, 8, -0.85f),
                    {0, -5, 0})
             .touch()
             .from({})
