@@ -181,7 +181,9 @@ View& buildCrossroad(Scene& scene) {
 }
 
 void buildRiver(Scene& scene, View& crossroad) {
-    View& river = scene.view("camRiver", ahead(NearX - 8, 0, CrossZ), pillarAt(2, Ledge / 2));
+    // The bank's view stands a few steps back from the water and looks a little down it, so that the way to the piston
+    // table stands whole, ring and gem, clear of the buttons along the foot of the screen.
+    View& river = scene.view("camRiver", ahead(NearX - 12, 0, CrossZ), pillarAt(2, -Ledge / 4));
     scene.via("RiverZoom", 0, ahead(NearX / 2, View::EyeHeight, CrossZ + 4), pillarAt(1, 4));
     crossroad.zoom("RiverZoom", ahead(10, 0, CrossZ - 13));
 
@@ -191,7 +193,7 @@ void buildRiver(Scene& scene, View& crossroad) {
     View& table = scene.view("camRiverCtrl", ahead(NearX - 6, 0, TableZ - 12), ahead(NearX - 6, 5, TableZ));
     scene.via("RiverCtrlZoom", 0, ahead(NearX - 8, View::EyeHeight, CrossZ + 6), ahead(NearX - 6, 4, TableZ));
     scene.via("RiverCtrlZoom", 1, ahead(NearX - 7, View::EyeHeight, TableZ - 16), ahead(NearX - 6, 4, TableZ));
-    river.zoom("RiverCtrlZoom", ahead(NearX - 1, 0, CrossZ + 5));
+    river.zoom("RiverCtrlZoom", ahead(NearX - 1, 0, CrossZ + 4));
     Prop& top = scene.place("TableMidMiddle", block({12, 4, 5}, theme().stone, 0.2f),
                             Spot(ahead(NearX - 6, 0, TableZ)).seenFrom(table.eye()));
     top.from(table).untouchable();
