@@ -93,8 +93,9 @@ View& buildLift(Scene& scene, View& court) {
         .untouchable();
 
     // The lift: a timber floor bound in bronze that carries the portal, the teleport's second ring and the third
-    // note's pedestal, and rises to the court with both keys in place.
-    Prop& lift = scene.place("PortalElevator", box({Shaft - 1, 1, Shaft - 1}, theme().wood, 0.1f).at(0, -0.5f),
+    // note's pedestal, and rises to the court with both keys in place. Its deck stands a little proud of the pit's
+    // floor, so that the two never share one plane.
+    Prop& lift = scene.place("PortalElevator", box({Shaft - 1, 1, Shaft - 1}, theme().wood, 0.1f).at(0, -0.3f),
                              onWay(0, H - Depth, ShaftZ));
     lift.glides({0, Depth, 0}).untouchable();
     // Whoever steps onto the risen lift stands back at its near edge, above the floor, to see the whole ring, its
