@@ -172,9 +172,13 @@ View& buildCrossroad(Scene& scene) {
     stand.decorate(plate(6.4f, 10.5f, 0.4f, theme().panel, 0.05f), Spot(0, PedestalHeight + 5, 0.6f));
     stand.decorate(pagoda(1, 1.4f).scaled(0.4f), Spot(0, dialY + DialRadius + 0.5f, 0.2f));
     stand.decorate(ring(0.8f, 1.2f, 0.2f, Gold, 16), Spot(0, dialY - DialRadius - 1.1f, 0.2f));
+    // The key's dark hollow lies at the dial's heart, where the key will sit and hide it, and a curved arrow at its
+    // right says that the dial turns.
     Prop& dial = stand.place("TeleportKeyBase",
-                             disc(DialRadius, 0.5f, Bronze, 24) + glyphs::arrow(Gold).scaled(1.4f).at(0, 1.1f, -0.7f),
+                             disc(DialRadius, 0.5f, Bronze, 24) + glyphs::arrow(Gold).scaled(1.4f).at(0, 1.1f, -0.7f) +
+                                 plate(polygon(10, 0.9f), 0.05f, theme().panel, 0).at(0, -0.6f, -0.5f),
                              Spot(0, dialY, -0.2f));
+    stand.decorate(glyphs::turnArrow(true, Gold).scaled(0.9f), Spot(DialRadius + 0.5f, dialY, 0.2f));
     dial.swings(180, towardsViewer).from(pedestal).touch(0.3f);
     dial.place("TeleportKeyPlaced", teleportKey(), Spot(0, -0.6f, -0.5f)).from(pedestal).untouchable();
     return cross;
