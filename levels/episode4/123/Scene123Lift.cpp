@@ -104,7 +104,10 @@ View& buildLift(Scene& scene, View& court) {
         scene.view("camPortal", ahead(3, H - Depth + 8, ShaftZ + Shaft / 2 + 8), ahead(-2, H - Depth + 5, ShaftZ - 4));
     middle.zoom("PortalZoom", ahead(0, H - Depth, ShaftZ + 2));
     portal(portalView, onWay(0, H - Depth, ShaftZ - 4).yawed(180), {.dais = false, .carriedBy = &lift});
-    scene.place("TeleportNote", ring(2.4f, 3, 0.6f, Bronze, 20).at(0, 3), onWay(Shaft / 2 - 3, H - Depth, ShaftZ + 3))
+    // The second ring stands on the deck's top, clear of it, rather than sunk in its timber.
+    scene
+        .place("TeleportNote", ring(2.4f, 3, 0.6f, Bronze, 20).at(0, 3.35f),
+               onWay(Shaft / 2 - 3, H - Depth, ShaftZ + 3))
         .untouchable();
     // The second ring's shimmer rides up with the lift.
     scene.attach("TeleportParticles2", {}, onWay(Shaft / 2 - 3, H - Depth + 1, ShaftZ + 3)).emit(shimmer());
