@@ -93,15 +93,21 @@ View& buildLift(Scene& scene, View& court) {
         .untouchable();
 
     // The lift: a timber floor bound in bronze that carries the portal, the teleport's second ring and the third
-    // note's pedestal, and rises to the court with both keys in place.
-    Prop& lift = scene.place("PortalElevator", box({Shaft - 1, 1, Shaft - 1}, theme().wood, 0.1f).at(0, -0.5f),
+    // note's pedestal, and rises to the court with both keys in place. Its deck stands a little proud of the pit's
+    // floor, so that the two never share one plane.
+    Prop& lift = scene.place("PortalElevator", box({Shaft - 1, 1, Shaft - 1}, theme().wood, 0.1f).at(0, -0.3f),
                              onWay(0, H - Depth, ShaftZ));
     lift.glides({0, Depth, 0}).untouchable();
+    // Whoever steps onto the risen lift stands back at its near edge, above the floor, to see the whole ring, its
+    // socket and the third note's pedestal beside it.
     View& portalView =
-        scene.view("camPortal", ahead(0, H - Depth, ShaftZ + Shaft / 2 - 1), ahead(0, H - Depth + 6, ShaftZ - 4));
+        scene.view("camPortal", ahead(3, H - Depth + 8, ShaftZ + Shaft / 2 + 8), ahead(-2, H - Depth + 5, ShaftZ - 4));
     middle.zoom("PortalZoom", ahead(0, H - Depth, ShaftZ + 2));
     portal(portalView, onWay(0, H - Depth, ShaftZ - 4).yawed(180), {.dais = false, .carriedBy = &lift});
-    scene.place("TeleportNote", ring(2.4f, 3, 0.6f, Bronze, 20).at(0, 3), onWay(Shaft / 2 - 3, H - Depth, ShaftZ + 3))
+    // The second ring stands on the deck's top, clear of it, rather than sunk in its timber.
+    scene
+        .place("TeleportNote", ring(2.4f, 3, 0.6f, Bronze, 20).at(0, 3.35f),
+               onWay(Shaft / 2 - 3, H - Depth, ShaftZ + 3))
         .untouchable();
     // The second ring's shimmer rides up with the lift.
     scene.attach("TeleportParticles2", {}, onWay(Shaft / 2 - 3, H - Depth + 1, ShaftZ + 3)).emit(shimmer());
@@ -110,7 +116,7 @@ View& buildLift(Scene& scene, View& court) {
     Prop& notePedestal = scene.place("Note3Pedestal", props::pedestal(3, 1.2f),
                                      Spot(ahead(-Shaft / 2 + 3, H - Depth, ShaftZ - 3)).seenFrom(noteView.eye()));
     notePedestal.untouchable();
-    notePedestal.place("note3", props::note(), Spot(0, 3.2f, 0).tilted(70)).from(noteView);
+    notePedestal.place("note3", props::note(), Spot(0, 3.2f, 0).tilted(70)).from({&noteView, &portalView});
     middle.zoom("BasementZoom", ahead(-Shaft / 2 - 2, H, ShaftZ + Shaft / 2 + 3));
 
     buildPedestal(scene, middle, false);

@@ -172,16 +172,22 @@ View& buildCrossroad(Scene& scene) {
     stand.decorate(plate(6.4f, 10.5f, 0.4f, theme().panel, 0.05f), Spot(0, PedestalHeight + 5, 0.6f));
     stand.decorate(pagoda(1, 1.4f).scaled(0.4f), Spot(0, dialY + DialRadius + 0.5f, 0.2f));
     stand.decorate(ring(0.8f, 1.2f, 0.2f, Gold, 16), Spot(0, dialY - DialRadius - 1.1f, 0.2f));
+    // The key's dark hollow lies at the dial's heart, where the key will sit and hide it, and a curved arrow at its
+    // right says that the dial turns.
     Prop& dial = stand.place("TeleportKeyBase",
-                             disc(DialRadius, 0.5f, Bronze, 24) + glyphs::arrow(Gold).scaled(1.4f).at(0, 1.1f, -0.7f),
+                             disc(DialRadius, 0.5f, Bronze, 24) + glyphs::arrow(Gold).scaled(1.4f).at(0, 1.1f, -0.7f) +
+                                 plate(polygon(10, 0.9f), 0.05f, theme().panel, 0).at(0, -0.6f, -0.5f),
                              Spot(0, dialY, -0.2f));
+    stand.decorate(glyphs::turnArrow(true, Gold).scaled(0.9f), Spot(DialRadius + 0.5f, dialY, 0.2f));
     dial.swings(180, towardsViewer).from(pedestal).touch(0.3f);
     dial.place("TeleportKeyPlaced", teleportKey(), Spot(0, -0.6f, -0.5f)).from(pedestal).untouchable();
     return cross;
 }
 
 void buildRiver(Scene& scene, View& crossroad) {
-    View& river = scene.view("camRiver", ahead(NearX - 8, 0, CrossZ), pillarAt(2, Ledge / 2));
+    // The bank's view stands a few steps back from the water and looks a little down it, so that the way to the piston
+    // table stands whole, ring and gem, clear of the buttons along the foot of the screen.
+    View& river = scene.view("camRiver", ahead(NearX - 12, 0, CrossZ), pillarAt(2, -Ledge / 4));
     scene.via("RiverZoom", 0, ahead(NearX / 2, View::EyeHeight, CrossZ + 4), pillarAt(1, 4));
     crossroad.zoom("RiverZoom", ahead(10, 0, CrossZ - 13));
 
@@ -191,7 +197,7 @@ void buildRiver(Scene& scene, View& crossroad) {
     View& table = scene.view("camRiverCtrl", ahead(NearX - 6, 0, TableZ - 12), ahead(NearX - 6, 5, TableZ));
     scene.via("RiverCtrlZoom", 0, ahead(NearX - 8, View::EyeHeight, CrossZ + 6), ahead(NearX - 6, 4, TableZ));
     scene.via("RiverCtrlZoom", 1, ahead(NearX - 7, View::EyeHeight, TableZ - 16), ahead(NearX - 6, 4, TableZ));
-    river.zoom("RiverCtrlZoom", ahead(NearX - 1, 0, CrossZ + 5));
+    river.zoom("RiverCtrlZoom", ahead(NearX - 1, 0, CrossZ + 4));
     Prop& top = scene.place("TableMidMiddle", block({12, 4, 5}, theme().stone, 0.2f),
                             Spot(ahead(NearX - 6, 0, TableZ)).seenFrom(table.eye()));
     top.from(table).untouchable();
