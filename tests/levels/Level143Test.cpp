@@ -167,28 +167,13 @@ TEST(Level143, TheOpeningMoveWalksToTheBeachOnlyFromTheFirstView) {
 // back button climb to the first view, from which no way leads on. The restored stack shows that the opening move
 // took place, and the lock is set again from it.
 TEST(Level143, ARestoredLevelStopsTheWayBackAtTheBeachAgain) {
-    struct Case {
-        const char* what;
-        bool moved;
-        std::vector<Element**> stack;
-        int lock;
-    };
-    const Case cases[] = {
+    const BareLevel::OpeningRestore cases[] = {
         {"at the beach", true, {&Level::camMain, &Level::camBeach1}, 2},
         {"further on", true, {&Level::camMain, &Level::camBeach1, &Level::camBeach2, &Level::camChest}, 2},
         {"the move skipped", true, {&Level::camMain, &Level::camBeach2}, 1},
         {"before the move", false, {&Level::camMain}, 1},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        BareLevel level;
-        Level::startCameraMovementDone = test.moved;
-        const Bytes saved = BareLevel::writtenBlock();
-
-        BareLevel::restoreWithStack(saved, test.stack);
-        EXPECT_EQ(CameraControls::cameraStackLockIndex, test.lock);
-        EXPECT_FALSE(CameraControls::cameraSignalPush.has_value());
-    }
+    BareLevel::expectTheOpeningLockedAgain<BareLevel>(cases);
 }
 
 // A lock let go short of its catch slides back; one pushed past it runs open by itself, held or not, and takes no more

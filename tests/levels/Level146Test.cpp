@@ -210,27 +210,13 @@ TEST(Level146, TheOpeningWalksOnOnceAndOnlyFromTheOpening) {
 // The save does not hold the lock of the camera stack, and the core restores the stack with none, so the back button
 // reached the opening, from which no way leads on. The restored stack shows that the walk on took place.
 TEST(Level146, ARestoredLevelStopsTheWayBackAboveTheOpeningAgain) {
-    struct Case {
-        const char* what;
-        bool moved;
-        std::vector<Element**> stack;
-        int lock;
-    };
-    const Case cases[] = {
+    const BareLevel::OpeningRestore cases[] = {
         {"on the hill", true, {&Level::camIntro, &Level::camMain}, 2},
         {"further on", true, {&Level::camIntro, &Level::camMain, &Level::camStairs1, &Level::camPlateau2}, 2},
         {"the walk skipped", true, {&Level::camIntro, &Level::camI1}, 1},
         {"before the walk", false, {&Level::camIntro}, 1},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        BareLevel level;
-        Level::startCameraMovementDone = test.moved;
-        const Bytes saved = BareLevel::writtenBlock();
-        BareLevel::restoreWithStack(saved, test.stack);
-        EXPECT_EQ(CameraControls::cameraStackLockIndex, test.lock);
-        EXPECT_FALSE(CameraControls::cameraSignalPush.has_value());
-    }
+    BareLevel::expectTheOpeningLockedAgain<BareLevel>(cases);
 }
 
 TEST(Level146, TheZoomsLeadToTheirViews) {

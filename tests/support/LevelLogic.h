@@ -86,6 +86,27 @@ struct LevelLogic {
         LevelTime::time = 0.1f;
         step();
     }
+    /// Where a restored level holds the way back, for a level that opens with a timed move and then locks the stack
+    /// there: whether the move had taken place, and the stack the player had when the level was saved.
+    struct OpeningRestore {
+        const char* what;
+        bool moved;
+        std::vector<Element**> stack;
+        int lock;
+    };
+    /// The save does not hold the lock, and the core restores the stack without one; the lock must stand again where
+    /// the restored stack shows that the opening move took place, and no move be queued by it.
+    template <class Bare>
+    static void expectTheOpeningLockedAgain(std::span<const OpeningRestore> cases) {
+        for (const OpeningRestore& test : cases) {
+            SCOPED_TRACE(test.what);
+            Bare level;
+            Level::startCameraMovementDone = test.moved;
+            restoreWithStack(writtenBlock(), test.stack);
+            EXPECT_EQ(CameraControls::cameraStackLockIndex, test.lock);
+            EXPECT_FALSE(CameraControls::cameraSignalPush.has_value());
+        }
+    }
     /// What a portal shows once its key is in: the key in place, the portal's light on and its way out open, the socket
     /// spent and the sparkles lit; and the sparkles, which no save keeps, lit again from the light on the next frame.
     static void expectThePortalLitByItsKey() {
