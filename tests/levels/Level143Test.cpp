@@ -85,10 +85,6 @@ struct BareLevel : LevelLogic<Level> {
     std::deque<Element> elements;
 };
 
-std::vector<std::string> allQuests() {
-    return {std::begin(Level::quests), std::end(Level::quests)};
-}
-
 TEST(Level143, TheBindingsKeepTheOrderOfTheSaveAndThePlatesRunByNumber) {
     BareLevel level;
     // The per-level save stores elements by their places, so these places are part of its format.
@@ -122,7 +118,7 @@ TEST(Level143, TheBindingsKeepTheOrderOfTheSaveAndThePlatesRunByNumber) {
 
 TEST(Level143, TheStartOpensEveryQuestAndLocksWhatTheStoryOpens) {
     BareLevel level;
-    EXPECT_EQ(LevelBase::openQuests, allQuests());
+    EXPECT_EQ(LevelBase::openQuests, BareLevel::allQuests());
     EXPECT_EQ(CameraControls::getNextQuest(), Quest::SolveChest_GetRope) << "the first hint is the chest's";
     for (const Element* locked : {Level::zoomTempleIn, Level::RopeBaseTarget, Level::zoomSecretBeach, Level::keyPickup,
                                   Level::RopePickUp, Level::ChestHandle, Level::note3})
@@ -448,7 +444,7 @@ TEST(Level143, TheRopeLeadsToThePortalsKeyWhichOpensThePortal) {
 // The quests close in the order of the hints, each where the player does what it asks.
 TEST(Level143, TheQuestsCloseInTheOrderOfTheHints) {
     BareLevel level;
-    std::vector<std::string> open = allQuests();
+    std::vector<std::string> open = BareLevel::allQuests();
     const auto closes = [&open](QuestName quest) {
         ASSERT_FALSE(open.empty());
         EXPECT_EQ(open.front(), std::string_view(quest));

@@ -121,10 +121,6 @@ struct BareLevel : LevelLogic<Level> {
     std::deque<Element> elements;
 };
 
-std::vector<std::string> allQuests() {
-    return {std::begin(Level::quests), std::end(Level::quests)};
-}
-
 TEST(Level146, TheBindingsKeepTheOrderOfTheSaveAndTheFamiliesRunByNumber) {
     BareLevel level;
     // The per-level save stores elements by their places, so these places are part of its format.
@@ -157,7 +153,7 @@ TEST(Level146, TheBindingsKeepTheOrderOfTheSaveAndTheFamiliesRunByNumber) {
 
 TEST(Level146, TheStartOpensEveryQuestAndSetsTheSlidersRotatorsAndKnobs) {
     BareLevel level;
-    EXPECT_EQ(LevelBase::openQuests, allQuests());
+    EXPECT_EQ(LevelBase::openQuests, BareLevel::allQuests());
     EXPECT_EQ(CameraControls::getNextQuest(), Quest::MakeStairsDown_SolveBasementPuzzle_GetPortalKey);
     for (const Element* locked :
          {Level::zoomI2, Level::zoomPlateau2, Level::zoomI4, Level::zoomPlateau3, Level::zoomP1, Level::zoomStairs3,
@@ -611,7 +607,7 @@ TEST(Level146, TheKeyOpensThePortalAndOnlyTheKeyOnItsSocket) {
 // The quests close in the order of the hints, each where the player does what it asks.
 TEST(Level146, TheQuestsCloseInTheOrderOfTheHints) {
     BareLevel level;
-    std::vector<std::string> open = allQuests();
+    std::vector<std::string> open = BareLevel::allQuests();
     const auto closes = [&open](QuestName quest) {
         ASSERT_FALSE(open.empty());
         EXPECT_EQ(open.front(), std::string_view(quest));

@@ -86,6 +86,8 @@ struct LevelLogic {
         LevelTime::time = 0.1f;
         step();
     }
+    /// Every quest of the level, in the order in which its start opens them.
+    static std::vector<std::string> allQuests() { return {std::begin(Level::quests), std::end(Level::quests)}; }
     /// Where a restored level holds the way back, for a level that opens with a timed move and then locks the stack
     /// there: whether the move had taken place, and the stack the player had when the level was saved.
     struct OpeningRestore {
