@@ -329,6 +329,9 @@ Shape portalRing(float inner, float outer) {
 }
 
 constexpr float InnerRadius = 8, OuterRadius = 11;
+/// How far before the socket's floor the placed key's middle stands: half the key's thickness, gem and all, and the
+/// socket's floor.
+constexpr float KeySeat = 0.55f;
 
 } // namespace
 
@@ -355,8 +358,10 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     if (!parts.socket.empty()) {
         const Spot socket = PortalSocket;
         Prop& hole = gate.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), socket).from(from);
-        // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
-        Prop& key = gate.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -0.9f));
+        // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does. It sits in
+        // the socket, its back on the socket's floor and its edge within the ring, so that its gem is the socket's
+        // middle from wherever the portal is seen.
+        Prop& key = gate.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -KeySeat));
         key.from(from).touchShape().forwardsTo(parts.portal);
         accentSpentOnceShown(hole, key);
     }
