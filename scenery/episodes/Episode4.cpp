@@ -316,10 +316,14 @@ namespace {
 
 /// The islands' portal ring: a wide band of dark timber bound at its eight points with bronze, on two granite feet.
 Shape portalRing(float inner, float outer) {
+    // The bronze and lacquer bands stand a little proud of the timber behind as well as before it, so that no face
+    // of theirs lies in the plane of the timber's back, where the two would flicker in stripes seen from behind.
+    constexpr float Proud = 0.15f;
     Shape face = ring(inner, outer, 1.2f, theme().trim, 32) +
-                 ring(inner - 0.3f, inner + 0.5f, 1.5f, shining(Bronze), 32) +
-                 ring(outer - 0.4f, outer + 0.1f, 1.4f, Lacquer, 32);
-    const Shape clamp = box({1.2f, outer - inner + 0.8f, 1.8f}, Bronze, 0.1f).at(0, (inner + outer) / 2, -0.6f);
+                 ring(inner - 0.3f, inner + 0.5f, 1.5f + Proud, shining(Bronze), 32).at(0, 0, Proud) +
+                 ring(outer - 0.4f, outer + 0.1f, 1.4f + Proud, Lacquer, 32).at(0, 0, Proud);
+    // The clamps stand before the bands too, rather than flush with the bronze one.
+    const Shape clamp = box({1.2f, outer - inner + 0.8f, 2}, Bronze, 0.1f).at(0, (inner + outer) / 2, -0.7f);
     for (int i = 0; i < 8; ++i) face += clamp.rolled(45 * float(i) + 22.5f);
     face += leafMark(2.4f, shining(Bronze)).at(0, outer - 0.6f, -1.3f);
     const Shape front = face.at(props::PortalCentre);
