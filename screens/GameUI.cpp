@@ -115,6 +115,7 @@ void addGameplay(SceneObject& root, GameUIObjects& ui) {
     back.object().add<Button>(call(&InGameUI::back));
     ui.backButtonRef = &back.object();
     ui.backRecentresRef = sprites::backButtonRecentres();
+    ui.backRecentresRightwardsRef = sprites::backButtonRecentres(true);
 
     addHelpButton(screen, ui);
     Screenshots& screenshots = *ui.screenshots;

@@ -88,9 +88,10 @@ SpritePtr backButton() {
     return sprite;
 }
 
-// An arrow that curls back over the top to the left: the view turns back, and stays where it is.
-SpritePtr backButtonRecentres() {
-    static const SpritePtr sprite = paint([](Vec2 point) {
+// An arrow that curls back over the top to the left, or mirrored to the right: the view turns back that way, and stays
+// where it is.
+SpritePtr backButtonRecentres(bool rightwards) {
+    const auto draw = [](Vec2 point) {
         constexpr float Radius = 0.4f, Width = 0.13f, From = -20, To = 200;
         constexpr int Legs = 16;
         const Vec2 centre{0, 0.08f};
@@ -106,7 +107,11 @@ SpritePtr backButtonRecentres() {
         const float head = chevron(point - at(To), onward, 0.1f, 0.26f, Width);
         const Color disc = filled(style::Night.withAlpha(0), style::Night.withAlpha(0.69f), length(point) - 0.99f);
         return filled(disc, style::Ivory, std::min(curl, head));
-    });
+    };
+    static const SpritePtr leftwards = paint(draw), mirrored = paint([&](Vec2 point) {
+                                                        return draw(Vec2{-point.x, point.y});
+                                                    });
+    const SpritePtr& sprite = rightwards ? mirrored : leftwards;
     return sprite;
 }
 

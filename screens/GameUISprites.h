@@ -9,8 +9,9 @@ namespace tolvane::sprites {
 
 SpritePtr slot();
 SpritePtr backButton();
-/// The back button while a press on it turns the view back to straight ahead, before a second one leaves it.
-SpritePtr backButtonRecentres();
+/// The back button while a press on it turns the view back to straight ahead, before a second one leaves it: its arrow
+/// curls the way the view will turn, to the left from a view turned right, and to the right from one turned left.
+SpritePtr backButtonRecentres(bool rightwards = false);
 SpritePtr glow();
 SpritePtr ellipses();
 

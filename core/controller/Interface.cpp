@@ -21,11 +21,23 @@ float between(Lens narrower, Lens wider, float aspect) {
     return lerp(narrower.fieldOfView, wider.fieldOfView, inverseLerp(narrower.aspect, wider.aspect, aspect));
 }
 
-/// A press while the view is turned only turns it straight again, and the button says so.
+/// Whether turning the view straight again turns it to the right on the screen: it looks to the left now.
+bool turnsBackRightwards(const View& view) {
+    const Element& camera = *view.reference;
+    if (const Element* crane = camera.cameraCrane; crane && camera.cameraType == CameraType::LookCraneHorizontal)
+        return deltaAngle(0, crane->gameObject->eulerAngles().y) < 0;
+    const bool upsideDown = dot(camera.gameObject->up(), Vec3::down) > 0;
+    return upsideDown ? view.axisX > 0 : view.axisX < 0;
+}
+
+/// A press while the view is turned only turns it straight again, and the button says so, and which way.
 void showBackButton() {
     if (Image* image = InGameUI::backButton ? InGameUI::backButton->get<Image>() : nullptr) {
         image->color = Color::white.withAlpha(Controls::isBackButtonActive() ? ActiveButtonAlpha : InactiveButtonAlpha);
-        image->overrideSprite = Controls::canBeRecentered() ? InGameUI::backRecentres : nullptr;
+        image->overrideSprite = !Controls::canBeRecentered() ? nullptr
+                                : turnsBackRightwards(Controls::escapeCamera()) && InGameUI::backRecentresRightwards
+                                    ? InGameUI::backRecentresRightwards
+                                    : InGameUI::backRecentres;
     }
 }
 

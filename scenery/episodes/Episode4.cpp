@@ -316,10 +316,14 @@ namespace {
 
 /// The islands' portal ring: a wide band of dark timber bound at its eight points with bronze, on two granite feet.
 Shape portalRing(float inner, float outer) {
+    // The bronze and lacquer bands stand a little proud of the timber behind as well as before it, so that no face
+    // of theirs lies in the plane of the timber's back, where the two would flicker in stripes seen from behind.
+    constexpr float Proud = 0.15f;
     Shape face = ring(inner, outer, 1.2f, theme().trim, 32) +
-                 ring(inner - 0.3f, inner + 0.5f, 1.5f, shining(Bronze), 32) +
-                 ring(outer - 0.4f, outer + 0.1f, 1.4f, Lacquer, 32);
-    const Shape clamp = box({1.2f, outer - inner + 0.8f, 1.8f}, Bronze, 0.1f).at(0, (inner + outer) / 2, -0.6f);
+                 ring(inner - 0.3f, inner + 0.5f, 1.5f + Proud, shining(Bronze), 32).at(0, 0, Proud) +
+                 ring(outer - 0.4f, outer + 0.1f, 1.4f + Proud, Lacquer, 32).at(0, 0, Proud);
+    // The clamps stand before the bands too, rather than flush with the bronze one.
+    const Shape clamp = box({1.2f, outer - inner + 0.8f, 2}, Bronze, 0.1f).at(0, (inner + outer) / 2, -0.7f);
     for (int i = 0; i < 8; ++i) face += clamp.rolled(45 * float(i) + 22.5f);
     face += leafMark(2.4f, shining(Bronze)).at(0, outer - 0.6f, -1.3f);
     const Shape front = face.at(props::PortalCentre);
@@ -329,6 +333,9 @@ Shape portalRing(float inner, float outer) {
 }
 
 constexpr float InnerRadius = 8, OuterRadius = 11;
+/// How far before the socket's floor the placed key's middle stands: half the key's thickness, gem and all, and the
+/// socket's floor.
+constexpr float KeySeat = 0.55f;
 
 } // namespace
 
@@ -355,8 +362,10 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     if (!parts.socket.empty()) {
         const Spot socket = PortalSocket;
         Prop& hole = gate.place(parts.socket, props::closeSocket(polygon(6, 1.25f)), socket).from(from);
-        // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does.
-        Prop& key = gate.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -0.9f));
+        // Once it is in, the key is part of the portal: a tap on it goes through, as one on the ring does. It sits in
+        // the socket, its back on the socket's floor and its edge within the ring, so that its gem is the socket's
+        // middle from wherever the portal is seen.
+        Prop& key = gate.place(parts.placedKey, props::portalKey().shape, socket.moved(0, 0, -KeySeat));
         key.from(from).touchShape().forwardsTo(parts.portal);
         accentSpentOnceShown(hole, key);
     }

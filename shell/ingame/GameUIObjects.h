@@ -30,8 +30,9 @@ struct GameUIObjects {
     // For the statics of the same names.
     Ref<Image> rotationHintX, rotationHintY;
     Ref<SceneObject> backButtonRef, helpButtonRef, noteButtonRef, hintGlowRef, actionCameraFrameRef;
-    /// What the back button shows while a press on it would only turn a turned view straight again.
-    SpritePtr backRecentresRef;
+    /// What the back button shows while a press on it would only turn a turned view straight again: to the left, or
+    /// to the right.
+    SpritePtr backRecentresRef, backRecentresRightwardsRef;
     Ref<CanvasGroup> hintForHintsRef;
     Ref<Image> screenOverlayRef, loadingEllipsesRef, pointerRef;
     Ref<Image> tutorialDragDownRef, tutorialDragLeftRef, tutorialDragRightRef, tutorialItemRef, tutorialPlaceKeyRef;

@@ -34,6 +34,7 @@ void InGameUI::onCreate() {
     gameplay = objects->gameplayScreen;
     backButton = objects->backButtonRef;
     backRecentres = objects->backRecentresRef;
+    backRecentresRightwards = objects->backRecentresRightwardsRef;
     helpButton = objects->helpButtonRef;
     noteButton = objects->noteButtonRef;
     rotationHintXImage = objects->rotationHintX;

@@ -19,8 +19,9 @@ public:
     static inline Ref<Camera> uiCamera;
     static inline Ref<SceneObject> gameplay; ///< The inventory and the buttons, under one canvas group.
     static inline Ref<SceneObject> backButton, helpButton, noteButton;
-    /// Shown on the back button while it would turn the view straight instead of leaving it.
-    static inline SpritePtr backRecentres;
+    /// Shown on the back button while it would turn the view straight instead of leaving it: leftwards, as a view
+    /// turned right turns back, and rightwards.
+    static inline SpritePtr backRecentres, backRecentresRightwards;
     static inline Ref<Image> rotationHintXImage, rotationHintYImage;
     static inline Ref<CanvasGroup> hintForHints;
     static inline Ref<SceneObject> hintGlow;

@@ -195,12 +195,22 @@ TEST_F(Views, BackRecentresATurnedViewBeforeItLeavesIt) {
     EXPECT_NEAR(yaw(), 40, 0.1f);
     step();
     EXPECT_NE(back.shownSprite(), back.sprite) << "the button shows that it turns the view back";
+    EXPECT_EQ(back.shownSprite(), InGameUI::backRecentres) << "turned right, the view turns back to the left";
 
     tapBack();
     settle();
     EXPECT_EQ(Controls::getCurrentCamera(), element("camFar"));
     EXPECT_NEAR(yaw(), 0, 0.1f);
     EXPECT_EQ(back.shownSprite(), back.sprite) << "the button shows that it leaves the view";
+
+    dragSky(2, 0);
+    EXPECT_NEAR(yaw(), -40, 0.1f);
+    step();
+    ASSERT_NE(InGameUI::backRecentresRightwards, InGameUI::backRecentres);
+    EXPECT_EQ(back.shownSprite(), InGameUI::backRecentresRightwards) << "turned left, it turns back to the right";
+    tapBack();
+    settle();
+    EXPECT_NEAR(yaw(), 0, 0.1f);
     tapBack();
     settle();
     EXPECT_EQ(Controls::getCurrentCamera(), element("camMain"));

@@ -23,6 +23,8 @@ namespace {
 constexpr float H = Layout::AcroHeight, DoorX = Layout::DoorX, DoorZ = Layout::DoorZ;
 /// The room lies beyond the left door, its three boards on its far wall.
 constexpr float RoomX = -(DoorX + 22), BoardsZ = DoorZ, BoardPitch = 13, BoardY = 9;
+/// The dais under the boards and their marks: how high it stands, and how far it reaches out from the back wall.
+constexpr float Dais = 0.9f, DaisDepth = 11;
 /// Plates stand this far apart on their board; a line's marker and target stand a pitch beyond its last plate.
 constexpr float Pitch = 2.6f, PlateSize = 2.2f;
 /// A board that waits for the one before it stands sunk into its plinth by this much.
@@ -60,7 +62,7 @@ Prop& buildBoard(Scene& scene, View& room, int number) {
     const Vec3 at = ahead(RoomX - 8, H, z);
     View& close = scene.view("camSudoku" + n, ahead(RoomX + 13, H, z), at + Vec3{0, BoardY, 0});
     const Spot spot = Spot(at).seenFrom(close.eye());
-    room.zoom("Sudoku" + n + "Zoom", ahead(RoomX - 3, H, z));
+    room.zoom("Sudoku" + n + "Zoom", ahead(RoomX - 3, H + Dais, z));
     scene.via("camSudoku" + n + "Cinema", ahead(RoomX + 12, H + View::EyeHeight, z + 4), at + Vec3{0, BoardY, 0});
     scene.decorate(block({10, BoardY - 4, 3}, theme().stone.shaded(0.9f)), spot);
 
@@ -121,7 +123,12 @@ void buildSumRoom(Scene& scene) {
     scene.decorate(wall(44, 16, 2).at(0, 0, 12) + (wall(26, 16, 2).yawed(90).at(22, 0, 0)).withMirror() +
                        roof(48, 30, 5).at(0, 16, 0),
                    middle);
-    props::pot(scene, "Pot40", Spot(ahead(RoomX, H, BoardsZ + BoardPitch / 2)).seenFrom(room.eye())).from(room);
+    // The boards stand on a dais of granite along the back wall, over the rise of the island's ground there, which
+    // would otherwise hide the rings of their marks; the pot stands on it between the first two.
+    scene.decorate(block({42, Dais, DaisDepth}, theme().stone.shaded(0.85f)),
+                   Spot(ahead(RoomX - 12 + DaisDepth / 2 + 1, H, BoardsZ)).seenFrom(room.eye()));
+    props::pot(scene, "Pot40", Spot(ahead(RoomX - 2.5f, H + Dais, BoardsZ + BoardPitch / 2)).seenFrom(room.eye()))
+        .from(room);
     for (int number = 0; number < 3; ++number) buildBoard(scene, room, number);
 }
 

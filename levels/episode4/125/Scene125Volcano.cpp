@@ -101,8 +101,10 @@ void buildVolcano(Scene& scene) {
     }
     scene.emit(effects::steam(8, Color::hex(0xd8b8a0)), Spot(Lava + Vec3{-20, 0, 2}));
     scene.emit(effects::steam(8, Color::hex(0xd8b8a0)), Spot(Lava + Vec3{26, 0, -4}));
+    // No finger touches the lava, but the freeze ray's beam ends on it, where it is seen to strike.
     scene.place("LavaPlane", box({LavaSize.x, 0.4f, LavaSize.y}, glow(Color::hex(0xff7020), 1.2f), 0), Spot(Lava))
-        .untouchable();
+        .from({})
+        .touch();
     View& edge = scene.view("camVulcano", Lava + Vec3{0, -0.2f, LavaSize.y / 2 + 14}, PortalAt + Vec3{0, 6, 0});
     scene.via("VulcanoZoom", 0, arrival + Vec3{-4, View::EyeHeight, -14}, Lava);
     scene.via("VulcanoZoom", 1, Lava + Vec3{-6, View::EyeHeight, LavaSize.y / 2 + 18}, PortalAt + Vec3{0, 10, 0});

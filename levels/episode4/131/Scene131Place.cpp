@@ -232,7 +232,7 @@ void buildTier(Scene& scene, const Tier& tier) {
     // a little lower than a standing eye, to see between the rows of the panel's tiles.
     View& inside = k == 2    ? scene.view(tier.liftView, onTier(k, DoorX - 3, -0.9f, LiftFromCliff + 3),
                                           onTier(k, DoorX + PanelFromPost, 8, LiftFromCliff - PanelFromPost))
-                   : hatched ? panel.closeUp(tier.liftView, {7.2f, 11.8f}, Spot(0, -0.2f))
+                   : hatched ? panel.closeUp(tier.liftView, {7.2f, 13.2f}, Spot(0, -0.9f))
                              : panel.closeUp(tier.liftView, {7.4f, 10}, Spot(0, 1.2f));
     courtViews[k] = &court;
     liftViews[k] = &inside;
@@ -252,11 +252,15 @@ void buildTier(Scene& scene, const Tier& tier) {
     if (tier.liftName != L::LiftD) return;
     // Under the second lift's panel a hatch, marked with a page, falls open once its tiles show another
     // arrangement, which a stele in the court gives beside the same page.
-    Prop& hatch = panel.place("NoteHatch", plate(3, 1.8f, 0.3f, theme().trim), Spot(0, -4.3f, -0.3f));
+    // The hatch is a little larger than the page laid crosswise on its back, so that nothing of the page shows round
+    // it while it is shut.
+    constexpr float HatchHeight = 2.2f;
+    Prop& hatch = panel.place("NoteHatch", plate(3, HatchHeight, 0.3f, theme().trim), Spot(0, -4.5f, -0.3f));
     hatch.decorate(props::noteSign().scaled(1.2f), {0, 0, -0.3f});
-    // It falls open towards the viewer on its lower edge, and the page lies on its inner face.
-    hatch.swings(100, Vec3::right, {0, -0.9f, 0}).untouchable();
-    hatch.place("note3", props::note(), Spot(0, 0, 0.3f).tilted(90)).from(inside).touch({1.8f, 2.2f, 0.6f});
+    // It falls open towards the viewer on its lower edge, and the page lies flat on its inner face, written side out,
+    // so that it faces up once the hatch is down.
+    hatch.swings(-100, Vec3::right, {0, -HatchHeight / 2, 0}).untouchable();
+    hatch.place("note3", props::note(), Spot(0, 0, 0.06f).yawed(180).rolled(90)).from(inside).touch({1.8f, 2.2f, 0.6f});
     scene.decorate(stele(5, 8) + codeFigure(L::noteValuesCorrect, 1.1f).at(0, 5.2f, -0.75f) +
                        props::noteSign().scaled(1.1f).at(0, 8.3f, -0.8f),
                    Spot(onTier(k, DoorX + 8.5f, 0, LiftFromCliff + 3)).seenFrom(court.eye()));
