@@ -465,16 +465,20 @@ void buildFishing(Scene& scene, View& boat) {
     bob.orient(Vec3::up, Vec3::back, Vec3::right, Vec3::right);
     bob.moves([](float) { return Spot(); }).scales([](float t) { return 1 + 2 * t * (1 - t); });
     bob.untouchable();
-    // Where the fish break the water: a ring of foam round a fin, as large as the float's reach.
+    // Where the fish break the water: a ring of foam round a fin. Its outer ring is where a cast catches, the float's
+    // reach on either side, narrow across and long out over the water, so that a float seen inside it catches.
+    const Vec3 reach{L::CatchReach * L::FloatReachAcross, 1, L::CatchReach * L::FloatReachOut};
     for (std::size_t fish = 0; fish < 3; ++fish) {
         const Vec3 at =
             L::floatAt({L::fishCorrectValues[2 * fish], L::fishCorrectValues[2 * fish + 1]}, {1, 0, 0}, {0, 0, -1});
+        const Paint foam{Shell.withAlpha(0.85f), Surface::Veil};
+        // Foam, which the float passes through, and the fin between the rings, clear of the float; the farther the
+        // fin, the larger, so that each reads from the lookout.
+        const float fin = 1.2f + float(fish) * 0.6f;
         scene.attach(std::string(L::fishRipples[fish]),
-                     // Foam, which the float passes through, and the fin on the ring's edge, clear of it.
-                     (ring(3.2f, 4.6f, 0.15f, Paint{Shell.withAlpha(0.85f), Surface::Veil}, 24).laidFlat() +
-                      ring(6, 7, 0.12f, Paint{Shell.withAlpha(0.85f), Surface::Veil}, 28).laidFlat() +
-                      slab(polygon(3, 2.2f), 0.4f, Coral).tilted(-90).at(3.9f, 1.4f, 0))
-                         .scaled(1.2f + float(fish) * 0.6f),
+                     ring(0.46f, 0.64f, 0.15f, foam, 24).laidFlat().scaled(reach) +
+                         ring(0.88f, 1, 0.12f, foam, 32).laidFlat().scaled(reach) +
+                         slab(polygon(3, 2.2f), 0.4f, Coral).tilted(-90).scaled(fin).at(4.6f, 1.4f * fin, 0),
                      Spot(at).moved(0, -0.2f, 0));
     }
     const Vec3 pageAt = L::floatAt({L::note3CorrectValues[0], L::note3CorrectValues[1]}, {1, 0, 0}, {0, 0, -1});
