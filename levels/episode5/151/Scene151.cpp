@@ -173,17 +173,18 @@ View& buildCable(Scene& scene, View& start) {
 
     // The wooden gate between the first isle and the second, which the spinner swings open.
     const Spot gate = onWay(0, 0, -StationPitch * 1.5f);
-    scene.decorate(box({2, 20, 2}, theme().wood, 0.1f).at(7, 7).withMirror() + box({16, 2, 2}, theme().wood).at(0, 17),
+    scene.decorate(box({2, 27, 2}, theme().wood, 0.1f).at(7, 10.5f).withMirror() +
+                       box({16, 2, 2}, theme().wood).at(0, 24),
                    gate.moved(0, Water, 0));
     for (const auto& [name, side] : {std::pair{"woodenGate", 1.0f}, std::pair{"woodenGateL", -1.0f}}) {
         Prop& leaf = scene.place(name, box({6, 15, 0.8f}, theme().wood, 0.1f).at(-side * 3, 7.5f),
                                  gate.moved(side * 6, Water, 0));
-        leaf.swings(side * 100, Vec3::up).untouchable();
+        leaf.swings(-side * 100, Vec3::up).untouchable();
     }
     // The big door between the third isle and the last, which the lever raises.
-    Prop& footing = scene.place("DoorFooterBig", gateway(14, 17), onWay(0, Water, -StationPitch * 3.5f));
+    Prop& footing = scene.place("DoorFooterBig", gateway(16, 23), onWay(0, 0, -StationPitch * 3.5f));
     footing.untouchable();
-    footing.place("DoorBig", block({13.6f, 16.6f, 1.2f}, Sandstone)).glides({0, 17, 0}).untouchable();
+    footing.place("DoorBig", block({15.6f, 22.6f, 1.2f}, Sandstone)).glides({0, 23, 0}).untouchable();
     return inside;
 }
 
@@ -327,7 +328,7 @@ void buildIsland2(Scene& scene, View& car) {
     // The first door puzzle: four little doors in a frame, each to be drawn away to its own corner.
     Prop& frameI1 = scene.place(
         "I1frame", rim(rectangle(4.4f, 4.4f), 0.5f, 0.8f, SeaGreen) + block({5.4f, 6, 1}, Sandstone).at(0, -5.2f, 0.4f),
-        at.moved(-7, 7, 22).yawed(-20));
+        at.moved(-9, 7, 22).yawed(-20));
     View& closeI1 = frameI1.closeUp("camI1", {7, 7});
     frameI1.decorate(plate(4.2f, 4.2f, 0.2f, theme().ink.shaded(0.5f), 0), {0, 0, 0.3f});
     frameI1.place("PortalKeyPickup", props::portalKey(), Spot(0, 0, 0.1f))
@@ -352,39 +353,38 @@ void buildIsland2(Scene& scene, View& car) {
     scene.via("camI1cinema", at.moved(2, 10, 8).position, at.moved(7, 6, 22).position);
 
     // The second door puzzle, behind two slabs that part once the portal's key is taken.
-    const Spot slab = at.moved(7, 0, 22).yawed(20);
-    scene.place("slabI2", block({12, 12, 1.2f}, Sandstone), slab).untouchable();
+    const Spot slab = at.moved(10, 0, 24).yawed(20);
+    scene.place("slabI2", block({13, 14, 1.2f}, Sandstone), slab).untouchable();
     for (const auto& [name, side] : {std::pair{"slabI2L", -1.0f}, std::pair{"slabI2R", 1.0f}}) {
-        Prop& half = scene.place(name, block({6.2f, 12.4f, 0.8f}, Coral), slab.moved(side * 3.1f, 0, -2.2f));
-        half.slides({side * 6.4f, 0, 0}).untouchable();
+        Prop& half = scene.place(name, block({6.7f, 14.4f, 0.8f}, Coral), slab.moved(side * 3.35f, 0, -2.2f));
+        half.slides({side * 6.9f, 0, 0}).untouchable();
     }
-    View& closeI2 = scene["slabI2"].closeUp("camI2", {11, 11}, Spot(0, 6, 0));
+    View& closeI2 = scene["slabI2"].closeUp("camI2", {13, 13.4f}, Spot(0, 7, 0));
     const Spot face = slab.moved(0, 0, -0.7f);
-    Prop& slider = scene.place("I2frameSlider", rim(rectangle(9, 4.2f), 0.3f, 0.3f, SeaGreen), face.moved(0, 8.8f, 0));
+    Prop& slider =
+        scene.place("I2frameSlider", rim(rectangle(12, 4.6f), 0.3f, 0.3f, SeaGreen), face.moved(0, 11.4f, 0));
     slider.from(closeI2);
     // The disc's pointer starts up; its marks stand where it points for each door, by the door's dots, and for the
     // page, marked three times.
-    constexpr float DiscRadius = 1.6f;
+    constexpr float DiscRadius = 1.6f, DiscX = 3.4f, HandleFrom = -5.4f;
     slider
         .place("I2disc", props::dial(DiscRadius, towardsViewer, glyphs::arrow(Shell).scaled(1.2f)),
-               Spot(-2.4f, 0, -0.2f))
+               Spot(DiscX, 0, -0.2f))
         .orient(Vec3::forward, towardsViewer)
         .from(closeI2)
         .touchUpright({2 * DiscRadius, 2 * DiscRadius, 1});
     const auto markAt = [&](float value, const Shape& mark) {
         const float angle = value * 2 * 3.14159265f, r = DiscRadius + 0.75f;
-        slider.decorate(mark, {-2.4f + r * std::sin(angle), r * std::cos(angle), -0.1f});
+        slider.decorate(mark, {DiscX + r * std::sin(angle), r * std::cos(angle), -0.1f});
     };
     markAt(L::I2Door0Mark, glyphs::pips(1, Brass).scaled(0.5f));
     markAt(L::I2Door1Mark, glyphs::pips(2, Brass).scaled(0.5f));
     markAt(L::I2Door2Mark, glyphs::pips(3, Brass).scaled(0.5f));
     // The page's mark, with three strokes for the three pulls that open its hatch.
     markAt(L::Note3Mark, props::noteSign().scaled(0.45f) + glyphs::tally(3, Brass).scaled(0.35f).at(0, -0.6f));
-    const float pull = slider.fingerTravel(0.4f, Spot(2.4f, 0, 0), Vec3::right);
-    slider.decorate(props::groove({std::min(pull, 4.0f), 0}), {1.2f, 0, -0.05f});
-    slider.place("I2handle", props::handle({std::min(pull, 4.0f), 0}), Spot(1.2f, 0, -0.2f))
-        .slides({std::min(pull, 4.0f), 0, 0})
-        .from(closeI2);
+    const float pull = slider.fingerTravel(0.4f, Spot(HandleFrom, 0, 0), Vec3::right);
+    slider.decorate(props::groove({pull, 0}), {HandleFrom, 0, -0.05f});
+    slider.place("I2handle", props::handle({pull, 0}), Spot(HandleFrom, 0, -0.2f)).slides({pull, 0, 0}).from(closeI2);
     slider.untouchable();
     Prop& doors = scene.place("I2frame", rim(rectangle(9, 3.4f), 0.3f, 0.4f, SeaGreen), face.moved(0, 4, 0));
     doors.untouchable();
@@ -509,7 +509,7 @@ void buildIsland3(Scene& scene, View& car) {
     Prop& footing = scene.place("DoorFooter", gateway(10.4f, 14), front);
     footing.untouchable();
     Prop& door = footing.place("island3door", block({10, 13.6f, 1}, theme().wood));
-    door.glides({0, 13.6f, 0}).untouchable();
+    door.glides({0, -13.6f, 0}).untouchable();
     Prop& socket = door.place("keyBase", props::socket(polygon(4, 0.7f)), Spot(0, 7, -0.6f));
     View& closeDoor = scene.view("camIsland3door", front.moved(0, 0, -16).position, front.moved(0, 7, 0).position);
     socket.from(closeDoor);
@@ -528,7 +528,7 @@ void buildIsland3(Scene& scene, View& car) {
     slabB1.untouchable();
     View& closeB1 = slabB1.closeUp("camB1", {10, 7}, Spot(0, 0, 0));
     Prop& frameB1 = slabB1.place("B1frame", rim(rectangle(5.6f, 2.2f), 0.3f, 0.3f, SeaGreen), Spot(-1.6f, 0.8f, -0.6f));
-    frameB1.orient(Vec3::up, towardsViewer).unit(15).untouchable();
+    frameB1.orient(Vec3::up, towardsViewer).unit(40).untouchable();
     buildBoard(frameB1, closeB1, L::boardB1(), "B1Tile", 3);
     frameB1.decorate(props::buttonFrame(0.5f), {0, -2, 0});
     frameB1.place("B1Reset", props::button(0.5f, glyphs::turnArrow(false, Shell).scaled(0.5f)), {0, -2, -0.05f})
@@ -537,13 +537,14 @@ void buildIsland3(Scene& scene, View& car) {
     scene.via("camB1Cinema", hall.moved(4, 8, 8).position, hall.moved(6, 5, 22).position);
 
     const Spot inner = hall.moved(4, 0, 14);
-    View& cross1 = scene.view("camBcross1", inner.position, inner.moved(0, 6, 12).position);
+    View& cross1 = scene.view("camBcross1", inner.moved(0, 0, -4).position, inner.moved(0, 6, 12).position);
     cross0.zoom("zoomBcross1", inner.moved(0, 0.1f, 2).position);
     for (const auto& [board, camera, zoom, x, columns] :
-         {std::tuple{"slabB2", "camB2", "zoomB2", -6.0f, 2}, std::tuple{"slabB3", "camB3", "zoomB3", 6.0f, 3}}) {
+         {std::tuple{"slabB2", "camB2", "zoomB2", -8.5f, 2}, std::tuple{"slabB3", "camB3", "zoomB3", 8.5f, 3}}) {
         const bool second = std::string_view(board) == "slabB2";
         Prop& slab = scene.place(board, block({11, 11, 1}, Sandstone), inner.moved(x, 1, 12).yawed(x * 3));
-        slab.orient(Vec3::up, towardsViewer).unit(15).untouchable();
+        // Tiles that jump on the third board pass over a tile between them, and sink deeper to go by.
+        slab.orient(Vec3::up, towardsViewer).unit(second ? 40 : 100).untouchable();
         View& close = slab.closeUp(camera, {11, 10}, Spot(0, 5.5f, 0));
         Prop& frame = slab.place(second ? "B2frame" : "B3frame", rim(rectangle(0.8f, 0.8f), 0.2f, 0.2f, SeaGreen),
                                  Spot(0, 1.2f, -0.6f));
@@ -560,8 +561,8 @@ void buildIsland3(Scene& scene, View& car) {
             .from(close);
         for (const auto& [half, side] :
              {std::pair{second ? "slabB2L" : "slabB3L", -1.0f}, std::pair{second ? "slabB2R" : "slabB3R", 1.0f}}) {
-            Prop& cover = slab.place(half, block({5.6f, 11, 0.6f}, Coral), Spot(side * 2.8f, 5.5f, -1.6f));
-            cover.slides({side * 5.8f, 0, 0}).untouchable();
+            Prop& cover = slab.place(half, block({5.6f, 11, 0.6f}, Coral), Spot(side * 2.8f, 0.4f, -1.6f));
+            cover.slides({0, -11.6f, 0}).untouchable();
         }
         cross1.zoom(zoom);
     }
@@ -653,8 +654,8 @@ void buildIsland4(Scene& scene, View& car) {
 
     // The portal's pit, out of which its base rises.
     const Spot pit = at.moved(10, -4, 44);
-    View& door = scene.view("camIsland4door", at.moved(8, 0, 22).position, pit.moved(0, 8, 0).position);
-    island.zoom("zoomIsland4door", at.moved(8, 0.1f, 20).position);
+    View& door = scene.view("camIsland4door", at.moved(9, 0, 10).position, pit.moved(0, 8, 0).position);
+    island.zoom("zoomIsland4door", at.moved(9, 0.1f, 12).position);
     scene.place("portalBaseFrame", rim(rectangle(34, 30), 2, 4.2f, Sandstone).laidFlat(), pit.moved(0, 4, 0))
         .untouchable();
     Prop& base = scene.place("portalBase", block({30, 4, 26}, Sandstone), pit);
