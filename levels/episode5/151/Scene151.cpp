@@ -96,7 +96,7 @@ View& buildBeach(Scene& scene) {
     Prop& rock = hollow.place("note1Rock", seaRock(3, 0.5f), Spot(0, 0.3f, 0));
     rock.slides({4.5f, 0, 0}).from(start).touch();
     // The first disc lies on a flat stone by the water.
-    const Spot stone = onWay(9, 0, StartZ - 20).yawed(20);
+    const Spot stone = onWay(6, 0, StartZ - 20).yawed(20);
     scene.decorate(block({4, 1.6f, 3}, Sandstone), stone);
     Prop& disc0 = scene.place("I3Disc0Pickup", disc(1.1f, 0.3f, Brass, 16), stone.moved(0, 1.8f, 0));
     disc0.item(L::itemKinds[L::Items::Disc1]);
@@ -328,8 +328,8 @@ void buildIsland2(Scene& scene, View& car) {
     // The first door puzzle: four little doors in a frame, each to be drawn away to its own corner.
     Prop& frameI1 = scene.place(
         "I1frame", rim(rectangle(4.4f, 4.4f), 0.5f, 0.8f, SeaGreen) + block({5.4f, 6, 1}, Sandstone).at(0, -5.2f, 0.4f),
-        at.moved(-9, 7, 22).yawed(-20));
-    View& closeI1 = frameI1.closeUp("camI1", {7, 7});
+        at.moved(-12, 7, 22).yawed(-20));
+    View& closeI1 = frameI1.closeUp("camI1", {11, 11});
     frameI1.decorate(plate(4.2f, 4.2f, 0.2f, theme().ink.shaded(0.5f), 0), {0, 0, 0.3f});
     frameI1.place("PortalKeyPickup", props::portalKey(), Spot(0, 0, 0.1f))
         .from(closeI1)
@@ -345,7 +345,7 @@ void buildIsland2(Scene& scene, View& car) {
                                            .rolled(c.x > 0 ? (c.y > 0 ? 45 : 135) : (c.y > 0 ? -45 : -135))
                                            .scaled(0.8f)
                                            .at(0, 0, -0.2f),
-                                   Spot(c.x * 1.08f, c.y * 1.08f, -0.3f));
+                                   Spot(c.x * 1.08f, c.y * 1.08f, -0.7f));
         leaf.slides(way * std::min(travel, 3.0f)).from(closeI1).touch();
     }
     frameI1.untouchable();
@@ -353,20 +353,20 @@ void buildIsland2(Scene& scene, View& car) {
     scene.via("camI1cinema", at.moved(2, 10, 8).position, at.moved(7, 6, 22).position);
 
     // The second door puzzle, behind two slabs that part once the portal's key is taken.
-    const Spot slab = at.moved(10, 0, 24).yawed(20);
+    const Spot slab = at.moved(13, 0, 24).yawed(20);
     scene.place("slabI2", block({13, 14, 1.2f}, Sandstone), slab).untouchable();
     for (const auto& [name, side] : {std::pair{"slabI2L", -1.0f}, std::pair{"slabI2R", 1.0f}}) {
         Prop& half = scene.place(name, block({6.7f, 14.4f, 0.8f}, Coral), slab.moved(side * 3.35f, 0, -2.2f));
         half.slides({side * 6.9f, 0, 0}).untouchable();
     }
-    View& closeI2 = scene["slabI2"].closeUp("camI2", {13, 13.4f}, Spot(0, 7, 0));
+    View& closeI2 = scene["slabI2"].closeUp("camI2", {14.5f, 13.4f}, Spot(0, 7, 0));
     const Spot face = slab.moved(0, 0, -0.7f);
     Prop& slider =
         scene.place("I2frameSlider", rim(rectangle(12, 4.6f), 0.3f, 0.3f, SeaGreen), face.moved(0, 11.4f, 0));
     slider.from(closeI2);
     // The disc's pointer starts up; its marks stand where it points for each door, by the door's dots, and for the
     // page, marked three times.
-    constexpr float DiscRadius = 1.6f, DiscX = 3.4f, HandleFrom = -5.4f;
+    constexpr float DiscRadius = 1.6f, DiscX = 3.6f, HandleFrom = -4.8f;
     slider
         .place("I2disc", props::dial(DiscRadius, towardsViewer, glyphs::arrow(Shell).scaled(1.2f)),
                Spot(DiscX, 0, -0.2f))
@@ -409,13 +409,13 @@ void buildIsland2(Scene& scene, View& car) {
     scene.via("note3Cinema", face.moved(0, 3, -10).position, face.moved(0, 2, 0).position);
 
     // The second disc lies by the palm, which drops the second page when shaken.
-    const Spot palmAt = at.moved(-15, 0, 27);
+    const Spot palmAt = at.moved(0, 0, 42);
     Prop& tree = scene.place("palmNote2", palm(2), palmAt);
-    tree.swings(4, Vec3::right).from(island).touch({4, 26, 4}, {0, 13, 0});
+    tree.swings(4, Vec3::right).from(island).touchShape();
     scene.place("note2", props::note(), palmAt.moved(2, 20, 0))
-        .follows({{0, palmAt.moved(2, 20, -1)}, {1, palmAt.moved(4, 0.3f, -11).tilted(90)}})
+        .follows({{0, palmAt.moved(2, 20, -1)}, {1, palmAt.moved(1, 0.3f, -9).tilted(90)}})
         .from(island);
-    const Spot discAt = at.moved(-1, 0, 15);
+    const Spot discAt = at.moved(-3, 0, 18);
     scene.decorate(block({3, 2.6f, 2.4f}, Sandstone), discAt);
     scene.place("I3Disc1Pickup", disc(1.1f, 0.3f, Brass, 16).tilted(-50), discAt.moved(0, 3.4f, 0))
         .item(L::itemKinds[L::Items::Disc2])
@@ -487,13 +487,16 @@ void buildIsland3(Scene& scene, View& car) {
     Prop& base = scene.place("Lever_base",
                              block({6, 7, 2}, Sandstone) + box({6.6f, 0.6f, 2.6f}, SeaGreen, 0.05f).at(0, 7), baseAt);
     View& closeLever = base.closeUp("camIsland3lever", {8, 12}, Spot(0, 6, 0));
-    base.from(closeLever).touch({6, 7, 2}, {0, 3.5f, 0});
+    base.from(closeLever).touchShape();
     scene.place("leverTarget", {}, baseAt.moved(0, 4, -1.2f)).untouchable();
     constexpr float Arm = 6;
     const float swing = std::min(base.fingerSwing(0.4f, Arm, {0, 4, -1.4f}), 150.0f);
     Prop& lever = base.place("Lever", disc(0.7f, 0.4f, Brass, 12), Spot(0, 4, -1.4f).rolled(-swing / 2));
     // The lever itself takes the touch, at its grip, so that it is the one dragged once it stands on its base.
-    lever.swings(swing, towardsViewer).from(closeLever).touch({2.2f, 2.2f, 1.2f}, {0, Arm, 0});
+    lever.swings(swing, towardsViewer)
+        .heldAnywhere(Arm, towardsViewer)
+        .from(closeLever)
+        .touchShape(props::leverArm(Arm) + props::leverGrip().at(0, Arm) + disc(0.7f, 0.4f, Brass, 12));
     lever.place("leverPlaced", props::leverArm(Arm) + props::leverGrip().at(0, Arm), {}).untouchable();
     lever.place("leverCol", {}, {0, Arm, 0}).untouchable();
     base.decorate(props::swingGroove(Arm - 0.6f, -swing / 2, swing / 2), {0, 4, -1.05f});
@@ -545,7 +548,7 @@ void buildIsland3(Scene& scene, View& car) {
         Prop& slab = scene.place(board, block({11, 11, 1}, Sandstone), inner.moved(x, 1, 12).yawed(x * 3));
         // Tiles that jump on the third board pass over a tile between them, and sink deeper to go by.
         slab.orient(Vec3::up, towardsViewer).unit(second ? 40 : 100).untouchable();
-        View& close = slab.closeUp(camera, {11, 10}, Spot(0, 5.5f, 0));
+        View& close = slab.closeUp(camera, {14, 11}, Spot(0.6f, 5.5f, 0));
         Prop& frame = slab.place(second ? "B2frame" : "B3frame", rim(rectangle(0.8f, 0.8f), 0.2f, 0.2f, SeaGreen),
                                  Spot(0, 1.2f, -0.6f));
         frame.untouchable();
@@ -599,54 +602,54 @@ void buildIsland4(Scene& scene, View& car) {
         props::barrel(scene, name, at.moved(x, 0, z)).untouchable();
 
     const Spot slabAt = at.moved(-8, 0, 22).yawed(-25);
-    Prop& slab = scene.place("I3slab", block({14, 10, 1.2f}, Sandstone), slabAt);
-    View& close = slab.closeUp("camI3", {14, 10}, Spot(0, 5.5f, 0));
+    Prop& slab = scene.place("I3slab", block({11, 15.4f, 1.2f}, Sandstone), slabAt);
+    View& close = slab.closeUp("camI3", {11.5f, 15.4f}, Spot(0, 7.8f, 0));
     island.zoom("zoomI3");
-    // On the left the slots, which sink once the three discs are in and bare the rows of buttons to press.
-    constexpr float RowPitch = 1.3f, ButtonPitch = 1.05f;
-    Shape answer = plate(3.6f, 4.6f, 0.1f, theme().panel, 0.02f);
+    // At the top the slots, which sink once the three discs are in and bare a plaque of the buttons to press, its rows
+    // as the rows of buttons stand below it.
+    constexpr float RowPitch = 1.3f, ButtonPitch = 1.05f, SlotsY = 13, RowsY = 4.4f;
+    Shape answer = plate(8.6f, 2.4f, 0.1f, theme().panel, 0.02f);
     const std::span<const int> rows[] = {L::FinalPuzzleCorrect1, L::FinalPuzzleCorrect3, L::FinalPuzzleCorrect2};
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 8; ++i)
-            answer += (rows[row][std::size_t(i)] ? disc(0.17f, 0.06f, Brass, 10) : disc(0.1f, 0.04f, theme().ink, 8))
-
-                          .at(-1.4f + 0.4f * float(i), 1.3f - 1.3f * float(row), -0.08f);
-    slab.decorate(answer, {-4.6f, 5.6f, -0.65f});
+            answer += (rows[row][std::size_t(i)] ? disc(0.26f, 0.06f, Brass, 10) : disc(0.12f, 0.04f, theme().ink, 8))
+                          .at(-3.7f + ButtonPitch * float(i), 0.7f - 0.7f * float(row), -0.08f);
+    slab.decorate(answer, {0, SlotsY, -0.65f});
     Prop& slots = slab.place("I3slots",
-                             block({3.8f, 4.8f, 0.5f}, theme().wood) +
-                                 rim(rectangle(3.8f, 4.8f), 0.2f, 0.2f, SeaGreen).at(0, 0, -0.25f),
-                             Spot(-4.6f, 5.6f, -1.1f));
-    slots.glides({0, -5.2f, 0}).from(close).touch();
+                             box({8.8f, 2.6f, 0.5f}, theme().wood, 0.05f) +
+                                 rim(rectangle(8.8f, 2.6f), 0.2f, 0.2f, SeaGreen).at(0, 0, -0.25f),
+                             Spot(0, SlotsY, -1.1f));
+    slots.glides({0, -2.2f, 0}).from(close).touchShape();
     for (int k = 0; k < 3; ++k) {
-        slots.decorate(props::buttonFrame(0.7f), {0, 1.45f - 1.45f * float(k), -0.3f});
+        slots.decorate(props::buttonFrame(0.8f), {-2.6f + 2.6f * float(k), 0, -0.3f});
         slots
-            .place(numbered("I3Disc", k) + "Placed", disc(0.7f, 0.3f, Brass, 16),
-                   Spot(0, 1.45f - 1.45f * float(k), -0.4f))
+            .place(numbered("I3Disc", k) + "Placed", disc(0.8f, 0.3f, Brass, 16),
+                   Spot(-2.6f + 2.6f * float(k), 0, -0.4f))
             .orient(Vec3::right, Vec3::right)
             .from(close)
             .touchShape();
     }
-    scene.place("I3slotsTarget", {}, slabAt.moved(-4.6f, 5.6f, -1.6f)).untouchable();
-    // On the right the three rows, which the handle below carries past the arrow: at its start the first, half way the
-    // third, at its end the second.
-    const Spot panelAt(2.6f, 5.8f, -0.7f);
-    slab.decorate(glyphs::triangle(Brass).rolled(-90).scaled(0.6f), {-1.8f, 5.8f + RowPitch, -0.7f});
-    Prop& rowsPanel = slab.place("I3triangle", plate(9, 3 * RowPitch + 0.6f, 0.2f, theme().panel, 0.02f), panelAt);
+    scene.place("I3slotsTarget", {}, slabAt.moved(0, SlotsY, -1.6f)).untouchable();
+    // Below, the three rows, which the handle under them carries past the arrow: at its start the first, half way
+    // the third, at its end the second.
+    slab.decorate(glyphs::triangle(Brass).rolled(-90).scaled(0.5f), {-4.9f, RowsY + RowPitch, -0.7f});
+    Prop& rowsPanel =
+        slab.place("I3triangle", plate(9, 3 * RowPitch + 0.4f, 0.2f, theme().panel, 0.02f), Spot(0.3f, RowsY, -0.7f));
     rowsPanel.slides({0, 2 * RowPitch, 0}).untouchable();
     // The rows from the top: the first, the third and the second.
     constexpr int rowNumbers[] = {0, 2, 1};
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 8; ++i) {
             const Vec3 cell{-3.7f + ButtonPitch * float(i), RowPitch - RowPitch * float(row), -0.15f};
-            rowsPanel.decorate(props::buttonFrame(0.38f), cell);
+            rowsPanel.decorate(props::buttonFrame(0.4f), cell);
             rowsPanel
-                .place("I3button" + std::to_string(rowNumbers[row]) + "_" + std::to_string(i), props::button(0.38f),
+                .place("I3button" + std::to_string(rowNumbers[row]) + "_" + std::to_string(i), props::button(0.4f),
                        Spot(cell))
                 .from(close);
         }
-    const float travel = std::min(slab.fingerTravel(0.4f, Spot(2.6f, 1.2f, -0.7f), Vec3::right), 6.0f);
-    slab.decorate(props::groove({travel, 0}, 3), {2.6f - travel / 2, 1.2f, -0.7f});
-    slab.place("I3handle", props::handle({travel, 0}), Spot(2.6f - travel / 2, 1.2f, -0.9f))
+    const float travel = std::min(slab.fingerTravel(0.4f, Spot(0, 1.2f, -0.7f), Vec3::right), 8.0f);
+    slab.decorate(props::groove({travel, 0}, 3), {-travel / 2, 1.2f, -0.7f});
+    slab.place("I3handle", props::handle({travel, 0}), Spot(-travel / 2, 1.2f, -0.9f))
         .slides({travel, 0, 0})
         .from(close);
     slab.untouchable();
