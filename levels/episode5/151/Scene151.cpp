@@ -199,7 +199,8 @@ struct SliderNames {
 void buildSlider(Prop& frame, const View& close, const L::Slider& slider, const SliderNames& names, float factor) {
     const float travel = std::min(frame.fingerTravel(factor, {}, Vec3::down), 9.0f);
     const float pitch = travel / float(slider.n), top = travel / 2;
-    frame.decorate(box({0.4f, travel + 1, 0.1f}, theme().ink.shaded(0.5f), 0).at(0, 0, 0.05f));
+    frame.decorate(box({0.4f, travel + 1, 0.1f}, theme().ink.shaded(0.5f), 0).at(0, 0, 0.05f) +
+                   rim(rectangle(5.6f, travel + 3.6f), 0.3f, 0.3f, SeaGreen).at(0.6f, -0.6f, 0));
     const float size = std::min(pitch * 0.9f, 1.4f);
     for (int index = 0; index <= slider.n; ++index) {
         const float t = float(index);
@@ -237,8 +238,8 @@ void buildSlider(Prop& frame, const View& close, const L::Slider& slider, const 
     for (std::size_t u = 0; u < slider.correctSum.size(); ++u) {
         if (slider.correctSum[u] < 0) continue;
         const float y = top - travel * slider.correctOffset[u];
-        frame.decorate(plate(1.3f, 1.3f, 0.1f, theme().panel, 0.02f).at(2.8f, y, 0) +
-                       diceFace(slider.correctSum[u], 1.2f).at(2.8f, y, -0.08f));
+        frame.decorate(plate(1.3f, 1.3f, 0.1f, theme().panel, 0.02f).at(2.5f, y, 0) +
+                       diceFace(slider.correctSum[u], 1.2f).at(2.5f, y, -0.08f));
     }
     frame.decorate(props::buttonFrame(0.5f), {0, -top - 1.4f, 0});
     frame
@@ -259,8 +260,8 @@ View& buildIsland1(Scene& scene, View& car) {
 
     Prop& slabA1 = scene.place("slabA1", block({9, 12, 1.2f}, Sandstone), at.moved(-8, 0, 16).yawed(-25));
     slabA1.untouchable();
-    View& closeA1 = slabA1.closeUp("camA1", {8, 11}, Spot(0, 6.5f, 0));
-    Prop& frameA1 = slabA1.place("A1frame", rim(rectangle(4, 10), 0.3f, 0.3f, SeaGreen), Spot(0, 6.5f, -0.7f));
+    View& closeA1 = slabA1.closeUp("camA1", {6.4f, 6.4f}, Spot(0.3f, 7.5f, 0));
+    Prop& frameA1 = slabA1.place("A1frame", {}, Spot(0, 7.8f, -0.7f));
     buildSlider(frameA1, closeA1, L::sliderA1(), {"A1Tile", "A1TIle", "A1Tile", "A1Reset"}, 0.8f);
     island.zoom("zoomA1");
 
@@ -275,8 +276,8 @@ View& buildIsland1(Scene& scene, View& car) {
         Prop& half = scene.place(name, block({5.2f, 14, 0.8f}, Coral), door.moved(side * 2.6f, 0, -1.4f));
         half.slides({side * 5.4f, 0, 0}).untouchable();
     }
-    View& closeA2 = doorA2.closeUp("camA2", {9, 12}, Spot(0, 7, 0));
-    Prop& frameA2 = doorA2.place("A2frame", rim(rectangle(4, 10), 0.3f, 0.3f, SeaGreen), Spot(0, 7, -0.6f));
+    View& closeA2 = doorA2.closeUp("camA2", {7, 7.4f}, Spot(0.3f, 7.2f, 0));
+    Prop& frameA2 = doorA2.place("A2frame", {}, Spot(0, 7.6f, -0.6f));
     buildSlider(frameA2, closeA2, L::sliderA2(), {"A2Tile", "A2TIle", "A2Tile", "A2Reset"}, 0.6f);
     island.zoom("zoomA2");
     return closeA2;
@@ -289,8 +290,8 @@ void buildCourt(Scene& scene, View& closeA2) {
     closeA2.zoom("zoomA3cross", at.moved(0, 0.1f, 2).position);
     Prop& slabA3 = scene.place("slabA3", block({10, 14, 1.2f}, Sandstone), at.moved(-7, 0, 14).yawed(-25));
     slabA3.untouchable();
-    View& closeA3 = slabA3.closeUp("camA3", {9, 13}, Spot(0, 7.5f, 0));
-    Prop& frameA3 = slabA3.place("A3frame", rim(rectangle(4, 12), 0.3f, 0.3f, SeaGreen), Spot(0, 7.5f, -0.7f));
+    View& closeA3 = slabA3.closeUp("camA3", {8, 10}, Spot(0.3f, 7.5f, 0));
+    Prop& frameA3 = slabA3.place("A3frame", {}, Spot(0, 8, -0.7f));
     buildSlider(frameA3, closeA3, L::sliderA3(), {"A3TIle", "A3TIle", "A3TIle", "A3Reset"}, 0.3f);
     court.zoom("zoomA3");
 
@@ -374,14 +375,14 @@ void buildIsland2(Scene& scene, View& car) {
         .from(closeI2)
         .touchUpright({2 * DiscRadius, 2 * DiscRadius, 1});
     const auto markAt = [&](float value, const Shape& mark) {
-        const float angle = value * 2 * 3.14159265f, r = DiscRadius + 0.75f;
+        const float angle = value * 2 * 3.14159265f, r = DiscRadius + 1.1f;
         slider.decorate(mark, {DiscX + r * std::sin(angle), r * std::cos(angle), -0.1f});
     };
-    markAt(L::I2Door0Mark, glyphs::pips(1, Brass).scaled(0.5f));
-    markAt(L::I2Door1Mark, glyphs::pips(2, Brass).scaled(0.5f));
-    markAt(L::I2Door2Mark, glyphs::pips(3, Brass).scaled(0.5f));
+    markAt(L::I2Door0Mark, glyphs::pips(1, Brass).scaled(1.1f));
+    markAt(L::I2Door1Mark, glyphs::pips(2, Brass).scaled(1.1f));
+    markAt(L::I2Door2Mark, glyphs::pips(3, Brass).scaled(1.1f));
     // The page's mark, with three strokes for the three pulls that open its hatch.
-    markAt(L::Note3Mark, props::noteSign().scaled(0.45f) + glyphs::tally(3, Brass).scaled(0.35f).at(0, -0.6f));
+    markAt(L::Note3Mark, props::noteSign().scaled(0.8f) + glyphs::tally(3, Brass).scaled(0.6f).at(0, -0.9f));
     const float pull = slider.fingerTravel(0.4f, Spot(HandleFrom, 0, 0), Vec3::right);
     slider.decorate(props::groove({pull, 0}), {HandleFrom, 0, -0.05f});
     slider.place("I2handle", props::handle({pull, 0}), Spot(HandleFrom, 0, -0.2f)).slides({pull, 0, 0}).from(closeI2);
@@ -395,16 +396,16 @@ void buildIsland2(Scene& scene, View& car) {
     for (std::size_t door = 0; door < 3; ++door) {
         Prop& leaf = doors.place(numbered("I2door", int(door)),
                                  box({2.7f, 2.9f, 0.3f}, Coral, 0.05f) +
-                                     glyphs::pips(int(door) + 1, Shell).scaled(0.6f).at(0, 0, -0.2f),
+                                     glyphs::pips(int(door) + 1, Shell).scaled(1.2f).at(0, 0, -0.2f),
                                  Spot(-2.9f + 2.9f * float(door), 0, -0.3f));
         leaf.glides({0, 3.1f, 0}).untouchable();
     }
     // The third page's hatch, under the doors.
     Prop& hatch =
-        scene.place("note3Door", block({3, 1.8f, 0.5f}, theme().wood) + props::noteSign().scaled(0.7f).at(0, 0, -0.3f),
-                    face.moved(0, 1.3f, -0.6f));
+        scene.place("note3Door", block({3, 1.8f, 0.5f}, theme().wood) + props::noteSign().scaled(0.7f).at(0, 0.9f, -0.3f),
+                    face.moved(0, 0.3f, -0.6f));
     hatch.slides({3.4f, 0, 0}).untouchable();
-    scene.place("note3", props::note(), face.moved(0, 1.3f, -0.15f)).from(closeI2).touch({2, 1.4f, 0.3f});
+    scene.place("note3", props::note(), face.moved(0, 1.2f, -0.15f)).from(closeI2).touch({2, 1.4f, 0.3f});
     island.zoom("zoomI2");
     scene.via("note3Cinema", face.moved(0, 3, -10).position, face.moved(0, 2, 0).position);
 
@@ -527,10 +528,10 @@ void buildIsland3(Scene& scene, View& car) {
     scene.place("InteriorExtraWalls", episode5::wall(36, 16, 2), hall.moved(0, 0, 36)).untouchable();
     scene.place("Stairs_L", block({4, 3, 8}, theme().wood), hall.moved(-12, 0, 16)).untouchable();
 
-    Prop& slabB1 = scene.place("slabB1", block({10, 8, 1}, Sandstone), hall.moved(-5, 4, 12).yawed(-20));
+    Prop& slabB1 = scene.place("slabB1", block({10, 10, 1}, Sandstone), hall.moved(-5, 0, 12).yawed(-20));
     slabB1.untouchable();
-    View& closeB1 = slabB1.closeUp("camB1", {10, 7}, Spot(0, 0, 0));
-    Prop& frameB1 = slabB1.place("B1frame", rim(rectangle(5.6f, 2.2f), 0.3f, 0.3f, SeaGreen), Spot(-1.6f, 0.8f, -0.6f));
+    View& closeB1 = slabB1.closeUp("camB1", {10, 7}, Spot(0, 6, 0));
+    Prop& frameB1 = slabB1.place("B1frame", rim(rectangle(5.6f, 2.2f), 0.3f, 0.3f, SeaGreen), Spot(-1.6f, 6.8f, -0.6f));
     frameB1.orient(Vec3::up, towardsViewer).unit(40).untouchable();
     buildBoard(frameB1, closeB1, L::boardB1(), "B1Tile", 3);
     frameB1.decorate(props::buttonFrame(0.5f), {0, -2, 0});
