@@ -202,6 +202,7 @@ void buildSlider(Prop& frame, const View& close, const L::Slider& slider, const 
     frame.decorate(box({0.4f, travel + 1, 0.1f}, theme().ink.shaded(0.5f), 0).at(0, 0, 0.05f) +
                    rim(rectangle(5.6f, travel + 3.6f), 0.3f, 0.3f, SeaGreen).at(0.6f, -0.6f, 0));
     const float size = std::min(pitch * 0.9f, 1.4f);
+    constexpr float TileWidth = 1.5f;
     for (int index = 0; index <= slider.n; ++index) {
         const float t = float(index);
         const auto found = std::ranges::find(slider.dotTiles, index);
@@ -209,17 +210,18 @@ void buildSlider(Prop& frame, const View& close, const L::Slider& slider, const 
         const Spot cell(0, top - pitch * t, -0.3f);
         if (found != slider.dotTiles.end()) {
             const std::size_t d = std::size_t(found - slider.dotTiles.begin());
-            Prop& tile = frame.place(name, box({size, size, 0.3f}, Shell, 0.05f).at(0, 0, -0.4f), cell);
-            tile.from(close).touch();
+            // Wider than tall, so that its dots read however close its cells lie.
+            Prop& tile = frame.place(name, box({TileWidth, size, 0.3f}, Shell, 0.05f).at(0, 0, -0.4f), cell);
+            tile.from(close).touchShape();
             const std::string number = std::to_string(index);
             for (int dot = 0; dot < 9; ++dot) {
-                const float x = float(dot % 3 - 1) * size * 0.3f, y = float(1 - dot / 3) * size * 0.3f;
+                const float x = float(dot % 3 - 1) * TileWidth * 0.3f, y = float(1 - dot / 3) * size * 0.32f;
                 tile.place(names.dottedTile + number + "Dot" + std::to_string(dot),
-                           disc(size * 0.1f, 0.06f, theme().ink, 10), {x, y, -0.58f})
+                           disc(std::min(0.13f, size * 0.14f), 0.06f, theme().ink, 10), {x, y, -0.58f})
                     .untouchable();
             }
             (void)d;
-            tile.place(names.flash + number + "Bg", plate(size * 0.95f, size * 0.95f, 0.04f, Shallows, 0),
+            tile.place(names.flash + number + "Bg", plate(TileWidth * 0.95f, size * 0.95f, 0.04f, Shallows, 0),
                        {0, 0, -0.56f})
                 .untouchable();
         } else if (index == slider.plusTile || index == slider.minusTile) {
@@ -229,7 +231,7 @@ void buildSlider(Prop& frame, const View& close, const L::Slider& slider, const 
                                          glyphs::sign(sign, Shell).scaled(size * 0.5f).at(-1.15f, 0, -0.2f) +
                                          glyphs::sign(sign, Shell).scaled(size * 0.5f).at(1.15f, 0, -0.2f),
                                      cell);
-            tile.from(close).touch();
+            tile.from(close).touchShape();
         } else {
             frame.place(name, box({3.2f, size * 0.4f, 0.3f}, theme().ink.shaded(0.6f), 0.05f), cell).untouchable();
         }
@@ -401,9 +403,9 @@ void buildIsland2(Scene& scene, View& car) {
         leaf.glides({0, 3.1f, 0}).untouchable();
     }
     // The third page's hatch, under the doors.
-    Prop& hatch =
-        scene.place("note3Door", block({3, 1.8f, 0.5f}, theme().wood) + props::noteSign().scaled(0.7f).at(0, 0.9f, -0.3f),
-                    face.moved(0, 0.3f, -0.6f));
+    Prop& hatch = scene.place("note3Door",
+                              block({3, 1.8f, 0.5f}, theme().wood) + props::noteSign().scaled(0.7f).at(0, 0.9f, -0.3f),
+                              face.moved(0, 0.3f, -0.6f));
     hatch.slides({3.4f, 0, 0}).untouchable();
     scene.place("note3", props::note(), face.moved(0, 1.2f, -0.15f)).from(closeI2).touch({2, 1.4f, 0.3f});
     island.zoom("zoomI2");
@@ -450,8 +452,8 @@ void buildBoard(Prop& board, const View& close, const L::Board& look, std::strin
         tile.from(close).touch();
         for (int dot = 0; dotted && dot < 5; ++dot) {
             const Vec2 d = dotAt(dot);
-            tile.place(name + "Dot" + std::to_string(dot), disc(0.15f, 0.06f, theme().ink, 10),
-                       {d.x * 0.42f, d.y * 0.42f, -0.18f})
+            tile.place(name + "Dot" + std::to_string(dot), disc(0.21f, 0.06f, theme().ink, 10),
+                       {d.x * 0.4f, d.y * 0.4f, -0.18f})
                 .untouchable();
         }
     }
@@ -468,7 +470,7 @@ void buildBoard(Prop& board, const View& close, const L::Board& look, std::strin
         plaque += plate(0.9f, 0.9f, 0.04f, Shell, 0).at(c.x, c.y, -0.06f);
         for (const int dot : L::BPuzzleDotsOrder[std::size_t(want)]) {
             const Vec2 d = dotAt(dot);
-            plaque += disc(0.09f, 0.04f, theme().ink, 8).at(c.x + d.x * 0.26f, c.y + d.y * 0.26f, -0.1f);
+            plaque += disc(0.12f, 0.04f, theme().ink, 8).at(c.x + d.x * 0.25f, c.y + d.y * 0.25f, -0.1f);
         }
     }
     board.decorate(plaque, origin + Vec3{float(columns) * Pitch / 2 + float(columns) * 0.55f + 0.8f, 0, -0.2f});
@@ -528,9 +530,9 @@ void buildIsland3(Scene& scene, View& car) {
     scene.place("InteriorExtraWalls", episode5::wall(36, 16, 2), hall.moved(0, 0, 36)).untouchable();
     scene.place("Stairs_L", block({4, 3, 8}, theme().wood), hall.moved(-12, 0, 16)).untouchable();
 
-    Prop& slabB1 = scene.place("slabB1", block({10, 10, 1}, Sandstone), hall.moved(-5, 0, 12).yawed(-20));
+    Prop& slabB1 = scene.place("slabB1", block({10, 10, 1}, Sandstone), hall.moved(-7, 0, 12).yawed(-20));
     slabB1.untouchable();
-    View& closeB1 = slabB1.closeUp("camB1", {10, 7}, Spot(0, 6, 0));
+    View& closeB1 = slabB1.closeUp("camB1", {12, 6}, Spot(0.8f, 6.6f, 0));
     Prop& frameB1 = slabB1.place("B1frame", rim(rectangle(5.6f, 2.2f), 0.3f, 0.3f, SeaGreen), Spot(-1.6f, 6.8f, -0.6f));
     frameB1.orient(Vec3::up, towardsViewer).unit(40).untouchable();
     buildBoard(frameB1, closeB1, L::boardB1(), "B1Tile", 3);
@@ -542,7 +544,7 @@ void buildIsland3(Scene& scene, View& car) {
 
     const Spot inner = hall.moved(4, 0, 14);
     View& cross1 = scene.view("camBcross1", inner.moved(0, 0, -4).position, inner.moved(0, 6, 12).position);
-    cross0.zoom("zoomBcross1", inner.moved(0, 0.1f, 2).position);
+    cross0.zoom("zoomBcross1", inner.moved(0.5f, 0.1f, 2).position);
     for (const auto& [board, camera, zoom, x, columns] :
          {std::tuple{"slabB2", "camB2", "zoomB2", -8.5f, 2}, std::tuple{"slabB3", "camB3", "zoomB3", 8.5f, 3}}) {
         const bool second = std::string_view(board) == "slabB2";
