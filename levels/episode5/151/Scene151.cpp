@@ -41,7 +41,6 @@ constexpr float Water = -3, StartZ = 60;
 /// The car runs ahead along its cable, a hundred between stations.
 constexpr float StationPitch = 100, CableHeight = 20;
 constexpr float CarLength = 12, CarWidth = 9, CarHeight = 15;
-constexpr float IsleOff = 34;
 
 Spot carAt(float value) {
     return onWay(0, 0.4f, -StationPitch * 4 * value);
@@ -135,10 +134,11 @@ View& buildCable(Scene& scene, View& start) {
     scene.place("line", box({0.3f, 0.3f, StationPitch * 4 + 20}, theme().ink, 0), onWay(0, CableHeight, -200))
         .untouchable();
     scene.place("BezierCurve", {}, carAt(0)).untouchable();
-    for (int post = 0; post <= 8; ++post)
-        scene.decorate(box({1, CableHeight + 6, 1}, theme().wood, 0.1f).at(0, (CableHeight - 6) / 2) +
-                           box({6, 0.8f, 1}, theme().wood, 0.1f).at(0, CableHeight + 0.6f),
-                       onWay(-5, Water, 10 - 52.5f * float(post)));
+    // Its posts stand on the left, between the stations, where no way to an isle passes.
+    for (const float z : {20.0f, -50.0f, -120.0f, -250.0f, -320.0f, -420.0f})
+        scene.decorate(box({1, CableHeight + 6, 1}, theme().wood, 0.1f).at(0, CableHeight / 2 - 1) +
+                           box({10, 0.8f, 1}, theme().wood, 0.1f).at(4.5f, CableHeight + 1.4f),
+                       onWay(-9, 0, z));
     scene.place("Post", mooring(6), onWay(5, 0, 14)).untouchable();
 
     Prop& car = scene.place("cableCar", box({CarWidth, 0.6f, CarLength}, theme().wood, 0.1f), carAt(0));
@@ -205,11 +205,10 @@ void buildSlider(Prop& frame, const View& close, const L::Slider& slider, const 
     constexpr float TileWidth = 1.5f;
     for (int index = 0; index <= slider.n; ++index) {
         const float t = float(index);
-        const auto found = std::ranges::find(slider.dotTiles, index);
+        const bool dotted = std::ranges::find(slider.dotTiles, index) != slider.dotTiles.end();
         const std::string name = names.tile + std::to_string(index);
         const Spot cell(0, top - pitch * t, -0.3f);
-        if (found != slider.dotTiles.end()) {
-            const std::size_t d = std::size_t(found - slider.dotTiles.begin());
+        if (dotted) {
             // Wider than tall, so that its dots read however close its cells lie.
             Prop& tile = frame.place(name, box({TileWidth, size, 0.3f}, Shell, 0.05f).at(0, 0, -0.4f), cell);
             tile.from(close).touchShape();
@@ -220,7 +219,6 @@ void buildSlider(Prop& frame, const View& close, const L::Slider& slider, const 
                            disc(std::min(0.13f, size * 0.14f), 0.06f, theme().ink, 10), {x, y, -0.58f})
                     .untouchable();
             }
-            (void)d;
             tile.place(names.flash + number + "Bg", plate(TileWidth * 0.95f, size * 0.95f, 0.04f, Shallows, 0),
                        {0, 0, -0.56f})
                 .untouchable();
@@ -254,7 +252,7 @@ void buildSlider(Prop& frame, const View& close, const L::Slider& slider, const 
 /// spinner in the court beyond.
 View& buildIsland1(Scene& scene, View& car) {
     const Spot at = isle(L::Island1);
-    scene.decorate(jetty(8, 12, 4), at.moved(0, 0.2f, 2).yawed(180));
+    scene.decorate(jetty(8, 10, 4), at.moved(0, 0.2f, 6).yawed(180));
     scene.place("PottedPlant1", shrub(1), at.moved(-9, 0, 10)).untouchable();
     View& island = scene.view("camIsland1", at.moved(0, 0, 4).position, at.moved(0, 6, 20).position);
     car.zoom("zoomIsland1", at.moved(0, 0.2f, 4).position,
@@ -322,7 +320,7 @@ void buildCourt(Scene& scene, View& closeA2) {
 /// the key of the third isle's house.
 void buildIsland2(Scene& scene, View& car) {
     const Spot at = isle(L::Island2);
-    scene.decorate(jetty(8, 12, 4), at.moved(0, 0.2f, 2).yawed(180));
+    scene.decorate(jetty(8, 10, 4), at.moved(0, 0.2f, 6).yawed(180));
     View& island = scene.view("camIsland2", at.moved(0, 0, 8).position, at.moved(0, 6, 24).position);
     car.zoom("zoomIsland2", at.moved(0, 0.2f, 4).position,
              carAt(0.5f).moved(0, 0, -CarLength / 2 + 1.5f).position + Vec3{0, View::EyeHeight, 0});
@@ -447,13 +445,14 @@ void buildBoard(Prop& board, const View& close, const L::Board& look, std::strin
     for (int t = 0; t < count; ++t) {
         const bool dotted = look.values[std::size_t(t)] != 0;
         const std::string name = std::string(prefix) + std::to_string(t);
-        Prop& tile = board.place(name, box({Size, Size, 0.3f}, dotted ? Shell : theme().ink.shaded(0.7f), 0.05f),
+        // Thin, so that two tiles that pass each other on their lifts clear each other.
+        Prop& tile = board.place(name, box({Size, Size, 0.16f}, dotted ? Shell : theme().ink.shaded(0.7f), 0.04f),
                                  Spot(placeAt(t)));
         tile.from(close).touch();
         for (int dot = 0; dotted && dot < 5; ++dot) {
             const Vec2 d = dotAt(dot);
             tile.place(name + "Dot" + std::to_string(dot), disc(0.21f, 0.06f, theme().ink, 10),
-                       {d.x * 0.4f, d.y * 0.4f, -0.18f})
+                       {d.x * 0.4f, d.y * 0.4f, -0.1f})
                 .untouchable();
         }
     }
@@ -479,7 +478,7 @@ void buildBoard(Prop& board, const View& close, const L::Board& look, std::strin
 /// The third isle: the lever's base on the landing, the house whose door the key opens, and its three boards.
 void buildIsland3(Scene& scene, View& car) {
     const Spot at = isle(L::Island3);
-    scene.decorate(jetty(8, 12, 4), at.moved(0, 0.2f, 2).yawed(180));
+    scene.decorate(jetty(8, 10, 4), at.moved(0, 0.2f, 6).yawed(180));
     scene.place("island3catwalk", jetty(6, 20, 3), at.moved(-12, 0.2f, 6).yawed(90)).untouchable();
     View& island = scene.view("camIsland3", at.moved(0, 0, 4).position, at.moved(0, 6, 20).position);
     car.zoom("zoomIsland3", at.moved(0, 0.2f, 4).position,
@@ -567,8 +566,9 @@ void buildIsland3(Scene& scene, View& car) {
             .from(close);
         for (const auto& [half, side] :
              {std::pair{second ? "slabB2L" : "slabB3L", -1.0f}, std::pair{second ? "slabB2R" : "slabB3R", 1.0f}}) {
+            // The covers go up into the roof, out of the way of the other board's.
             Prop& cover = slab.place(half, block({5.6f, 11, 0.6f}, Coral), Spot(side * 2.8f, 0.4f, -1.6f));
-            cover.slides({0, -11.6f, 0}).untouchable();
+            cover.glides({0, 12, 0}).untouchable();
         }
         cross1.zoom(zoom);
     }
@@ -591,7 +591,7 @@ void buildIsland3(Scene& scene, View& car) {
 /// which rises out of its pit.
 void buildIsland4(Scene& scene, View& car) {
     const Spot at = isle(L::Island4);
-    scene.decorate(jetty(8, 12, 4), at.moved(0, 0.2f, 2).yawed(180));
+    scene.decorate(jetty(8, 10, 4), at.moved(0, 0.2f, 6).yawed(180));
     View& island = scene.view("camIsland4", at.moved(0, 0, 6).position, at.moved(0, 6, 24).position);
     car.zoom("zoomIsland4", at.moved(0, 0.2f, 4).position,
              carAt(1).moved(0, 0, -CarLength / 2 + 1.5f).position + Vec3{0, View::EyeHeight, 0});

@@ -121,7 +121,13 @@ struct Walkthrough151 : Level151 {
 
         player.quest(Quest::SolvePuzzleI1_GetPortalKey);
         player.tap(zoomI1);
-        // The third door first, since opening it pulls the first one shut.
+        player.clue({.question = "Four little doors with arrows stand before the portal's key, each drawn away to its "
+                                 "own corner. In what order are they opened so that all four stay open?",
+                     .puzzle = camI1,
+                     .shownIn = {camI1},
+                     .answer = "The lower left door first, since its first opening pulls the upper right one shut; "
+                               "then the other three, in any order",
+                     .notes = {"t5level11Note2"}});
         for (Element* door : {I1door2, I1door0, I1door1, I1door3}) player.slide(door, 1);
         player.waitUntil([] { return PortalKeyPickup->usable; }, "all four doors are open");
         player.tap(PortalKeyPickup);
