@@ -375,8 +375,8 @@ void buildIsland2(Scene& scene, View& car) {
         .from(closeI2)
         .touchUpright({2 * DiscRadius, 2 * DiscRadius, 1});
     const auto markAt = [&](float value, const Shape& mark) {
-        const float angle = value * 2 * 3.14159265f, r = DiscRadius + 1.1f;
-        slider.decorate(mark, {DiscX + r * std::sin(angle), r * std::cos(angle), -0.1f});
+        const float angle = radians(value * 360), r = DiscRadius + 1.1f;
+        slider.decorate(mark, {DiscX + r * maths::sin(angle), r * maths::cos(angle), -0.1f});
     };
     markAt(L::I2Door0Mark, glyphs::pips(1, Brass).scaled(1.1f));
     markAt(L::I2Door1Mark, glyphs::pips(2, Brass).scaled(1.1f));
