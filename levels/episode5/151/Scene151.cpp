@@ -83,7 +83,7 @@ void buildLand(Scene& scene) {
     };
     for (const auto& [name, station] : {std::pair{"island1", L::Island1}, std::pair{"slabI1", L::Island2},
                                         std::pair{"island3gate", L::Island3}, std::pair{"Cube", L::Island4}})
-        scene.place(name, isleLand(64, 70), isle(station).moved(2, 0, 30)).untouchable();
+        scene.place(name, isleLand(64, 70), isle(station).moved(2, 0, 41)).untouchable();
 }
 
 /// The beach: the first page under a rock, a disc on a stone, barrels from the wreck of the night, palms.
@@ -173,8 +173,7 @@ View& buildCable(Scene& scene, View& start) {
 
     // The wooden gate between the first isle and the second, which the spinner swings open.
     const Spot gate = onWay(0, 0, -StationPitch * 1.5f);
-    scene.decorate(box({2, 27, 2}, theme().wood, 0.1f).at(7, 10.5f).withMirror() +
-                       box({16, 2, 2}, theme().wood).at(0, 24),
+    scene.decorate(box({2, 28, 2}, theme().wood, 0.1f).at(7, 11).withMirror() + box({16, 2, 2}, theme().wood).at(0, 25),
                    gate.moved(0, Water, 0));
     for (const auto& [name, side] : {std::pair{"woodenGate", 1.0f}, std::pair{"woodenGateL", -1.0f}}) {
         Prop& leaf = scene.place(name, box({6, 15, 0.8f}, theme().wood, 0.1f).at(-side * 3, 7.5f),
@@ -446,13 +445,13 @@ void buildBoard(Prop& board, const View& close, const L::Board& look, std::strin
         const bool dotted = look.values[std::size_t(t)] != 0;
         const std::string name = std::string(prefix) + std::to_string(t);
         // Thin, so that two tiles that pass each other on their lifts clear each other.
-        Prop& tile = board.place(name, box({Size, Size, 0.16f}, dotted ? Shell : theme().ink.shaded(0.7f), 0.04f),
+        Prop& tile = board.place(name, box({Size, Size, 0.12f}, dotted ? Shell : theme().ink.shaded(0.7f), 0.03f),
                                  Spot(placeAt(t)));
         tile.from(close).touch();
         for (int dot = 0; dotted && dot < 5; ++dot) {
             const Vec2 d = dotAt(dot);
-            tile.place(name + "Dot" + std::to_string(dot), disc(0.21f, 0.06f, theme().ink, 10),
-                       {d.x * 0.4f, d.y * 0.4f, -0.1f})
+            tile.place(name + "Dot" + std::to_string(dot), disc(0.21f, 0.03f, theme().ink, 10),
+                       {d.x * 0.4f, d.y * 0.4f, -0.07f})
                 .untouchable();
         }
     }
