@@ -5,13 +5,18 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "shell/hints/WalkthroughSystem.h"
+#include "shell/menu/Menu.h"
 #include "shell/save/PlayerSave.h"
+#include "shell/text/Localization.h"
 #include "tests/support/Damage.h"
 #include "tests/support/TempDataFolder.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tolvane {
 namespace {
@@ -76,6 +81,22 @@ TEST_P(EveryLevel, ShowsAHintForEachQuest) {
     } watcher;
     const PlayResult result = playLevel(GetParam(), {.observer = &watcher});
     EXPECT_TRUE(result.won) << result.report;
+}
+
+// A page whose key names another place than the level's own shows no words at all, so each place of a played row has
+// the words of its three pages, their date and its name under the number that the row gives it.
+TEST_P(EveryLevel, HasTheWordsOfItsPagesUnderItsPlaceInItsEpisode) {
+    startLevel(GetParam());
+    for (std::size_t row = 0; row < Menu::levelMapping.size(); ++row) {
+        const std::span<const int> way = Menu::levelMapping[row];
+        const auto found = std::ranges::find(way, GetParam());
+        if (found == way.end()) continue;
+        const std::string key = fmt::format("t{}level{}", row + 1, found - way.begin() + 1),
+                          missing = Localization::lookupInDictionary(key + "Note9");
+        for (const char* part : {"Note1", "Note2", "Note3", "NoteDate"})
+            EXPECT_NE(Localization::lookupInDictionary(key + part), missing) << key + part;
+        EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", found - way.begin() + 1)), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, EveryLevel,
