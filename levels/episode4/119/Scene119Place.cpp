@@ -3,12 +3,14 @@
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
+#include "scenery/shapes/Glyphs.h"
 #include "scenery/world/Landforms.h"
 
 // The prism temple, laid out place by place along its way: the landing, the Low temple by the water, the Mid temple up
 // its stairs with the lever over the chasm, and the High temple on the bluff with the portal.
 namespace tolvane::temple119 {
 
+using namespace solids;
 using namespace episode4;
 
 Theme mistDawn() {
@@ -20,6 +22,13 @@ Theme mistDawn() {
                        .sunDirection = {0.8f, 0.18f, 0.57f},
                        .fogDensity = 0.0075f,
                        .clouds = 0.2f});
+}
+
+Shape courtBanner(Color cloth, Color stripe) {
+    return box({2.4f, 7.6f, 0.12f}, cloth, 0.02f).at(0, -4, 0) +
+           box({2.4f, 0.7f, 0.16f}, stripe, 0.02f).at(0, -6.9f, 0) +
+           glyphs::triangle(cloth).rolled(180).scaled({2.4f, 1.2f, 1}).at(0, -8.4f, 0) +
+           box({2.9f, 0.3f, 0.3f}, theme().trim, 0.05f);
 }
 
 void buildLand(Scene& scene) {
