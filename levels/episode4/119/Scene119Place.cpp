@@ -39,8 +39,10 @@ void buildLand(Scene& scene) {
         .path({ahead(0, 0, L::StartZ + 14), ahead(0, 0, L::LowZ + 20)});
     // The Mid terrace stands on the Low temple's hill; the chasm parts it from the bluff of the High temple.
     land.pad(ahead(0, L::MidY, L::MidZ), 80, 56).pit(ahead(0, -20, L::ChasmZ), 120, 14, 4);
-    // The stairs up from the Low temple's back door climb the terrace's face in a cutting of their own.
-    land.path({ahead(0, 0, 6), ahead(0, 0, 0), ahead(0, L::MidY, -17), ahead(0, L::MidY, -20)}, 12);
+    // The stairs up from the Low temple's back door climb the terrace's face in a cutting of their own, cut after the
+    // terrace's level ground so that its edge does not bury them.
+    land.path({ahead(0, 0, 6), ahead(0, 0, 0), ahead(0, L::MidY, -17), ahead(0, L::MidY, -20)}, 12)
+        .pit(ahead(0, 0, -10.5f), 11, 15, 1);
     land.pad(ahead(0, L::HighY, L::HighZ), 90, 50);
     scene.decorate(dress(land, 26));
     scene.place("Water", landforms::water(1600, 1600), onWay(0, L::Water, 0)).untouchable();
