@@ -93,7 +93,7 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
         middle.decorate(glyphs::pips(i + 1, Gold).scaled(0.8f).laidFlat(), {x, 0.52f, -1.45f});
     }
     // The lid lies on the gauges' tops over the pistons, until the panel is right.
-    middle.place(face.slab, box({7.2f, 0.5f, 4.2f}, theme().stone, 0.1f), {0, lidOn + 0.25f, 0})
+    middle.place(face.slab, box({8, 0.5f, 4.2f}, theme().stone, 0.1f), {0, lidOn + 0.25f, 0})
         .slides({0, 0, 4.6f})
         .untouchable();
     scene.view(face.cinema, base.world(Spot(0, 0, -10)).position - Vec3::up * 2, base.world(Spot(0, 4, 0)).position);
