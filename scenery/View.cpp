@@ -7,6 +7,7 @@
 #include "scenery/shapes/Solids.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tolvane {
 namespace {
@@ -16,17 +17,19 @@ class Waymark : public Component {
 public:
     void onStart() override { renderer = object().get<MeshRenderer>(); }
     void onLateFrame() override { renderer->setEnabled(isOffered()); }
+    void leadsWhile(std::function<bool()> open) { leads = std::move(open); }
 
 private:
     bool isOffered() {
         if (!zoom) zoom = ElementReference::of(object());
         const Element* camera = CameraControls::getCurrentCamera();
         return zoom && zoom->usable && camera && !CameraControls::isActionCameraRunning() &&
-               zoom->instance->isInAnyOf(camera->instance->groups);
+               zoom->instance->isInAnyOf(camera->instance->groups) && (!leads || leads());
     }
 
     Ref<MeshRenderer> renderer;
     const Element* zoom = nullptr;
+    std::function<bool()> leads;
 };
 
 constexpr float WaymarkRadius = 2.45f;
@@ -97,6 +100,13 @@ Prop& View::closeZoom(std::string_view name) {
 
 Prop& View::closeZoom(std::string_view name, Vec3 waymark) {
     return touchedOnItsMark(zoom(name, waymark));
+}
+
+Prop& View::offeredWhile(Prop& mark, std::function<bool()> leads) {
+    Waymark* waymark = mark.object().get<Waymark>();
+    if (!waymark) throw std::logic_error(mark.name() + " is no waymark");
+    waymark->leadsWhile(std::move(leads));
+    return mark;
 }
 
 Prop& View::zoomArea(std::string_view name, const Spot& centre, Vec3 size) {

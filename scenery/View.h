@@ -2,6 +2,8 @@
 
 #include "scenery/Prop.h"
 
+#include <functional>
+
 namespace tolvane {
 
 /// A camera position with its camera group. What is placed in it can be touched from it.
@@ -30,6 +32,9 @@ public:
     Prop& closeZoom(std::string_view name, Vec3 waymark);
     /// An unmarked box at a spot of the world.
     Prop& zoomArea(std::string_view name, const Spot& centre, Vec3 size);
+    /// Shows a waymark only while `leads`, which reads the level's state, says that its way leads somewhere: for a
+    /// mark whose element answers every tap, though its way is sometimes shut.
+    static Prop& offeredWhile(Prop& mark, std::function<bool()> leads);
 
     Vec3 eye() const;
     Prop& camera() const { return cameraProp; }

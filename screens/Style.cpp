@@ -4,6 +4,8 @@
 #include "puzzles/behaviours/Spinner.h"
 #include "shell/menu/Widgets.h"
 
+#include <algorithm>
+
 namespace tolvane::style {
 namespace {
 
@@ -146,6 +148,8 @@ std::vector<Ref<Image>> pageDots(SceneObject& parent, int count, const Place& pl
 }
 
 Note& notePanel(SceneObject& parent, std::string name, const Place& place) {
+    /// The text stands over this share of the panel's height, the footer and the icon under it.
+    constexpr float TextBottom = 0.17f;
     Image& paper = shape(parent, std::move(name), place, Paper, 18);
     SceneObject& sheet = paper.object();
     sheet.add<CanvasGroup>();
@@ -154,16 +158,20 @@ Note& notePanel(SceneObject& parent, std::string name, const Place& place) {
     note.border = &paper;
     note.date = &noteLine(sheet, "Date", 0.82f, 0.96f, SmallSize, Alignment::MiddleLeft);
     note.count = &noteLine(sheet, "Count", 0.82f, 0.96f, SmallSize, Alignment::MiddleRight);
-    note.footer = &noteLine(sheet, "Footer", 0.04f, 0.17f, SmallSize, Alignment::MiddleRight);
+    note.footer = &noteLine(sheet, "Footer", 0.04f, TextBottom, SmallSize, Alignment::MiddleRight);
     note.text =
-        &noteLine(sheet, "Text", 0.17f, 0.82f, place.size.y > 1.25f * NoteSize.y ? 46 : 38, Alignment::MiddleLeft);
+        &noteLine(sheet, "Text", TextBottom, 0.82f, place.size.y > 1.25f * NoteSize.y ? 46 : 38, Alignment::MiddleLeft);
     note.text->font = Font::Serif;
     note.text->color = Ink;
-    note.notFound = &noteLine(sheet, "NotFound", 0.17f, 0.82f, BodySize, Alignment::MiddleCenter);
+    note.notFound = &noteLine(sheet, "NotFound", TextBottom, 0.82f, BodySize, Alignment::MiddleCenter);
     note.notFound->text = "%noteNotFound%";
     note.notFound->setEnabled(false);
 
-    note.icon = &group(sheet, "Icon", spot(BottomLeft, {32, 12}, 110)).add<Image>();
+    // The icon sits in the band under the text, beside the footer, so that it never lies over the words: on a small
+    // panel, as in the list of a level's notes, it is smaller.
+    constexpr float IconLift = 8, IconMost = 110;
+    const float iconSize = std::min(IconMost, TextBottom * place.size.y - 2 * IconLift);
+    note.icon = &group(sheet, "Icon", spot(BottomLeft, {32, IconLift}, iconSize)).add<Image>();
     note.icon->keepAspect = true;
     note.icon->setEnabled(false);
     note.icon->object().add<Button>([&note] { note.iconClick(); });

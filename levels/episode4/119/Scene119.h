@@ -45,6 +45,10 @@ struct PanelFace {
 /// panel wants them.
 std::array<int, 16> wantedCounts(std::span<const int> wanted);
 
+/// A banner of a court's colour, hung on a wall from a rod of dark timber, with a band of `stripe` across its foot:
+/// 2.4 wide and 8 long, its rod at the top.
+Shape courtBanner(Color cloth, Color stripe);
+
 /// Every place of the temple in the order of the way, which places every bound object.
 void buildPlace(Scene& scene);
 
@@ -98,6 +102,10 @@ struct ColumnsFace {
     /// Whether a way leads on behind the table, which the columns, once risen, hide unless it is turned to a gap
     /// between two of them: gold arrows up on the drum's side at the gaps then point at the way's own arrow.
     bool wayBehind = false;
+    /// How large the table, its columns, its buttons and the stele of its patterns are built, as a share of their
+    /// full size: a column drawn half way must keep its head under the finger, so the close-up stands as far off as
+    /// the column is long, and a smaller table lets it stand nearer than the view it is entered from.
+    float size = 1;
 };
 /// The turntable at `at`, its close-up reached by `face.zoom` from `from`, by a waymark at `mark` where the view stands
 /// too near the table to take it whole, and the stele of its patterns at `stele`. Returns the close-up.

@@ -25,6 +25,7 @@ using namespace episode4;
 
 namespace {
 
+// The measures of a table built at its full size; `ColumnsFace::size` scales them all.
 constexpr float TableHeight = 2.4f, ColumnDepth = 1.2f;
 /// The buttons stand this far apart along a row and down a column's face, in two rows.
 constexpr float ButtonPitch = 1.3f, RowPitch = 1.6f;
@@ -41,13 +42,14 @@ struct ColumnShape {
     float width, height, radius, tableRadius;
 };
 
-ColumnShape columnShape(int buttons) {
+/// At the full size, times `size`.
+ColumnShape columnShape(int buttons, float size) {
     const int perRow = buttons / Rows;
     const float width = float(perRow) * ButtonPitch + 0.4f, half = width / 2;
     // Set a quarter turn apart, the columns' slabs clear each other once they stand further out than half their width.
     const float radius = std::max(2.9f, half + ColumnDepth / 2 + 0.3f);
     const float corner = std::sqrt((radius + ColumnDepth / 2) * (radius + ColumnDepth / 2) + half * half);
-    return {perRow, width, float(Rows) * RowPitch + 1.6f, radius, corner + 0.5f};
+    return {perRow, width * size, (float(Rows) * RowPitch + 1.6f) * size, radius * size, (corner + 0.5f) * size};
 }
 
 /// A stele of the columns' patterns: a block of dots a column, two rows as on the column, under the column's sign
@@ -78,6 +80,15 @@ Shape patternStele(const ColumnsFace& face) {
     return stele(width + 1, height + 4) + figure.at(0, 2 + height / 2, -0.8f);
 }
 
+/// A button of the columns, built at `size` of its full size, depth and all, so that it stays inside the drum while
+/// its column is sunk.
+Model scaledButton(float size) {
+    Model button = props::button(ButtonRadius);
+    button.shape = std::move(button.shape).scaled(size);
+    button.touchBox.reset();
+    return button;
+}
+
 /// Chevrons either way, left and right: what a swipe across turns.
 Shape swipeSign(Paint paint) {
     const Shape chevron = glyphs::chevron(paint).rolled(90);
@@ -89,19 +100,21 @@ Shape swipeSign(Paint paint) {
 View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot& at, const Spot& stele,
                    std::optional<Vec3> mark) {
     const int perColumn = int(face.pattern.size()) / 4;
-    const ColumnShape shape = columnShape(perColumn);
-    const float height = shape.height;
+    const float size = face.size;
+    const ColumnShape shape = columnShape(perColumn, size);
+    const float height = shape.height, tableHeight = TableHeight * size, head = Head * size;
+    const float columnDepth = ColumnDepth * size, buttonPitch = ButtonPitch * size, rowPitch = RowPitch * size;
     // The table's drum goes down into the floor as far as the columns sunk in it reach, so that no column's foot
     // shows under it where the floor ends.
-    const float below = height - Head - TableHeight + 0.3f;
+    const float below = height - head - tableHeight + 0.3f * size;
     // The table turns about its height; its value grows as it is swept to the right.
     Prop& table = scene.place(
         face.table,
-        lathe(32, {{0, -below}, {shape.tableRadius, -below}, {shape.tableRadius, TableHeight}, {0, TableHeight}},
+        lathe(32, {{0, -below}, {shape.tableRadius, -below}, {shape.tableRadius, tableHeight}, {0, tableHeight}},
               theme().stone.shaded(0.9f)) +
-            ring(shape.tableRadius - 0.4f, shape.tableRadius, 0.1f, Accent, 32)
+            ring(shape.tableRadius - 0.4f * size, shape.tableRadius, 0.1f * size, Accent, 32)
                 .laidFlat()
-                .at(0, TableHeight + 0.05f, 0),
+                .at(0, tableHeight + 0.05f * size, 0),
         at);
     // Touched just where it is seen, so that neither the table nor a column takes what the other shows, nor the table
     // what stands beside it.
@@ -111,21 +124,23 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
     // rim, which the Mid table's collar slides down round.
     for (int k = 0; k < 4; ++k) {
         const float angle = 45 + 90.0f * float(k);
-        const Vec2 outward = onCircle(shape.tableRadius - 1.15f, angle);
-        const Spot top = Spot(outward.x, TableHeight + 0.02f, -outward.y).yawed(-angle);
-        table.decorate(swipeSign(Gold).scaled(0.9f).laidFlat(), top);
-        if (face.wayBehind) table.decorate(glyphs::triangle(Gold).scaled(0.6f).laidFlat(), top.moved(0, 0, -0.7f));
+        const Vec2 outward = onCircle(shape.tableRadius - 1.15f * size, angle);
+        const Spot top = Spot(outward.x, tableHeight + 0.02f * size, -outward.y).yawed(-angle);
+        table.decorate(swipeSign(Gold).scaled(0.9f * size).laidFlat(), top);
+        if (face.wayBehind)
+            table.decorate(glyphs::triangle(Gold).scaled(0.6f * size).laidFlat(), top.moved(0, 0, -0.7f * size));
     }
     showOnTap(scene
-                  .attach(std::string(face.table) + "Way", swipeSign(shining(Accent)).scaled(1.6f),
-                          table.world(Spot(0, TableHeight + 0.9f, -shape.tableRadius - 0.4f)))
+                  .attach(std::string(face.table) + "Way", swipeSign(shining(Accent)).scaled(1.6f * size),
+                          table.world(Spot(0, tableHeight + 0.9f * size, -shape.tableRadius - 0.4f * size)))
                   .untouchable(),
               *face.turntable);
     // The close-up stands as far off as lets a column drawn half way out keep its head under the finger and bare its
-    // buttons: the further off, the more of the table a pointer unit spans.
-    const float sunk = height - Head, distance = 2 * ColumnGain * sunk / worldUnitsPerPointerUnit(1);
-    const Spot front(0, TableHeight + height / 2, -shape.radius);
-    View& close = table.closeUp(face.camera, {0.9f * distance, height + TableHeight + Head + 1}, front);
+    // buttons: the further off, the more of the table a pointer unit spans. So the smaller the table is built, the
+    // nearer its close-up stands.
+    const float sunk = height - head, distance = 2 * ColumnGain * sunk / worldUnitsPerPointerUnit(1);
+    const Spot front(0, tableHeight + height / 2, -shape.radius);
+    View& close = table.closeUp(face.camera, {0.9f * distance, height + tableHeight + head + size}, front);
     if (mark)
         from.zoom(face.zoom, *mark);
     else
@@ -137,60 +152,63 @@ View& buildColumns(Scene& scene, View& from, const ColumnsFace& face, const Spot
         const float angle = 90.0f * float(c);
         const Vec2 outward = onCircle(1, angle);
         const Spot spot =
-            Spot(outward.x * shape.radius, TableHeight + headOut - height, -outward.y * shape.radius).yawed(-angle);
+            Spot(outward.x * shape.radius, tableHeight + headOut - height, -outward.y * shape.radius).yawed(-angle);
         Prop& column = table.place(
             numbered(face.column, c),
-            box({shape.width, height, ColumnDepth}, theme().wood.shaded(0.8f), 0.1f) +
-                box({shape.width + 0.1f, 0.3f, ColumnDepth + 0.1f}, Accent, 0.05f).at(0, height / 2 - 0.13f, 0),
+            box({shape.width, height, columnDepth}, theme().wood.shaded(0.8f), 0.1f * size) +
+                box({shape.width + 0.1f * size, 0.3f * size, columnDepth + 0.1f * size}, Accent, 0.05f * size)
+                    .at(0, height / 2 - 0.13f * size, 0),
             spot.moved(0, height / 2, 0));
         // Touched just where it is seen, and by the bronze head on top too, which is what the finger takes to draw
         // the column up.
-        const Shape head = box({0.6f, 0.3f, 0.6f}, Bronze, 0.05f);
+        const Shape cap = box({0.6f, 0.3f, 0.6f}, Bronze, 0.05f).scaled(size);
         column.touchShape();
-        column.touchShape(head.at(0, height / 2 + 0.2f, 0));
+        column.touchShape(cap.at(0, height / 2 + 0.2f * size, 0));
         // Half way it stands clear of the table with all its buttons, as far as the finger drew it; the rest of the way
         // it rises a little more, done.
         column
-            .moves([travel, drawn](float value) {
-                return Vec3{0, value <= 0.5f ? travel * value : drawn + 1.2f * (value - 0.5f) * 2, 0};
+            .moves([travel, drawn, size](float value) {
+                return Vec3{0, value <= 0.5f ? travel * value : drawn + 1.2f * size * (value - 0.5f) * 2, 0};
             })
             .from(close);
         // The column's sign, or its pips, stands on its face over its buttons, as the stele shows it over its dots.
-        const Spot mark(0, height / 2 - 0.75f, -ColumnDepth / 2 - 0.06f);
+        const Spot mark(0, height / 2 - 0.75f * size, -columnDepth / 2 - 0.06f * size);
         if (face.signs)
-            column.place(numbered(face.sign, c), glyphs::symbol(face.signs[c], Gold).scaled(0.8f), mark).untouchable();
+            column.place(numbered(face.sign, c), glyphs::symbol(face.signs[c], Gold).scaled(0.8f * size), mark)
+                .untouchable();
         else
-            column.decorate(glyphs::pips(c + 1, Gold).scaled(0.6f), mark);
-        column.place(numbered(face.target, c), head, {0, height / 2 + 0.2f, 0}).untouchable();
+            column.decorate(glyphs::pips(c + 1, Gold).scaled(0.6f * size), mark);
+        column.place(numbered(face.target, c), cap, {0, height / 2 + 0.2f * size, 0}).untouchable();
         // Drawn up, never pressed: chevrons up on either side of the sign, and a tap on the column, which moves
         // nothing, beats bigger ones over its head.
         for (const float side : {-1.0f, 1.0f})
-            column.decorate(drawnUpSign(Gold).scaled(0.5f),
-                            {side * (shape.width / 2 - 0.45f), height / 2 - 0.75f, -ColumnDepth / 2 - 0.06f});
+            column.decorate(
+                drawnUpSign(Gold).scaled(0.5f * size),
+                {side * (shape.width / 2 - 0.45f * size), height / 2 - 0.75f * size, -columnDepth / 2 - 0.06f * size});
         showOnTap(column
-                      .attach(std::string(column.name()) + "Way", drawnUpSign(shining(Accent)).scaled(1.4f),
-                              Spot(0, height / 2 + 1.3f, -ColumnDepth / 2))
+                      .attach(std::string(column.name()) + "Way", drawnUpSign(shining(Accent)).scaled(1.4f * size),
+                              Spot(0, height / 2 + 1.3f * size, -columnDepth / 2))
                       .untouchable(),
                   *face.columns[std::size_t(c)]);
         // So are the stone plates of its buttons, which stand out of its face.
         Shape plates;
         for (int b = 0; b < perColumn; ++b) {
             const int number = c * perColumn + b;
-            const float x = (float(b % shape.perRow) - float(shape.perRow - 1) / 2) * ButtonPitch;
-            const float y = height / 2 - 2 - RowPitch * float(b / shape.perRow);
-            const Shape plate = box({1.2f, 1.3f, 0.2f}, theme().stone, 0.04f);
-            const float z = -ColumnDepth / 2 - 0.1f;
+            const float x = (float(b % shape.perRow) - float(shape.perRow - 1) / 2) * buttonPitch;
+            const float y = height / 2 - 2 * size - rowPitch * float(b / shape.perRow);
+            const Shape plate = box({1.2f, 1.3f, 0.2f}, theme().stone, 0.04f).scaled(size);
+            const float z = -columnDepth / 2 - 0.1f * size;
             Prop& base = column.place(face.buttonBaseName(number), plate, {x, y, z});
             base.untouchable();
             plates += plate.at(x, y, z);
             // Just its round face, so that the column's wood round it still takes the drag that draws the column.
-            touchedAsDrawn(base.place(face.buttonName(number), props::button(ButtonRadius), Spot(0, 0, -0.1f)))
-                .slides({0, 0, 0.25f})
+            touchedAsDrawn(base.place(face.buttonName(number), scaledButton(size), Spot(0, 0, -0.1f * size)))
+                .slides({0, 0, 0.25f * size})
                 .from(close);
         }
         column.touchShape(plates);
     }
-    scene.decorate(patternStele(face), stele);
+    scene.decorate(patternStele(face).scaled(size), stele);
     return close;
 }
 

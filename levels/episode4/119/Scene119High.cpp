@@ -26,6 +26,9 @@ constexpr float PanelX = -18, PanelZ = GateZ - 10;
 /// The terrace on the right three steps up, the flight of pillars up to it, and the stair control's room behind it.
 constexpr float Step = 2.4f, TerraceX = 8, TerraceFront = GateZ - 12, TerraceBack = BackZ + 2, StairsZ = GateZ - 20;
 constexpr float PillarSize = 3.4f;
+/// The terrace's turntable is built at this share of its full size, so that its close-up stands nearer than the view
+/// from the head of the stairs.
+constexpr float HighTableSize = 0.55f;
 
 constexpr float PortalX = 6, PortalZ = BackZ - 22, RoomZ = BackZ - 3.5f, PistonPitch = 1.25f;
 
@@ -185,7 +188,8 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
 
     View& stairs =
         scene.view("camHighStairs", ahead(TerraceX - 8, floor, StairsZ + 10), ahead(TerraceX - 1, terrace, StairsZ));
-    enter.zoom("HighStairsZoom", ahead(TerraceX - 8, floor, StairsZ + 3));
+    // The mark stands at the foot of the flight, beside its lowest pillar rather than behind it.
+    enter.zoom("HighStairsZoom", ahead(TerraceX - 13, floor, StairsZ));
     stairs.zoom("HighLvl2Zoom", ahead(TerraceX + 3, terrace, StairsZ));
     scene.via("HighLvl2Zoom", 0, ahead(TerraceX - 6, floor + 1.5f * Step + View::EyeHeight, StairsZ),
               ahead(TerraceX + 6, terrace + 8, StairsZ - 6));
@@ -209,10 +213,12 @@ View& buildHighTemple(Scene& scene, View& bridgeHead) {
                   [](int b) { return numbered("ButtonBaseHigh_", b, 2); },
                   [](int b) { return numbered("ButtonHigh_", b, b < 8 ? 1 : 2); },
                   &L::ColumnsHighBase,
-                  {&L::ColumnHigh_0, &L::ColumnHigh_1, &L::ColumnHigh_2, &L::ColumnHigh_3}},
-                 onWay(TerraceX + 4, terrace, TerraceBack + 4.2f),
-                 onWay(TerraceX + 2.5f, terrace + 2, TerraceBack + 0.8f),
-                 ahead(TerraceX + 4, terrace + 2.5f, TerraceBack + 4.2f));
+                  {&L::ColumnHigh_0, &L::ColumnHigh_1, &L::ColumnHigh_2, &L::ColumnHigh_3},
+                  false,
+                  HighTableSize},
+                 onWay(TerraceX + 4, terrace, TerraceBack + 3.6f),
+                 onWay(TerraceX + 4, terrace + 1.1f, TerraceBack + 1.2f),
+                 ahead(TerraceX + 4, terrace + 1.4f, TerraceBack + 3.6f));
     scene.unseen({"camHighColumns_crane"});
     constexpr float ChestX = 19.2f, ChestZ = TerraceBack + 3.5f, Chest = 2.6f, Side = 0.3f;
     scene.decorate(

@@ -27,9 +27,10 @@ constexpr float StartZ = Layout::StartZ, LowZ = Layout::LowZ;
 constexpr float GateZ = LowZ + 16, BackZ = LowZ - 22, CourtHalf = 20, WallHeight = 10;
 /// The four pillars of the stairs, front to back, each a step of this much at the piston's top.
 constexpr float PillarZ0 = LowZ - 6, PillarPitch = 3.5f, PillarWidth = 8, StepRise = 2.2f;
-/// Over the pillars the gallery's floor is the last pillar's top at its highest: there its front stands across the
-/// middle of that pillar, so that all four are seen to climb to it; on either side it reaches further forward.
-constexpr float GalleryY = 4 * StepRise, GalleryDepth = 12, OverStairs = PillarZ0 - 3 * PillarPitch - BackZ - 0.5f;
+/// The gallery's floor is the last pillar's top at its highest. It stands on either side of the pillars and leaves
+/// the way over them open to the back door: down, they are the floor of the way out, and raised they climb between
+/// its two wings to their level.
+constexpr float GalleryY = 4 * StepRise, GalleryDepth = 12;
 /// The table of the pistons on the right, and the panel on the left.
 constexpr float TableX = 13, TableZ = LowZ + 4, PanelX = -16, PanelZ = LowZ + 2;
 
@@ -70,15 +71,24 @@ View& buildLowTemple(Scene& scene) {
         onWay(0, 0, BackZ));
     scene.decorate(box({PillarWidth + 2, 8, 3}, theme().stone.shaded(0.9f)), onWay(0, GalleryY + 8 + 4, BackZ));
     constexpr float Wing = CourtHalf - PillarWidth / 2, WingX = (CourtHalf + PillarWidth / 2) / 2;
-    scene.decorate(
-        (block({Wing, GalleryY, GalleryDepth}, theme().stone) +
-         box({Wing, 0.6f, 1}, theme().wood).at(0, GalleryY + 2.4f, -GalleryDepth / 2))
-                .at(WingX, 0, 0)
-                .withMirror() +
-            block({PillarWidth, GalleryY, OverStairs}, theme().stone).at(0, 0, (GalleryDepth - OverStairs) / 2) +
-            roof(2 * CourtHalf + 4, GalleryDepth + 6, 5).at(0, GalleryY + 12, 0),
-        onWay(0, 0, BackZ + GalleryDepth / 2 + 0.5f));
+    scene.decorate((block({Wing, GalleryY, GalleryDepth}, theme().stone) +
+                    box({Wing, 0.6f, 1}, theme().wood).at(0, GalleryY + 2.4f, -GalleryDepth / 2))
+                           .at(WingX, 0, 0)
+                           .withMirror() +
+                       roof(2 * CourtHalf + 4, GalleryDepth + 6, 5).at(0, GalleryY + 12, 0),
+                   onWay(0, 0, BackZ + GalleryDepth / 2 + 0.5f));
     temple.place("GardenLow", mapleShrub(4), temple.local(onWay(-10, 0, GateZ - 8))).untouchable();
+    // The court by the water is the temple's crimson court: pale granite, crimson banners with a gold band down its
+    // walls and down the front of the gallery on either side of the pillars, and a stone lantern before each wing.
+    constexpr float GalleryFront = BackZ + GalleryDepth + 0.5f;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float z : {GateZ - 4, side < 0 ? LowZ - 9 : LowZ - 6})
+            scene.decorate(courtBanner(Crimson, Gold),
+                           onWay(side * (CourtHalf - 1.6f), WallHeight - 0.6f, z).yawed(90));
+        for (const float x : {PillarWidth / 2 + 2.5f, CourtHalf - 4})
+            scene.decorate(courtBanner(Crimson, Gold), onWay(side * x, GalleryY - 0.2f, GalleryFront + 0.2f));
+        scene.decorate(lantern(5), onWay(side * 8.5f, 0, GalleryFront + 1.8f));
+    }
     scene.decorate(mapleShrub(2), onWay(CourtHalf - 4, 0, BackZ + GalleryDepth + 4));
 
     View& enter = scene.view("camLowEnter", ahead(0, 0, GateZ - 2), ahead(0, 6, PillarZ0 - 6));
@@ -106,7 +116,7 @@ View& buildLowTemple(Scene& scene) {
                       "LowRoom1Zoom",
                       "camLowCinema",
                       {&L::PistonLow_0, &L::PistonLow_1, &L::PistonLow_2, &L::PistonLow_3}},
-                     onWay(TableX, 0, TableZ).yawed(90), ahead(6, 0, LowZ));
+                     onWay(TableX, 0, TableZ).yawed(90), ahead(6.5f, 0, LowZ - 2));
 
     // The four pillars, each following its piston; their tops make the stairs up to the gallery, or the floor of the
     // way through to the back door.
@@ -117,7 +127,12 @@ View& buildLowTemple(Scene& scene) {
             .slides({0, GalleryY, 0})
             .untouchable();
     scene.view("camLowStairs", ahead(0, 0, PillarZ0 + 6), ahead(0, GalleryY, BackZ));
-    enter.zoom("LowStairsZoom", ahead(0, 0, PillarZ0 + 3));
+    // The way over the pillars leads out through the back door while all four are down, and up to the gallery while
+    // they stand as its stairs; at any other heights it leads nowhere, and shows no mark. The mark stands clear of the
+    // first pillar, which rises behind it.
+    View::offeredWhile(enter.zoom("LowStairsZoom", ahead(0, 0, PillarZ0 + 4.4f)), [] {
+        return (L::LowExitZoom && L::LowExitZoom->usable) || (L::LowRoom2Zoom && L::LowRoom2Zoom->usable);
+    });
     scene.unseen({"LowExitZoom", "LowRoom2Zoom"});
 
     // On the gallery the portal's key lies on its pedestal.

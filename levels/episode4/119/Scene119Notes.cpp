@@ -79,8 +79,8 @@ void buildFinds(Scene& scene) {
     props::pot(scene, "Pot20", onWay(-8, 0, lowZ + 14)).from(lowCourt);
     props::pot(scene, "Pot21", onWay(8, 0, lowZ + 10)).from(lowCourt);
     props::pot(scene, "Pot30", onWay(4, midY, -21)).from(midCourt);
-    props::pot(scene, "Pot31", onWay(9, midY, -24)).from(midCourt);
-    props::pot(scene, "Pot32", onWay(10, midY, -36)).from(midCourt);
+    props::pot(scene, "Pot31", onWay(10.5f, midY, -45)).from(midCourt);
+    props::pot(scene, "Pot32", onWay(15, midY, -45)).from(midCourt);
     props::pot(scene, "Pot40", onWay(6, Layout::HighY + 4, Layout::ChasmZ - 34)).from(highCourt);
 }
 

@@ -64,11 +64,14 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
     // Seen from the floor, over the table's near edge, and low enough that a handle drawn up rises across the view.
     View& control = base.closeUp(face.camera, {11, 8}, Spot(0, 4.2f, 0).tilted(40));
     from.zoom(face.zoom, mark);
-    // Down, each cap stands a little proud of the middle's top, so that the pistons show before they are drawn.
-    constexpr float Pitch = 1.7f, CapTop = 0.78f, GaugeWidth = 0.18f;
+    // Down, each cap stands a little proud of the middle's top, so that the pistons show before they are drawn. The
+    // pistons and their gauges stand in the middle of the top, clear of its ends: a piston drawn all the way up leans
+    // out in the close-up, which looks down on it, and one at the very end would seem to rise past the table's edge.
+    constexpr float Pitch = 1.5f, CapTop = 0.78f, GaugeWidth = 0.18f, CapHalf = 0.55f;
+    constexpr float Centred = (CapHalf - GaugeWidth / 2 - Pitch / 2) / 2;
     float lidOn = 0;
     for (int i = 0; i < 4; ++i) {
-        const float x = Pitch * (float(i) - 1.5f) - 0.25f;
+        const float x = Pitch * (float(i) - 1.5f) + Centred;
         // The shaft reaches down into the table far enough that no piston drawn all the way up shows its foot.
         Prop& piston = middle.place(numbered(face.piston, i),
                                     touchable(box({1, 4, 1}, theme().stone.shaded(1.1f), 0.1f).at(0, CapTop - 2.3f, 0) +
@@ -90,7 +93,7 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
         middle.decorate(glyphs::pips(i + 1, Gold).scaled(0.8f).laidFlat(), {x, 0.52f, -1.45f});
     }
     // The lid lies on the gauges' tops over the pistons, until the panel is right.
-    middle.place(face.slab, box({7.2f, 0.5f, 4.2f}, theme().stone, 0.1f), {0, lidOn + 0.25f, 0})
+    middle.place(face.slab, box({8, 0.5f, 4.2f}, theme().stone, 0.1f), {0, lidOn + 0.25f, 0})
         .slides({0, 0, 4.6f})
         .untouchable();
     scene.view(face.cinema, base.world(Spot(0, 0, -10)).position - Vec3::up * 2, base.world(Spot(0, 4, 0)).position);

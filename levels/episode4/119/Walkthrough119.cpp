@@ -141,6 +141,7 @@ struct Walkthrough119 : Level119 {
         player.waitUntil([] { return isAtEnd(TempleMidDoor); }, "the door has risen");
 
         player.aside();
+        player.back();
         player.tap(MidExitZoom, LeverZoom);
         player.slide(LeverTarget, LeverHandle, 1);
         player.waitUntil([] { return isAtEnd(StairBridge_1); }, "the bridge has reached the bluff");
