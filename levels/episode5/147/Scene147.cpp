@@ -35,7 +35,7 @@ constexpr Theme fog = lagoonAt({.zenith = Color::hex(0x9fb0bb),
 
 constexpr float Water = -3;
 constexpr float StartZ = 60;
-constexpr float PiecePitch = 2.3f, PieceSize = 2;
+constexpr float PiecePitch = 2.5f, PieceSize = 2;
 
 /// A stone with a face of the builders' dark panel, on which a puzzle stands; its face is `face` wide and high, and
 /// its middle `height` above the ground.
@@ -65,15 +65,19 @@ Shape bondArm(int side) {
                         : side == L::Right ? Vec2{1, 0}
                         : side == L::Down  ? Vec2{0, -1}
                                            : Vec2{-1, 0};
-    const Vec3 size = toward.x != 0 ? Vec3{PiecePitch / 2, 0.45f, 0.2f} : Vec3{0.45f, PiecePitch / 2, 0.2f};
-    return box(size, Ochre, 0.04f).at(toward.x * PiecePitch / 4, toward.y * PiecePitch / 4, -0.1f);
+    // It stops short of the middle of the gap, so that a touch on it never lands on the neighbour.
+    const float Reach = PieceSize / 2 + (toward.x != 0 ? 0.1f : 0.02f);
+    const Vec3 size = toward.x != 0 ? Vec3{Reach, 0.45f, 0.2f} : Vec3{0.45f, Reach, 0.2f};
+    return box(size, Ochre, 0.04f).at(toward.x * Reach / 2, toward.y * Reach / 2, -0.1f);
 }
 
 struct PanelNames {
     std::string_view prefix; ///< "P1"
     int digits;
     L::Panel (*panel)();
-    int cutRow; ///< The row above which the first splitter cuts.
+    int cutRow;      ///< The row above which the first splitter cuts.
+    float below = 0; ///< Room under the panel that its view shows, for what the panel frees there.
+    float rise = 0;  ///< How far the panel rises once solved.
 };
 
 /// A panel of bonded pieces on its stone: the pieces on their cells, each bond an arm; the splitters on the edges at
@@ -115,7 +119,8 @@ View& slasherPanel(Prop& face, const PanelNames& names, Prop*& hintAt, std::stri
                glyphs::turnArrow(false, Shell).scaled(0.8f)),
     };
     hintAt = &face;
-    View& close = face.closeUp(camera, {halfWidth * 2 + 5, halfHeight * 2 + 9}, Spot(0, 1.6f, 0));
+    View& close = face.closeUp(camera, {halfWidth * 2 + 5, halfHeight * 2 + 9 + names.below},
+                               Spot(0, 1.6f - names.below / 2, 0), names.rise);
     for (Prop* pressed : buttons) pressed->from(close);
     return close;
 }
@@ -155,8 +160,8 @@ View& buildBeach(Scene& scene) {
     scene.decorate(buildings::crate(4), onWay(4, 0, StartZ - 2).yawed(20));
     scene.place("note1", props::note(), onWay(4, 4.1f, StartZ - 2).yawed(30).tilted(80)).from(start);
     for (const auto& [name, at] :
-         {std::pair{"barrel11", onWay(-6, 0, StartZ - 4)}, std::pair{"barrel12", onWay(-9, 0, StartZ - 2)},
-          std::pair{"barrel13", onWay(-7.5f, 0, StartZ + 1)}, std::pair{"barrel14", onWay(9, 0, StartZ + 4)}})
+         {std::pair{"barrel11", onWay(-4, 0, StartZ - 4)}, std::pair{"barrel12", onWay(-7, 0, StartZ - 6)},
+          std::pair{"barrel13", onWay(-6, 0, StartZ - 10)}, std::pair{"barrel14", onWay(-9, 0, StartZ - 16)}})
         props::barrel(scene, name, at).from(start);
     for (const auto& [name, leaves, at] : {std::tuple{"palm1_1", "palmleaves1_1", onWay(-18, 0, StartZ + 6)},
                                            std::tuple{"palm1_2", "palmleaves1_2", onWay(16, 0, StartZ + 10)},
@@ -205,7 +210,7 @@ void buildLeft(Scene& scene) {
     Prop& face = stoneP1.place("P1SlashPanel", {}, {0, 8.5f, -0.9f});
     face.untouchable();
     Prop* hintAt = nullptr;
-    View& closeP1 = slasherPanel(face, {"P1", 1, L::panel1, 2}, hintAt, "camSlabP1");
+    View& closeP1 = slasherPanel(face, {"P1", 1, L::panel1, 2, 5}, hintAt, "camSlabP1");
     stoneP1.place("P1Hint", clues::plaque(solvedFigure(L::slasherPuzzleCorrect1)).scaled(0.9f), {0, 15.9f, -0.9f})
         .untouchable();
     // The second key lies in a niche at the stone's foot, behind a plate that slides aside.
@@ -214,7 +219,7 @@ void buildLeft(Scene& scene) {
         .from(closeP1)
         .item(L::itemKinds[L::Items::Key2]);
     scene.place("KeyLockP1", block({3.4f, 2.6f, 0.3f}, Brass), panelAt.moved(0, 1.6f, -1.9f))
-        .glides({3.8f, 0, 0})
+        .glides({0, -2.9f, 0})
         .untouchable();
     left.zoom("zoomSlabP1");
     scene.place("StoneCliff_1", cliff(50, 24, 20, 6), onWay(-70, -1, -6).yawed(80)).untouchable();
@@ -233,9 +238,12 @@ View& buildRight(Scene& scene) {
         chest.place(target, props::socket(polygon(6, 0.7f)), {x, 2, -2.6f});
         chest.place(placed, props::key(polygon(6, 0.5f)), Spot(x, 2, -2.9f)).untouchable();
     }
+    View& closeChest = chest.closeUp("camChest", {12, 10}, Spot(0, 4, 0), 3);
+    // The handle rises towards the viewer as the lid opens, and is seen to go further than its arc across the view.
+    const float lidSwing = std::min(chest.fingerSwing(0.7f, 5.6f, {0, 4.3f, 2.6f}) * 0.66f, 110.0f);
     Prop& lid = chest.place("ChestTop", block({8.2f, 1.4f, 5.2f}, theme().wood) + shellMark(1.4f).at(0, 0.7f, -2.65f),
                             {0, 4.3f, 0});
-    lid.swings(100, Vec3::right, {0, 0, 2.6f}).untouchable();
+    lid.swings(lidSwing, Vec3::right, {0, 0, 2.6f}).untouchable();
     Prop& grip = lid.place("ChestHandleTarget", box({3.2f, 0.7f, 0.7f}, Accent, 0.1f), {0, 0.2f, -3});
     grip.touch(0.4f);
     lid.place("HandleSegment_1", box({1, 0.5f, 0.5f}, Brass, 0.05f), {0, 0.2f, -2.8f}).untouchable();
@@ -248,14 +256,13 @@ View& buildRight(Scene& scene) {
                chestAt.moved(0, 3.8f, 0).rolled(80))
         .item(L::itemKinds[L::Items::Axe])
         .touch(0.3f);
-    View& closeChest = chest.closeUp("camChest", {12, 10}, Spot(0, 4, 0), 3);
     for (std::string_view touched : {"ChestKey1Target", "ChestKey2Target", "Axe"}) scene[touched].from(closeChest);
     grip.from(closeChest);
     right.zoom("zoomChest");
 
     // The palm by the channel, which two blows of the axe fell across it into a bridge to the saw's beach.
     View& bridge = scene.view("camAxeBridge", ahead(36, 0, 0), ahead(52, 8, -14));
-    right.zoom("zoomAxeBridge", ahead(34, 0, 6));
+    right.zoom("zoomAxeBridge", ahead(37, 0, 2));
     const Spot treeAt = onWay(44, 0, -10);
     Prop& stump = scene.place("AxeBridge_0", prism(8, 1.4f, 2.4f, theme().wood.shaded(0.8f)), treeAt);
     stump.untouchable();
@@ -284,11 +291,11 @@ View& buildRight(Scene& scene) {
 /// whose door turns open with its dial; inside, the second panel, the saw's chest and the post of the third page.
 View& buildSawTemple(Scene& scene, View& bridge) {
     View& beach = scene.view("camSawBeach", ahead(70, 0, -40), ahead(78, 7, -84));
-    bridge.zoom("zoomSawBeach", ahead(44, 0, -6));
+    bridge.zoom("zoomSawBeach", ahead(46, 0, -12));
     scene.via("zoomSawBeach", 0, ahead(47, View::EyeHeight + 1, -8), ahead(60, 8, -12));
     scene.via("zoomSawBeach", 1, ahead(60, View::EyeHeight + 1, -14), ahead(68, 8, -40));
     // The post by the water gives way at a touch and lets the page fall out of it.
-    const Spot postAt = onWay(65.5f, 0, -54).seenFrom(ahead(70, 0, -40));
+    const Spot postAt = onWay(71, 0, -54).seenFrom(ahead(70, 0, -40));
     scene.place("note2Post", box({1.2f, 6, 1.2f}, theme().wood.shaded(0.7f), 0.1f).at(0, 3), postAt).untouchable();
     scene.place("note2PostBreak", box({2.4f, 3, 0.5f}, theme().wood, 0.05f), postAt.moved(0, 3.2f, -0.9f))
         .glides({0.4f, -3, -1.4f})
@@ -330,7 +337,7 @@ View& buildSawTemple(Scene& scene, View& bridge) {
                   {-2.4f, 2.4f, -0.6f});
     View& temple = scene.view("camSawTemple", ahead(86, 0, -70), ahead(86, 6.5f, DoorZ));
     scene["DialI2"].from(temple);
-    beach.zoom("zoomSawTemple", ahead(84, 0, -62));
+    beach.zoom("zoomSawTemple", ahead(80, 0, -64));
     scene.via("zoomSawTemple", 0, ahead(82, View::EyeHeight, -52), ahead(86, 6, DoorZ));
 
     // Inside: the second panel on the left, the saw's chest on the right with the post of the third page.
@@ -361,9 +368,9 @@ View& buildSawTemple(Scene& scene, View& bridge) {
     reward
         .place("SawDoor", block({6, 4, 0.4f}, theme().wood) + glyphs::padlock(Brass).scaled(1.2f).at(0, 0, -0.25f),
                {0, 3.5f, -2.4f})
-        .swings(100, Vec3::up, {-3, 0, 0})
+        .glides({0, 4.2f, 0})
         .untouchable();
-    View& saw = reward.closeUp("camSaw", {14, 11}, Spot(3, 4.6f, 0));
+    View& saw = reward.closeUp("camSaw", {19, 11}, Spot(2, 4.6f, 0));
     scene["SawPickUp"].from(saw);
     scene.view("camSlabP2Cinema", ahead(86, 0, DoorZ - 6), ahead(94, 3.5f, DoorZ - 20));
     temple.zoom("zoomSaw", ahead(90, 0, DoorZ - 6));
@@ -387,7 +394,7 @@ View& buildSawTemple(Scene& scene, View& bridge) {
 
 /// The saw's palm on the beach, which the saw fells across the stream, and the road up to the waterfall beyond it.
 View& buildSawTree(Scene& scene, View& beach) {
-    beach.zoom("zoomSawTree", ahead(61, 0, -72));
+    beach.zoom("zoomSawTree", ahead(64, 0, -74));
     View& tree = scene.view("camSawTree", ahead(60, 0, -84), ahead(60, 5, -104));
     const Spot treeAt = onWay(60, 0, -102);
     Prop& stump = scene.place("SawTree_0", prism(8, 1.4f, 2.4f, theme().wood.shaded(0.8f)), treeAt);
@@ -416,7 +423,7 @@ View& buildSawTree(Scene& scene, View& beach) {
 
 /// The road along the stream to the waterfall, where driftwood lies, and the broken bridge over the gully beyond it.
 View& buildWaterfall(Scene& scene, View& sawTree) {
-    View& road = scene.view("camWaterfallRoad", ahead(50, 0, -136), ahead(36, 6, -152));
+    View& road = scene.view("camWaterfallRoad", ahead(50, 0, -136), ahead(32, 6, -152));
     sawTree.zoom("zoomWaterfallRoad", ahead(59, 0, -126));
     scene.via("zoomWaterfallRoad", 0, ahead(60, View::EyeHeight + 1, -108), ahead(60, 8, -130));
     scene.via("zoomWaterfallRoad", 1, ahead(59, View::EyeHeight + 1, -124), ahead(50, 8, -140));
@@ -427,7 +434,7 @@ View& buildWaterfall(Scene& scene, View& sawTree) {
     scene.place("NaturalStep", block({10, 1.4f, 8}, Coral), onWay(70, 0, -144)).untouchable();
     scene.unseen({"viaCliffRoad1"});
     scene.place("Cave", cliff(30, 20, 16, 14), onWay(-30, -1, -140).yawed(60)).untouchable();
-    scene.place("PlankPickUp", block({1.4f, 0.4f, 9}, theme().wood), onWay(44, 0.3f, -146).yawed(30))
+    scene.place("PlankPickUp", block({1.4f, 0.4f, 9}, theme().wood), onWay(40, 0.3f, -150).yawed(30))
         .from(road)
         .item(L::itemKinds[L::Items::Plank])
         .touch(0.3f);
@@ -439,7 +446,7 @@ View& buildWaterfall(Scene& scene, View& sawTree) {
             .untouchable();
     // The bridge over the gully lacks a plank in its middle.
     View& broken = scene.view("camBrokenBridge", ahead(10, 0, -150), ahead(8, 2, -170));
-    road.zoom("zoomBrokenBridge", ahead(20, 0, -148));
+    road.zoom("zoomBrokenBridge", ahead(30, 0, -153));
     scene.via("zoomBrokenBridge", 0, ahead(36, View::EyeHeight, -146), ahead(20, 8, -152));
     scene.via("zoomBrokenBridge", 1, ahead(22, View::EyeHeight, -150), ahead(10, 6, -166));
     const Spot span = onWay(8, 0, -166);
@@ -467,15 +474,15 @@ View& buildOasis(Scene& scene, View& broken) {
     Prop& face = slab.place("ScissorLock1", {}, {0, 9.5f, -0.9f});
     face.glides({0, 7, 0}).untouchable();
     Prop* hintAt = nullptr;
-    slasherPanel(face, {"P3", 2, L::panel3, 1}, hintAt, "camSlabP3");
+    slasherPanel(face, {"P3", 2, L::panel3, 1, 0, 7}, hintAt, "camSlabP3");
     face.place("P3Hint", clues::plaque(solvedFigure(L::slasherPuzzleCorrect3)).scaled(0.8f), {0, 8.2f, 0})
         .untouchable();
-    slab.decorate(block({4, 3, 0.3f}, theme().panel), {0, 9, -0.7f});
+    slab.decorate(block({4, 3, 0.3f}, theme().panel), {0, 9, -0.3f});
     slab.place("ScissorsPickUp",
                box({0.3f, 3.6f, 0.2f}, Shell.shaded(0.85f), 0.02f).rolled(15) +
                    box({0.3f, 3.6f, 0.2f}, Shell.shaded(0.85f), 0.02f).rolled(-15) +
                    disc(0.5f, 0.3f, Brass, 10).at(0, -1.6f),
-               {0, 9, -0.95f})
+               {0, 9, -0.5f})
         .from(scene.destination("zoomSlabP3"))
         .item(L::itemKinds[L::Items::Scissors])
         .touch(0.3f);
@@ -524,7 +531,7 @@ View& buildSecretDoor(Scene& scene, View& oasis) {
 /// The drawbridge over the moat and the stone of the three risers beside it.
 View& buildDrawBridge(Scene& scene, View& oasis) {
     View& view = scene.view("camDrawBridge", ahead(-6, 0, -202), ahead(-3, 5, -222));
-    oasis.zoom("zoomDrawBridge", ahead(-8, 0, -200));
+    oasis.zoom("zoomDrawBridge", ahead(-10, 0, -205));
     const Spot base = onWay(-8, 0, -220);
     Prop& posts = scene.place("DrawBridgeBase", box({1, 8, 1}, theme().wood, 0.08f).at(4, 4).withMirror(), base);
     posts.untouchable();
@@ -570,7 +577,7 @@ View& buildDrawBridge(Scene& scene, View& oasis) {
     }
     scene["I3ButtonBase_1"].place("I3Button_3", props::button(0.5f, glyphs::turnArrow(false, Shell).scaled(0.5f)),
                                   {Pitch * 1.5f + 0.4f, 0, -0.05f});
-    View& close = stone.closeUp("camSlabI3", {11, 15}, Spot(0, 8.6f, 0));
+    View& close = stone.closeUp("camSlabI3", {11, 17.5f}, Spot(0, 9.4f, 0));
     for (std::string_view button : {"I3Button_0", "I3Button_1", "I3Button_2", "I3Button_3"}) scene[button].from(close);
     view.zoom("zoomSlabI3");
     return view;
@@ -745,7 +752,7 @@ void buildSecretCourt(Scene& scene, View& door) {
     cross.zoom("zoomSecret2");
 
     // The big door, with the fifth rotator on it, and the secret portal behind.
-    const Spot bigAt = onWay(-122, 0, -190).seenFrom(ahead(-78, 0, -186));
+    const Spot bigAt = onWay(-120, 0, -206).seenFrom(ahead(-78, 0, -186));
     Prop& big =
         scene.place("doorBigNote3", block({12, 16, 1.2f}, SeaGreen) + shellMark(3, Brass).at(0, 13, -0.65f), bigAt);
     big.glides({0, 15.6f, 0}).untouchable();

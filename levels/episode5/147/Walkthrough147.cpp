@@ -50,9 +50,9 @@ struct Walkthrough147 : Level147 {
                                "back to its start",
                      .notes = {"t5level8Note1"}});
         // A quarter circle of the finger turns the dial from one end to the other.
-        player.circle(DialI1, -0.3f);
+        player.circle(DialI1, -0.25f);
         player.waitUntil([] { return dialPhase1 == 1; }, "the first light is on");
-        player.circle(DialI1, 0.3f);
+        player.circle(DialI1, 0.25f);
         player.waitUntil([] { return key1PickUp->usable; }, "the grille is up");
         player.tap(key1PickUp);
 
@@ -105,7 +105,7 @@ struct Walkthrough147 : Level147 {
                                "start, letting it rest at each",
                      .notes = {"t5level8Note2"}});
         // Half a circle of the finger turns the dial from one end to the other.
-        for (const auto& [turns, phase] : {std::pair{-0.55f, 1}, std::pair{0.25f, 2}, std::pair{0.3f, 3}}) {
+        for (const auto& [turns, phase] : {std::pair{-0.5f, 1}, std::pair{0.25f, 2}, std::pair{0.25f, 3}}) {
             player.circle(DialI2, turns);
             player.waitUntil([phase] { return dialPhase2 == phase; }, "its light is on");
         }
