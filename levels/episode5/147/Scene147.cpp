@@ -496,8 +496,8 @@ View& buildOasis(Scene& scene, View& broken) {
 
 View& buildSecretDoor(Scene& scene, View& oasis) {
     // The cliff on the oasis' right, and in it a door of sea-green timber with three empty sockets.
-    const Spot doorAt = onWay(-62, 0, -186).facing(south + 90);
-    scene.place("wallDoor5", cliff(40, 26, 16, 9).at(14, 0).withMirror(), doorAt).untouchable();
+    const Spot doorAt = onWay(-62, 0, -186).facing(east);
+    scene.place("wallDoor5", cliff(40, 26, 16, 9).at(25, 0, 6).withMirror(), doorAt).untouchable();
     Prop& footing = scene.place("DoorFooter", gateway(9, 12) + block({13, 1, 4}, Coral), doorAt);
     footing.untouchable();
     Prop& door = footing.place("SSdoor", block({8.6f, 11.6f, 1}, SeaGreen));
@@ -513,7 +513,7 @@ View& buildSecretDoor(Scene& scene, View& oasis) {
     View& close = door.closeUp("camSecretDoor", {12, 14}, Spot(0, 6, 0));
     handle.from(close);
     // A palm stands before it, which the scissors cut.
-    const Spot stumpAt = doorAt.moved(0, 0, -8);
+    const Spot stumpAt = doorAt.moved(-5, 0, -7);
     Prop& stump = scene.place("secretTreeStump", prism(8, 1.2f, 2, theme().wood.shaded(0.8f)), stumpAt);
     stump.from(oasis).touch(0.6f);
     Prop& tree = stump.place("secretTree", prism(8, 1, 18, theme().wood), {0, 2, 0});
@@ -698,16 +698,15 @@ void buildPortal(Scene& scene, View& island) {
 /// The hidden court behind the secret door: nine rotators on four frames and the big door, the lever before five
 /// lockers, and behind the big door the secret portal.
 void buildSecretCourt(Scene& scene, View& door) {
-    const Vec3 middle = ahead(-100, 0, -186);
     View& cross = scene.view("camSecretCross", ahead(-78, 0, -186), ahead(-100, 7, -186));
     door.zoom("zoomSecretCross", ahead(-70, 0, -186));
-    scene.decorate(cliff(50, 30, 16, 30).at(0, 0, 0), Spot(middle).moved(-30, -1, 0).facing(south + 90));
+    scene.decorate(cliff(90, 30, 16, 30), onWay(-136, -1, -188).facing(east));
     // The code of the rotators, on a stone by the way in: each dial's hand at its stop of eight.
     Shape code;
     for (int i = 0; i < 9; ++i)
         code += clues::dial(8, float(L::SecretPuzzleCorrect[i]), Shell).at(1.1f * float(i % 3), -1.1f * float(i / 3));
     scene.decorate(stele(6, 9) + clues::plaque(code).scaled(1.2f).at(-1.2f, 6.6f, -0.8f),
-                   onWay(-80, 0, -178).seenFrom(ahead(-78, 0, -186)));
+                   onWay(-86, 0, -200).seenFrom(ahead(-78, 0, -186)));
 
     const auto rotatorFrame = [&](std::string_view frameName, std::string_view camera,
                                   std::initializer_list<int> rotators, const Spot& at, std::string_view zoom) {
@@ -725,16 +724,16 @@ void buildSecretCourt(Scene& scene, View& door) {
         cross.zoom(zoom);
         return &close;
     };
-    rotatorFrame("rotatorFrame0", "camSecret0", {0, 1, 2}, onWay(-90, 0, -176).seenFrom(ahead(-78, 0, -186)),
+    rotatorFrame("rotatorFrame0", "camSecret0", {0, 1, 2}, onWay(-94, 0, -158).seenFrom(ahead(-78, 0, -186)),
                  "zoomSecret0");
-    rotatorFrame("rotatorFrame1", "camSecret1", {3, 5, 6}, onWay(-94, 0, -196).seenFrom(ahead(-78, 0, -186)),
+    rotatorFrame("rotatorFrame1", "camSecret1", {3, 5, 6}, onWay(-104, 0, -173).seenFrom(ahead(-78, 0, -186)),
                  "zoomSecret1");
-    rotatorFrame("rotatorFrame2", "camSecret3", {7, 8}, onWay(-104, 0, -172).seenFrom(ahead(-78, 0, -186)),
+    rotatorFrame("rotatorFrame2", "camSecret3", {7, 8}, onWay(-104, 0, -203).seenFrom(ahead(-78, 0, -186)),
                  "zoomSecret3");
-    scene.place("rotatorFrame3", stele(4, 3), onWay(-104, 0, -200)).untouchable();
+    scene.place("rotatorFrame3", stele(4, 3), onWay(-110, 0, -186)).untouchable();
 
     // The lever before the five lockers, which rise one by one as it is pulled.
-    const Spot leverAt = onWay(-112, 0, -180).seenFrom(ahead(-78, 0, -186));
+    const Spot leverAt = onWay(-104, 0, -188).seenFrom(ahead(-78, 0, -186));
     Prop& frame = scene.place("LeverFrame", block({5, 6, 1.6f}, Sandstone), leverAt);
     frame.untouchable();
     View& leverView = frame.closeUp("camSecret2", {22, 14}, Spot(0, 5, 0));
@@ -752,7 +751,7 @@ void buildSecretCourt(Scene& scene, View& door) {
     cross.zoom("zoomSecret2");
 
     // The big door, with the fifth rotator on it, and the secret portal behind.
-    const Spot bigAt = onWay(-120, 0, -206).seenFrom(ahead(-78, 0, -186));
+    const Spot bigAt = onWay(-96, 0, -220).seenFrom(ahead(-78, 0, -186));
     Prop& big =
         scene.place("doorBigNote3", block({12, 16, 1.2f}, SeaGreen) + shellMark(3, Brass).at(0, 13, -0.65f), bigAt);
     big.glides({0, 15.6f, 0}).untouchable();
