@@ -187,12 +187,12 @@ void buildLeft(Scene& scene) {
     stoneI1.untouchable();
     Prop& panelI1 = stoneI1.place("PanelI1", {}, {0, 7, -1});
     panelI1.untouchable();
-    panelI1.decorate(clues::plaque(clues::dial(4, 1, Shell).scaled(2) + glyphs::arrow(Brass).at(2.1f, 0) +
+    // The dial turns to the left from its start, as the plaque's first picture shows it at its end.
+    panelI1.decorate(clues::plaque(clues::dial(4, -1, Shell).scaled(2) + glyphs::arrow(Brass).rolled(90).at(2.1f, 0) +
                                    clues::dial(4, 0, Shell).scaled(2).at(4.2f, 0))
-                         .scaled(0.7f),
+                         .scaled(0.85f),
                      {-1.5f, 4.2f, -0.1f});
-    panelI1
-        .place("DialI1", props::dial(2.2f, Vec3::forward, glyphs::arrow(Shell).rolled(-90).scaled(1.2f)), {0, 0, -0.2f})
+    panelI1.place("DialI1", props::dial(2.2f, Vec3::forward, glyphs::arrow(Shell).scaled(1.2f)), {0, 0, -0.2f})
         .swings(90, Vec3::forward);
     for (const auto& [name, x] : {std::pair{"PanelI1dial0", -2.6f}, std::pair{"PanelI1dial1", 2.6f}})
         stoneI1.place(name, props::light(0.45f, Shallows), {x, 10.4f, -1.3f}).glides({0, 0, -0.3f}).untouchable();
@@ -322,18 +322,18 @@ View& buildSawTemple(Scene& scene, View& bridge) {
     dialPanel.untouchable();
     // The dial turns half a turn from one end to the other; the plaque over it shows the three rests in turn, each
     // lighting one light.
-    dialPanel
-        .place("DialI2", props::dial(1.8f, Vec3::forward, glyphs::arrow(Shell).rolled(-90).scaled(1)), {0, 0, -0.1f})
+    dialPanel.place("DialI2", props::dial(1.8f, Vec3::forward, glyphs::arrow(Shell).scaled(1)), {0, 0, -0.1f})
         .swings(180, Vec3::forward);
     dialPanel.decorate(props::panel({5.6f, 5.6f}), {0, 0, 0.05f});
     for (const auto& [name, x] :
          {std::pair{"PanelI2dial0", -1.6f}, std::pair{"PanelI2dial1", 0.0f}, std::pair{"PanelI2dial2", 1.6f}})
         door.place(name, props::light(0.4f, Shallows), {x, 10.2f, -0.7f}).glides({0, 0, -0.3f}).untouchable();
-    door.decorate(clues::plaque(clues::dial(4, 2, Shell).scaled(1.6f) + glyphs::arrow(Brass).scaled(0.8f).at(1.7f, 0) +
-                                clues::dial(4, 1, Shell).scaled(1.6f).at(3.4f, 0) +
-                                glyphs::arrow(Brass).scaled(0.8f).at(5.1f, 0) +
+    door.decorate(clues::plaque(clues::dial(4, 2, Shell).scaled(1.6f) +
+                                glyphs::arrow(Brass).rolled(90).scaled(0.8f).at(1.7f, 0) +
+                                clues::dial(4, -1, Shell).scaled(1.6f).at(3.4f, 0) +
+                                glyphs::arrow(Brass).rolled(90).scaled(0.8f).at(5.1f, 0) +
                                 clues::dial(4, 0, Shell).scaled(1.6f).at(6.8f, 0))
-                      .scaled(0.7f),
+                      .scaled(0.85f),
                   {-2.4f, 2.4f, -0.6f});
     View& temple = scene.view("camSawTemple", ahead(86, 0, -70), ahead(86, 6.5f, DoorZ));
     scene["DialI2"].from(temple);
@@ -379,9 +379,9 @@ View& buildSawTemple(Scene& scene, View& bridge) {
     const Spot post = sawAt.moved(7, 0, 0);
     scene.place("Post", box({2.6f, 8, 2.6f}, Sandstone, 0.1f).at(0, 4) + thatchRoof(4, 4, 1.6f).at(0, 8), post)
         .untouchable();
-    for (const auto& [name, pips, y] : {std::tuple{"note3Button0", 3, 6.4f}, std::tuple{"note3Button1", 2, 4.6f}}) {
-        scene.decorate(props::buttonFrame(0.6f), post.moved(0, y, -1.35f));
-        scene.place(name, props::button(0.6f, glyphs::pips(pips, Shell).scaled(0.5f)), post.moved(0, y, -1.4f))
+    for (const auto& [name, pips, y] : {std::tuple{"note3Button0", 3, 6.2f}, std::tuple{"note3Button1", 2, 4.0f}}) {
+        scene.decorate(props::buttonFrame(0.95f), post.moved(0, y, -1.35f));
+        scene.place(name, props::button(0.95f, glyphs::pips(pips, Shell).scaled(0.8f)), post.moved(0, y, -1.4f))
             .from(saw);
     }
     Prop& box3 = scene.place("note3Door",
@@ -553,7 +553,8 @@ View& buildDrawBridge(Scene& scene, View& oasis) {
             bars += box({0.5f, 2 * of[k], 0.05f}, Shell, 0).at(0.8f * float(k), of[k]);
         return bars;
     };
-    stone.decorate(clues::plaque(heights(L::riserPuzzle1Correct1) + glyphs::arrow(Brass).scaled(0.6f).at(2.6f, 1) +
+    stone.decorate(clues::plaque(heights(L::riserPuzzle1Correct1) +
+                                 glyphs::arrow(Brass).rolled(90).scaled(0.6f).at(2.6f, 1) +
                                  heights(L::riserPuzzle1Correct2).at(3.6f, 0))
                        .scaled(0.9f),
                    {-2.4f, 12.6f, -0.9f});
