@@ -67,8 +67,9 @@ Shape bondArm(int side) {
                                            : Vec2{-1, 0};
     // It stops short of the middle of the gap, so that a touch on it never lands on the neighbour.
     const float Reach = PieceSize / 2 + (toward.x != 0 ? 0.1f : 0.02f);
-    const Vec3 size = toward.x != 0 ? Vec3{Reach, 0.45f, 0.2f} : Vec3{0.45f, Reach, 0.2f};
-    return box(size, Ochre, 0.04f).at(toward.x * Reach / 2, toward.y * Reach / 2, -0.1f);
+    const Vec3 size = toward.x != 0 ? Vec3{Reach, 0.36f, 0.12f} : Vec3{0.36f, Reach, 0.12f};
+    // Laid over the piece's face, so that the whole bar is seen from the middle of the piece to its edge.
+    return box(size, Ochre, 0.04f).at(toward.x * Reach / 2, toward.y * Reach / 2, -0.42f);
 }
 
 struct PanelNames {
