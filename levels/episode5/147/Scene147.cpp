@@ -275,7 +275,7 @@ View& buildRight(Scene& scene) {
         .untouchable();
     // The trunk falls to the right, across the channel.
     Prop& trunk = stump.place("AxeBridge_1", prism(8, 1.1f, 26, theme().wood).at(0, 0), {0, 2.4f, 0});
-    trunk.swings(90, Vec3::forward).untouchable();
+    trunk.swings(90, Vec3::back).untouchable();
     for (int leaf = 0; leaf < 6; ++leaf)
         trunk.place(numbered("AxeLeaf_", leaf), palm(leaf, 0.25f).yawed(60 * float(leaf)), {0, 25.5f, 0})
             .swings(10, Vec3::right)
@@ -664,6 +664,7 @@ void buildPortal(Scene& scene, View& island) {
     const Spot treeAt = onWay(-14, 0, -280);
     Prop& stump = scene.place("ScissorTree_0", prism(8, 1.4f, 2.4f, theme().wood.shaded(0.8f)), treeAt);
     stump.untouchable();
+    // Falls ahead, across the gap to the portal's isle.
     Prop& trunk = stump.place("ScissorTree_1", prism(8, 1.1f, 26, theme().wood), {0, 2.4f, 0});
     trunk.swings(90, Vec3::right).untouchable();
     for (int part = 2; part <= 7; ++part)
