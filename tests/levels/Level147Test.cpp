@@ -273,6 +273,17 @@ TEST(Level147, BothKeysOpenTheChestForTheAxe) {
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::PlaceKeys_GetAxe));
 }
 
+// With the hands full a pick-up stays where it lies, and its quest stays open for the hint to show it again.
+TEST(Level147, APickUpThatFindsNoRoomClosesNoQuest) {
+    BareLevel level;
+    for (Items item : {Items::PortalKey, Items::Key2, Items::Plank, Items::Saw, Items::Scissors, Items::Axe})
+        ASSERT_TRUE(CameraControls::takeItem(item));
+    Level::key1PickUp->usable = true;
+    BareLevel::tap(Level::key1PickUp);
+    EXPECT_TRUE(LevelBase::isQuestOpen(Quest::SolveDialPuzzle1_GetKey));
+    EXPECT_TRUE(Level::key1PickUp->visible);
+}
+
 // The first blow only notches the tree; the second fells it into a bridge, which opens the way on once it is down.
 TEST(Level147, TwoBlowsOfTheAxeFellTheTree) {
     BareLevel level;
