@@ -371,7 +371,7 @@ View& buildSawTemple(Scene& scene, View& bridge) {
                {0, 3.5f, -2.4f})
         .glides({0, 4.2f, 0})
         .untouchable();
-    View& saw = reward.closeUp("camSaw", {19, 11}, Spot(2, 4.6f, 0));
+    View& saw = reward.closeUp("camSaw", {16, 10}, Spot(3.2f, 4.8f, 0));
     scene["SawPickUp"].from(saw);
     scene.view("camSlabP2Cinema", ahead(86, 0, DoorZ - 6), ahead(94, 3.5f, DoorZ - 20));
     temple.zoom("zoomSaw", ahead(90, 0, DoorZ - 6));
@@ -380,9 +380,9 @@ View& buildSawTemple(Scene& scene, View& bridge) {
     const Spot post = sawAt.moved(7, 0, 0);
     scene.place("Post", box({2.6f, 8, 2.6f}, Sandstone, 0.1f).at(0, 4) + thatchRoof(4, 4, 1.6f).at(0, 8), post)
         .untouchable();
-    for (const auto& [name, pips, y] : {std::tuple{"note3Button0", 3, 6.2f}, std::tuple{"note3Button1", 2, 4.0f}}) {
-        scene.decorate(props::buttonFrame(0.95f), post.moved(0, y, -1.35f));
-        scene.place(name, props::button(0.95f, glyphs::pips(pips, Shell).scaled(0.8f)), post.moved(0, y, -1.4f))
+    for (const auto& [name, pips, y] : {std::tuple{"note3Button0", 3, 6.4f}, std::tuple{"note3Button1", 2, 4.0f}}) {
+        scene.decorate(props::buttonFrame(1.05f), post.moved(0, y, -1.35f));
+        scene.place(name, props::button(1.05f, glyphs::pips(pips, Shell).scaled(1.1f)), post.moved(0, y, -1.4f))
             .from(saw);
     }
     Prop& box3 = scene.place("note3Door",
