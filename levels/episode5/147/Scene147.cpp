@@ -597,23 +597,23 @@ View& buildIsland(Scene& scene, View& drawBridge) {
     stone.untouchable();
     Prop& panel = stone.place("I4Panel", {}, {0, 7, -0.9f});
     panel.untouchable();
-    constexpr float RiserHeight = 4, Pitch = 2.5f;
+    constexpr float RiserHeight = 3, Pitch = 2.5f, RiserBase = -3.4f;
     for (int k = 0; k < 4; ++k) {
         const float x = Pitch * (float(k) - 1.5f);
         Shape slot = plate(1.1f, RiserHeight, 0.05f, theme().panel.shaded(0.7f), 0).at(0, RiserHeight / 2) +
-                     glyphs::symbol(k, Shell).scaled(0.8f).at(0, RiserHeight + 0.8f, -0.05f);
-        panel.decorate(slot, {x, -2, 0});
+                     glyphs::symbol(k, Shell).scaled(0.7f).at(0, RiserHeight + 0.6f, -0.05f);
+        panel.decorate(slot, {x, RiserBase, 0});
         panel
             .place(numbered("I4Riser_", k), box({0.9f, 0.9f, RiserHeight}, Brass, 0.04f).at(0, 0, RiserHeight / 2),
-                   {x, -2, -0.1f})
+                   {x, RiserBase, -0.1f})
             .orient(Vec3::forward, Vec3::up)
             .untouchable();
-        Prop& frame = panel.place(numbered("I4ButtonBase_", k), props::buttonFrame(0.6f), {x, -3.4f, 0});
+        Prop& frame = panel.place(numbered("I4ButtonBase_", k), props::buttonFrame(0.6f), {x, RiserBase - 1.3f, 0});
         frame.untouchable();
         frame.place(numbered("I4Button_", k), props::button(0.6f, glyphs::symbol(k, Shell).scaled(0.45f)),
                     {0, 0, -0.05f});
     }
-    Prop& resetFrame = panel.place("I4ButtonRBase", props::buttonFrame(0.5f), {Pitch * 2.3f, -3.4f, 0});
+    Prop& resetFrame = panel.place("I4ButtonRBase", props::buttonFrame(0.5f), {Pitch * 2.3f, RiserBase - 1.3f, 0});
     resetFrame.untouchable();
     resetFrame.place("I4ButtonReset", props::button(0.5f, glyphs::turnArrow(false, Shell).scaled(0.5f)),
                      {0, 0, -0.05f});
@@ -624,7 +624,7 @@ View& buildIsland(Scene& scene, View& drawBridge) {
                                                      : L::I4PuzzleCorrect3;
         Shape figure;
         for (int i = 0; i < 4; ++i) figure += glyphs::symbol(order[std::size_t(i)], Shell).at(1.2f * float(i), 0);
-        const float y = 5.2f - 1.8f * float(pin);
+        const float y = 4.5f - 1.45f * float(pin);
         panel.decorate(clues::plaque(figure).scaled(0.55f), {-1.6f, y, 0});
         panel.decorate(rim(polygon(10, 0.5f), 0.15f, 0.1f, Brass), {2.6f, y, 0});
         panel.place(numbered("I4Pin", pin), prism(10, 0.4f, 1, Shallows).tilted(-90), {2.6f, y, 0.4f})
