@@ -107,7 +107,8 @@ struct Walkthrough147 : Level147 {
         // Half a circle of the finger turns the dial from one end to the other.
         for (const auto& [turns, phase] : {std::pair{-0.5f, 1}, std::pair{0.25f, 2}, std::pair{0.25f, 3}}) {
             player.circle(DialI2, turns);
-            player.waitUntil([phase] { return dialPhase2 == phase; }, "its light is on");
+            const int lit = phase;
+            player.waitUntil([lit] { return dialPhase2 == lit; }, "its light is on");
         }
         player.waitUntil([] { return zoomSlabP2->usable && isAtEnd(Door2); }, "the door is open");
 
