@@ -262,7 +262,7 @@ View& buildRight(Scene& scene) {
     right.zoom("zoomChest");
 
     // The palm by the channel, which two blows of the axe fell across it into a bridge to the saw's beach.
-    View& bridge = scene.view("camAxeBridge", ahead(36, 0, 0), ahead(52, 8, -14));
+    View& bridge = scene.view("camAxeBridge", ahead(33, 0, 3), ahead(52, 7, -16));
     right.zoom("zoomAxeBridge", ahead(37, 0, 2));
     const Spot treeAt = onWay(44, 0, -10);
     Prop& stump = scene.place("AxeBridge_0", prism(8, 1.4f, 2.4f, theme().wood.shaded(0.8f)), treeAt);
@@ -396,7 +396,7 @@ View& buildSawTemple(Scene& scene, View& bridge) {
 /// The saw's palm on the beach, which the saw fells across the stream, and the road up to the waterfall beyond it.
 View& buildSawTree(Scene& scene, View& beach) {
     beach.zoom("zoomSawTree", ahead(64, 0, -74));
-    View& tree = scene.view("camSawTree", ahead(60, 0, -84), ahead(60, 5, -104));
+    View& tree = scene.view("camSawTree", ahead(55, 0, -84), ahead(62, 5, -106));
     const Spot treeAt = onWay(60, 0, -102);
     Prop& stump = scene.place("SawTree_0", prism(8, 1.4f, 2.4f, theme().wood.shaded(0.8f)), treeAt);
     stump.untouchable();
