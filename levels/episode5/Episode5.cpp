@@ -7,6 +7,7 @@
 #include "levels/episode5/144/Level144.h"
 #include "levels/episode5/145/Level145.h"
 #include "levels/episode5/146/Level146.h"
+#include "levels/episode5/147/Level147.h"
 #include "levels/episode5/148/Level148.h"
 #include "levels/episode5/151/Level151.h"
 
@@ -23,6 +24,7 @@ void registerEpisode5() {
         levelRow<Level146>(146, 1),
         levelRow<Level148>(148, 1),
         levelRow<Level145>(145, 1),
+        levelRow<Level147>(147, 1),
         levelRow<Level151>(151, 1),
     });
     // clang-format on
