@@ -36,10 +36,10 @@ constexpr Theme springTide = lagoonAt({.zenith = Color::hex(0x2f7fd0),
 /// Each terrace stands ten above the one below; the water rises thirty from the foot to the top. The raft's deck is
 /// at the height of the terrace that the water serves.
 constexpr float Storey = 10, Rise = 3 * Storey, WaterBelowDeck = 0.8f;
-/// The faces of the terraces along the way, from the foot; the raft lies twelve before the face of the terrace above
-/// the one that it serves, and moves in as the water lifts it.
+/// The faces of the terraces along the way, from the foot; the raft lies twelve before the foot, and the water lifts
+/// it straight up, clear of all that stands on the terraces.
 constexpr float FootFace = 14, Face1 = -16, Face2 = -46, Face3 = -76, Back = -130;
-constexpr float RaftX = -10, RaftZ = FootFace + 12, RaftTravel = FootFace - Face3;
+constexpr float RaftX = -10, RaftZ = FootFace + 12;
 /// The portal's court is cut into the first terrace on the right, behind a sluice gate.
 constexpr float CourtLeft = 8, CourtRight = 36, CourtFront = Face1 - 4, CourtBack = -66;
 constexpr float GateX = 18, GateWidth = 10, GateHeight = 16;
@@ -53,7 +53,7 @@ Vec3 pt(float x, float y, float z) {
 }
 /// Where the raft's deck lies at a height of the water.
 Vec3 deckAt(float water) {
-    return pt(RaftX, Rise * water, RaftZ - RaftTravel * water);
+    return pt(RaftX, Rise * water, RaftZ);
 }
 Vec3 eyeAt(float water) {
     return deckAt(water) + Vec3{0, View::EyeHeight, 0};
@@ -155,9 +155,9 @@ struct FlatBoard {
     std::span<const int> values;
 };
 
-constexpr float Pitch = 2.6f, TileSide = 2.3f, CellSide = 2.6f;
+constexpr float Pitch = 2.6f, TileSide = 2.0f, CellSide = 2.6f;
 /// A tile of a floor board lies just over its cell's lamp, and dips past the tile that it trades places with.
-constexpr float TileRest = 0.028f, TileDepth = 0.007f, LampDepth = 0.002f;
+constexpr float TileRest = 0.024f, TileDepth = 0.002f, LampDepth = 0.002f;
 constexpr float Unlit = 0.01f;
 
 /// What a tile shows: the way in which it turns the path, or both ways for the one that splits it.
@@ -198,9 +198,9 @@ Prop& flatBoard(Scene& scene, std::string_view frameName, const FlatBoard& board
         const Vec2 s = board.slots[t];
         Prop& tile = frame.place(numbered(board.tile, int(t), board.digits),
                                  plate(TileSide, TileSide, TileDepth, value == L::Plain ? Sandstone : Ochre, 0) +
-                                     tileFace(value).scaled({1, 1, 0.05f}).at(0, 0, -TileDepth),
+                                     tileFace(value).scaled({1, 1, 0.01f}).at(0, 0, -TileDepth),
                                  {s.x, s.y, -TileRest});
-        tile.from(*close).touch({TileSide, TileSide, 0.8f});
+        tile.from(*close).touch({TileSide + 0.3f, TileSide + 0.3f, 0.8f});
     }
     return frame;
 }
@@ -213,22 +213,27 @@ Vec2 cellAt(int column, int row, int columns, int rows) {
 /// the portal's court and the court itself.
 void buildFoot(Scene& scene, View& raft) {
     View& foot = scene.view("camMiddle", pt(6, 0, FootFace - 2), pt(6, 5, Face1));
-    raft.zoom("zoomMiddle", pt(4, 0, FootFace - 6), eyeAt(0));
+    raft.zoom("zoomMiddle", pt(-4, 0, FootFace - 12), eyeAt(0));
     // The chest against the first terrace, its key's hole in front and the portal's key inside.
     const Spot chestAt = on(-6, 0, Face1 + 3.5f);
-    Prop& chest =
-        scene.place("Chest", block({7, 4, 4}, theme().wood) + box({7.3f, 0.5f, 4.3f}, Brass, 0.05f).at(0, 2), chestAt);
+    // An open box under a lid, so that the key lies inside it.
+    const Shape box4 = block({7, 1, 4}, theme().wood) + block({3, 1.8f, 3}, Sandstone).at(0, 1) +
+                       box({7, 3.2f, 0.4f}, theme().wood, 0.05f).at(0, 2.6f, 1.8f) +
+                       box({7, 3.2f, 0.4f}, theme().wood, 0.05f).at(0, 2.6f, -1.8f) +
+                       box({0.4f, 3.2f, 3.2f}, theme().wood, 0.05f).at(3.3f, 2.6f).withMirror() +
+                       box({7.3f, 0.5f, 4.3f}, Brass, 0.05f).at(0, 2);
+    Prop& chest = scene.place("Chest", box4, chestAt);
     chest.untouchable();
-    View& chestView = chest.closeUp("camChest", {9, 8}, Spot(0, 3, 0));
-    foot.zoom("zoomChest");
-    Prop& lid = chest.place("ChestTop", box({7.2f, 1.4f, 4.2f}, theme().wood.shaded(0.85f), 0.1f).at(0, 0.7f, -2.1f),
-                            Spot(0, 4, 2.1f));
+    View& chestView = scene.view("camChest", pt(-6, 0, Face1 + 13), pt(-6, 2.5f, Face1 + 3.5f));
+    foot.zoom("zoomChest", pt(-6, 0, Face1 + 9));
+    Prop& lid = chest.place("ChestTop", box({7.2f, 1.2f, 4.2f}, theme().wood.shaded(0.85f), 0.1f).at(0, 0.6f, -2.1f),
+                            Spot(0, 4.2f, 2.1f));
     lid.swings(100, Vec3::right).untouchable();
-    chest.place("chestKeyTarget", props::socket(polygon(4, 0.45f)), Spot(0, 2.6f, -2.1f)).from(chestView);
-    chest.place("PortalKeyPickup", props::portalKey(), Spot(0, 4.6f, 0).tilted(70))
+    chest.place("chestKeyTarget", props::socket(polygon(4, 0.45f)), Spot(0, 2.6f, -2.05f)).from(chestView);
+    chest.place("PortalKeyPickup", props::portalKey(), Spot(0, 3.1f, 0).tilted(90))
         .from(chestView)
         .item(L::itemKinds[L::Items::PortalKey]);
-    scene.place("chestKeyPlaced", props::key(polygon(4, 0.45f)).shape, chestAt.moved(0, 2.6f, -2.4f))
+    scene.place("chestKeyPlaced", props::key(polygon(4, 0.45f)).shape, chestAt.moved(0, 2.6f, -2.35f))
         .swings(90, towardsViewer)
         .untouchable();
     // The rock that hides the first page, and the anchor left on the stones.
@@ -253,7 +258,7 @@ void buildFoot(Scene& scene, View& raft) {
     scene.decorate(block({3, GateHeight * 2 + 2, 5}, Sandstone).at(-GateWidth / 2 - 1.5f, 0).withMirror() +
                        box({GateWidth + 6, 1.2f, 5.4f}, SeaGreen, 0.06f).at(0, GateHeight * 2 + 2),
                    gateAt);
-    View& gateView = scene.view("camTrapDoor", pt(GateX, 0, CourtFront + 13), pt(GateX, 7, CourtFront));
+    View& gateView = scene.view("camTrapDoor", pt(GateX, 0, CourtFront + 13), pt(GateX, 10, CourtFront));
     foot.zoom("zoomTrapDoor", pt(GateX, 0, CourtFront + 6));
     Prop& gate = scene.place("trapDoor",
                              block({GateWidth, GateHeight, 1.4f}, theme().wood) +
@@ -286,9 +291,9 @@ void buildFoot(Scene& scene, View& raft) {
 /// The first terrace: a walled hall open to the sky, its door on a handle, and in its floor two boards of path tiles,
 /// the right one behind a low gate and beside the niche of the first key.
 void buildFirstTerrace(Scene& scene, View& raft) {
-    constexpr float Y = Storey, HallFront = Face1 - 8, HallBack = Face2;
+    constexpr float Y = Storey, HallFront = Face1 - 10, HallBack = Face2;
     const Spot doorAt = on(-14, Y, HallFront);
-    View& landing = scene.view("camFloor1", pt(-14, Y, Face1 - 1), pt(-14, Y + 6, HallFront));
+    View& landing = scene.view("camFloor1", pt(-14, Y, Face1 + 2), pt(-14, Y + 6, HallFront));
     raft.zoom("zoomFloor1", pt(-14, Y, Face1 - 6), eyeAt(0.33f), 1.4f);
     constexpr float HallHeight = DoorHeight + 2;
     scene.decorate(wall(13, HallHeight, 2).at(-DoorWidth / 2 - 6.5f, 0) +
@@ -333,7 +338,8 @@ void buildFirstTerrace(Scene& scene, View& raft) {
     flatBoard(scene, "P1frame", leftBoard, on(-21, Y + 0.12f, HallBack + 8), {11, 8.5f}, "camP1", left);
     hall.zoom("zoomP1");
 
-    // The right board, behind a low gate of two leaves: four cells wide, the way out under its right column.
+    // The right board, behind a low gate of two leaves that sink into the floor: four cells wide, the way out under
+    // its right column.
     View* right = nullptr;
     const auto c4 = [](int column, int row) { return cellAt(column, row, 4, 4); };
     FlatBoard rightBoard{"P2tile",
@@ -353,12 +359,12 @@ void buildFirstTerrace(Scene& scene, View& raft) {
     flatBoard(scene, "P2frame", rightBoard, on(-6, Y + 0.12f, HallBack + 8), {12.6f, 11.6f}, "camP2", right);
     hall.zoom("zoomP2");
     for (const auto& [name, side] : {std::pair{"P2DoorL", -1.0f}, std::pair{"P2DoorR", 1.0f}}) {
-        const Spot hinge = on(-6 + side * 6.5f, Y, HallBack + 15.5f);
+        const Spot hinge = on(-6 + side * 6.5f, Y, HallBack + 14);
         Prop& leaf = scene.place(name,
                                  box({6, 3, 0.4f}, theme().wood, 0.05f).at(-side * 3, 1.5f) +
                                      box({6, 0.4f, 0.5f}, SeaGreen, 0.04f).at(-side * 3, 2.8f),
                                  hinge);
-        leaf.swings(side * 100, Vec3::up).untouchable();
+        leaf.glides({0, -3.2f, 0}).untouchable();
     }
     scene.view("camP1Cinema", pt(-16, Y, HallFront - 2), pt(-6, Y, HallBack + 14));
     // The first key in its niche in the second terrace's face, behind a brass bar held by a latch.
@@ -380,7 +386,7 @@ void buildFirstTerrace(Scene& scene, View& raft) {
 void buildSecondTerrace(Scene& scene, View& raft) {
     constexpr float Y = 2 * Storey, WallZ = Face2 - 12, CourtZ = WallZ - 10;
     View& landing = scene.view("camFloor2", pt(-14, Y, Face2 + 3), pt(-14, Y - 2, WallZ));
-    raft.zoom("zoomFloor2", pt(-14, Y, Face2 - 6), eyeAt(0.66f), 1.4f);
+    raft.zoom("zoomFloor2", pt(-14, Y, Face2 - 6), eyeAt(0.66f), 2);
     const Spot doorAt = on(-14, Y, WallZ);
     constexpr float CourtHeight = DoorHeight + 2;
     scene.decorate(wall(11, CourtHeight, 2).at(-DoorWidth / 2 - 5.5f, 0) +
@@ -574,7 +580,7 @@ void buildIsland(Scene& scene) {
                    box({5, 5, 0.4f}, theme().wood, 0.05f).at(-side * 2.5f, 2.5f) +
                        box({5, 0.5f, 0.5f}, SeaGreen, 0.04f).at(-side * 2.5f, 4.8f),
                    hinge)
-            .swings(side * 100, Vec3::up)
+            .swings(-side * 100, Vec3::up)
             .untouchable();
     }
     scene.view("camI1Cinema", pt(X + 20, Y, Z + 4), pt(X + 2, Y + 3, Z + 12));
@@ -612,7 +618,7 @@ void buildIsland(Scene& scene) {
 void buildTopTerrace(Scene& scene, View& raft) {
     constexpr float Y = 3 * Storey, WallZ = Face3 - 16, DoorX = -5;
     View& landing = scene.view("camFloor3", pt(-9.5f, Y, Face3 + 4), pt(-9.5f, Y + 6, WallZ));
-    raft.zoom("zoomFloor3", pt(-14, Y, Face3 - 5), eyeAt(1), 1.4f);
+    raft.zoom("zoomFloor3", pt(-14, Y, Face3 - 5), eyeAt(1), 2.5f);
     const Spot doorAt = on(DoorX, Y, WallZ);
     constexpr float ShrineHeight = DoorHeight + 3;
     scene.decorate(wall(12, ShrineHeight, 2).at(-DoorWidth / 2 - 6, 0) +
@@ -637,38 +643,38 @@ void buildTopTerrace(Scene& scene, View& raft) {
     // other.
     constexpr float BeamY = Y + 12, RopeRest = 1.4f, HookTravel = RopeRest * 10.5f;
     const Spot wellAt = on(-13.5f, Y, WallZ + 4);
-    scene.decorate(rim(rectangle(4.4f, 3), 0.5f, 0.4f, Sandstone).laidFlat() +
-                       plate(3.6f, 2.2f, 0.05f, theme().panel.shaded(0.3f), 0).laidFlat().at(0, 0.02f),
+    scene.decorate(rim(rectangle(6, 3.6f), 0.5f, 0.4f, Sandstone).laidFlat() +
+                       plate(5.2f, 2.8f, 0.05f, theme().panel.shaded(0.3f), 0).laidFlat().at(0, 0.02f),
                    wellAt);
     Prop& hinge = scene.place("floor3Hinge",
-                              box({0.8f, BeamY - Y + 0.8f, 0.8f}, theme().wood, 0.06f).at(-2.2f, (BeamY - Y) / 2) +
-                                  box({0.8f, BeamY - Y + 0.8f, 0.8f}, theme().wood, 0.06f).at(2.2f, (BeamY - Y) / 2) +
-                                  box({5.2f, 0.7f, 0.7f}, SeaGreen, 0.06f).at(0, BeamY - Y) +
+                              box({0.8f, BeamY - Y + 0.8f, 0.8f}, theme().wood, 0.06f).at(-3.2f, (BeamY - Y) / 2) +
+                                  box({0.8f, BeamY - Y + 0.8f, 0.8f}, theme().wood, 0.06f).at(3.2f, (BeamY - Y) / 2) +
+                                  box({7.2f, 0.7f, 0.7f}, SeaGreen, 0.06f).at(0, BeamY - Y) +
                                   ring(0.5f, 0.9f, 0.4f, Brass, 12).at(0, BeamY - Y, -0.5f),
                               wellAt);
     hinge.untouchable();
-    for (const auto& [name, x] : {std::pair{"ropeAnchor", -1.1f}, std::pair{"ropeHandle", 1.1f}})
+    for (const auto& [name, x] : {std::pair{"ropeAnchor", -1.6f}, std::pair{"ropeHandle", 1.6f}})
         hinge.place(name, rod({}, {0, -RopeRest, 0}, 0.1f, Thatch, 5), Spot(x, BeamY - Y, 0))
             .orient(Vec3::forward, Vec3::down)
             .untouchable();
     Prop& anchorHook = scene.place("anchorHook", ring(0.35f, 0.6f, 0.2f, Brass, 10, 0.1f, 0.9f).rolled(90),
-                                   wellAt.moved(-1.1f, BeamY - Y - RopeRest - 0.6f, 0));
+                                   wellAt.moved(-1.6f, BeamY - Y - RopeRest - 0.6f, 0));
     anchorHook.slides({0, -HookTravel, 0}).from(landing).touch(0.6f);
     anchorHook.place("anchorTarget", {}, Spot(0, -0.4f, 0)).untouchable();
     anchorHook
         .place("anchorPlaced",
-               rod({0, -0.5f, 0}, {0, -3.7f, 0}, 0.22f, SeaGreen) + rod({-1.4f, -3, 0}, {1.4f, -3, 0}, 0.2f, SeaGreen) +
-                   ring(1.1f, 1.4f, 0.25f, SeaGreen, 16, 0.55f, 0.95f).at(0, -2.5f),
+               rod({0, -0.5f, 0}, {0, -3.7f, 0}, 0.22f, SeaGreen) + rod({0, -3, -1.4f}, {0, -3, 1.4f}, 0.2f, SeaGreen) +
+                   ring(1.1f, 1.4f, 0.25f, SeaGreen, 16, 0.55f, 0.95f).yawed(90).at(0, -2.5f),
                Spot(0, 0, 0))
         .untouchable();
     Prop& handleHook = scene.place("handleHook", ring(0.35f, 0.6f, 0.2f, Brass, 10, 0.1f, 0.9f).rolled(90),
-                                   wellAt.moved(1.1f, BeamY - Y - RopeRest * 11.5f - 0.6f, 0));
+                                   wellAt.moved(1.6f, BeamY - Y - RopeRest * 11.5f - 0.6f, 0));
     handleHook.slides({0, HookTravel, 0}).untouchable();
     handleHook.place("HandlePickupTarget", {}, Spot(0, -0.4f, 0)).untouchable();
     handleHook
         .place("HandlePickup",
-               rod({-1.6f, 0, 0}, {1.6f, 0, 0}, 0.3f, Brass) + rod({-1.6f, 0, 0}, {-1.6f, 0.9f, 0}, 0.25f, Brass) +
-                   rod({1.6f, 0, 0}, {1.6f, 0.9f, 0}, 0.25f, Brass),
+               rod({0, 0, -1.6f}, {0, 0, 1.6f}, 0.3f, Brass) + rod({0, 0, -1.6f}, {0, 0.9f, -1.6f}, 0.25f, Brass) +
+                   rod({0, 0, 1.6f}, {0, 0.9f, 1.6f}, 0.25f, Brass),
                Spot(0, -1.6f, 0))
         .from(landing)
         .item(L::itemKinds[L::Items::Handle])
