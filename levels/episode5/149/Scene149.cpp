@@ -237,13 +237,13 @@ void buildFoot(Scene& scene, View& raft) {
         .swings(90, towardsViewer)
         .untouchable();
     // The rock that hides the first page, and the anchor left on the stones.
-    scene.place("note1Rock", seaRock(4, 0.35f), on(14, 0, FootFace - 14))
+    scene.place("note1Rock", seaRock(4, 0.35f), on(12, 0, FootFace - 19))
         .moves([](float t) {
             return Spot(Vec3{3.5f * t, 0.6f * t, 1.5f * t}).rolled(-40 * t);
         })
         .from(foot)
         .touch(0.3f);
-    scene.place("note1", props::note(), on(14, 0.2f, FootFace - 14).yawed(20).tilted(85)).from(foot);
+    scene.place("note1", props::note(), on(12, 0.2f, FootFace - 19).yawed(20).tilted(85)).from(foot);
     scene
         .place("anchorPickup",
                rod({0, 0, 0}, {0, 3.2f, 0}, 0.22f, SeaGreen) + ring(0.4f, 0.7f, 0.25f, Brass, 12).at(0, 3.5f) +
@@ -359,12 +359,12 @@ void buildFirstTerrace(Scene& scene, View& raft) {
     flatBoard(scene, "P2frame", rightBoard, on(-6, Y + 0.12f, HallBack + 8), {12.6f, 11.6f}, "camP2", right);
     hall.zoom("zoomP2");
     for (const auto& [name, side] : {std::pair{"P2DoorL", -1.0f}, std::pair{"P2DoorR", 1.0f}}) {
-        const Spot hinge = on(-6 + side * 6.5f, Y, HallBack + 14);
+        const Spot hinge = on(-6 + side * 4.6f, Y, HallBack + 14);
         Prop& leaf = scene.place(name,
-                                 box({6, 3, 0.4f}, theme().wood, 0.05f).at(-side * 3, 1.5f) +
-                                     box({6, 0.4f, 0.5f}, SeaGreen, 0.04f).at(-side * 3, 2.8f),
+                                 box({4.4f, 2.2f, 0.4f}, theme().wood, 0.05f).at(-side * 2.2f, 1.1f) +
+                                     box({4.4f, 0.4f, 0.5f}, SeaGreen, 0.04f).at(-side * 2.2f, 2),
                                  hinge);
-        leaf.glides({0, -3.2f, 0}).untouchable();
+        leaf.glides({0, -2.4f, 0}).untouchable();
     }
     scene.view("camP1Cinema", pt(-16, Y, HallFront - 2), pt(-6, Y, HallBack + 14));
     // The first key in its niche in the second terrace's face, behind a brass bar held by a latch.
@@ -406,18 +406,18 @@ void buildSecondTerrace(Scene& scene, View& raft) {
         holder.place(target, props::socket(polygon(4, 0.45f)), Spot(0, 0, -0.1f)).from(landing);
         holder.place(placed, props::key(polygon(4, 0.45f)).shape, Spot(0, 0, -0.4f)).untouchable();
     }
-    landing.zoom("zoomP3", pt(-14, Y, WallZ + 2.5f));
+    landing.zoom("zoomP3", pt(-10.5f, Y, WallZ + 2.5f));
     // Two planks lie loose over a hollow in the landing, and the second page under them.
-    scene.decorate(plate(6, 4, 0.1f, theme().panel, 0).laidFlat(), on(-21, Y + 0.05f, WallZ + 4));
+    scene.decorate(plate(4.2f, 3.4f, 0.1f, theme().panel, 0).laidFlat(), on(-17, Y + 0.05f, WallZ + 4));
     for (const auto& [name, z, yaw] :
-         {std::tuple{"note2Floor0", WallZ + 4.8f, 8.0f}, std::tuple{"note2Floor1", WallZ + 3.2f, -6.0f}})
-        scene.place(name, box({5.5f, 0.35f, 1.5f}, theme().wood.shaded(0.85f), 0.04f), on(-21, Y + 0.3f, z).yawed(yaw))
+         {std::tuple{"note2Floor0", WallZ + 5, 6.0f}, std::tuple{"note2Floor1", WallZ + 3, -4.0f}})
+        scene.place(name, box({3.8f, 0.35f, 1.5f}, theme().wood.shaded(0.85f), 0.04f), on(-17, Y + 0.3f, z).yawed(yaw))
             .moves([](float t) {
-                return Spot(Vec3{2.5f * t, 0.8f * t, 0}).rolled(-60 * t);
+                return Spot(Vec3{1.8f * t, 0.8f * t, 0}).rolled(-60 * t);
             })
             .from(landing)
-            .touch(0.3f);
-    scene.place("note2", props::note(), on(-21, Y + 0.12f, WallZ + 4).yawed(90).tilted(90)).from(landing);
+            .touchShape();
+    scene.place("note2", props::note(), on(-17, Y + 0.12f, WallZ + 4).yawed(90).tilted(90)).from(landing);
 
     // The court behind the door, and in its left wall the door to the island, which swings out on its hinge, with the
     // third board on it.
@@ -430,7 +430,9 @@ void buildSecondTerrace(Scene& scene, View& raft) {
     View& close = door2.closeUp("camP3", {16, 17}, Spot(8, 9, 0));
     Prop& frame = door2.place("P3frame", props::panel({15, 15}), Spot(8, 9.5f, -1.55f));
     frame.orient(Vec3::up, towardsViewer).untouchable();
-    constexpr float P3Pitch = 2.5f, P3Tile = 2.1f;
+    // The tiles are thin and stand well apart, so that one that glides past a corner of another has already dipped
+    // under it.
+    constexpr float P3Pitch = 2.5f, P3Tile = 1.9f, P3TileDepth = 0.08f;
     const auto cell = [](int column, int row) { return Vec2{P3Pitch * float(column - 2), P3Pitch * float(2 - row)}; };
     // Cells by row: four on the top row, five on the middle rows, three on the bottom one; two are bare.
     std::vector<Vec2> cells;
@@ -463,9 +465,12 @@ void buildSecondTerrace(Scene& scene, View& raft) {
     for (int t = 0; t < 20; ++t) {
         const int value = L::floor2PuzzleValues[t];
         frame
-            .place(numbered("P3tile", t, 2), props::tile(P3Tile, tileFace(value)),
-                   {slots[std::size_t(t)].x, slots[std::size_t(t)].y, 0.05f})
-            .from(close);
+            .place(numbered("P3tile", t, 2),
+                   plate(rectangle(P3Tile, P3Tile, 0.12f), P3TileDepth, value == L::Plain ? Sandstone : Ochre, 0.03f) +
+                       tileFace(value).scaled({1, 1, 0.2f}).at(0, 0, -P3TileDepth),
+                   {slots[std::size_t(t)].x, slots[std::size_t(t)].y, -0.1f})
+            .from(close)
+            .touchShape();
     }
     // Beyond the door, the bridge to the island.
     close.zoom("zoomIsland", pt(-42, Y + 0.5f, CourtZ));
@@ -507,9 +512,9 @@ void buildIsland(Scene& scene) {
             scene.decorate(stone, slab.at);
         else
             scene.place(slab.slab, stone, slab.at).untouchable();
-        Prop& frame = scene.place(slab.frame, props::panel({10, 10.4f}), slab.at.moved(0, 7.2f, -0.6f).tilted(45));
+        Prop& frame = scene.place(slab.frame, props::panel({10, 11}), slab.at.moved(0, 7.2f, -0.6f).tilted(45));
         frame.untouchable();
-        View& close = frame.closeUp(slab.camera, {11, 11.6f});
+        View& close = frame.closeUp(slab.camera, {11, 12.2f});
         frames.push_back(&frame);
         for (std::size_t j = 0; j < slab.joins.size(); ++j) {
             const Vec2 a = stoneAt(slab.joins[j][0]), b = stoneAt(slab.joins[j][1]);
@@ -587,13 +592,13 @@ void buildIsland(Scene& scene) {
     // The third page's little door in the foot of the first slab.
     // The third page's little door in the foot of the first slab's board, which slides aside.
     Prop& board = *frames.front();
-    board.decorate(plate(3.6f, 2.2f, 0.1f, theme().panel.shaded(0.4f), 0), {0, -4, -0.02f});
-    board.place("note3", props::note(), Spot(0, -4, -0.1f)).from(first);
+    board.decorate(plate(3.6f, 2.2f, 0.1f, theme().panel.shaded(0.4f), 0), {0, -4.3f, -0.02f});
+    board.place("note3", props::note(), Spot(0, -4.3f, -0.1f)).from(first);
     board
         .place("note3Door",
                plate(3.4f, 2, 0.25f, theme().wood, 0.05f) + props::noteSign().scaled(0.6f).at(0, 0, -0.14f),
-               {0, -4, -0.3f})
-        .glides({3.6f, 0, 0})
+               {0, -4.3f, -0.3f})
+        .glides({3, 0, 0})
         .untouchable();
     // The table between the slabs, which the second raises out of the sand with the chest's key on it.
     const Spot tableAt = facingLeft(on(X - 12, Y - 5, Z));
