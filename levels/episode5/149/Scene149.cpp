@@ -188,6 +188,10 @@ Prop& flatBoard(Scene& scene, std::string_view frameName, const FlatBoard& board
     for (std::size_t c = 0; c < board.cells.size(); ++c)
         lamp(frame, numbered(board.cell, int(c), board.digits), board.cells[c], CellSide);
     lamp(frame, board.end, board.exit, CellSide);
+    // The way out is framed in brass, lit or not.
+    frame.decorate(rim(rectangle(CellSide + 0.2f, CellSide + 0.2f), 0.22f, 0.06f, Brass) +
+                       shellMark(1.4f).at(0, 0, -0.02f),
+                   {board.exit.x, board.exit.y, -0.04f});
     for (const Vec2 bare : board.bareCells)
         frame.decorate(plate(TileSide, TileSide, TileDepth, Sandstone.shaded(0.75f), 0), {bare.x, bare.y, -TileRest});
     frame.decorate(plate(CellSide - 0.3f, CellSide - 0.3f, 0.05f, shining(Shallows), 0).scaled(0.5f),
@@ -569,11 +573,17 @@ void buildIsland(Scene& scene) {
         for (int s = 0; s < 5; ++s) shape += disc(0.6f, 0.1f, Shell, 12).at(stoneAt(s).x, stoneAt(s).y, -0.1f);
         return shape;
     };
-    scene.decorate(stele(12, 8) + (figure(L::islandPuzzleLines1, {6, 1}).scaled(0.5f).at(-2.6f, 0) +
-                                   figure(L::islandPuzzleLines2, {3, 5, 6}).scaled(0.5f).at(2.6f, 0) +
-                                   props::noteSign().scaled(0.8f).at(0, 2.9f, -0.05f))
-                                      .at(0, 4.2f, -0.65f),
-                   facingLeft(on(X + 12, Y, Z - 8)).yawed(-40));
+    // A low tablet in the sand at the landing, leaning back towards whoever comes over the bridge: each slab drawn on
+    // the side on which it stands.
+    scene.decorate(block({11, 1.2f, 4}, Sandstone) +
+                       (plate(10.4f, 5.2f, 0.3f, SeaGreen, 0.05f) +
+                        (figure(L::islandPuzzleLines1, {6, 1}).scaled(0.5f).at(2.5f, -0.3f) +
+                         figure(L::islandPuzzleLines2, {3, 5, 6}).scaled(0.5f).at(-2.5f, -0.3f) +
+                         props::noteSign().scaled(0.7f).at(0, 2, -0.05f))
+                            .at(0, 0, -0.5f))
+                           .tilted(55)
+                           .at(0, 2.4f, 0),
+                   facingLeft(on(X + 13, Y, Z + 1)));
     island.zoom("zoomI1");
     island.zoom("zoomI2");
     (void)second;

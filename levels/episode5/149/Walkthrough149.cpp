@@ -123,17 +123,16 @@ struct Walkthrough149 : Level149 {
         player.quest(Quest::SolveFloor2Puzzle);
         player.waitUntil([] { return isAtEnd(floor2Door1); }, "the door of the locks is down");
         player.tap(zoomP3);
-        player.clue({.question =
-                         "The door to the island has a board of twenty tiles: three arrows that point right and "
+        player.clue(
+            {.question = "The door to the island has a board of twenty tiles: three arrows that point right and "
                          "one that points both up and down, and two bare places. Where must they lie so that "
                          "the light reaches both lamps on the right, passing both bare places?",
-                     .puzzle = camP3,
-                     .shownIn = {camP3},
-                     .answer = "The fork in the middle of the row of the bare place below it; a right arrow at the "
-                               "left end of the row below the top one, leading the light in to the fork; a right "
-                               "arrow left of the top bare place and one left of the bottom row's last tile, each "
-                               "leading to a lamp",
-                     .notes = {"t5level9Note2"}});
+             .puzzle = camP3,
+             .shownIn = {camP3},
+             .answer = "The fork in the middle of the board, over the lower bare place; a right arrow at the left "
+                       "end of the middle row, which the light climbs to from where it comes in; one left of "
+                       "the top bare place and one in the middle of the bottom row, each leading to a lamp",
+             .notes = {"t5level9Note2"}});
         trade(player, P3tile02, P3tile16);
         trade(player, P3tile08, P3tile01);
         trade(player, P3tile10, P3tile03);
@@ -180,9 +179,10 @@ struct Walkthrough149 : Level149 {
                                  "opens the little door in the first slab's foot?",
                      .puzzle = camI1,
                      .shownIn = {camIsland},
-                     .answer = "Those lines and no others on both slabs: on the first, upper left to top and lower "
-                               "left to lower right; on the second, right to lower left, upper left to top and top "
-                               "to lower right",
+                     .answer =
+                         "The lines that the carving draws, each slab on the side on which it stands, and no others: "
+                         "on the first slab, the right one, upper left to top and lower left to lower right; on "
+                         "the second, right to lower left, upper left to top and top to lower right",
                      .notes = {"t5level9Note2"}});
         // The first slab keeps its three lines: a line more to a stone that has its count puts them all out.
         join(player, buttonI1_List, 0, 1);
