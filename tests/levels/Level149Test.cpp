@@ -477,6 +477,17 @@ TEST(Level149, TheItemsOpenTheirWays) {
     EXPECT_EQ(BareLevel::inventoryCount(), 0);
 }
 
+// A full hand takes nothing, and the quest of what it leaves lying stays open, so that its hint still plays.
+TEST(Level149, AFullHandLeavesThePickUpAndItsQuestOpen) {
+    BareLevel level;
+    for (Items item : {Items::PortalKey, Items::Key2, Items::Anchor, Items::ChestKey, Items::Handle, Items::Anchor})
+        ASSERT_TRUE(CameraControls::takeItem(item));
+    Level::key1Pickup->usable = true;
+    BareLevel::tap(Level::key1Pickup);
+    EXPECT_TRUE(LevelBase::isQuestOpen(Quest::SolveFloor1PuzzleRight_GetKey1));
+    EXPECT_TRUE(Level::key1Pickup->usable);
+}
+
 // A save right after the start restores the start; a swap under way, the dials, the pick and the counts come back.
 TEST(Level149, ARestoreGoesOnWhereThePlayWas) {
     Bytes start;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <ranges>
 #include <vector>
 
 namespace tolvane {
@@ -594,9 +593,9 @@ void Level149::fields(SaveBlock& block) {
     block.fields(sliderACurrent, sliderBCurrent);
     // A dial stands on an eighth of a turn, or at the whole turn on its way round to nought.
     const auto onAStep = [](float value) {
-        return value >= 0 && value <= 1 && std::ranges::any_of(std::views::iota(0, 9), [value](int step) {
-                   return closeEnough(value, float(step) * DialStep);
-               });
+        for (int step = 0; step <= 8; ++step)
+            if (closeEnough(value, float(step) * DialStep)) return value >= 0 && value <= 1;
+        return false;
     };
     block.require(onAStep(sliderACurrent) && onAStep(sliderBCurrent), "a dial between its steps");
     elementAmong(block, islandPuzzleSelected, {buttonI1_List, buttonI2_List});

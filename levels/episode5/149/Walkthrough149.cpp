@@ -14,6 +14,13 @@ struct Walkthrough149 : Level149 {
         player.waitUntil([way] { return way->usable; }, "the water stands at the terrace", 10);
     }
 
+    /// Drags a door down by its handle past its middle, lets it sink the rest of the way, and goes through.
+    static void openDoor(Player& player, Element* handle, Element* door, Element* way) {
+        player.slide(handle, door, 0.6f);
+        player.waitUntil([way] { return way->usable; }, "the door is open");
+        player.tap(way);
+    }
+
     /// Lifts a turning tile and sets it down on the place of another, and waits until both lie still.
     static void trade(Player& player, Element* lifted, Element* other) {
         player.tap(lifted);
@@ -45,9 +52,8 @@ struct Walkthrough149 : Level149 {
         player.quest(Quest::SolveFloor1PuzzleLeft);
         player.waitUntil([] { return zoomFloor1->usable; }, "the raft lies at the first terrace", 5);
         player.tap(zoomFloor1);
-        player.slide(floor1DoorHandle, floor1Door, 0.6f);
-        player.waitUntil([] { return zoomFloor1Inside->usable; }, "the hall's door is open");
-        player.tap(zoomFloor1Inside, zoomP1);
+        openDoor(player, floor1DoorHandle, floor1Door, zoomFloor1Inside);
+        player.tap(zoomP1);
         player.clue({.question = "A board of tiles lies in the hall's floor, a lamp lit where a path comes in and one "
                                  "tile with an arrow beside it. Which tile must the arrow change places with to lead "
                                  "the light out at the lamp in the board's top right corner?",
@@ -89,9 +95,8 @@ struct Walkthrough149 : Level149 {
         player.tap(HandlePickup);
 
         player.quest(Quest::SolveFloor3Puzzle_GetKey2);
-        player.slide(floor3DoorHandle, floor3Door, 0.6f);
-        player.waitUntil([] { return zoomI4->usable; }, "the shrine's door is open");
-        player.tap(zoomI4, zoomI3);
+        openDoor(player, floor3DoorHandle, floor3Door, zoomI4);
+        player.tap(zoomI3);
         player.clue({.question = "The shrine's slab has two dials that point up, a button under each and two arrows "
                                  "that turn the dial whose button is in. How must the dials stand to open the shutters "
                                  "under them?",
