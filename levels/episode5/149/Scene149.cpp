@@ -525,10 +525,10 @@ void buildIsland(Scene& scene) {
             const Vec2 middle = (a + b) / 2, along = b - a;
             const float angle = degrees(std::atan2(along.y, along.x));
             const float length = std::sqrt(along.x * along.x + along.y * along.y) - 1.6f;
-            frame.decorate(plate(length, 0.16f, 0.04f, theme().panel.shaded(1.6f), 0).rolled(-angle),
+            frame.decorate(plate(length, 0.1f, 0.04f, theme().panel.shaded(1.35f), 0).rolled(-angle),
                            {middle.x, middle.y, -0.02f});
             const std::string name = numbered(slab.lines, slab.lineNumbers[j]);
-            Prop& line = frame.place(name, plate(length, 0.34f, 0.12f, shining(Shallows), 0),
+            Prop& line = frame.place(name, plate(length, 0.45f, 0.14f, shining(Shell), 0),
                                      Spot(middle.x, middle.y, -0.1f).rolled(-angle));
             line.startsScaled({Unlit, Unlit, Unlit})
                 .moves([](float) { return Spot(); })
@@ -539,7 +539,7 @@ void buildIsland(Scene& scene) {
             const Vec2 at = stoneAt(s);
             frame
                 .place(numbered(slab.stones, s),
-                       props::button(0.75f, glyphs::pips(slab.wanted[std::size_t(s)], Shell).scaled(0.55f), 10),
+                       props::button(0.75f, glyphs::pips(slab.wanted[std::size_t(s)], Shell).scaled(0.8f), 10),
                        {at.x, at.y, -0.1f})
                 .from(close);
         }
