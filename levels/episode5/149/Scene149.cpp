@@ -202,6 +202,7 @@ Prop& flatBoard(Scene& scene, std::string_view frameName, const FlatBoard& board
         const Vec2 s = board.slots[t];
         Prop& tile = frame.place(numbered(board.tile, int(t), board.digits),
                                  plate(TileSide, TileSide, TileDepth, value == L::Plain ? Sandstone : Ochre, 0) +
+                                     rim(rectangle(TileSide, TileSide), 0.09f, TileDepth, Accent) +
                                      tileFace(value).scaled({1, 1, 0.01f}).at(0, 0, -TileDepth),
                                  {s.x, s.y, -TileRest});
         tile.from(*close).touch({TileSide + 0.3f, TileSide + 0.3f, 0.8f});
@@ -471,6 +472,7 @@ void buildSecondTerrace(Scene& scene, View& raft) {
         frame
             .place(numbered("P3tile", t, 2),
                    plate(rectangle(P3Tile, P3Tile, 0.12f), P3TileDepth, value == L::Plain ? Sandstone : Ochre, 0.03f) +
+                       rim(rectangle(P3Tile, P3Tile, 0.12f), 0.09f, P3TileDepth, Accent) +
                        tileFace(value).scaled({1, 1, 0.2f}).at(0, 0, -P3TileDepth),
                    {slots[std::size_t(t)].x, slots[std::size_t(t)].y, -0.1f})
             .from(close)
@@ -755,6 +757,10 @@ void buildLevelScene<149>() {
          {std::tuple{"barrel11", 24.0f, FootFace - 4}, std::tuple{"barrel12", 26.5f, FootFace - 5},
           std::tuple{"barrel13", -26.0f, FootFace - 6}, std::tuple{"barrel14", -28.5f, FootFace - 4}})
         props::barrel(scene, name, on(x, 0, z)).untouchable();
+    // A solved board still takes a tap, but moves no tile any more.
+    accentSpentOnceOpened(scene, {namesNumbered("P1tile", 0, 7)}, Level149::P2DoorL);
+    accentSpentOnceOpened(scene, {namesNumbered("P2tile", 0, 13, 2)}, Level149::HandleLock);
+    accentSpentOnceOpened(scene, {namesNumbered("P3tile", 0, 20, 2)}, Level149::floor2Door2);
     scene.finish();
 }
 
