@@ -556,15 +556,15 @@ void buildIsland(Scene& scene) {
                              L::islandPuzzleMaxCount1,
                              {0, 1, 2, 3, 4, 5, 6},
                              facingLeft(on(X - 6, Y, Z - 12)).yawed(-25)});
-    View& second = buildSlab({"",
-                              "I2frame",
-                              "buttonI2_",
-                              "I2line",
-                              "camI2",
-                              L::islandPuzzleLines2,
-                              L::islandPuzzleMaxCount2,
-                              {0, 1, 3, 4, 5, 6, 7, 8},
-                              facingLeft(on(X - 6, Y, Z + 12)).yawed(25)});
+    buildSlab({"",
+               "I2frame",
+               "buttonI2_",
+               "I2line",
+               "camI2",
+               L::islandPuzzleLines2,
+               L::islandPuzzleMaxCount2,
+               {0, 1, 3, 4, 5, 6, 7, 8},
+               facingLeft(on(X - 6, Y, Z + 12)).yawed(25)});
     // The carving at the island's landing: both slabs as the third page's door wants them, each with its own lines.
     const auto figure = [&stoneAt](std::span<const int[2]> joins, std::initializer_list<int> drawn) {
         Shape shape = plate(8.4f, 7.4f, 0.05f, theme().panel, 0);
@@ -588,7 +588,6 @@ void buildIsland(Scene& scene) {
                    facingLeft(on(X + 13, Y, Z + 1)));
     island.zoom("zoomI1");
     island.zoom("zoomI2");
-    (void)second;
     // The gate before the second slab, which the first slab opens.
     for (const auto& [name, side] : {std::pair{"I2DoorL", -1.0f}, std::pair{"I2DoorR", 1.0f}}) {
         const Spot hinge = facingLeft(on(X + 2, Y, Z + 12 + side * 5));
