@@ -10,6 +10,7 @@
 #include "levels/episode5/147/Level147.h"
 #include "levels/episode5/148/Level148.h"
 #include "levels/episode5/151/Level151.h"
+#include "levels/episode5/149/Level149.h"
 
 namespace tolvane {
 
@@ -25,6 +26,7 @@ void registerEpisode5() {
         levelRow<Level148>(148, 1),
         levelRow<Level145>(145, 1),
         levelRow<Level147>(147, 1),
+        levelRow<Level149>(149, 1),
         levelRow<Level151>(151, 1),
     });
     // clang-format on
