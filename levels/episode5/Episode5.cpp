@@ -8,6 +8,7 @@
 #include "levels/episode5/145/Level145.h"
 #include "levels/episode5/146/Level146.h"
 #include "levels/episode5/148/Level148.h"
+#include "levels/episode5/150/Level150.h"
 
 namespace tolvane {
 
@@ -22,6 +23,7 @@ void registerEpisode5() {
         levelRow<Level146>(146, 1),
         levelRow<Level148>(148, 1),
         levelRow<Level145>(145, 1),
+        levelRow<Level150>(150, 1),
     });
     // clang-format on
 }

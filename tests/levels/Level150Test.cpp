@@ -286,7 +286,7 @@ TEST(Level150, TheHandleFreesTheLeverOnItsSequence) {
         bool frees;
     };
     const Case cases[] = {
-        {{1, 0, 0.5f, 0, 1}, true},
+        {{std::begin(Level::handleRests), std::end(Level::handleRests)}, true},
         {{1, 0, 1, 0, 1}, false},
         {{1, 0, 1, 0, 0.5f, 0, 1}, true}, // the full pull started over, and counted as its first step
         {{0, 1, 0, 0.5f, 0}, false},

@@ -14,9 +14,6 @@ namespace {
 constexpr float Near = 50, Far = 70, AcrossTheWater = 1000;
 /// A press takes a quarter of a second each way.
 constexpr float ButtonSpeed = 4;
-/// The levers follow the finger by this much of their travel for each unit across; the slabs by this much of a
-/// turn; the handle by this much of its travel for each unit up.
-constexpr float LeverGain = -0.4f, SlabGain = 0.2f, HandleGain = -0.4f;
 /// The small island's lever swings home at twice its travel in a second, the big island's and the handle at half.
 constexpr float SmallLeverSettle = 2, BigLeverSettle = 0.5f, HandleSettle = 0.5f;
 /// The gear turns half a turn in a second; its mover goes its whole travel in one.
@@ -393,8 +390,8 @@ void Level150::uncoverNotes() {
 // door before the third page. The marks that count are those of the frame before.
 void Level150::openNote3() {
     const float lower = I3Gear_1->current, upper = I3Gear_0->current;
-    if (I3Gear_0note3->visible && (lower > 0.95f || lower < 0.05f) && upper > 0.49f && upper < 0.59f &&
-        !wasStamped(I3PanelNote3Door)) {
+    if (I3Gear_0note3->visible && (lower > 1 - LowerMarkReach || lower < LowerMarkReach) && upper > UpperMarkFrom &&
+        upper < UpperMarkTo && !wasStamped(I3PanelNote3Door)) {
         stampNow(I3PanelNote3Door, 1);
         note3->usable = true;
     }

@@ -56,6 +56,22 @@ public:
     static constexpr int A3PuzzleButtonIndex[] = {0,  1, 2,  3,  4,  5,  6,  7,  8,  15, 16, 17, 12, 13,
                                                   14, 9, 10, 11, 20, 19, 18, 23, 22, 21, 26, 25, 24};
 
+    /// How far a drag moves each control for each unit of the pointer: the levers across, the slabs round, the handle
+    /// up.
+    static constexpr float LeverGain = -0.4f, SlabGain = 0.2f, HandleGain = -0.4f;
+    /// The handle's rests, in the order that frees the lever.
+    static constexpr float handleRests[] = {1, 0, 0.5f, 0, 1};
+    /// One of the gear's two routes that lift the lever base: the end of the mover visited, and the way the gear turns
+    /// there. The other route turns the other way at each visit.
+    struct GearVisit {
+        float mover;
+        int direction;
+    };
+    static constexpr GearVisit gearRoute[] = {{1, -1}, {0, 1}, {1, 1}};
+    /// Where the wheels' marks must stand, in turns, to open the door before the third page: the lower wheel's within
+    /// `LowerMarkReach` of a whole turn, the upper's between `UpperMarkFrom` and `UpperMarkTo`.
+    static constexpr float LowerMarkReach = 0.05f, UpperMarkFrom = 0.49f, UpperMarkTo = 0.59f;
+
     static inline const ItemTable itemKinds{
         {Items::PortalKey, "PortalKey", {0, 0, 0, 208, -202, 36, 14}, PortalKeyPickUp},
         {Items::Key1, "Key1", {0, 0, 0, 208, -202, 36, 10}, keyPickup},
