@@ -144,7 +144,7 @@ View& buildSlab(Scene& scene, const SlabLayout& layout, const Spot& at) {
     Place& parent = scene;
     const std::string p{layout.prefix};
     Prop& frame = parent.place(
-        layout.frame, block({12, 1.2f, 8}, Sandstone) + box({12.4f, 0.5f, 8.4f}, SeaGreen, 0.05f).at(0, 1.2f), at);
+        layout.frame, block({12, 1.2f, 10}, Sandstone) + box({12.4f, 0.5f, 10.4f}, SeaGreen, 0.05f).at(0, 1.2f), at);
     frame.untouchable();
     constexpr float Rise = 4.5f, PlatformTop = 2.6f;
     Prop& platform =
@@ -158,9 +158,10 @@ View& buildSlab(Scene& scene, const SlabLayout& layout, const Spot& at) {
     const float figureX = -(faceWidth / 2 + 0.8f + figureWidth / 2);
     View& close = frame.closeUp(std::string(layout.camera), {2 * (-figureX + figureWidth / 2 + 0.5f), 13},
                                 Spot(0, 6.6f, 0), Rise);
-    // The pedestal of the reward stands on the frame under the platform, out of sight until it rises.
+    // The pedestal of the reward stands at the frame's front edge, clear of the turning slab; the reward can be
+    // taken once the platform is up.
     if (!layout.pedestal.empty()) {
-        Prop& pedestal = frame.place(layout.pedestal, prism(6, 0.9f, 1.2f, Brass, 0.05f), {0, 1.2f, -1.2f});
+        Prop& pedestal = frame.place(layout.pedestal, prism(6, 0.9f, 1.2f, Brass, 0.05f), {0, 1.2f, -4.3f});
         pedestal.untouchable();
         pedestal
             .place(layout.reward, props::key(polygon(4, 0.6f), glyphs::symbol(p == "A1" ? 1 : 2, Brass).scaled(0.5f)),
@@ -221,21 +222,24 @@ View& buildSlab(Scene& scene, const SlabLayout& layout, const Spot& at) {
 
 /// The small island's lever: a post on a timber platform by the water, with the hub onto which the lever goes.
 View& buildSmallLever(Scene& scene, View& cross) {
-    const Vec3 at = pt(-14, 0.2f, 16), from = pt(0, 0, CrossZ);
+    const Vec3 at = pt(-5, 0.2f, 10), from = pt(0, 0, CrossZ);
     const Spot deck = facingFrom(at, from);
     scene.place("LeverPlatform", jetty(10, 12, 4), deck.moved(0, 0, 4)).untouchable();
-    View& view = scene.view("camControl1", towards(at, from, 12), at + Vec3{0, 5, 0});
-    cross.zoom("zoomControl1", towards(at, from, 8));
+    View& view = scene.view("camControl1", towards(at, from, 19), at + Vec3{0, 7, 0});
+    // The lever's post is what one walks up to.
+    cross.zoomArea("zoomControl1", Spot(at + Vec3{0, 5.5f, 0}).lookingAt(from), {9, 11, 4});
     Prop& base = scene.place(
         "Lever2_base", block({7, 10.5f, 2}, Sandstone) + box({7.4f, 0.5f, 2.4f}, SeaGreen, 0.05f).at(0, 10.5f), deck);
     base.from(view).untouchable();
-    constexpr float Arm = 5.5f, Pivot = 4;
-    const float swing = std::min(base.fingerSwing(L::LeverGain, Arm, {0, Pivot, -1.4f}), 60.0f);
+    // A long arm, so that the grip keeps up with the finger in a swing of little more than a quarter turn.
+    constexpr float Arm = 8, Pivot = 3;
+    const float swing = base.fingerSwing(L::LeverGain, Arm, {0, Pivot, -1.4f});
     base.decorate(props::swingGroove(Arm - 0.6f, -swing / 2, swing / 2), {0, Pivot, -1.05f});
-    Prop& holder = base.place("Lever2Holder", disc(1, 0.5f, Brass, 12), Spot(0, Pivot, -1.3f).rolled(swing / 2));
+    Prop& holder = base.place("Lever2Holder", disc(1, 0.5f, Brass, 12), Spot(0, Pivot, -1.3f).rolled(-swing / 2));
     holder.swings(swing, Vec3::back).untouchable();
     Prop& lever = holder.place("Lever2Placed", props::leverArm(Arm) + props::leverGrip().at(0, Arm), {0, 0, -0.3f});
-    lever.from(view).touchShape();
+    // Taken anywhere along its arm, the point taken keeps up with the finger.
+    lever.from(view).touchShape().heldAnywhere(Arm, Vec3::back);
     lever.place("LeverTarget2", {}, {0, Arm, -0.6f}).untouchable();
     scene.place("Lever2PlaceTarget", props::socket(polygon(6, 0.9f)), deck.moved(0, Pivot, -1.7f)).from(view);
     return view;
@@ -245,19 +249,19 @@ View& buildSmallLever(Scene& scene, View& cross) {
 View& buildBigLever(Scene& scene, View& cross2) {
     const Vec3 at = pt(20, 0, -8), from = pt(Cross2X, 0, Cross2Z);
     const Spot deck = facingFrom(at, from);
-    View& view = scene.view("camControl2", towards(at, from, 13), at + Vec3{0, 5, 0});
-    cross2.zoom("zoomControl2", towards(at, from, 9));
+    View& view = scene.view("camControl2", towards(at, from, 19), at + Vec3{0, 7, 0});
+    cross2.zoomArea("zoomControl2", Spot(at + Vec3{0, 5.5f, 0}).lookingAt(from), {9, 11, 4});
     scene.decorate(rim(rectangle(8, 4), 0.6f, 0.4f, SeaGreen).laidFlat(), deck.moved(0, 0.1f, 0));
-    constexpr float Sunk = 12, Arm = 5, Pivot = 5;
+    constexpr float Sunk = 12, Arm = 8, Pivot = 3;
     Prop& base =
         scene.place("Lever_base", block({7, 11, 2}, Sandstone) + box({7.4f, 0.5f, 2.4f}, SeaGreen, 0.05f).at(0, 11),
                     deck.moved(0, -Sunk, 0));
     base.slides({0, Sunk, 0}).from(view).untouchable();
-    const float swing = std::min(base.fingerSwing(L::LeverGain, Arm, {0, Pivot, -1.4f}), 60.0f);
+    const float swing = base.fingerSwing(L::LeverGain, Arm, {0, Pivot, -1.4f});
     base.decorate(props::swingGroove(Arm - 0.6f, -swing / 2, swing / 2), {0, Pivot, -1.05f});
     Prop& lever = base.place("Lever", props::leverArm(Arm) + props::leverGrip().at(0, Arm),
-                             Spot(0, Pivot, -1.4f).rolled(swing / 2));
-    lever.swings(swing, Vec3::back).from(view).touchShape();
+                             Spot(0, Pivot, -1.4f).rolled(-swing / 2));
+    lever.swings(swing, Vec3::back).from(view).touchShape().heldAnywhere(Arm, Vec3::back);
     lever.place("LeverTarget", {}, {0, Arm, -0.6f}).untouchable();
     return view;
 }
@@ -319,8 +323,8 @@ void buildSmallIsland(Scene& scene, View& cross) {
     const float front = SmallSize / 2;
     scene.decorate(jetty(7, 26, 5), on(SmallX + 2, 0.2f, SmallZ + front));
     // Low, the deck is reached over the sea; the way stops at its front edge, facing the grass.
-    View& weeds = scene.view("camWeeds", onSmall(2, 0, front - 1).position, onSmall(2, 3, -4).position);
-    cross.zoom("zoomWeeds", onSmall(2, 0, front + 2).position);
+    View& weeds = scene.view("camWeeds", onSmall(2, 0, front + 5).position, onSmall(2, 3, -4).position);
+    cross.zoom("zoomWeeds", onSmall(2, 0.3f, front + 8).position);
     scene.via("zoomWeeds", 0, onSmall(10, View::EyeHeight, front + 16).position, onSmall(0, 4, 0).position);
     // The tuft of tall grass in front of the first slab, in two clumps that fall to two cuts.
     scene.place("GrassCutterTarget", {}, onSmall(2, 3, front - 11)).from(weeds).touch({12, 6, 3});
@@ -344,15 +348,15 @@ void buildSmallIsland(Scene& scene, View& cross) {
     }
     // The heap of palm fronds on the right of the deck, and the first page under it.
     Prop& heap = scene.place("note1Heap", shrub(12).scaled(0.9f) + shrub(13).scaled(0.7f).at(1, 0, 1),
-                             onSmall(6.5f, 0.2f, front - 14));
-    heap.moves([](float t) { return Spot(Vec3{3 * t, 0, 2 * t}).rolled(-60 * t); }).from(weeds).touch(0.3f);
-    scene.place("note1", props::note(), onSmall(6.5f, 0.4f, front - 14).yawed(20).tilted(85)).from(weeds);
+                             onSmall(6.5f, 0.2f, front - 7));
+    heap.moves([](float t) { return Spot(Vec3{2.5f * t, 0, -2 * t}).rolled(-60 * t); }).from(weeds).touch(0.3f);
+    scene.place("note1", props::note(), onSmall(6.5f, 0.4f, front - 7).yawed(20).tilted(85)).from(weeds);
     // The first slab stands behind the grass.
     View& a1 = buildSlab(scene,
                          {"A1", 2, 4, 2, &L::A1ButtonList, L::A1PuzzleButtonIndex, L::A1PuzzleCorrect, "A1Rotator_0",
                           "A1Platform", "A1KeyPedestal", "keyPickup", "A1Frame", "camA1", true},
                          onSmall(2, 0.2f, front - 25));
-    weeds.zoom("zoomA1", onSmall(2, 0, front - 15).position);
+    weeds.zoom("zoomA1");
     (void)a1;
     scene.place("Sand1", shells(6, 14, 5), onSmall(-8, 0.3f, front - 8)).untouchable();
 
@@ -362,7 +366,7 @@ void buildSmallIsland(Scene& scene, View& cross) {
     scene
         .place("RoomSmall.PottedPlant3",
                lathe(10, {{1.4f, 0}, {2, 1.6f}, {1.8f, 2.6f}}, Coral) + shrub(4).scaled(0.6f).at(0, 2.4f),
-               onSmall(-8, floorY + 0.4f, front - 16))
+               onSmall(-9, floorY + 0.4f, front - 4))
         .untouchable();
     scene.place("RoomSmallRoof", plate(21, 19, 0.3f, Thatch, 0.05f).laidFlat(), onSmall(0, floorY + 16.8f, front - 10))
         .untouchable();
@@ -376,7 +380,7 @@ void buildSmallIsland(Scene& scene, View& cross) {
                          {"A3", 3, 3, 3, &L::A3ButtonList, L::A3PuzzleButtonIndex, L::A3PuzzleCorrect, "A3Rotator0",
                           "A3Platform", "", "", "A3PlatformFrame", "camA3", false},
                          onSmall(0, floorY + 0.4f, front - 15));
-    inside.zoom("zoomA3", onSmall(0, floorY + 0.4f, front - 7).position);
+    inside.zoom("zoomA3");
     // The gear waits on a pillar that rises beside the slab.
     Prop& pillar =
         scene.place("GearPillar", prism(8, 1.1f, 3, Sandstone, 0.05f), onSmall(7.5f, floorY - 2.2f, front - 15));
@@ -390,7 +394,7 @@ void buildSmallIsland(Scene& scene, View& cross) {
 /// The doors of the two keys, side by side with a keyhole in each; behind them the handle in its groove, and the
 /// hatch of the small island's lever.
 void buildKeyDoors(Scene& scene, View& deck) {
-    const Spot at = onBig(-9, 0, 0).yawed(30);
+    const Spot at = onBig(-11, 0, 2).yawed(30);
     Prop& stand = scene.place("PuzzleSlabI2",
                               block({11, 12, 2}, Sandstone) + box({11.4f, 0.5f, 2.4f}, SeaGreen, 0.05f).at(0, 12), at);
     stand.untouchable();
@@ -428,7 +432,8 @@ void buildKeyDoors(Scene& scene, View& deck) {
          {std::tuple{"PuzzleSlabDoorL", "keyBase1", "key1Placed", -2.75f, 1},
           std::tuple{"PuzzleSlabDoorR", "keyBase2", "key2Placed", 2.75f, 2}}) {
         Prop& leaf = stand.place(door, plate(5.4f, 10, 0.6f, theme().wood, 0.08f), {x, 6.5f, -1.7f});
-        leaf.slides({x > 0 ? 5.6f : -5.6f, 0, 0}).untouchable();
+        // The doors sink into the stand's foot.
+        leaf.slides({0, -10.5f, 0}).untouchable();
         leaf.place(base, props::socket(polygon(4, 0.7f)), {0, 1, -0.5f}).from(close);
         scene
             .place(placed, props::key(polygon(4, 0.6f), glyphs::symbol(key, Brass).scaled(0.5f)).shape,
@@ -440,7 +445,7 @@ void buildKeyDoors(Scene& scene, View& deck) {
 /// The gear's panel: the mover in its slot between the two wheels, its three buttons, and the small door before the
 /// third page.
 void buildGearPanel(Scene& scene, View& deck) {
-    const Spot at = onBig(10, 0, -12).yawed(-25);
+    const Spot at = onBig(11, 0, -12).yawed(-25);
     Prop& stand = scene.place("PuzzleSlabI3",
                               block({12, 13, 2}, Sandstone) + box({12.4f, 0.5f, 2.4f}, SeaGreen, 0.05f).at(0, 13), at);
     stand.untouchable();
@@ -450,7 +455,7 @@ void buildGearPanel(Scene& scene, View& deck) {
     scene.via("zoomI3", 1, onBig(12, View::EyeHeight, 2).position, onBig(10, 6, -12).position);
     Prop& panel = stand.place("I3Panel", props::panel({10, 10}), {0, 7.5f, -1.05f});
     panel.untouchable();
-    constexpr float SlotX = -1.6f, Travel = 6, Wheel = 1.5f, GearRadius = 1.3f;
+    constexpr float SlotX = -1.2f, Travel = 6, Wheel = 1.2f, GearRadius = 1.1f;
     panel.decorate(rim(rectangle(1.2f, Travel + 3), 0.2f, 0.1f, Shell.shaded(0.6f)), {SlotX, 0, -0.1f});
     Prop& mover = panel.place("GearMover", plate(1.4f, 1.4f, 0.3f, SeaGreen, 0.05f), {SlotX, -Travel / 2, -0.2f});
     mover.slides({0, Travel, 0}).untouchable();
@@ -466,7 +471,8 @@ void buildGearPanel(Scene& scene, View& deck) {
     for (const auto& [wheel, mark, y, turns] :
          {std::tuple{"I3Gear_0", "I3Gear_0note3", Travel / 2, (L::UpperMarkFrom + L::UpperMarkTo) / 2},
           std::tuple{"I3Gear_1", "I3Gear_1note3", -Travel / 2, 0.0f}}) {
-        const Spot wheelAt{SlotX + GearRadius + Wheel - 0.1f, y, -0.4f};
+        // The teeth of the wheel and of the gear meet without passing into each other.
+        const Spot wheelAt{SlotX + GearRadius + Wheel + 0.5f, y, -0.4f};
         panel.decorate(notch(turns), wheelAt.moved(0, 0, 0.2f));
         Prop& prop = panel.place(wheel, cog(Wheel, 12, 0.4f, Brass.shaded(0.85f)), wheelAt);
         prop.orient(Vec3::left, towardsViewer).untouchable();
@@ -480,7 +486,7 @@ void buildGearPanel(Scene& scene, View& deck) {
     };
     for (int b = 0; b < 3; ++b) {
         Prop& base = panel.place("I3ButtonBase_" + std::to_string(b), props::buttonFrame(0.7f),
-                                 {-3.8f, 2.2f - 2.2f * float(b), -0.1f});
+                                 {-4.0f, 2.2f - 2.2f * float(b), -0.1f});
         base.untouchable();
         base.place(buttons[b].first, props::button(0.7f, buttons[b].second), {0, 0, -0.05f}).from(close);
     }
@@ -494,10 +500,10 @@ void buildGearPanel(Scene& scene, View& deck) {
                      .at(x, L::gearRoute[i].mover > 0.5f ? 0.9f : -0.9f, -0.03f);
     }
     stand.decorate(clues::plaque(route.at(-1.6f, 0), 0.3f).scaled(0.8f), {0, 14.6f, -1.1f});
-    // The third page in its niche at the panel's lower right, behind a small door.
-    panel.place("note3", props::note(), {3.4f, -3.6f, -0.1f}).from(close);
-    stand.place("I3PanelNote3Door", plate(2.6f, 3, 0.3f, theme().wood, 0.05f), Spot(3.4f, 3.9f, -1.6f))
-        .slides({0, -3.4f, 0})
+    // The third page in its niche at the panel's right, between the wheels, behind a small door.
+    panel.place("note3", props::note(), {3.9f, 0, -0.1f}).from(close);
+    stand.place("I3PanelNote3Door", plate(2.2f, 2.7f, 0.3f, theme().wood, 0.05f), Spot(3.9f, 7.5f, -1.6f))
+        .slides({2.6f, 0, 0})
         .untouchable();
 }
 
@@ -556,26 +562,26 @@ void buildBigIsland(Scene& scene, View& cross2) {
     const float front = BigSize / 2;
     // The jetty from the spit to the island's front, at the height of the beach.
     scene.decorate(jetty(8, 30, 5), on(BigX - 2, 0.2f, BigZ + front));
-    View& deck = scene.view("camBigIsland", onBig(-1, 0, front - 2).position, onBig(1, 4, -8).position);
+    View& deck = scene.view("camBigIsland", onBig(-1, 0.2f, front + 4).position, onBig(1, 4, -8).position);
     cross2.zoom("zoomBigIsland", onBig(-2, 0.3f, front + 12).position);
     scene.via("zoomBigIsland", 0, onBig(-6, View::EyeHeight, front + 14).position, onBig(0, 4, 0).position);
     buildKeyDoors(scene, deck);
     buildSlab(scene,
               {"A2", 2, 3, 3, &L::A2ButtonList, L::A2PuzzleButtonIndex, L::A2PuzzleCorrect, "A2Rotator0", "A2Platform",
                "A2KeyPedestal", "key2Pickup", "A2Frame", "camA2", false},
-              onBig(3, 0.2f, -6));
+              onBig(-1, 0.2f, -6));
     deck.zoom("zoomA2");
     buildGearPanel(scene, deck);
     // Two loose stones by the deck's right edge, with the second page under them.
-    for (const auto& [name, x, z] : {std::tuple{"note2Break0", -3.2f, 9.0f}, std::tuple{"note2Break1", -0.8f, 8.6f}}) {
+    for (const auto& [name, x, z] : {std::tuple{"note2Break0", -0.6f, 10.4f}, std::tuple{"note2Break1", 6.0f, 9.6f}}) {
         Prop& stone = scene.place(name, seaRock(int(x), 0.55f), onBig(x, 0.2f, z));
         stone.moves([x = x](float t) {
-                 return Spot(Vec3{(x > -2 ? 2.5f : -2.5f) * t, 0, 2 * t});
+                 return Spot(Vec3{(x > 2 ? 2.2f : -2.2f) * t, 0, 1.6f * t});
              })
             .from(deck)
             .touch(0.2f);
     }
-    scene.place("note2", props::note(), onBig(-2, 0.4f, 8.8f).yawed(-10).tilted(85)).from(deck);
+    scene.place("note2", props::note(), onBig(3.2f, 0.4f, 10.0f).yawed(-10).tilted(85)).from(deck);
     for (const auto& [name, x, z] : {std::tuple{"barrel12", -18.0f, -16.0f}, std::tuple{"barrel13", -15.0f, -18.0f},
                                      std::tuple{"barrel23", 19.0f, 4.0f}, std::tuple{"barrel24", 18.0f, 0.0f}})
         props::barrel(scene, name, onBig(x, 0.2f, z)).untouchable();
@@ -583,25 +589,39 @@ void buildBigIsland(Scene& scene, View& cross2) {
     // The hall, as it lies under the deck; the island raised brings its floor to the jetty.
     const float floorY = -BigRise;
     scene
-        .place("Plane", plate(HallWidth - 1, HallDepth - 1, 0.3f, theme().path, 0.05f).laidFlat(),
-               onBig(0, floorY + 0.2f, front - HallDepth / 2))
+        .place("Plane", plate(HallWidth - 1, HallDepth - 4, 0.3f, theme().path, 0.05f).laidFlat(),
+               onBig(0, floorY + 0.2f, front - HallDepth / 2 - 1.5f))
         .untouchable();
     scene.place("RoomBig", {}, onBig(0, floorY, front - HallDepth / 2)).untouchable();
-    scene.place("wall3", episode5::wall(HallWidth - 2, 3, 1), onBig(0, floorY, front - HallDepth + 1)).untouchable();
+    // The hall's front wall round its door is the island's own stone; the red course over the door is its lintel.
+    constexpr float DoorWidth = 10, DoorHeight = 17.6f, Side = (HallWidth - DoorWidth - 1) / 2, Sill = 0.4f;
+    island.decorate(block({Side, HallHeight, 2}, Sandstone).at(-(HallWidth - Side) / 2, 0) +
+                        block({Side, HallHeight, 2}, Sandstone).at((HallWidth - Side) / 2, 0) +
+                        block({DoorWidth + 1.2f, HallHeight - DoorHeight - Sill - 1.2f, 2}, Sandstone)
+                            .at(0, DoorHeight + Sill + 1.2f),
+                    Spot(0, floorY, -(front - 1.6f)));
     scene
-        .place("RoofBig", plate(HallWidth - 1, HallDepth - 1, 0.3f, Thatch, 0.05f).laidFlat(),
+        .place("wall3", box({DoorWidth + 1.2f, 1.2f, 2.2f}, Coral, 0.08f),
+               onBig(0, floorY + DoorHeight + Sill, front - 1.6f))
+        .untouchable();
+    scene
+        .place("RoofBig", plate(12, 12, 0.3f, Thatch, 0.05f).laidFlat(),
                onBig(0, floorY + HallHeight - 0.2f, front - HallDepth / 2))
         .untouchable();
-    scene.place("Steps", block({10, 0.6f, 3}, Sandstone), onBig(0, floorY, front + 1)).untouchable();
+    scene.place("Steps", block({10, 0.6f, 3}, Sandstone), onBig(0, floorY, front + 2.5f)).untouchable();
     // The portal stands under an arch at the hall's back.
     scene.place("ArhInsideIsland", gateway(22, 18), onBig(0, floorY, front - HallDepth + 2)).untouchable();
     // The door in the hall's mouth, its stick panel on its face.
     const Spot doorAt = onBig(0, floorY, front - 0.6f);
-    scene.place("DoorFooter2", gateway(10.6f, 18), doorAt).untouchable();
-    Prop& door = scene.place("Door2", block({10, 17.6f, 1}, Sandstone), doorAt.moved(0, 0, 0.3f));
-    door.glides({0, 0.5f - 17.6f, 0}).untouchable();
+    scene
+        .place("DoorFooter2", box({0.6f, DoorHeight, 1.6f}, Coral, 0.05f).at(DoorWidth / 2 + 0.4f, 0).withMirror(),
+               doorAt)
+        .untouchable();
+    // The door sinks into the island's stone under the threshold.
+    Prop& door = scene.place("Door2", block({DoorWidth, DoorHeight, 1}, Sandstone), doorAt.moved(0, 0, 0.3f));
+    door.glides({0, -DoorHeight - 0.5f, 0}).untouchable();
     View& entrance =
-        scene.view("camEntranceBig", onBig(0, floorY, front + 14).position, onBig(0, floorY + 9, front).position);
+        scene.view("camEntranceBig", onBig(0, floorY, front + 16).position, onBig(0, floorY + 9, front).position);
     // Its mark rises with the island, so it is laid where it will lie once the island is up.
     cross2.zoom("zoomEntranceBig", onBig(-2, 0.3f - BigRise, front + 16).position);
     Prop& b1 = door.place("B1Panel", props::panel({11.6f, 8}), {0, 9.5f, -0.6f});
@@ -609,7 +629,7 @@ void buildBigIsland(Scene& scene, View& cross2) {
     buildStickPanel(b1, {"B1", &L::B1TileStickList, L::B1PuzzleCorrect, 2}, entrance, "B1ButtonBase", "B1Button");
     View& inside =
         scene.view("camInsideBig", onBig(0, floorY, front - 3).position, onBig(0, floorY + 1, front - 30).position);
-    entrance.zoom("zoomInsideBig", onBig(0, floorY, front + 3).position);
+    entrance.zoom("zoomInsideBig", onBig(0, floorY, front - 8).position);
     // The second panel in the hall's back left corner, turned to the door.
     const Vec3 mouth = onBig(0, floorY, front).position;
     Prop& b2 = scene.place("B2Puzzle", block({12, 10, 1.4f}, Sandstone),
@@ -626,7 +646,7 @@ void buildBigIsland(Scene& scene, View& cross2) {
     b3.untouchable();
     Prop& b3Panel = b3.place("B3Panel", props::panel({11.6f, 8}), {0, 5, -0.8f});
     b3Panel.untouchable();
-    View& b3View = b3.closeUp("camB3", {14, 12}, Spot(0, 6, -1));
+    View& b3View = b3.closeUp("camB3", {16, 12}, Spot(0, 6, -1));
     inside.zoom("zoomB3");
     buildStickPanel(b3Panel, {"B3", &L::B3TileStickList, L::B3PuzzleCorrect, 3}, b3View, "B3ButtonBase", "B3Button");
     scene.place("PortalKeyPickUp", props::portalKey(), b3.world(Spot(0, 10.2f, -0.9f)))
@@ -638,7 +658,7 @@ void buildBigIsland(Scene& scene, View& cross2) {
         .untouchable();
     for (const auto& [name, x] : {std::pair{"B3SlabDoorL", -3.6f}, std::pair{"B3SlabDoorR", 3.6f}}) {
         Prop& leaf = b3.place(name, plate(7.2f, 12, 0.5f, theme().wood, 0.08f), {x, 6, -1.6f});
-        leaf.slides({0, -15.5f, 0}).untouchable();
+        leaf.slides({0, 12.5f, 0}).untouchable();
     }
     scene.view("camB2Cinema", onBig(0, floorY, front - 12).position, b3.world(Spot(0, 6, 0)).position);
     // The portal at the hall's back.
@@ -656,10 +676,10 @@ void buildLevelScene<150>() {
     Scene scene(150, Level150::bindings, Level150::zooms, afternoon);
     buildLand(scene);
     View& start = scene.view("camMain", pt(0, 0, StartZ), pt(0, 4, CrossZ - 30));
-    View& cross = scene.view("camCross", pt(0, 0, CrossZ), pt(-10, 2, -10));
+    View& cross = scene.view("camCross", pt(0, 0, CrossZ), pt(-4, 2, -10));
     start.zoom("zoomCross");
     View& cross2 = scene.view("camCross2", pt(Cross2X, 0, Cross2Z), pt(Cross2X + 6, 2, BigZ));
-    cross.zoom("zoomCross2", pt(6, 0, CrossZ - 14));
+    cross.zoom("zoomCross2", pt(6, 0, CrossZ - 30));
     scene.via("zoomCross2", 0, pt(14, View::EyeHeight, CrossZ - 6), pt(Cross2X + 8, 4, Cross2Z - 20));
     scene
         .place("MachettePickUp",

@@ -222,7 +222,7 @@ struct Walkthrough150 : Level150 {
                      .shownIn = {camI3},
                      .answer = "Let each wheel turn with the gear and move the gear away from it just as its mark "
                                "meets its notch: first the upper wheel, then the lower",
-                     .notes = {"t5level10Note3"}});
+                     .notes = {"t5level10Note2"}});
         player.waitUntil([] { return I3Gear_0note3->visible; }, "the marks show");
         stopTheWheel(player, I3Gear_0, I3Button_2, I3Button_0, (UpperMarkFrom + UpperMarkTo) / 2,
                      (UpperMarkTo - UpperMarkFrom) / 2);
