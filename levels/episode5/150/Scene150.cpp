@@ -153,8 +153,10 @@ View& buildSlab(Scene& scene, const SlabLayout& layout, const Spot& at) {
     platform.glides({0, Rise, 0}).untouchable();
     const float faceWidth = 1.9f * float(layout.columns) + 0.8f, faceHeight = 1.9f * float(layout.rows) + 0.8f;
     // The figure of the faces stands on a post at the slab's left, as far out as it is wide.
-    const float figureScale = layout.faces == 3 ? 0.36f : 0.45f;
-    const float figureWidth = (float(layout.faces) * (float(layout.columns) + 0.8f) + 0.8f) * figureScale;
+    // One grid for each face that has buttons: the first slab's second face is bare.
+    const int buttonFaces = layout.highlightsOnTheSlab ? 1 : layout.faces;
+    const float figureScale = buttonFaces == 3 ? 0.42f : 0.6f;
+    const float figureWidth = (float(buttonFaces) * (float(layout.columns) + 0.8f) + 0.8f) * figureScale;
     const float figureX = -(faceWidth / 2 + 0.8f + figureWidth / 2);
     View& close = frame.closeUp(std::string(layout.camera), {2 * (-figureX + figureWidth / 2 + 0.5f), 13},
                                 Spot(0, 6.6f, 0), Rise);
@@ -215,7 +217,7 @@ View& buildSlab(Scene& scene, const SlabLayout& layout, const Spot& at) {
     rotator.from(close).touchShape().heldAnywhere(crown, Vec3::up);
     frame.decorate(box({0.5f, 6.4f, 0.5f}, theme().wood, 0.05f), {figureX, -1.2f, 0});
     frame.decorate(
-        slabFigure(layout.correct, layout.buttonOfTile, layout.faces, layout.columns, layout.rows).scaled(figureScale),
+        slabFigure(layout.correct, layout.buttonOfTile, buttonFaces, layout.columns, layout.rows).scaled(figureScale),
         {figureX, 6.2f, -0.4f});
     return close;
 }
@@ -449,7 +451,7 @@ void buildGearPanel(Scene& scene, View& deck) {
     Prop& stand = scene.place("PuzzleSlabI3",
                               block({12, 13, 2}, Sandstone) + box({12.4f, 0.5f, 2.4f}, SeaGreen, 0.05f).at(0, 13), at);
     stand.untouchable();
-    View& close = stand.closeUp("camI3", {12.5f, 12}, Spot(0, 7, -1));
+    View& close = stand.closeUp("camI3", {12.5f, 16}, Spot(0, 9, -1));
     deck.zoom("zoomI3");
     scene.via("zoomI3", 0, onBig(6, View::EyeHeight, 12).position, onBig(10, 5, -8).position);
     scene.via("zoomI3", 1, onBig(12, View::EyeHeight, 2).position, onBig(10, 6, -12).position);
@@ -499,7 +501,7 @@ void buildGearPanel(Scene& scene, View& deck) {
                      .scaled(0.7f)
                      .at(x, L::gearRoute[i].mover > 0.5f ? 0.9f : -0.9f, -0.03f);
     }
-    stand.decorate(clues::plaque(route.at(-1.6f, 0), 0.3f).scaled(0.8f), {0, 14.6f, -1.1f});
+    stand.decorate(clues::plaque(route.at(-2, 0), 0.3f), {0, 15.2f, -1.1f});
     // The third page in its niche at the panel's right, between the wheels, behind a small door.
     panel.place("note3", props::note(), {3.9f, 0, -0.1f}).from(close);
     stand.place("I3PanelNote3Door", plate(2.2f, 2.7f, 0.3f, theme().wood, 0.05f), Spot(3.9f, 7.5f, -1.6f))
