@@ -478,7 +478,7 @@ void buildGearPanel(Scene& scene, View& deck) {
         panel.decorate(notch(turns), wheelAt.moved(0, 0, 0.2f));
         Prop& prop = panel.place(wheel, cog(Wheel, 12, 0.4f, Brass.shaded(0.85f)), wheelAt);
         prop.orient(Vec3::left, towardsViewer).untouchable();
-        prop.place(mark, box({0.3f, 0.8f, 0.1f}, Coral, 0.03f), {0, Wheel - 0.6f, -0.3f}).untouchable();
+        prop.place(mark, box({0.35f, 0.9f, 0.15f}, Coral, 0.03f), {0, Wheel - 0.6f, -0.6f}).untouchable();
     }
     // Up, the other way round, down.
     const std::pair<const char*, Shape> buttons[] = {
