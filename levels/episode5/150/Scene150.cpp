@@ -161,13 +161,11 @@ View& buildSlab(Scene& scene, const SlabLayout& layout, const Spot& at) {
     View& close = frame.closeUp(std::string(layout.camera), {2 * (-figureX + figureWidth / 2 + 0.5f), 13},
                                 Spot(0, 6.6f, 0), Rise);
     // The pedestal of the reward stands at the frame's front edge, clear of the turning slab; the reward can be
-    // taken once the platform is up.
+    // taken once the platform is up. The two keys are alike, since either fits either door.
     if (!layout.pedestal.empty()) {
         Prop& pedestal = frame.place(layout.pedestal, prism(6, 0.9f, 1.2f, Brass, 0.05f), {0, 1.2f, -4.3f});
         pedestal.untouchable();
-        pedestal
-            .place(layout.reward, props::key(polygon(4, 0.6f), glyphs::symbol(p == "A1" ? 1 : 2, Brass).scaled(0.5f)),
-                   {0, 1.6f, 0})
+        pedestal.place(layout.reward, props::key(polygon(4, 0.6f), shellMark(0.7f)), {0, 1.6f, 0})
             .from(close)
             .item(L::itemKinds[p == "A1" ? L::Items::Key1 : L::Items::Key2])
             .touch(0.3f);
@@ -430,16 +428,13 @@ void buildKeyDoors(Scene& scene, View& deck) {
         .slides({0, -8, 0})
         .untouchable();
     // The doors of the keys close over both.
-    for (const auto& [door, base, placed, x, key] :
-         {std::tuple{"PuzzleSlabDoorL", "keyBase1", "key1Placed", -2.75f, 1},
-          std::tuple{"PuzzleSlabDoorR", "keyBase2", "key2Placed", 2.75f, 2}}) {
+    for (const auto& [door, base, placed, x] : {std::tuple{"PuzzleSlabDoorL", "keyBase1", "key1Placed", -2.75f},
+                                                std::tuple{"PuzzleSlabDoorR", "keyBase2", "key2Placed", 2.75f}}) {
         Prop& leaf = stand.place(door, plate(5.4f, 10, 0.6f, theme().wood, 0.08f), {x, 6.5f, -1.7f});
         // The doors sink into the stand's foot.
         leaf.slides({0, -10.5f, 0}).untouchable();
         leaf.place(base, props::socket(polygon(4, 0.7f)), {0, 1, -0.5f}).from(close);
-        scene
-            .place(placed, props::key(polygon(4, 0.6f), glyphs::symbol(key, Brass).scaled(0.5f)).shape,
-                   leaf.world(Spot(0, 1, -0.85f)))
+        scene.place(placed, props::key(polygon(4, 0.6f), shellMark(0.7f)).shape, leaf.world(Spot(0, 1, -0.85f)))
             .untouchable();
     }
 }
