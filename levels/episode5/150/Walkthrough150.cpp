@@ -217,7 +217,7 @@ struct Walkthrough150 : Level150 {
 
         player.aside();
         player.clue({.question = "Once the lever on the shore is up, a red mark shows on each of the two wheels, and a "
-                                 "red notch beside each. How is the small door at the panel's corner opened?",
+                                 "red notch beside each. How is the small door at the panel's right opened?",
                      .puzzle = camI3,
                      .shownIn = {camI3},
                      .answer = "Let each wheel turn with the gear and move the gear away from it just as its mark "
