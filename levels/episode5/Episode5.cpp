@@ -11,6 +11,7 @@
 #include "levels/episode5/148/Level148.h"
 #include "levels/episode5/151/Level151.h"
 #include "levels/episode5/149/Level149.h"
+#include "levels/episode5/150/Level150.h"
 
 namespace tolvane {
 
@@ -27,6 +28,7 @@ void registerEpisode5() {
         levelRow<Level145>(145, 1),
         levelRow<Level147>(147, 1),
         levelRow<Level149>(149, 1),
+        levelRow<Level150>(150, 1),
         levelRow<Level151>(151, 1),
     });
     // clang-format on
