@@ -525,7 +525,7 @@ void buildIsland(Scene& scene) {
         for (std::size_t j = 0; j < slab.joins.size(); ++j) {
             const Vec2 a = stoneAt(slab.joins[j][0]), b = stoneAt(slab.joins[j][1]);
             const Vec2 middle = (a + b) / 2, along = b - a;
-            const float angle = degrees(std::atan2(along.y, along.x));
+            const float angle = degrees(maths::atan2(along.y, along.x));
             const float length = std::sqrt(along.x * along.x + along.y * along.y) - 1.6f;
             frame.decorate(plate(length, 0.1f, 0.04f, theme().panel.shaded(1.35f), 0).rolled(-angle),
                            {middle.x, middle.y, -0.02f});
