@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Geometry.h"
+#include "engine/render/Held.h"
 #include "engine/render/Vertex.h"
 
 #include <memory>
@@ -63,6 +64,7 @@ private:
     Bounds box;
     Use use;
     mutable bool dropped = false;
+    mutable held::Share share{held::meshBytes};
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;
