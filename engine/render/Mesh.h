@@ -47,6 +47,7 @@ public:
     const Bounds& bounds() const { return box; }
     /// Whether the program still holds the triangles, which it always does unless the mesh is only drawn.
     bool hasTriangles() const { return !dropped; }
+    bool onlyDrawn() const { return use == Use::DrawingOnly; }
     /// Called by the renderer once it holds its own copy.
     void uploaded() const;
 
