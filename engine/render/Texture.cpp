@@ -120,7 +120,11 @@ void Texture::bind() const {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, data->texture.name());
-    if (!uploaded) data->inRenderer.set(upload(data->picture, data->wrap));
+    if (uploaded) return;
+    data->inRenderer.set(upload(data->picture, data->wrap));
+    if (!dropUploadedPictures) return;
+    data->picture = {};
+    data->kept.set(0);
 }
 
 } // namespace engine

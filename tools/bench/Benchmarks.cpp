@@ -336,6 +336,7 @@ void memory(benchmark::State& state) {
     startProgram(HomeScene);
     // As the game does; the walkthroughs that follow look along rays through everything.
     Mesh::dropDrawnCopies = true;
+    Texture::dropUploadedPictures = true;
     // Where the peak goes, level by level: what each raises the process's peak by, the most that the program's own
     // heap holds while the level is built and first drawn, and the meshes' bytes that the renderer then holds.
     struct Weight {
@@ -387,6 +388,7 @@ void memory(benchmark::State& state) {
     state.counters["heap_pages_MB"] = double(mallinfo2().arena) / (1 << 20);
 #endif
     Mesh::dropDrawnCopies = false;
+    Texture::dropUploadedPictures = false;
 }
 
 void once(benchmark::internal::Benchmark* measure) {
