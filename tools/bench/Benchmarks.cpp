@@ -372,8 +372,8 @@ void memory(benchmark::State& state) {
         state.counters["heap_growth_over_200_loads_MB"] = heapAfter - heapBefore;
     }
     state.counters["peak_MB"] = megabytes("VmHWM:");
-    // What the peak is made of, as a look every millisecond saw it at its highest: a little under the kernel's peak,
-    // which no look can catch exactly.
+    // What the peak is made of, as a look every millisecond saw it at its highest: within a megabyte of the kernel's
+    // peak, which a look can miss between two and which the kernel itself counts a little late.
     const PeakWatch::Moment peak = watch.highest();
     state.counters["peak_seen_MB"] = peak.parts.resident;
     state.SetLabel(fmt::format("{}; at the peak, {} {}: {}", label, peak.level,
