@@ -7,6 +7,7 @@
 #include "engine/platform/System.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "shell/EngineNames.h"
 #include "shell/menu/Menu.h"
@@ -33,6 +34,7 @@ void runInWindow(const Options& options) {
     Audio::open();
     System::mayOpenAddresses = true;
     Mesh::dropDrawnCopies = true;
+    Texture::dropUploadedPictures = true;
     Random::shared() = Random(std::uint64_t(System::localTicks()));
     Scenes::load(options.scene);
     Loop::applyLoads();

@@ -34,6 +34,7 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std
     : vertexData(std::move(vertices)), indexData(std::move(indices)), partData(std::move(parts)), use(use) {
     if (partData.empty()) partData.push_back({0, std::uint32_t(indexData.size())});
     for (const Vertex& vertex : vertexData) box.include(vertex.position);
+    share.set((long long)(vertexData.capacity() * sizeof(Vertex) + indexData.capacity() * sizeof(std::uint32_t)));
 }
 
 Mesh::~Mesh() = default;
@@ -44,6 +45,7 @@ void Mesh::uploaded() const {
     // Assigning empty braces would keep the memory.
     vertexData = std::vector<Vertex>();
     indexData = std::vector<std::uint32_t>();
+    share.set(0);
 }
 
 MeshPtr Mesh::sphere() {

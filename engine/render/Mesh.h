@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Geometry.h"
+#include "engine/render/Held.h"
 #include "engine/render/Vertex.h"
 
 #include <memory>
@@ -46,6 +47,7 @@ public:
     const Bounds& bounds() const { return box; }
     /// Whether the program still holds the triangles, which it always does unless the mesh is only drawn.
     bool hasTriangles() const { return !dropped; }
+    bool onlyDrawn() const { return use == Use::DrawingOnly; }
     /// Called by the renderer once it holds its own copy.
     void uploaded() const;
 
@@ -63,6 +65,7 @@ private:
     Bounds box;
     Use use;
     mutable bool dropped = false;
+    mutable held::Share share{held::meshBytes};
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/io/Picture.h"
+#include "engine/render/Held.h"
 #include "engine/render/gl/Gl.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@ namespace {
 /// Making the first mipmaps stalls a software renderer for several frames, and so small a picture gains little by them.
 constexpr int MaxSideWithoutMipmaps = 32;
 
-void upload(const Picture& picture, Texture::Wrap wrap) {
+/// Gives the bytes that the renderer then holds, its mipmaps a third more.
+long long upload(const Picture& picture, Texture::Wrap wrap) {
     std::vector<Color32> bottomFirst;
     bottomFirst.reserve(picture.pixels.size());
     for (auto rowEnd = picture.pixels.end(); rowEnd != picture.pixels.begin(); rowEnd -= picture.width)
@@ -25,6 +27,8 @@ void upload(const Picture& picture, Texture::Wrap wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    const long long bytes = (long long)picture.pixels.size() * 4;
+    return mipmapped ? bytes + bytes / 3 : bytes;
 }
 
 } // namespace
@@ -39,11 +43,13 @@ struct Texture::Data {
     gl::Framebuffer framebuffer;
     gl::Renderbuffer depth;
     int timesDrawn = 0;
+    held::Share kept{held::pictureBytes}, inRenderer{held::textureBytes};
 };
 
 Texture::Texture(Picture picture, Wrap wrap) : data(new Data{std::move(picture), wrap}) {
     data->width = data->picture.width;
     data->height = data->picture.height;
+    data->kept.set((long long)data->picture.pixels.capacity() * 4);
 }
 
 std::shared_ptr<Texture> Texture::drawnInto(int width, int height) {
@@ -66,6 +72,7 @@ void Texture::release() const {
     data->texture = {};
     data->framebuffer = {};
     data->depth = {};
+    data->inRenderer.set(0);
 }
 
 // Its colour is a texture that can be drawn from, which needs no mipmaps: a lens shows it near its own size.
@@ -83,6 +90,7 @@ unsigned Texture::beginDrawing() const {
         glBindRenderbuffer(GL_RENDERBUFFER, data->depth.name());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, data->width, data->height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, data->depth.name());
+        data->inRenderer.set((long long)data->width * data->height * 8);
     }
     ++data->timesDrawn;
     return data->framebuffer.name();
@@ -108,11 +116,15 @@ void Texture::bind() const {
         // Not drawn yet in this context: black, until its camera has drawn it.
         const Picture black = Picture::filled(1, 1, {0, 0, 0, 255});
         glBindTexture(GL_TEXTURE_2D, data->texture.name());
-        upload(black, Wrap::Clamp);
+        data->inRenderer.set(upload(black, Wrap::Clamp));
         return;
     }
     glBindTexture(GL_TEXTURE_2D, data->texture.name());
-    if (!uploaded) upload(data->picture, data->wrap);
+    if (uploaded) return;
+    data->inRenderer.set(upload(data->picture, data->wrap));
+    if (!dropUploadedPictures) return;
+    data->picture = {};
+    data->kept.set(0);
 }
 
 } // namespace engine

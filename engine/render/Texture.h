@@ -12,6 +12,9 @@ public:
     enum class Wrap { Clamp, Repeat };
 
     explicit Texture(Picture picture, Wrap wrap = Wrap::Clamp);
+    /// Whether a picture lets go of its pixels once the renderer holds them. The game does, having one window for its
+    /// whole run; tests that open a window after another keep them, to upload them again.
+    static inline bool dropUploadedPictures = false;
     ~Texture();
 
     /// A picture that a camera draws, frame by frame (`Camera::targetTexture`). Its pixels live on the graphics side
@@ -25,6 +28,7 @@ public:
 
     int width() const;
     int height() const;
+    /// Empty once uploaded, where `dropUploadedPictures` has it let go.
     const Picture& picture() const;
 
     /// For the back ends: binds it to the active texture unit.

@@ -14,6 +14,7 @@ constexpr int Gap = 1;
 GlyphAtlas::GlyphAtlas() {
     glBindTexture(GL_TEXTURE_2D, texture());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, Side, Side);
+    share.set((long long)Side * Side);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

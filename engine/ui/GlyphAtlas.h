@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Geometry.h"
+#include "engine/render/Held.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/ui/Typeface.h"
 
@@ -40,6 +41,7 @@ private:
     void upload(int x, int y, int width, int height, int rowLength, const std::uint8_t* coverage);
 
     gl::Texture pixels;
+    held::Share share{held::glyphBytes};
     std::map<Key, Entry> entries;
     // Glyphs stand side by side on shelves.
     int shelfX = 0, shelfY = 0, shelfHeight = 0;

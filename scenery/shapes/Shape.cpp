@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstring>
+#include <unordered_map>
 
 namespace tolvane {
 namespace {
@@ -95,6 +97,68 @@ struct Welder {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 };
+
+/// Props that repeat, the tiles of a board or the pots along a wall, weld to the very same triangles, and are drawn
+/// from one mesh: the program and the renderer each hold it once. A mesh is compared while the program still holds its
+/// triangles, which a prop's does until its level's first frame hands it to the renderer, so the props of one scene
+/// find each other; a mesh that is only drawn is not shared with one that rays must meet.
+class SameMeshes {
+public:
+    MeshPtr find(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
+                 const std::vector<Mesh::Part>& parts, Mesh::Use use) {
+        const std::uint64_t key = hashOf(vertices, indices);
+        const auto [first, last] = known.equal_range(key);
+        for (auto each = first; each != last; ++each) {
+            const MeshPtr mesh = each->second.lock();
+            if (mesh && mesh->hasTriangles() && mesh->onlyDrawn() == (use == Mesh::Use::DrawingOnly) &&
+                same(*mesh, vertices, indices, parts))
+                return mesh;
+        }
+        return nullptr;
+    }
+
+    void add(const MeshPtr& mesh) {
+        // Meshes of scenes that have gone, or handed to the renderer, are forgotten now and then.
+        if (known.size() >= 2 * std::max<std::size_t>(sizeAfterForgetting, 1024)) {
+            std::erase_if(known, [](const auto& entry) {
+                const MeshPtr held = entry.second.lock();
+                return !held || !held->hasTriangles();
+            });
+            sizeAfterForgetting = known.size();
+        }
+        known.emplace(hashOf(mesh->vertices(), mesh->indices()), mesh);
+    }
+
+private:
+    static std::uint64_t hashOf(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        // Eight bytes at a time, since the largest props have hundreds of thousands of vertices.
+        const auto mix = [&](const void* data, std::size_t size) {
+            const auto* bytes = static_cast<const std::uint8_t*>(data);
+            for (std::size_t at = 0; at < size; at += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, bytes + at, std::min<std::size_t>(8, size - at));
+                hash = (hash ^ word) * 0x100000001b3ull;
+                hash ^= hash >> 29;
+            }
+        };
+        static_assert(sizeof(Vertex) == 24, "a vertex has no padding to hash");
+        mix(vertices.data(), vertices.size_bytes());
+        mix(indices.data(), indices.size_bytes());
+        return hash;
+    }
+
+    static bool same(const Mesh& mesh, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
+                     const std::vector<Mesh::Part>& parts) {
+        return std::ranges::equal(mesh.vertices(), vertices) && std::ranges::equal(mesh.indices(), indices) &&
+               std::ranges::equal(mesh.parts(), parts, [](const Mesh::Part& a, const Mesh::Part& b) {
+                   return a.first == b.first && a.count == b.count;
+               });
+    }
+
+    std::unordered_multimap<std::uint64_t, std::weak_ptr<const Mesh>> known;
+    std::size_t sizeAfterForgetting = 0;
+} sameMeshes;
 
 } // namespace
 
@@ -270,9 +334,12 @@ void Shape::attachTo(SceneObject& object, Mesh::Use use) const {
         parts.push_back({std::uint32_t(first), std::uint32_t(end - first)});
         materials.push_back(accent ? accentMaterialOf(surface) : materialOf(surface));
     });
-    object.add<MeshRenderer>(
-        std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(parts), use),
-        std::move(materials));
+    MeshPtr mesh = sameMeshes.find(welder.vertices, welder.indices, parts, use);
+    if (!mesh) {
+        mesh = std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(parts), use);
+        sameMeshes.add(mesh);
+    }
+    object.add<MeshRenderer>(std::move(mesh), std::move(materials));
 }
 
 std::shared_ptr<const Mesh> Shape::touchMesh() const {

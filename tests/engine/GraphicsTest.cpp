@@ -187,6 +187,19 @@ TEST_F(GraphicsTest, TexturesStandUprightAndShift) {
     EXPECT_TRUE(looksLike(seenAt({0, 1, 4}), Red));
     square.ownMaterial().textureOffset = {0, 0.5f};
     EXPECT_TRUE(looksLike(seenAt({0, 1, 4}), Blue));
+
+    // In the game a picture lets go of its pixels once the renderer has them, and is still drawn from its copy.
+    Texture::dropUploadedPictures = true;
+    const auto dropping = std::make_shared<Texture>(stripes, Texture::Wrap::Repeat);
+    square.ownMaterial().texture = dropping;
+    square.ownMaterial().textureOffset = {};
+    const Color first = seenAt({0, 1, 4});
+    Texture::dropUploadedPictures = false;
+    EXPECT_TRUE(looksLike(first, Red));
+    EXPECT_TRUE(dropping->picture().pixels.empty());
+    EXPECT_EQ(dropping->height(), 8);
+    EXPECT_TRUE(looksLike(seenAt({0, 1, 4}), Red));
+    EXPECT_TRUE(looksLike(seenAt({0, -1, 4}), Blue));
 }
 
 TEST_F(GraphicsTest, LinesParticlesAndWaterShow) {

@@ -1,3 +1,5 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
 #include "scenery/shapes/Clues.h"
 #include "scenery/shapes/Solids.h"
 
@@ -79,6 +81,22 @@ TEST(Solids, PiercedPlateLeavesItsOpeningsOpenAndTheRestWhole) {
     for (const Rect& opening : openings) EXPECT_FALSE(covers(shape, opening.center())) << opening.x;
     for (const Vec2 solid : {Vec2{-4.3f, 0.4f}, Vec2{0.1f, 0.3f}, Vec2{0.3f, 3.6f}, Vec2{3, -1}, Vec2{4.8f, -2.3f}})
         EXPECT_TRUE(covers(shape, solid)) << solid.x << ", " << solid.y;
+}
+
+// Props that repeat are drawn from one mesh, but only where their triangles and their use are the same.
+TEST(Shape, RepeatedPropsAreDrawnFromOneMesh) {
+    const Shape pot = box({1, 2, 1}, Color{0.8f, 0.2f, 0.1f, 1});
+    const auto meshOf = [](const Shape& shape, Mesh::Use use) {
+        SceneObject& object = SceneObject::create();
+        shape.attachTo(object, use);
+        return object.get<MeshRenderer>()->mesh;
+    };
+    const MeshPtr first = meshOf(pot, Mesh::Use::DrawingOnly);
+    EXPECT_EQ(meshOf(pot, Mesh::Use::DrawingOnly), first);
+    EXPECT_EQ(meshOf(Shape(pot), Mesh::Use::DrawingOnly), first) << "a copy of the shape welds the same";
+    EXPECT_NE(meshOf(pot, Mesh::Use::Everything), first) << "what rays meet keeps triangles of its own";
+    EXPECT_NE(meshOf(pot.at(0, 1, 0), Mesh::Use::DrawingOnly), first);
+    EXPECT_NE(meshOf(pot.painted(Color{0.1f, 0.2f, 0.8f, 1}), Mesh::Use::DrawingOnly), first);
 }
 
 TEST(Shape, TurnsAsTheViewerWouldSay) {

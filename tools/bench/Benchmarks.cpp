@@ -16,6 +16,7 @@
 #include "levels/episode4/125/Level125.h"
 #include "shell/menu/Menu.h"
 #include "tools/bench/Allocations.h"
+#include "tools/bench/Peak.h"
 #include "tools/dev/Play.h"
 #include "tools/dev/Run.h"
 
@@ -38,6 +39,10 @@ constexpr int Width = 720, Height = 1280;
 constexpr std::string_view FirstFrameOnly = "--first-frame-only";
 /// `--levels=25,18,52` draws the frames of those levels alone, to compare two builds on the same views in less time.
 constexpr std::string_view LevelsOption = "--levels=";
+/// Makes the memory benchmark also write, for each level, what the process held at its highest while it was loaded
+/// and first drawn, by kind.
+constexpr std::string_view MemoryByLevelOption = "--memory-by-level";
+bool memoryByLevel = false;
 
 /// The levels whose views' frames are drawn: all, unless the command line names some.
 std::vector<int> drawnLevels;
@@ -314,19 +319,24 @@ void telescopePicture(benchmark::State& state) {
 
 void memory(benchmark::State& state) {
     const std::span<const int> levels = levelsWithScene();
-    const auto visitLevels = [&](std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            loadLevel(levels[i % levels.size()]);
-            draw();
-        }
-        loadLevel(levels.front());
+    PeakWatch watch;
+    const auto visit = [&](int id) {
+        watch.at(id, false);
+        loadLevel(id);
+        watch.at(id, true);
         draw();
+        watch.at(0, false);
+    };
+    const auto visitLevels = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) visit(levels[i % levels.size()]);
+        visit(levels.front());
         return std::pair(megabytes("VmRSS:"), heapInUseMegabytes());
     };
     openWindow();
     startProgram(HomeScene);
     // As the game does; the walkthroughs that follow look along rays through everything.
     Mesh::dropDrawnCopies = true;
+    Texture::dropUploadedPictures = true;
     // Where the peak goes, level by level: what each raises the process's peak by, the most that the program's own
     // heap holds while the level is built and first drawn, and the meshes' bytes that the renderer then holds.
     struct Weight {
@@ -337,8 +347,7 @@ void memory(benchmark::State& state) {
     for (const int id : levels) {
         const double peakBefore = megabytes("VmHWM:");
         resetMostHeldBytes();
-        loadLevel(id);
-        draw();
+        visit(id);
         weights.push_back({megabytes("VmHWM:") - peakBefore, double(mostHeldBytes()) / (1 << 20),
                            double(drawn::bytesHeld) / (1 << 20), id});
     }
@@ -363,6 +372,15 @@ void memory(benchmark::State& state) {
         state.counters["heap_growth_over_200_loads_MB"] = heapAfter - heapBefore;
     }
     state.counters["peak_MB"] = megabytes("VmHWM:");
+    // What the peak is made of, as a look every millisecond saw it at its highest: within a megabyte of the kernel's
+    // peak, which a look can miss between two and which the kernel itself counts a little late.
+    const PeakWatch::Moment peak = watch.highest();
+    state.counters["peak_seen_MB"] = peak.parts.resident;
+    state.SetLabel(fmt::format("{}; at the peak, {} {}: {}", label, peak.level,
+                               peak.drawing ? "first drawn" : "being built", peak.parts.describe()));
+    if (memoryByLevel)
+        for (const auto& [id, moment] : watch.byLevel())
+            fmt::print(stderr, "{} {}: {}\n", id, moment.drawing ? "first drawn" : "being built", moment.parts.describe());
     // Of which the code and data mapped from the program's and the libraries' files, the renderer's compiler most of
     // it, and which stays mapped; and the pages that the heap took, which it keeps.
     state.counters["mapped_files_MB"] = megabytes("RssFile:");
@@ -370,6 +388,7 @@ void memory(benchmark::State& state) {
     state.counters["heap_pages_MB"] = double(mallinfo2().arena) / (1 << 20);
 #endif
     Mesh::dropDrawnCopies = false;
+    Texture::dropUploadedPictures = false;
 }
 
 void once(benchmark::internal::Benchmark* measure) {
@@ -405,6 +424,13 @@ int main(int argc, char** argv) {
     drawnLevels.assign(levelsWithScene().begin(), levelsWithScene().end());
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == MemoryByLevelOption) {
+            memoryByLevel = true;
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            --i;
+            continue;
+        }
         if (!argument.starts_with(LevelsOption)) continue;
         drawnLevels.clear();
         for (std::string_view rest = argument.substr(LevelsOption.size()); !rest.empty();) {

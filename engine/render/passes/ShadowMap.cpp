@@ -64,6 +64,7 @@ Bounds unionOf(std::span<const Bounds> boxes) {
 ShadowMap::ShadowMap(int side) : side(side) {
     bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side * CascadeCount, side);
+    share.set((long long)side * CascadeCount * side * 2);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

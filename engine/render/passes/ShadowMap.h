@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Held.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/passes/GpuMesh.h"
 #include "engine/scene/Layers.h"
@@ -59,6 +60,7 @@ private:
     GLint toClipLocation = program.uniform("toClip");
     gl::Texture texture;
     gl::Framebuffer framebuffer;
+    held::Share share{held::shadowBytes};
 
     Affine toSun;
     std::array<Bounds, CascadeCount> boxes; ///< What each cascade holds, in sun space.
