@@ -720,7 +720,8 @@ TEST(Level147, TheLeverOpensTheBigDoorOnlyWithTheRotatorsRight) {
 // level; it answers one tap.
 TEST(Level147, TheSecretPortalLeadsIntoTheSecretLevel) {
     BareLevel level;
-    Scenes::define("Ads", [] {});
+    // A stand-in for the loading scene, which the program that runs every test keeps for the other levels' tests.
+    const Scenes::Builder loading = Scenes::define("Ads", [] {});
     LevelBase::stampNow(Level::doorBigNote3, 0.3f, 5.5f);
     BareLevel::step();
     ASSERT_TRUE(Level::PortalSecret->usable);
@@ -734,7 +735,10 @@ TEST(Level147, TheSecretPortalLeadsIntoTheSecretLevel) {
     EXPECT_EQ(ShowAdAndLoadLevel::levelToLoad, Level::SecretLevelId);
     BareLevel::step();
     EXPECT_FALSE(Level::PortalSecret->usable) << "the portal stays shut on the way out";
-    Scenes::undefine("Ads");
+    if (loading)
+        Scenes::define("Ads", loading);
+    else
+        Scenes::undefine("Ads");
 }
 
 // Restores
