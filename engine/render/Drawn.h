@@ -8,8 +8,8 @@ namespace engine::drawn {
 /// machine's other work cannot change.
 inline long draws = 0;
 inline long triangles = 0;
-/// The bytes of vertices and indices that the renderer holds now; atomic, as the benchmark reads it from a thread of its
-/// own.
+/// The bytes of vertices and indices that the renderer holds now; atomic, as the benchmark reads it from a thread of
+/// its own.
 inline std::atomic<long long> bytesHeld = 0;
 
 } // namespace engine::drawn

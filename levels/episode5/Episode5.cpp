@@ -9,9 +9,9 @@
 #include "levels/episode5/146/Level146.h"
 #include "levels/episode5/147/Level147.h"
 #include "levels/episode5/148/Level148.h"
-#include "levels/episode5/151/Level151.h"
 #include "levels/episode5/149/Level149.h"
 #include "levels/episode5/150/Level150.h"
+#include "levels/episode5/151/Level151.h"
 
 namespace tolvane {
 

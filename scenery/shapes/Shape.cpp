@@ -336,7 +336,8 @@ void Shape::attachTo(SceneObject& object, Mesh::Use use) const {
     });
     MeshPtr mesh = sameMeshes.find(welder.vertices, welder.indices, parts, use);
     if (!mesh) {
-        mesh = std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(parts), use);
+        mesh =
+            std::make_shared<const Mesh>(std::move(welder.vertices), std::move(welder.indices), std::move(parts), use);
         sameMeshes.add(mesh);
     }
     object.add<MeshRenderer>(std::move(mesh), std::move(materials));

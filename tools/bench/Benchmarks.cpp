@@ -380,7 +380,8 @@ void memory(benchmark::State& state) {
                                peak.drawing ? "first drawn" : "being built", peak.parts.describe()));
     if (memoryByLevel)
         for (const auto& [id, moment] : watch.byLevel())
-            fmt::print(stderr, "{} {}: {}\n", id, moment.drawing ? "first drawn" : "being built", moment.parts.describe());
+            fmt::print(stderr, "{} {}: {}\n", id, moment.drawing ? "first drawn" : "being built",
+                       moment.parts.describe());
     // Of which the code and data mapped from the program's and the libraries' files, the renderer's compiler most of
     // it, and which stays mapped; and the pages that the heap took, which it keeps.
     state.counters["mapped_files_MB"] = megabytes("RssFile:");
