@@ -57,6 +57,8 @@ constexpr float BeamHeight = 12, BeamZ = -12, ColumnX = 17;
 constexpr float ReceiverPitch = 3.5f;
 /// The ball's beam reaches the grid across the down hall; the grid's targets stand these angles apart.
 constexpr float GridStep = 8.5f, BallHeight = 15.3f, BallZ = -10;
+/// A gear's handle rests at each quarter of the gear's turn, from none to a whole one: a notch at each of those.
+constexpr int HandleRests = 4 + 1;
 
 /// Sandstone courses for the temple's walls, with a course of red stone.
 Shape templeWall(float width) {
@@ -572,7 +574,7 @@ View& buildDownFace(Scene& scene, Prop& temple) {
     for (int k = 1; k <= 2; ++k) {
         const float y = k == 1 ? -1.2f : -3.1f, from = k == 1 ? -travel / 2 : travel / 2;
         const Vec2 way{k == 1 ? travel : -travel, 0};
-        panel.decorate(props::groove(way, 4), Spot(from, y, 0));
+        panel.decorate(props::groove(way, HandleRests), Spot(from, y, 0));
         panel.place(numbered("Handle", k), props::handle(way, {1.3f, 1.3f}), Spot(from, y, -0.1f))
             .from(face)
             .touch({1.8f, 1.6f, 1.2f});
@@ -627,7 +629,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
         board.place(numbered("ButtonI2_", i + 1), props::button(0.5f, glyphs::dot(Shell).scaled(0.35f)), {x, -0.8f})
             .from(close4);
     }
-    board.decorate(props::groove({-slideTravel, 0}, 4), Spot(slideTravel / 2 - 1, -3, 0));
+    board.decorate(props::groove({-slideTravel, 0}, HandleRests), Spot(slideTravel / 2 - 1, -3, 0));
     board.place("HandleI2_3", props::handle({-slideTravel, 0}, {1.3f, 1.2f}), Spot(slideTravel / 2 - 1, -3, -0.1f))
         .from(close4)
         .touch({1.8f, 1.6f, 1.2f});
