@@ -293,7 +293,7 @@ void buildStairs(Scene& scene, Prop& temple) {
 }
 
 /// The up side: its door, which a drag pulls down into its footing, and the first page on the step before it.
-View& buildUpFace(Scene& scene, Prop& temple, View& wheel) {
+View& buildUpFace(Scene& scene, Prop& temple, View& wheel, const View& start) {
     const Hall up{temple, false};
     View& face = scene.view("camTemple", up.world(0, 0, -Half - 22), up.world(0, 9, -Half));
     Prop& footing = temple.place("DoorFooter", block({DoorWidth + 2, 0.6f, 4}, Coral), up.at(0, 0, -Half));
@@ -311,7 +311,10 @@ View& buildUpFace(Scene& scene, Prop& temple, View& wheel) {
     props::barrel(temple, "barrel13", up.at(4.6f, 0, -Half - 3)).from({});
     props::barrel(temple, "barrel14", up.at(6.2f, 0, -Half - 1.6f)).from({});
     // The ways over the beach to either door and up the stairs.
-    wheel.zoomArea("zoomTemple", temple.world(up.at(0, DoorHeight / 2, -Half - 1)), {DoorWidth + 4, DoorHeight, 2});
+    // The door and the page over it are in sight from the beach as well as from the wheel, and lead to the door.
+    constexpr float NoteTop = DoorHeight + 4;
+    wheel.zoomArea("zoomTemple", temple.world(up.at(0, NoteTop / 2, -Half - 1)), {DoorWidth + 4, NoteTop, 2})
+        .alsoFrom(start);
     wheel.zoomArea("zoomPortal1", temple.world(Spot(Half + 12, WallHeight / 2, 0).yawed(-90)),
                    {StepWidth, WallHeight, 22});
     wheel.zoomArea("zoomPortal2", temple.world(Spot(-Half - 12, WallHeight / 2, 0).yawed(90)),
@@ -775,17 +778,19 @@ void buildLevelScene<145>() {
     Scene scene(145, Level145::bindings, Level145::zooms, dusk);
     buildLand(scene);
     View* wheelView = nullptr;
-    buildBeach(scene, wheelView);
+    const View& start = buildBeach(scene, wheelView);
     View& wheel = *wheelView;
     Prop& temple = scene.place("Temple", {}, onWay(0, 0, TempleZ));
     temple.swings(360, Vec3::up).untouchable();
     buildShell(temple);
     buildStairs(scene, temple);
-    View& upHall = buildUpFace(scene, temple, wheel);
+    View& upHall = buildUpFace(scene, temple, wheel, start);
     buildUpHall(scene, temple, upHall);
     View& downHall = buildDownFace(scene, temple);
-    wheel.zoomArea("zoomTemple2", temple.world(Spot(0, DoorHeight / 2, Half + 1).yawed(180)),
-                   {DoorWidth + 4, DoorHeight, 2});
+    wheel
+        .zoomArea("zoomTemple2", temple.world(Spot(0, DoorHeight / 2, Half + 1).yawed(180)),
+                  {DoorWidth + 4, DoorHeight, 2})
+        .alsoFrom(start);
     scene.place("SwitchTempleB", mooring(5), onWay(-3, 0, WheelZ + 3)).untouchable();
     buildDownHall(scene, temple, downHall);
     buildPortal(scene);
