@@ -729,8 +729,12 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                clues::plaque(clues::path(clues::gridPoints(3, 3), L::laserGridCorrect, Shell)).scaled(1.5f),
                Spot(0, -2.6f, -0.45f))
         .untouchable();
-    hall.zoomArea("zoomLaserBallHint", temple.world(down.at(0, 2.4f, PulpitNear - 0.6f)), {4.6f, 4.4f, 1});
-    Prop& pedestal = temple.place("Pedastal", props::pedestal(3.4f, 1.2f), down.at(-5, 0, PulpitNear - 1.6f));
+    // The figure and the handle's pedestal beside it are seen from one spot, so either leads there from the hall.
+    constexpr float PedestalX = -5, PedestalReach = 2, FigureReach = 2.3f;
+    hall.zoomArea("zoomLaserBallHint",
+                  temple.world(down.at((PedestalX - PedestalReach + FigureReach) / 2, 2.8f, PulpitNear - 1.1f)),
+                  {FigureReach - (PedestalX - PedestalReach), 5.2f, 2.2f});
+    Prop& pedestal = temple.place("Pedastal", props::pedestal(3.4f, 1.2f), down.at(PedestalX, 0, PulpitNear - 1.6f));
     pedestal.untouchable();
     pedestal.place("LaserTargetHandlePickUp", props::handle({0, 0}, {1.3f, 1.2f}).shape, Spot(0, 4.1f, 0).tilted(-30))
         .from(hintView)
@@ -740,7 +744,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
         const float x = k == 0 ? -1 : 1;
         temple
             .place(numbered("HandleLock", k), box({1.2f, 0.4f, 2.8f}, Brass, 0.05f),
-                   down.at(-5 + x * 0.6f, 4.8f, PulpitNear - 1.6f))
+                   down.at(PedestalX + x * 0.6f, 4.8f, PulpitNear - 1.6f))
             .slides({0, 2.2f, 0})
             .untouchable();
     }
