@@ -655,8 +655,6 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                    rod({0.7f, 0, 0}, {0.7f, PulpitTop + 1, 0}, 0.12f, theme().wood, 5),
                Spot(3.2f, 0, 0).yawed(-90))
         .untouchable();
-    hall.zoomArea("zoomLaserBall", temple.world(down.at(3.6f, PulpitTop / 2, (PulpitNear + PulpitFar) / 2)),
-                  {1.2f, PulpitTop, 3});
     scene.via("viaLadder1", down.world(7, View::EyeHeight, -11), down.world(3, 6, -5));
     scene.via("viaLadder2", down.world(3, PulpitTop + View::EyeHeight, -5), down.world(0, BallHeight, -Half));
     // The ball turns on its post towards the grid over the door, which the view from the pulpit faces.
@@ -668,6 +666,10 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                                    ring(0.9f, 1.2f, 0.4f, Brass, 16).laidFlat().at(0, -1.2f),
                                pulpit.local(ballAt));
     stand.untouchable().orient(Vec3::up, Vec3::forward, Vec3::right, Vec3::right);
+    // From the hall the ball, its ring and its post are what one taps to climb up and aim it.
+    const float standFoot = PulpitTop + 0.6f, standHead = BallHeight + 0.9f;
+    hall.zoomArea("zoomLaserBall", temple.world(down.at(0, (standFoot + standHead) / 2, BallZ + 3)),
+                  {3, standHead - standFoot, 3});
     Prop& sphere =
         stand.place("LaserBall", ball(0.75f, Accent, 2) + props::emitter(0.4f).yawed(90).at(0.75f, 0, 0), Spot());
     sphere.from(ballView).touch(0.4f);
