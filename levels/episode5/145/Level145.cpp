@@ -146,6 +146,8 @@ void Level145::initSounds() {
         CameraPairSound::steps(nullptr, camMain, AudioLib::sandW),
         CameraPairSound::steps(camMain, camRotator, AudioLib::sandW),
         CameraPairSound::steps(camRotator, camTemple, AudioLib::sandW),
+        CameraPairSound::steps(camMain, camTemple, AudioLib::sandW),
+        CameraPairSound::steps(camMain, camTemple2, AudioLib::sandW),
         CameraPairSound::steps(camTemple, camTempleIn, AudioLib::woodW),
         CameraPairSound::steps(camTempleIn, camLaserTarget1, AudioLib::woodW),
         CameraPairSound::steps(camTempleIn, camLaser1, AudioLib::woodW),

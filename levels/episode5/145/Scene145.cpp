@@ -57,6 +57,8 @@ constexpr float BeamHeight = 12, BeamZ = -12, ColumnX = 17;
 constexpr float ReceiverPitch = 3.5f;
 /// The ball's beam reaches the grid across the down hall; the grid's targets stand these angles apart.
 constexpr float GridStep = 8.5f, BallHeight = 15.3f, BallZ = -10;
+/// A gear's handle rests at each quarter of the gear's turn, from none to a whole one: a notch at each of those.
+constexpr int HandleRests = 4 + 1;
 
 /// Sandstone courses for the temple's walls, with a course of red stone.
 Shape templeWall(float width) {
@@ -291,7 +293,7 @@ void buildStairs(Scene& scene, Prop& temple) {
 }
 
 /// The up side: its door, which a drag pulls down into its footing, and the first page on the step before it.
-View& buildUpFace(Scene& scene, Prop& temple, View& wheel) {
+View& buildUpFace(Scene& scene, Prop& temple, View& wheel, const View& start) {
     const Hall up{temple, false};
     View& face = scene.view("camTemple", up.world(0, 0, -Half - 22), up.world(0, 9, -Half));
     Prop& footing = temple.place("DoorFooter", block({DoorWidth + 2, 0.6f, 4}, Coral), up.at(0, 0, -Half));
@@ -309,7 +311,10 @@ View& buildUpFace(Scene& scene, Prop& temple, View& wheel) {
     props::barrel(temple, "barrel13", up.at(4.6f, 0, -Half - 3)).from({});
     props::barrel(temple, "barrel14", up.at(6.2f, 0, -Half - 1.6f)).from({});
     // The ways over the beach to either door and up the stairs.
-    wheel.zoomArea("zoomTemple", temple.world(up.at(0, DoorHeight / 2, -Half - 1)), {DoorWidth + 4, DoorHeight, 2});
+    // The door and the page over it are in sight from the beach as well as from the wheel, and lead to the door.
+    constexpr float NoteTop = DoorHeight + 4;
+    wheel.zoomArea("zoomTemple", temple.world(up.at(0, NoteTop / 2, -Half - 1)), {DoorWidth + 4, NoteTop, 2})
+        .alsoFrom(start);
     wheel.zoomArea("zoomPortal1", temple.world(Spot(Half + 12, WallHeight / 2, 0).yawed(-90)),
                    {StepWidth, WallHeight, 22});
     wheel.zoomArea("zoomPortal2", temple.world(Spot(-Half - 12, WallHeight / 2, 0).yawed(90)),
@@ -572,7 +577,7 @@ View& buildDownFace(Scene& scene, Prop& temple) {
     for (int k = 1; k <= 2; ++k) {
         const float y = k == 1 ? -1.2f : -3.1f, from = k == 1 ? -travel / 2 : travel / 2;
         const Vec2 way{k == 1 ? travel : -travel, 0};
-        panel.decorate(props::groove(way, 4), Spot(from, y, 0));
+        panel.decorate(props::groove(way, HandleRests), Spot(from, y, 0));
         panel.place(numbered("Handle", k), props::handle(way, {1.3f, 1.3f}), Spot(from, y, -0.1f))
             .from(face)
             .touch({1.8f, 1.6f, 1.2f});
@@ -627,7 +632,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
         board.place(numbered("ButtonI2_", i + 1), props::button(0.5f, glyphs::dot(Shell).scaled(0.35f)), {x, -0.8f})
             .from(close4);
     }
-    board.decorate(props::groove({-slideTravel, 0}, 4), Spot(slideTravel / 2 - 1, -3, 0));
+    board.decorate(props::groove({-slideTravel, 0}, HandleRests), Spot(slideTravel / 2 - 1, -3, 0));
     board.place("HandleI2_3", props::handle({-slideTravel, 0}, {1.3f, 1.2f}), Spot(slideTravel / 2 - 1, -3, -0.1f))
         .from(close4)
         .touch({1.8f, 1.6f, 1.2f});
@@ -650,8 +655,6 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                    rod({0.7f, 0, 0}, {0.7f, PulpitTop + 1, 0}, 0.12f, theme().wood, 5),
                Spot(3.2f, 0, 0).yawed(-90))
         .untouchable();
-    hall.zoomArea("zoomLaserBall", temple.world(down.at(3.6f, PulpitTop / 2, (PulpitNear + PulpitFar) / 2)),
-                  {1.2f, PulpitTop, 3});
     scene.via("viaLadder1", down.world(7, View::EyeHeight, -11), down.world(3, 6, -5));
     scene.via("viaLadder2", down.world(3, PulpitTop + View::EyeHeight, -5), down.world(0, BallHeight, -Half));
     // The ball turns on its post towards the grid over the door, which the view from the pulpit faces.
@@ -663,6 +666,10 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                                    ring(0.9f, 1.2f, 0.4f, Brass, 16).laidFlat().at(0, -1.2f),
                                pulpit.local(ballAt));
     stand.untouchable().orient(Vec3::up, Vec3::forward, Vec3::right, Vec3::right);
+    // From the hall the ball, its ring and its post are what one taps to climb up and aim it.
+    const float standFoot = PulpitTop + 0.6f, standHead = BallHeight + 0.9f;
+    hall.zoomArea("zoomLaserBall", temple.world(down.at(0, (standFoot + standHead) / 2, BallZ + 3)),
+                  {3, standHead - standFoot, 3});
     Prop& sphere =
         stand.place("LaserBall", ball(0.75f, Accent, 2) + props::emitter(0.4f).yawed(90).at(0.75f, 0, 0), Spot());
     sphere.from(ballView).touch(0.4f);
@@ -724,8 +731,12 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                clues::plaque(clues::path(clues::gridPoints(3, 3), L::laserGridCorrect, Shell)).scaled(1.5f),
                Spot(0, -2.6f, -0.45f))
         .untouchable();
-    hall.zoomArea("zoomLaserBallHint", temple.world(down.at(0, 2.4f, PulpitNear - 0.6f)), {4.6f, 4.4f, 1});
-    Prop& pedestal = temple.place("Pedastal", props::pedestal(3.4f, 1.2f), down.at(-5, 0, PulpitNear - 1.6f));
+    // The figure and the handle's pedestal beside it are seen from one spot, so either leads there from the hall.
+    constexpr float PedestalX = -5, PedestalReach = 2, FigureReach = 2.3f;
+    hall.zoomArea("zoomLaserBallHint",
+                  temple.world(down.at((PedestalX - PedestalReach + FigureReach) / 2, 2.8f, PulpitNear - 1.1f)),
+                  {FigureReach - (PedestalX - PedestalReach), 5.2f, 2.2f});
+    Prop& pedestal = temple.place("Pedastal", props::pedestal(3.4f, 1.2f), down.at(PedestalX, 0, PulpitNear - 1.6f));
     pedestal.untouchable();
     pedestal.place("LaserTargetHandlePickUp", props::handle({0, 0}, {1.3f, 1.2f}).shape, Spot(0, 4.1f, 0).tilted(-30))
         .from(hintView)
@@ -735,7 +746,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
         const float x = k == 0 ? -1 : 1;
         temple
             .place(numbered("HandleLock", k), box({1.2f, 0.4f, 2.8f}, Brass, 0.05f),
-                   down.at(-5 + x * 0.6f, 4.8f, PulpitNear - 1.6f))
+                   down.at(PedestalX + x * 0.6f, 4.8f, PulpitNear - 1.6f))
             .slides({0, 2.2f, 0})
             .untouchable();
     }
@@ -773,17 +784,19 @@ void buildLevelScene<145>() {
     Scene scene(145, Level145::bindings, Level145::zooms, dusk);
     buildLand(scene);
     View* wheelView = nullptr;
-    buildBeach(scene, wheelView);
+    const View& start = buildBeach(scene, wheelView);
     View& wheel = *wheelView;
     Prop& temple = scene.place("Temple", {}, onWay(0, 0, TempleZ));
     temple.swings(360, Vec3::up).untouchable();
     buildShell(temple);
     buildStairs(scene, temple);
-    View& upHall = buildUpFace(scene, temple, wheel);
+    View& upHall = buildUpFace(scene, temple, wheel, start);
     buildUpHall(scene, temple, upHall);
     View& downHall = buildDownFace(scene, temple);
-    wheel.zoomArea("zoomTemple2", temple.world(Spot(0, DoorHeight / 2, Half + 1).yawed(180)),
-                   {DoorWidth + 4, DoorHeight, 2});
+    wheel
+        .zoomArea("zoomTemple2", temple.world(Spot(0, DoorHeight / 2, Half + 1).yawed(180)),
+                  {DoorWidth + 4, DoorHeight, 2})
+        .alsoFrom(start);
     scene.place("SwitchTempleB", mooring(5), onWay(-3, 0, WheelZ + 3)).untouchable();
     buildDownHall(scene, temple, downHall);
     buildPortal(scene);
