@@ -156,6 +156,13 @@ Shape stele(float width, float height) {
            box({width + 0.8f, 0.7f, 1.6f}, SeaGreen, 0.08f).at(0, 1.2f + height + 0.35f);
 }
 
+Shape axeHead(float length) {
+    // Narrow where it grips the haft and flaring to a wide edge, so that it reads as an axe and not as a flag.
+    const Outline head{{0, -0.25f * length},    {0, 0.25f * length},      {0.9f * length, 0.62f * length},
+                       {length, 0.2f * length}, {length, -0.2f * length}, {0.9f * length, -0.62f * length}};
+    return slab(head, 0.2f, Brass).tilted(-90).at(0, 0, 0.1f);
+}
+
 Shape jetty(float width, float length, float depth) {
     Shape shape;
     // Planks across, a little uneven, on posts down into the water.

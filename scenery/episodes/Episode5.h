@@ -60,6 +60,10 @@ inline constexpr Color Shallows = Color::hex(0x5fd6c8);
 // sandstone into blocks and stepped terraces, banded their walls with a course of red stone, painted their timber
 // sea-green against the salt, set brass into their doors and machines, and thatched their roofs with palm.
 
+/// The head of the builders' brass axe, its flat face to the viewer and its edge curving out to the right of the haft
+/// that it sits on at its left, `length` from the haft to the edge.
+Shape axeHead(float length);
+
 /// A coconut palm leaning over the water by its seed; `scale` 1 is about 30 high.
 Shape palm(int seed = 1, float scale = 1);
 /// A low clump of sea grass and a flowering shrub.

@@ -608,9 +608,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
     holder.swings(105, Vec3::up, {-2.2f, 0, 0});
     slab3.decorate(rim(rectangle(3.6f, 6), 0.3f, 0.1f, SeaGreen), Spot(-1.4f, 7, -0.56f));
     slab3
-        .place("Axe",
-               rod({0, -2.4f, 0}, {0, 2.2f, 0}, 0.18f, theme().wood, 6) +
-                   box({1.6f, 1.2f, 0.2f}, Brass, 0.05f).at(0.7f, 1.8f),
+        .place("Axe", rod({0, -2.4f, 0}, {0, 2.2f, 0}, 0.18f, theme().wood, 6) + axeHead(1.7f).at(0.1f, 1.6f),
                Spot(-1.4f, 7, -0.85f).rolled(-15))
         .from(close3)
         .item(L::itemKinds[L::Items::Axe])

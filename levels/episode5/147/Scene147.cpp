@@ -253,7 +253,7 @@ View& buildRight(Scene& scene) {
             .slides({0, -1.4f, 0})
             .untouchable();
     scene
-        .place("Axe", box({0.4f, 4, 0.4f}, theme().wood, 0.05f) + box({1.6f, 1, 0.3f}, Brass, 0.05f).at(0.6f, 1.6f),
+        .place("Axe", box({0.4f, 4, 0.4f}, theme().wood, 0.05f) + axeHead(1.6f).at(0.2f, 1.5f),
                chestAt.moved(0, 3.8f, 0).rolled(80))
         .item(L::itemKinds[L::Items::Axe])
         .touch(0.3f);
@@ -281,7 +281,7 @@ View& buildRight(Scene& scene) {
             .swings(10, Vec3::right)
             .untouchable();
     scene.place("AxeTreeTarget", {}, treeAt.moved(0, 2.6f, -1.4f)).from(bridge).touch({3, 3, 1});
-    scene.place("AxeHead", box({1.6f, 1, 0.3f}, Brass, 0.05f), treeAt.moved(-0.4f, 2.6f, -1.6f)).untouchable();
+    scene.place("AxeHead", axeHead(1.6f).at(-0.8f, 0, 0), treeAt.moved(-0.4f, 2.6f, -1.6f)).untouchable();
     scene.place("AxeHaft", box({0.4f, 4, 0.4f}, theme().wood, 0.05f), treeAt.moved(-0.4f, 2.6f, -3.2f).tilted(70))
         .untouchable();
     scene.place("StoneCliff_2", cliff(50, 26, 20, 7), onWay(56, -1, 40).yawed(-80)).untouchable();
