@@ -2,6 +2,7 @@
 #include "tools/player/Player.h"
 
 #include "engine/math/Functions.h"
+#include "engine/render/Camera.h"
 
 #include <cmath>
 #include <cstdio>
@@ -193,7 +194,10 @@ struct Walkthrough145 : Level145 {
                      .answer = "As the path on the pulpit's front runs: top right, middle right, the middle, bottom "
                                "middle, bottom right",
                      .notes = {"t5level7Note2"}});
-        player.tap(zoomLaserBall);
+        // The ball is what one sees to climb to, so the tap lands on the ball itself: on its upper side, just
+        // before the face turned to the hall, since its lamp faces the door.
+        const Vec3 ball = where(LaserBall), eye = CameraControls::mainCamera->object().position();
+        player.tapOn(zoomLaserBall, ball + normalized(normalized(eye - ball) + Vec3::up) * 0.8f);
         for (const int place : laserGridCorrect) aimTheBall(player, LaserBallTarget_List[std::size_t(place)]);
         player.waitUntil([] { return isAtEnd(HandleLock0); }, "the handle's bars are drawn");
         player.back();
