@@ -770,9 +770,19 @@ void buildPortal(Scene& scene) {
     scene.decorate(block({30, PortalDais / 2, 18}, Sandstone) +
                        block({24, PortalDais / 2, 14}, Sandstone).at(0, PortalDais / 2),
                    onWay(0, 0, PortalZ));
-    Prop& pedestal = scene.place("note3Pedastal", props::pedestal(3.4f, 1.4f), onWay(0, PortalDais, PortalZ));
+    // The page stands propped on the pedestal, large and turned to the causeway's end, so that it is seen from there
+    // as a page to take and not as a lamp's foot; a brass rest behind it holds it up.
+    constexpr float PedestalHigh = 3.4f, PageScale = 1.8f, PageLean = 18, PageHalf = 2.3f / 2 * PageScale;
+    Prop& pedestal = scene.place("note3Pedastal",
+                                 props::pedestal(PedestalHigh, 1.4f) +
+                                     rod({0, PedestalHigh, 1.2f}, {0, PedestalHigh + 2.4f, 0.8f}, 0.18f, Brass, 6),
+                                 onWay(0, PortalDais, PortalZ));
     pedestal.glides({0, -3, 0}).untouchable();
-    scene.place("note3", props::note(), onWay(0, PortalDais + 3.9f, PortalZ).tilted(-60)).from(view);
+    Model page(touchable(props::note().shape.scaled(PageScale), 0.6f));
+    page.axes = props::note().axes;
+    const float pageRise = PageHalf * maths::cos(radians(PageLean));
+    scene.place("note3", page, onWay(0, PortalDais + PedestalHigh + pageRise, PortalZ + 0.4f).tilted(-PageLean))
+        .from(view);
     scene.via("viaPortal", ahead(0, WallHeight + 1.2f + View::EyeHeight, TempleZ), ahead(0, 8, PortalZ));
 }
 } // namespace
