@@ -79,9 +79,10 @@ Shape wallLantern() {
     return bracket + (lantern + halo.at(0, 1.05f)).at(0, 0, -2);
 }
 
-/// A circle of a slab: a dark lens in a brass collar, which the glow in front of it lights.
-Shape circleLens(float radius) {
-    return disc(radius, 0.25f, theme().panel, 18) + ring(radius, radius * 1.35f, 0.3f, Brass, 18);
+/// A circle of a slab: a dark lens in a brass collar that reaches out to `outer`, which the glow in front of it
+/// lights.
+Shape circleLens(float radius, float outer) {
+    return disc(radius, 0.25f, theme().panel, 18) + ring(radius, outer, 0.3f, Brass, 18);
 }
 
 /// A figure of lit and dark circles in a column, as the slab must show them.
@@ -357,14 +358,17 @@ Prop& circlePanel(Prop& slab, const CircleSlab& s, float top, float x0 = 0, floa
         const float at = shutterFirst + (shutterLast - shutterFirst) * float(stop) / float(s.stops);
         panel.decorate(plate(0.7f, 0.12f, 0.06f, Brass, 0), {1.35f, y0 - at * pitch, -0.06f});
     }
-    const float radius = std::min(0.55f, 0.36f * pitch);
+    // Where the stops are many the circles are as close as the stops, so the lens takes nearly all of its pitch and
+    // the collar narrows to a rim between neighbours, to keep the lit ones as large as they can be.
+    const float radius = std::min(0.55f, 0.42f * pitch), collar = std::min(radius * 1.35f, 0.48f * pitch);
+    const float lit = collar < radius * 1.35f ? collar : radius * 1.1f;
     for (int i = 0; i < s.count; ++i) {
         const Spot spot(x, y0 - float(i) * pitch, -0.1f);
-        Prop& lens = panel.place(numbered(s.circle, i), circleLens(radius), spot);
+        Prop& lens = panel.place(numbered(s.circle, i), circleLens(radius, collar), spot);
         lens.slides({0, 0, -0.2f}).untouchable();
         const ElementList& list = s.circles;
         showWhile(panel.attach(std::string(s.circle) + "Glow" + std::to_string(i),
-                               disc(radius * 1.1f, 0.1f, glow(Shell, 1.6f), 18), spot.moved(0, 0, -0.5f)),
+                               disc(lit, 0.1f, glow(Shell, 1.6f), 18), spot.moved(0, 0, -0.5f)),
                   [&list, i] { return list.size() > std::size_t(i) && list[std::size_t(i)]->current > 0.5f; });
     }
     Prop& shutter = panel.place(
@@ -603,7 +607,7 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
     slab3.decorate(circleFigure(L::downLeftPuzzleCorrect, 1.2f), Spot(3, 10, -0.7f));
     Prop& holder = circlePanel(slab3,
                                {"AxeHolderLock", "P3Blocker", "P3Circle_", "ButtonP3", "ButtonResetP3",
-                                L::P3Circle_List, 5, 3, 8, false, 1.05f},
+                                L::P3Circle_List, 5, 3, 8, false, 1.08f},
                                12.6f, -1.4f, -1.5f);
     holder.swings(105, Vec3::up, {-2.2f, 0, 0});
     slab3.decorate(rim(rectangle(3.6f, 6), 0.3f, 0.1f, SeaGreen), Spot(-1.4f, 7, -0.56f));
