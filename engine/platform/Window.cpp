@@ -108,12 +108,10 @@ struct Window::Data {
         Screen::resize(pixels.x, pixels.y);
     }
 
-    /// SDL counts from the upper left, and on a dense display in units of several pixels.
     void postPointer(int x, int y) const {
         SDL_Point units;
         SDL_GetWindowSize(window.get(), &units.x, &units.y);
-        const float density = float(Screen::height()) / float(std::max(units.y, 1));
-        Input::postMove(Vec2{float(x) + 0.5f, float(units.y - y) - 0.5f} * density);
+        Input::postMove(Window::pointerPixels({float(x), float(y)}, {float(units.x), float(units.y)}, Screen::size()));
     }
 
     void setPaused(bool pause) {
@@ -169,6 +167,13 @@ struct Window::Data {
         SDL_GL_SwapWindow(window.get());
     }
 };
+
+// SDL counts from the upper left, and on a dense display in units of several pixels. A pointer stands for the middle
+// of the unit it is in.
+Vec2 Window::pointerPixels(Vec2 point, Vec2 units, Vec2 pixels) {
+    const float density = pixels.y / std::max(units.y, 1.0f);
+    return Vec2{point.x + 0.5f, units.y - point.y - 0.5f} * density;
+}
 
 Window::Window(const std::string& title, int width, int height, Kind kind) : data(std::make_unique<Data>(kind)) {
     const bool onDesktop = kind == Kind::Desktop;

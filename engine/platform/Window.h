@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector.h"
+
 #include <memory>
 #include <string>
 
@@ -10,6 +12,11 @@ namespace engine {
 class Window {
 public:
     enum class Kind { Desktop, Offscreen };
+
+    /// Where the pointer lies on the picture, in pixels from its lower left, when the window reports it at `point`:
+    /// from its upper left, in the window's units of `units` across, each of which is several pixels of `pixels` on a
+    /// dense display.
+    static Vec2 pointerPixels(Vec2 point, Vec2 units, Vec2 pixels);
 
     Window(const std::string& title, int width, int height, Kind kind = Kind::Desktop);
     ~Window();

@@ -1,7 +1,10 @@
 #include "engine/render/Camera.h"
 
 #include "engine/io/Picture.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineTest.h"
 
@@ -47,6 +50,28 @@ TEST_F(CameraTest, SeesWhatReachesIntoItsView) {
     ball.object().setPosition(cases[0].center);
     camera.layers = layerMask("Item");
     EXPECT_FALSE(ball.isSeen());
+}
+
+// A window counts from its upper left, and on a dense display in units of several pixels: a finger on what is drawn
+// there, as the window reports it, finds that very thing, in each corner of the picture.
+TEST_F(CameraTest, APointerInAWindowFindsWhatIsDrawnUnderIt) {
+    const struct {
+        Vec2 units, pixels;
+    } windows[] = {{{400, 800}, {400, 800}}, {{331, 589}, {662, 1178}}, {{360, 640}, {1080, 1920}}};
+    SceneObject& box = SceneObject::create();
+    box.add<BoxCollider>(Vec3{0.5f, 0.5f, 0.5f});
+    for (const auto& [units, pixels] : windows) {
+        Screen::resize(int(pixels.x), int(pixels.y));
+        for (const Vec3 place : {Vec3{15, 7, -3}, Vec3{15, -8, 4}, Vec3{15, 0, 0}}) {
+            box.setPosition(place);
+            const Vec2 drawn = camera.worldToScreenPoint(place).xy();
+            const Vec2 reported{std::floor(drawn.x / pixels.x * units.x),
+                                std::floor((1 - drawn.y / pixels.y) * units.y)};
+            const Vec2 finger = Window::pointerPixels(reported, units, pixels);
+            const auto hit = Physics::rayCast(camera.screenPointToRay(finger));
+            EXPECT_TRUE(hit && hit->object == &box) << units.x << 'x' << units.y << " at " << place.y << ' ' << place.z;
+        }
+    }
 }
 
 TEST_F(CameraTest, CapturesAPlainSkyWithoutGraphics) {
