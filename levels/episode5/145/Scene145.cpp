@@ -460,7 +460,7 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
                                         up.at(-ColumnX - 2, 0, BeamZ));
     receiverColumn.untouchable();
     View& targetView =
-        scene.view("camLaserTarget1", up.world(-ColumnX + 2, 0, BeamZ - 8.5f), up.world(-ColumnX - 1, 9.5f, BeamZ));
+        scene.view("camLaserTarget1", up.world(-ColumnX + 2, 0, BeamZ - 10.5f), up.world(-ColumnX - 1, 9.8f, BeamZ));
     // The receiver stands on a pad that the handle turns: its dish faces the wall at rest, and the beam after a
     // quarter.
     const float reach = ColumnX + 2 + ColumnX + 2;
