@@ -258,7 +258,8 @@ void buildShell(Prop& temple) {
         .place("CellingDeco", box({2 * Half - 2, 0.6f, 1.2f}, SeaGreen, 0.05f).at(0, WallHeight - 1, -Half / 2) +
                                   box({2 * Half - 2, 0.6f, 1.2f}, SeaGreen, 0.05f).at(0, WallHeight - 1, Half / 2))
         .untouchable();
-    Prop& rotator = temple.place("CircleRotator", {}, {0, WallHeight - 0.5f, -Half / 2});
+    // Near the up door, overhead of whoever comes in, so that the views into the hall do not meet a sliver of it.
+    Prop& rotator = temple.place("CircleRotator", {}, {0, WallHeight - 0.5f, -Half + 6});
     rotator.untouchable();
     rotator.place("Empty", {}, {}).untouchable();
     rotator.place("Circle", ring(2.2f, 2.8f, 0.3f, Brass, 24).laidFlat(), {}).untouchable();
@@ -307,7 +308,7 @@ View& buildUpFace(Scene& scene, Prop& temple, View& wheel, const View& start) {
               L::Door);
     door.slidesThenRuns({0, -DoorHeight + 0.6f, 0}, door.fingerTravel(0.4f, {}, Vec3::down), 0.6f);
     face.zoomArea("zoomTempleIn", temple.world(up.at(0, DoorHeight / 2, -Half + 1)), {DoorWidth, DoorHeight, 2});
-    View& inside = scene.view("camTempleIn", up.world(0, 0, -Half + 3.5f), up.world(0, 10.5f, 0));
+    View& inside = scene.view("camTempleIn", up.world(0, 0, -Half + 3.5f), up.world(0, 12.5f, 0));
     temple.place("note1", props::note(), up.at(-4.2f, DoorHeight + 2, -Half - 1.7f).rolled(-6)).from(face);
     props::barrel(temple, "barrel13", up.at(4.6f, 0, -Half - 3)).from({});
     props::barrel(temple, "barrel14", up.at(6.2f, 0, -Half - 1.6f)).from({});
@@ -460,7 +461,7 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
                                         up.at(-ColumnX - 2, 0, BeamZ));
     receiverColumn.untouchable();
     View& targetView =
-        scene.view("camLaserTarget1", up.world(-ColumnX + 2, 0, BeamZ - 10.5f), up.world(-ColumnX - 1, 9.8f, BeamZ));
+        scene.view("camLaserTarget1", up.world(-ColumnX + 2, 0, BeamZ - 11.5f), up.world(-ColumnX - 1, 10, BeamZ));
     // The receiver stands on a pad that the handle turns: its dish faces the wall at rest, and the beam after a
     // quarter.
     const float reach = ColumnX + 2 + ColumnX + 2;
@@ -496,7 +497,7 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
 
     // The portal key's platform, high between the slabs on two props that an axe cuts.
     constexpr float PlatformHigh = 15.5f, PlatformZ = -4;
-    View& keyView = scene.view("camPortalKey", up.world(0, 0, PlatformZ - 16), up.world(0, 12, PlatformZ));
+    View& keyView = scene.view("camPortalKey", up.world(0, 0, PlatformZ - 16), up.world(0, 13.5f, PlatformZ));
     Prop& platform = temple.place("PortalKeyPlatform",
                                   block({6, 0.8f, 5}, theme().wood) +
                                       rim(rectangle(6, 5), 0.3f, 0.4f, SeaGreen).laidFlat().at(0, 0.8f),
@@ -564,7 +565,7 @@ Shape gearFigure(std::span<const int> quarters) {
 /// The down side: its door, locked by two gears that the handles under them turn, and the button that opens it.
 View& buildDownFace(Scene& scene, Prop& temple) {
     const Hall down{temple, true};
-    View& face = scene.view("camTemple2", down.world(0, 0, -Half - 17), down.world(0, 10.4f, -Half));
+    View& face = scene.view("camTemple2", down.world(0, 0, -Half - 19), down.world(0, 11.2f, -Half));
     Prop& footing = temple.place("DoorFooter2", block({DoorWidth + 2, 0.6f, 4}, Coral), down.at(0, 0, -Half));
     footing.untouchable();
     Prop& door = footing.place("Door2", block({DoorWidth, DoorHeight, 1.2f}, Sandstone), {0, 0, -0.4f});
