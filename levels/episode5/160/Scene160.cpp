@@ -5,6 +5,7 @@
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode5.h"
+#include "scenery/props/Controls.h"
 
 #include <algorithm>
 #include <string>
@@ -45,11 +46,11 @@ constexpr float DoorWidth = 10, DoorHeight = 16;
 constexpr float HatchX = -11, HatchZ = 26, HatchSize = 6;
 constexpr float CoveZ = -20;
 /// The ledge on the left of the cove, which the ladder climbs.
-constexpr float Ledge = 10, LedgeX = -26, LedgeFront = -62, LedgeBack = -104;
+constexpr float Ledge = 10, LedgeX = -28, LedgeFront = -62, LedgeBack = -104;
 constexpr float PanelHeight = 12;
 constexpr float TilePitch = 1.7f;
 /// A cove board's middle stands this high on its stone, and its buttons this far under its lowest row.
-constexpr float BoardY = 13.2f, ButtonsBelow = 2.6f, NicheRoom = 2.4f, NicheY = 3.6f;
+constexpr float BoardY = 13.2f, ButtonsBelow = 2.6f, NicheRoom = 3, NicheY = 2.8f;
 
 /// The face of each kind of tile of the hut's panel: plain, a shell, a star.
 Shape kindFace(int kind, float size) {
@@ -108,7 +109,7 @@ View& buildBeach(Scene& scene) {
     scene.decorate(block({5, 1, 4}, Sandstone), onWay(-8, 0, StartZ - 16));
     scene.decorate(seaRock(3, 0.6f), onWay(-11, 0, StartZ - 19));
     scene.place("note1", props::note(), onWay(-8, 1.1f, StartZ - 16).tilted(90)).from(start);
-    scene.place("Plank0Pickup", box({1.6f, 0.4f, 9}, theme().wood, 0.1f), onWay(9, 0.3f, StartZ - 15).yawed(30))
+    scene.place("Plank0Pickup", box({1.6f, 0.4f, 9}, theme().wood, 0.1f), onWay(8, 0.3f, StartZ - 21).yawed(30))
         .item(L::itemKinds[L::Items::Plank1])
         .from(start)
         .touch(0.4f);
@@ -128,13 +129,13 @@ View& buildBeach(Scene& scene) {
 
 /// The barrels washed up by the wall on the right, and the rubble over the second page.
 void buildBarrels(Scene& scene, View& cross) {
-    const Spot heap = onWay(26, 0, 30);
-    View& barrels = scene.view("camBarrels", ahead(15, 0, 44), heap.moved(0, 2, 0).position);
+    const Spot heap = onWay(26, 0, 28);
+    View& barrels = scene.view("camBarrels", ahead(20, 0, 48), heap.moved(0, 2, 0).position);
     cross.zoom("zoomBarrels", ahead(15, 0.1f, 48));
     const std::pair<const char*, Vec3> spots[] = {
-        {"barrel11", {-8, 0, 2}},   {"barrel12", {-4, 0, 6}},   {"barrel13", {6, 0, 4}},   {"barrel14", {10, 0, 0}},
-        {"barrel15", {8, 0, -6}},   {"barrel21", {-10, 0, -4}}, {"barrel22", {-6, 0, -8}}, {"barrel23", {2, 0, -10}},
-        {"barrel24", {12, 0, -12}}, {"barrel25", {-13, 0, 4}}};
+        {"barrel11", {-6, 0, 2}},   {"barrel12", {-3, 0, 5}},  {"barrel13", {5, 0, 5}},   {"barrel14", {6.5f, 0, 0}},
+        {"barrel15", {5, 0, -5}},   {"barrel21", {-7, 0, -3}}, {"barrel22", {-4, 0, -7}}, {"barrel23", {1, 0, -9}},
+        {"barrel24", {-5, 0, -12}}, {"barrel25", {-8, 0, 6}}};
     for (const auto& [name, at] : spots) props::barrel(scene, name, heap.moved(at.x, at.y, at.z)).from(barrels);
     scene.place("note2", props::note(), heap.moved(1, 0.3f, 1).tilted(90)).from(barrels);
     scene.place("note2Debris", seaRock(9, 0.6f) + seaRock(10, 0.5f).at(1.4f, 0, 0.8f), heap.moved(1, 0, 1))
@@ -196,7 +197,7 @@ View& buildHut(Scene& scene, View& cross) {
     Prop& slab = scene.place("PuzzleSlabI1", plate(13, 13, 0.4f, theme().panel, 0.05f),
                              onWay(HutX, Floor + PanelHeight - 2, HutBack + 0.5f));
     slab.untouchable();
-    View& closeI1 = slab.closeUp("camI1", {13, 13});
+    View& closeI1 = slab.closeUp("camI1", {14.5f, 13.5f});
     inside.zoom("zoomI1");
     Prop& frame = slab.place("I1Frame", {}, Spot(0, -2, -0.5f));
     frame.orient(Vec3::forward, towardsViewer).untouchable();
@@ -336,10 +337,11 @@ void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board
         for (int side = 0; side < 4; ++side) {
             const Vec3 way = sideWay(side);
             const bool upright = side % 2 == 0;
+            // A marker rises out of the tile's face by the side where it has met another tile.
             tile.place(name + "_" + std::to_string(side),
-                       box(upright ? Vec3{0.5f, 0.2f, 0.12f} : Vec3{0.2f, 0.5f, 0.12f}, Brass, 0.02f),
-                       Spot(way * 0.5f).moved(0, 0, 0.02f))
-                .slides(way * 0.2f)
+                       box(upright ? Vec3{0.6f, 0.16f, 0.08f} : Vec3{0.16f, 0.6f, 0.08f}, Brass, 0.02f),
+                       Spot(way * 0.47f).moved(0, 0, -0.1f))
+                .slides({0, 0, -0.2f})
                 .untouchable();
         }
     }
@@ -370,11 +372,11 @@ void slabDoors(Scene& scene, const Stone& stone, std::string_view left, std::str
 
 /// The cove's left: the first board by the way, the ledge with its ladder, and on the ledge the other two boards.
 void buildMasterBoards(Scene& scene, View& caveCross) {
-    View& cross = scene.view("camA1Cross", ahead(-34, 0, -32), ahead(-34, 6, -64));
+    View& cross = scene.view("camA1Cross", ahead(-35, 0, -28), ahead(-35, 6, -64));
     caveCross.zoom("zoomA1Cross", ahead(-26, 0.1f, -40));
     scene.via("zoomA1Cross", 0, ahead(-18, 12, -24), ahead(-30, 8, -50));
     scene.via("zoomA1Cross", 1, ahead(-28, 12, -28), ahead(-34, 8, -60));
-    const Stone a1 = boardStone(scene, "PuzzleSlabA1", "camA1", onWay(-46, 0, -62).yawed(-15), 3, 3);
+    const Stone a1 = boardStone(scene, "PuzzleSlabA1", "camA1", onWay(-47, 0, -58).yawed(-15), 3, 3);
     cross.zoom("zoomA1");
     // A shell on each cell that the tiles must cover.
     buildMasterBoard(
@@ -421,7 +423,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
                niche.moved(0, 0, -0.3f))
         .item(L::itemKinds[L::Items::Arrow])
         .from(a3.view)
-        .touch(0.4f);
+        .touchShape();
     scene.place("arrowLock0", box({6.6f, 0.5f, 0.5f}, Brass, 0.05f), niche.moved(0, 0, -1.0f))
         .slides({0, 2.4f, 0})
         .untouchable();
@@ -433,7 +435,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
 void buildBridge(Scene& scene, View& caveCross) {
     constexpr float Deck = 2;
     View& first = scene.view("camPlank0", ahead(-2, 0, -52), ahead(-2, 4, -80));
-    caveCross.zoom("zoomPlank0", ahead(-4, 0.1f, -36));
+    caveCross.zoom("zoomPlank0", ahead(-3, 0.1f, -44));
     scene.via("zoomPlank0", 0, ahead(-8, 12, -30), ahead(-4, 6, -60));
     scene.via("zoomPlank0", 1, ahead(-4, 12, -42), ahead(-2, 4, -70));
     // A shallow channel of water under the walk, whose decks stand on piers with two gaps between them.
@@ -506,7 +508,7 @@ void buildKeyBarrel(Scene& scene, const Spot& at, const View& from) {
 /// the key's barrel and the secret chest.
 void buildLinkedBoards(Scene& scene, View& caveCross) {
     View& b1Cross = scene.view("camB1Cross", ahead(24, 0, -34), ahead(30, 8, -62));
-    caveCross.zoom("zoomB1Cross", ahead(2, 0.1f, -40));
+    caveCross.zoom("zoomB1Cross", ahead(7, 0.1f, -40));
     const Stone b1 = boardStone(scene, "PuzzleSlabB1", "camB1", onWay(22, 0, -52).yawed(10), 3, 3);
     b1Cross.zoom("zoomB1");
     buildLinkedBoard(b1.slab, b1.view, L::boardB1(), "B1", L::B1PuzzleCorrect);
@@ -549,7 +551,7 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
 
     // The cliff of the portal: its door, with the key's socket, and beyond it the portal.
     const Spot doorway = onWay(26, 0, -140);
-    View& cliffView = scene.view("camPortalCliff", ahead(26, 0, -106), ahead(26, 6, -138));
+    View& cliffView = scene.view("camPortalCliff", ahead(26, 0, -104), ahead(26, 5, -138));
     b3Cross.zoom("zoomPortalCliff", ahead(38, 0.1f, -114));
     scene
         .place("portalRoom",
@@ -567,21 +569,21 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
     cliffView.zoomArea("zoomPortal", doorway.moved(0, 10, -0.2f), {13, 19, 0.4f});
     episode5::portal(court, onWay(26, 0, -182));
     scene.place("PkeyTargetTarget", {}, onWay(26, 3, -176)).untouchable();
-    buildKeyBarrel(scene, onWay(16, 0, -131), cliffView);
+    buildKeyBarrel(scene, onWay(19, 0, -131), cliffView);
 
     // The secret chest, at the cliff's foot right of the door.
-    const Spot chestAt = onWay(31, 0, -119).yawed(-15);
+    const Spot chestAt = onWay(31, 0, -124).yawed(-15);
     Prop& chest = scene.place(
         "SSchest", block({6, 3.4f, 4}, theme().wood) + box({6.4f, 0.4f, 4.4f}, Brass, 0.05f).at(0, 1.6f, 0), chestAt);
     chest.from(cliffView).untouchable();
     chest.place("SSchestTop", box({6.2f, 0.6f, 4.2f}, theme().wood, 0.05f).at(0, 0.3f, -2.1f), Spot(0, 3.4f, 2.1f))
         .swings(-100, Vec3::right)
         .untouchable();
-    chest.place("SSchestDoor", box({2.2f, 1.4f, 0.3f}, Accent, 0.05f), Spot(0, 2, -2.2f))
+    chest.place("SSchestDoor", box({2.2f, 1.4f, 0.3f}, Accent, 0.05f), Spot(1, 2, -2.2f))
         .slides({0, -1.6f, 0})
         .from(cliffView)
         .touch(0.3f);
-    Prop& socket = chest.place("key1Base", props::socket(polygon(4, 0.5f)), Spot(-1.4f, 2.2f, -2.3f));
+    Prop& socket = chest.place("key1Base", props::socket(polygon(4, 0.5f)), Spot(-2.2f, 2.2f, -2.3f));
     socket.from(cliffView);
     socket.place("key1Placed", props::key(polygon(4, 0.45f)).shape, Spot(0, 0, -0.3f)).untouchable();
     chest.place("SStile2", props::tile(2, shellMark(1.4f, Brass)), Spot(1, 3.5f, 0).tilted(90)).from(cliffView);
@@ -602,8 +604,8 @@ void buildNote3(Scene& scene, View& caveCross) {
     // The page is pinned to the back of a little door under the rocks, which swings round to show it.
     Prop& door = scene["note3Rock2"].place("note3Door", block({3.4f, 3.4f, 0.6f}, theme().wood).at(1.7f, 0, 0),
                                            Spot(-9.7f, -4.4f, -1.4f));
-    door.swings(-170, Vec3::up).untouchable();
-    door.place("note3", props::note(), Spot(1.7f, 1.7f, 0.45f).yawed(180)).from(caveCross).touch({2.4f, 2, 0.4f});
+    door.swings(-170, Vec3::up).touchShape().forwardsTo("note3");
+    door.place("note3", props::note(), Spot(1.7f, 1.7f, 0.45f).yawed(180)).from(caveCross).touchShape();
 }
 
 } // namespace
