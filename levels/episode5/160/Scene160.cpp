@@ -84,7 +84,8 @@ void buildLand(Scene& scene) {
     scene.place("water", landforms::water(1800, 1800), onWay(0, -3, -120)).untouchable();
     scene.place("Plane", plate(40, 40, 0.1f, WetSand, 0.02f).laidFlat(), onWay(0, 0.03f, StartZ - 12)).untouchable();
     episode5::sky(scene, south, -3, 11);
-    ambience::rain(scene, onWay(0, 20, StartZ - 20), {40, 20, 40}, 260, Puddle.shaded(1.3f), {-2, 0, 1});
+    // Rain over the beach, clear of the hut, and over the cove.
+    ambience::rain(scene, onWay(12, 20, StartZ - 14), {30, 20, 18}, 200, Puddle.shaded(1.3f), {-2, 0, 1});
     ambience::rain(scene, onWay(0, 20, -60), {70, 20, 70}, 420, Puddle.shaded(1.3f), {-2, 0, 1});
     // Puddles left by the night's rain.
     for (const auto& [x, z, w] : {std::tuple{-6.0f, 66.0f, 3.0f},
@@ -243,11 +244,12 @@ struct Stone {
     Prop& slab;
     View& view;
 };
-Stone boardStone(Scene& scene, std::string_view name, std::string_view camera, const Spot& at, int columns, int rows) {
+Stone boardStone(Scene& scene, std::string_view name, std::string_view camera, const Spot& at, int columns, int rows,
+                 bool niche = false) {
     // The board and the buttons below it, with the reset to their right.
     const float top = BoardY + float(rows) * TilePitch / 2 + 0.4f;
     // Under the buttons, room for a niche.
-    const float bottom = BoardY - float(rows) * TilePitch / 2 - ButtonsBelow - 1.5f - 0.8f - NicheRoom;
+    const float bottom = BoardY - float(rows) * TilePitch / 2 - ButtonsBelow - 1.5f - 0.8f - (niche ? NicheRoom : 0);
     const float width = std::max(float(columns) * TilePitch, 4.2f) + 4.4f;
     Prop& slab = scene.place(name, block({width + 2, top + 1.5f, 2}, Sandstone), at);
     slab.untouchable();
@@ -297,7 +299,7 @@ void buildMasterBoard(Prop& slab, const View& close, const L::MasterBoard& board
     // The buttons in a cross below the board, the grip in their middle, the reset to their right.
     const float below = -height / 2 - ButtonsBelow;
     const Vec3 buttonAt[] = {
-        {-1.5f, below, 0}, {0, below + 1.5f, 0}, {0, below - 1.5f, 0}, {1.5f, below, 0}, {0, below, 0}};
+        {-1.6f, below, 0}, {0, below + 1.6f, 0}, {0, below - 1.6f, 0}, {1.6f, below, 0}, {0, below, 0}};
     for (int button = 0; button < 5; ++button) {
         const Shape sign = button < 4 ? arrowFor(button) : glyphs::hollowSquare(Shell).scaled(0.5f);
         frame.decorate(props::buttonFrame(0.6f), Spot(buttonAt[button]));
@@ -373,7 +375,7 @@ void slabDoors(Scene& scene, const Stone& stone, std::string_view left, std::str
 /// The cove's left: the first board by the way, the ledge with its ladder, and on the ledge the other two boards.
 void buildMasterBoards(Scene& scene, View& caveCross) {
     View& cross = scene.view("camA1Cross", ahead(-35, 0, -28), ahead(-35, 6, -64));
-    caveCross.zoom("zoomA1Cross", ahead(-26, 0.1f, -40));
+    caveCross.zoom("zoomA1Cross", ahead(-31, 0.1f, -44));
     scene.via("zoomA1Cross", 0, ahead(-18, 12, -24), ahead(-30, 8, -50));
     scene.via("zoomA1Cross", 1, ahead(-28, 12, -28), ahead(-34, 8, -60));
     const Stone a1 = boardStone(scene, "PuzzleSlabA1", "camA1", onWay(-47, 0, -58).yawed(-15), 3, 3);
@@ -403,7 +405,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
         a2.slab, a2.view, L::boardA2(), "A2", [](int) { return glyphs::dot(Shell).scaled(0.5f); },
         [](int cell) { return std::ranges::count(L::A2PuzzleCorrect, cell) ? shellMark(1.1f, Brass) : Shape{}; });
 
-    const Stone a3 = boardStone(scene, "PuzzleSlabA3", "camA3", onWay(LedgeX + 8, Ledge, -92).yawed(15), 4, 4);
+    const Stone a3 = boardStone(scene, "PuzzleSlabA3", "camA3", onWay(LedgeX + 8, Ledge, -92).yawed(15), 4, 4, true);
     top.zoom("zoomA3");
     // Each tile shows its number in dots, and the cell where it belongs the same number, dimmed.
     buildMasterBoard(
@@ -435,7 +437,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
 void buildBridge(Scene& scene, View& caveCross) {
     constexpr float Deck = 2;
     View& first = scene.view("camPlank0", ahead(-2, 0, -52), ahead(-2, 4, -80));
-    caveCross.zoom("zoomPlank0", ahead(-3, 0.1f, -44));
+    caveCross.zoom("zoomPlank0", ahead(0, 0.1f, -50));
     scene.via("zoomPlank0", 0, ahead(-8, 12, -30), ahead(-4, 6, -60));
     scene.via("zoomPlank0", 1, ahead(-4, 12, -42), ahead(-2, 4, -70));
     // A shallow channel of water under the walk, whose decks stand on piers with two gaps between them.
@@ -516,7 +518,7 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
 
     View& b2Cross = scene.view("camB2Cross", ahead(42, 0, -62), ahead(50, 8, -92));
     b1Cross.zoom("zoomB2Cross", ahead(40, 0.1f, -58));
-    const Stone b2 = boardStone(scene, "PuzzleSlabB2", "camB2", onWay(58, 0, -80).yawed(25), 3, 4);
+    const Stone b2 = boardStone(scene, "PuzzleSlabB2", "camB2", onWay(58, 0, -80).yawed(25), 3, 4, true);
     slabDoors(scene, b2, "B2PuzzleSlabDoorL", "B2PuzzleSlabDoorR", {11, 16});
     b2Cross.zoom("zoomB2");
     buildLinkedBoard(b2.slab, b2.view, L::boardB2(), "B2", L::B2PuzzleCorrect);
@@ -591,21 +593,21 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
 
 /// The rocks before the third page, at the cove's crossing, each marked with its turn in dots.
 void buildNote3(Scene& scene, View& caveCross) {
-    const Spot wall = onWay(-16, 0, -46).yawed(-10);
+    const Spot wall = onWay(-18, 0, -38).yawed(-10);
     scene.decorate(block({16, 7.5f, 3}, WetRock), wall.moved(0, 0, 2));
     const char* rocks[] = {"note3Rock0", "note3Rock1", "note3Rock2"};
-    const float xs[] = {-4, 0, 4};
+    const float xs[] = {-5, 0, 5};
     for (int i = 0; i < 3; ++i) {
         Prop& rock = scene.place(
-            rocks[i], block({3.2f, 3.2f, 2}, Sandstone) + glyphs::pips(i + 1, Brass).scaled(1.2f).at(0, 1.6f, -1.05f),
-            wall.moved(xs[i], 4.4f, 0));
+            rocks[i], block({4.4f, 4.4f, 2}, Sandstone) + glyphs::pips(i + 1, Brass).scaled(2.6f).at(0, 2.2f, -1.05f),
+            wall.moved(xs[i], 2.8f, 0));
         rock.slides({0, 0, 0.8f}).from(caveCross).touchShape();
     }
     // The page is pinned to the back of a little door under the rocks, which swings round to show it.
-    Prop& door = scene["note3Rock2"].place("note3Door", block({3.4f, 3.4f, 0.6f}, theme().wood).at(1.7f, 0, 0),
-                                           Spot(-9.7f, -4.4f, -1.4f));
-    door.swings(-170, Vec3::up).touchShape().forwardsTo("note3");
-    door.place("note3", props::note(), Spot(1.7f, 1.7f, 0.45f).yawed(180)).from(caveCross).touchShape();
+    Prop& door = scene["note3Rock2"].place("note3Door", block({3.4f, 2.6f, 0.6f}, theme().wood).at(-1.7f, 0, 0),
+                                           Spot(3, -2.7f, -1.4f));
+    door.swings(170, Vec3::up).touchShape().forwardsTo("note3");
+    door.place("note3", props::note(), Spot(-1.7f, 1.3f, 0.45f).yawed(180)).from(caveCross).touchShape();
 }
 
 } // namespace
