@@ -85,7 +85,7 @@ void buildLand(Scene& scene) {
     scene.place("Plane", plate(40, 40, 0.1f, WetSand, 0.02f).laidFlat(), onWay(0, 0.03f, StartZ - 12)).untouchable();
     episode5::sky(scene, south, -3, 11);
     // Rain over the beach, clear of the hut, and over the cove.
-    ambience::rain(scene, onWay(12, 20, StartZ - 14), {30, 20, 18}, 200, Puddle.shaded(1.3f), {-2, 0, 1});
+    ambience::rain(scene, onWay(10, 20, StartZ - 32), {26, 20, 12}, 160, Puddle.shaded(1.3f), {-2, 0, 1});
     ambience::rain(scene, onWay(0, 20, -60), {70, 20, 70}, 420, Puddle.shaded(1.3f), {-2, 0, 1});
     // Puddles left by the night's rain.
     for (const auto& [x, z, w] : {std::tuple{-6.0f, 66.0f, 3.0f},
@@ -101,6 +101,16 @@ void buildLand(Scene& scene) {
     // The cove's far walls.
     scene.decorate(cliff(200, 40, 20, 5), onWay(-100, 0, -100).yawed(90));
     scene.decorate(cliff(200, 40, 20, 6), onWay(110, 0, -100).yawed(-90));
+    // Palms dripping along the cove's walls and beyond the beach.
+    for (const auto& [x, z, seed] : {std::tuple{-70.0f, -20.0f, 1},
+                                     {-84.0f, -70.0f, 2},
+                                     {78.0f, -30.0f, 3},
+                                     {90.0f, -80.0f, 1},
+                                     {-10.0f, -150.0f, 2},
+                                     {60.0f, -160.0f, 3},
+                                     {-40.0f, 60.0f, 2},
+                                     {44.0f, 76.0f, 1}})
+        scene.decorate(palm(seed), onWay(x, 0, z).yawed(x * 5));
     scene.place("BGCliff2", cliff(160, 46, 30, 7), onWay(-20, 0, -236)).untouchable();
 }
 
