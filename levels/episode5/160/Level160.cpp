@@ -14,8 +14,6 @@ namespace {
 
 /// A part is heard whole near it and fades out by the next view.
 constexpr float Near = 50, Far = 70;
-/// A picked tile of the hut's panel rises at this speed, and sinks back at it.
-constexpr float HutTileLift = 10;
 
 /// Whether the panel shows the figure: every tile's kind is the one that its slot asks for.
 bool showsFigure(std::span<const int> places, std::span<const int> figure) {
