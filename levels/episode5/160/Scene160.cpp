@@ -229,7 +229,7 @@ View& buildHut(Scene& scene, View& cross) {
         }
         Prop& plaque = slab.place(numbered("I1Highlight", k), clues::plaque(figure, 0.3f),
                                   Spot(-4.2f + 4.2f * float(k), 4.6f, -0.4f));
-        plaque.glides({0, 0, -0.5f}).untouchable();
+        plaque.glides({0, 0, -0.9f}).untouchable();
     }
 
     // The trapdoor, and the ladder under it.
