@@ -460,6 +460,21 @@ TEST(Level160, ABlockWaitsForTheMarkersOfATileJustMet) {
     EXPECT_EQ(Level::B2PuzzleCurrent[0], 0);
 }
 
+// A tile glides after the cell that the rules give it at a tenth of a unit a second, and stops on it.
+TEST(Level160, TilesGlideToTheirCells) {
+    BareLevel level;
+    for (std::size_t cell = 0; cell < Level::B1PosList.size(); ++cell)
+        Level::B1PosList[cell]->gameObject->setLocalPosition({0.02f * float(cell % 3), -0.02f * float(cell / 3), 0});
+    Element* tile = Level::B1Tile1;
+    tile->gameObject->setLocalPosition(Level::B1Pos4->gameObject->localPosition());
+    BareLevel::tap(tile);
+    BareLevel::run(0.2f);
+    BareLevel::press(Level::B1ButtonList, 1, 0.1f);
+    EXPECT_GT(tile->gameObject->localPosition().y, -0.02f + 0.008f) << "on its way up after a tenth of a second";
+    BareLevel::run(0.15f);
+    EXPECT_EQ(tile->gameObject->localPosition(), Level::B1Pos1->gameObject->localPosition());
+}
+
 // The boards open each other in the order B1, B3, B2, and the last frees the key; each rewards once.
 TEST(Level160, TheLinkedBoardsSolveInTheirOrder) {
     BareLevel level;

@@ -26,7 +26,7 @@ int tileOn(std::span<const int> places, int cell) {
 }
 
 void glide(Element* tile, const Element* cell) {
-    LevelBase::moveTowardsLocalPosition(tile, cell, L::TileGlide * LevelTime::deltaTime);
+    LevelBase::moveTowardsLocalPosition(tile, cell, L::TileGlide);
 }
 
 /// Whether every tile stands on one of the cells, in any order.
