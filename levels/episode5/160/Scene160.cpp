@@ -148,9 +148,9 @@ void buildBarrels(Scene& scene, View& cross) {
         {"barrel15", {5, 0, -5}},   {"barrel21", {-7, 0, -3}}, {"barrel22", {-4, 0, -7}}, {"barrel23", {1, 0, -9}},
         {"barrel24", {-5, 0, -12}}, {"barrel25", {-8, 0, 6}}};
     for (const auto& [name, at] : spots) props::barrel(scene, name, heap.moved(at.x, at.y, at.z)).from(barrels);
-    scene.place("note2", props::note(), heap.moved(1, 0.3f, 1).tilted(90)).from(barrels);
-    scene.place("note2Debris", seaRock(9, 0.6f) + seaRock(10, 0.5f).at(1.4f, 0, 0.8f), heap.moved(1, 0, 1))
-        .slides({3.6f, 0, 0})
+    scene.place("note2", props::note(), heap.moved(-0.5f, 0.3f, -1.5f).tilted(90)).from(barrels);
+    scene.place("note2Debris", seaRock(9, 0.6f) + seaRock(10, 0.5f).at(1.4f, 0, 0.8f), heap.moved(-0.5f, 0, -1.5f))
+        .slides({0, 0, -3.6f})
         .from(barrels)
         .touchShape();
 }
@@ -211,12 +211,13 @@ View& buildHut(Scene& scene, View& cross) {
     View& closeI1 = slab.closeUp("camI1", {14.5f, 13.5f});
     inside.zoom("zoomI1");
     Prop& frame = slab.place("I1Frame", {}, Spot(0, -2, -0.5f));
-    frame.orient(Vec3::forward, towardsViewer).untouchable();
+    // The tiles dip into the panel as they pass each other, the picked one twice as deep.
+    frame.untouchable();
     for (int slot = 0; slot < 9; ++slot) {
-        frame.decorate(props::tileBed(rectangle(2.2f, 2.2f)), Spot(cellAt(slot, 3, 3) * 1.4f));
+        frame.decorate(props::tileBed(rectangle(1.9f, 1.9f)), Spot(cellAt(slot, 3, 3) * 1.4f));
         const int kind = L::I1PuzzleValues[slot];
         frame
-            .place(numbered("I1Tile", slot), props::tile(2.2f, kindFace(kind, 1.3f)),
+            .place(numbered("I1Tile", slot), props::tile(1.9f, kindFace(kind, 1.15f)),
                    Spot(cellAt(slot, 3, 3) * 1.4f).moved(0, 0, -0.1f))
             .from(closeI1);
     }
@@ -303,7 +304,7 @@ void buildMasterBoard(Prop& slab, const View& close, const L::MasterBoard& board
             .place(numbered(std::string(prefix) + "MasterTile", arm),
                    box(upright ? Vec3{0.8f, 0.3f, 0.2f} : Vec3{0.3f, 0.8f, 0.2f}, Brass, 0.03f),
                    Spot(way * 0.55f).moved(0, 0, 0.1f))
-            .slides(way * 0.35f)
+            .slides(way * 0.25f)
             .untouchable();
     }
     // The buttons in a cross below the board, the grip in their middle, the reset to their right.
@@ -374,11 +375,13 @@ void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board
 }
 
 /// The two leaves before a board, which part once the board before it is solved.
-void slabDoors(Scene& scene, const Stone& stone, std::string_view left, std::string_view right, Vec2 size) {
+void slabDoors(Scene& scene, const Stone& stone, std::string_view left, std::string_view right, Vec2 size,
+               bool lifted = false) {
     for (const auto& [name, side] : {std::pair{left, -1.0f}, std::pair{right, 1.0f}}) {
         Prop& leaf = scene.place(name, block({size.x / 2, size.y, 0.5f}, Coral),
                                  stone.slab.world(Spot(side * size.x / 4, BoardY - size.y / 2, -2.4f)));
-        leaf.slides({side * size.x / 2, 0, 0}).untouchable();
+        // Where a neighbour stands close beside, they rise instead of parting.
+        leaf.slides(lifted ? Vec3{0, size.y + 1, 0} : Vec3{side * size.x / 2, 0, 0}).untouchable();
     }
 }
 
@@ -425,7 +428,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
             if (found == std::end(L::A3PuzzleCorrect)) return Shape{};
             return glyphs::pips(int(found - std::begin(L::A3PuzzleCorrect)) + 1, Brass).scaled(0.9f);
         });
-    slabDoors(scene, a3, "A3PuzzleSlabDoorL", "A3PuzzleSlabDoorR", {12, 16});
+    slabDoors(scene, a3, "A3PuzzleSlabDoorL", "A3PuzzleSlabDoorR", {12, 16}, true);
     // The arrow lies in a niche under the third board, barred until the board is solved.
     const Spot niche = a3.slab.world(Spot(0, NicheY, -1));
     scene.decorate(rim(rectangle(7, 1.8f), 0.3f, 0.3f, SeaGreen), niche);
@@ -571,7 +574,7 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
                    block({16, 14, 20}, WetRock).at(0, 20, 8),
                doorway)
         .untouchable();
-    Prop& door = scene.place("PortalDoor", block({13.6f, 20, 1.2f}, theme().wood), doorway.moved(0, 0, -0.6f));
+    Prop& door = scene.place("PortalDoor", block({13.6f, 20, 1.2f}, theme().wood), doorway.moved(0, 0, -3.2f));
     door.glides({0, 19.6f, 0}).untouchable();
     Prop& base = door.place("key0Base", props::socket(polygon(4, 0.7f)), Spot(0, 9, -0.8f));
     base.untouchable();
@@ -585,11 +588,18 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
 
     // The secret chest, at the cliff's foot right of the door.
     const Spot chestAt = onWay(31, 0, -124).yawed(-15);
-    Prop& chest = scene.place(
-        "SSchest", block({6, 3.4f, 4}, theme().wood) + box({6.4f, 0.4f, 4.4f}, Brass, 0.05f).at(0, 1.6f, 0), chestAt);
+    Prop& chest =
+        scene.place("SSchest",
+                    // Hollow above a false bottom, so that what lies in it is seen once the lid is up.
+                    block({6, 2.6f, 4}, theme().wood) + box({6, 0.8f, 0.4f}, theme().wood, 0.05f).at(0, 3, -1.8f) +
+                        box({6, 0.8f, 0.4f}, theme().wood, 0.05f).at(0, 3, 1.8f) +
+                        box({0.4f, 0.8f, 3.2f}, theme().wood, 0.05f).at(-2.8f, 3, 0) +
+                        box({0.4f, 0.8f, 3.2f}, theme().wood, 0.05f).at(2.8f, 3, 0) +
+                        box({6.4f, 0.4f, 4.4f}, Brass, 0.05f).at(0, 1.6f, 0),
+                    chestAt);
     chest.from(cliffView).untouchable();
     chest.place("SSchestTop", box({6.2f, 0.6f, 4.2f}, theme().wood, 0.05f).at(0, 0.3f, -2.1f), Spot(0, 3.4f, 2.1f))
-        .swings(-100, Vec3::right)
+        .swings(100, Vec3::right)
         .untouchable();
     chest.place("SSchestDoor", box({2.2f, 1.4f, 0.3f}, Accent, 0.05f), Spot(1, 2, -2.2f))
         .slides({0, -1.6f, 0})
@@ -598,7 +608,7 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
     Prop& socket = chest.place("key1Base", props::socket(polygon(4, 0.5f)), Spot(-2.2f, 2.2f, -2.3f));
     socket.from(cliffView);
     socket.place("key1Placed", props::key(polygon(4, 0.45f)).shape, Spot(0, 0, -0.3f)).untouchable();
-    chest.place("SStile2", props::tile(2, shellMark(1.4f, Brass)), Spot(1, 3.5f, 0).tilted(90)).from(cliffView);
+    chest.place("SStile2", props::tile(2, shellMark(1.4f, Brass)), Spot(1, 2.65f, 0.4f).tilted(90)).from(cliffView);
 }
 
 /// The rocks before the third page, at the cove's crossing, each marked with its turn in dots.
