@@ -228,12 +228,13 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
             .scaled(BoxSize),
         onWay(-3.1f, GalleryY, TableZ0 - 1.5f));
     keyBox.slides({0, -3.2f * BoxSize, 0}).untouchable();
-    Prop& socket = keyBox.place("MidKeyBase",
-                                touchable((plate(rectangle(1.8f, 1.8f), 0.2f, Accent, 0.04f) +
-                                           glyphs::symbol(19, theme().panel).scaled(0.8f).at(0, 0, -0.24f))
-                                              .scaled(BoxSize),
-                                          0.1f),
-                                Spot(0, 3.2f * BoxSize, 0).tilted(90));
+    // Its socket bears the leaf that the key's bow bears, so that the key is seen to belong there.
+    Prop& socket = keyBox.place(
+        "MidKeyBase",
+        touchable((plate(rectangle(1.8f, 1.8f), 0.2f, Accent, 0.04f) + leafMark(1.2f, theme().panel).at(0, 0, -0.24f))
+                      .scaled(BoxSize),
+                  0.1f),
+        Spot(0, 3.2f * BoxSize, 0).tilted(90));
     socket.from(columns).touchShape();
     // The key, once fitted, stands up out of its socket and is touched as the socket is.
     touchedAsDrawn(socket.place("MidKeyPlaced",
