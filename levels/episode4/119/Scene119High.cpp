@@ -96,7 +96,7 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::HighPistonGain, value), 0}; });
         static constexpr std::array<Element* const*, 4> Moved{&L::PistonHigh_1, &L::PistonHigh_2, &L::PistonHigh_3,
                                                               &L::PistonHigh_4};
-        signDrawnUp(piston, *Moved[std::size_t(i - 1)], CapTop, 1.2f, true);
+        signDrawnUp(piston, *Moved[std::size_t(i - 1)], CapTop, 1.2f, piston.fingerReach(L::HighPistonGain, 1), true);
         const int pips = pipsOfHighPiston(i);
         if (pips > 0) console.decorate(glyphs::pips(pips, Gold).scaled(0.6f), {x, 0.45f, -1.55f});
         // The handle's piston goes all the way up, as its arrow says.
