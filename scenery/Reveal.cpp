@@ -146,19 +146,23 @@ std::function<float()> sinceTap(Element* const& touched, Element* const& moved, 
     // A value that moves by less than this under the finger has not been moved by it.
     constexpr float Stir = 0.02f;
     struct Touch {
-        bool held = false, moved = false;
+        bool held = false, moved = false, usedAnItem = false;
         float valueAtPress = 0, tappedAt = -Infinity;
     };
     // Shared, so that the sign's size and its ride read the one touch.
     return [&touched, &moved, seconds, touch = std::make_shared<Touch>()] {
         // The touch is over on the first frame that its element is no longer held; a finger that neither went the
-        // way of a drag nor moved what the element moves tapped.
+        // way of a drag nor moved what the element moves tapped, unless it brought an item to it: that asks nothing of
+        // the way that the element is moved.
         if (touched && touched->focused && moved) {
-            if (!std::exchange(touch->held, true)) touch->valueAtPress = moved->current;
+            if (!std::exchange(touch->held, true)) {
+                touch->valueAtPress = moved->current;
+                touch->usedAnItem = CameraControls::selectedItem() != nullptr;
+            }
             touch->moved |= CameraControls::differenceDistance >= CameraControls::TapThreshold ||
                             std::abs(moved->current - touch->valueAtPress) > Stir;
         } else if (std::exchange(touch->held, false)) {
-            if (!std::exchange(touch->moved, false)) touch->tappedAt = LevelTime::time;
+            if (!std::exchange(touch->moved, false) && !touch->usedAnItem) touch->tappedAt = LevelTime::time;
         }
         const float since = LevelTime::time - touch->tappedAt;
         return since >= 0 && since < seconds ? since / seconds : -1.0f;
