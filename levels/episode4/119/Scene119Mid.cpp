@@ -78,8 +78,9 @@ View& buildLever(Scene& scene, View& exit) {
         .slides({0, sunk, BridgeRun})
         .untouchable();
     scene.place("StairsHigh", steps(10, 4, 14).yawed(180), onWay(0, Layout::HighY, Layout::ChasmZ - 8)).untouchable();
-    // The way up leaves from the bridge's foot beside the lever, where its view sees it.
-    close.zoom("TempleHighZoom", ahead(1.2f, GalleryY, EdgeZ - 1.5f));
+    // The way up leaves from the bridge's foot beside the lever, where its view sees it, and so does the view from
+    // the doorway, from which the bridge is seen to have come out.
+    close.zoom("TempleHighZoom", ahead(1.2f, GalleryY, EdgeZ - 1.5f)).alsoFrom(exit);
     for (int i = 0; i < 2; ++i) {
         const float z = EdgeZ - 2 - 6 * float(i);
         const float y = GalleryY + rise * float(i + 1) / 3;
