@@ -53,7 +53,10 @@ View& buildLever(Scene& scene, View& exit) {
     Prop& base = platform.place("LeverBase", box({2.4f, 1.6f, 1.6f}, Bronze, 0.1f), {0, 1.6f, 0});
     base.untouchable();
     View& close = base.closeUp("camLever", {10, 9}, Spot(0, LeverArm / 2, 0));
-    exit.zoom("LeverZoom");
+    // From the doorway the lever is a place to walk to, as a mark on the terrace before its platform says, and not
+    // yet a handle to draw: a drag there turns the view. A touch on the lever goes to it as one on its mark does.
+    Prop& toLever = exit.zoom("LeverZoom", ahead(LeverX, GalleryY + 0.8f, EdgeZ + 2.5f));
+    toLever.touch({4, LeverArm + 3, 4}, toLever.local(base.world(Spot(0, LeverArm / 2, 0))).position);
     // Seen from across the terrace, the arm leans left at rest and swings over to the right as the grip is pulled
     // across; only the grip is held.
     const float swing = base.fingerSwing(L::LeverGain, LeverArm, Spot(0, 0.6f, -0.9f));
@@ -266,7 +269,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     // The door is a way from the gallery as the player stands at the top of its stairs, not from the table's close-up,
     // so that the way back from the terrace beyond leads to the gallery again.
     room2.zoomArea("MidExitZoom", onWay(0, GalleryY + Doorway / 2, BackZ), {7, Doorway - 1, 2});
-    View& exit = scene.view("camMidExit", ahead(-2, GalleryY, BackZ - 2), ahead(3, GalleryY + 4, EdgeZ - 6));
+    View& exit = scene.view("camMidExit", ahead(-2, GalleryY, BackZ - 2), ahead(4, GalleryY + 3, EdgeZ - 2));
     return buildLever(scene, exit);
 }
 
