@@ -135,6 +135,11 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     // A plaque on the gallery, over the stairs, shows them falling away from the first pillar, with the key over its
     // top.
     Shape hint = plate(rectangle(5, 4.6f), 0.2f, theme().panel, 0.04f);
+    // Behind the bars a gold line at each quarter of a piston's travel, from down to all the way up, as the gauges by
+    // the pistons are notched, the last the longest: each bar is read in quarters, the first all the way up.
+    for (int k = 0; k <= 4; ++k)
+        hint += box({k == 4 ? 4.6f : 4.3f, k == 4 ? 0.09f : 0.06f, 0.04f}, Gold, 0.01f)
+                    .at(0, -1.45f + 0.72f * float(k), -0.22f);
     // Under each bar the pips of its pillar, as the pillars' tops and the pistons carry them.
     for (int i = 0; i < 4; ++i) {
         const float height = 0.72f * float(4 - i), x = -1.6f + 1.05f * float(i);
