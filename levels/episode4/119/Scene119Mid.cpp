@@ -237,6 +237,9 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
             .scaled(BoxSize),
         onWay(-3.1f, GalleryY, TableZ0 - 1.5f));
     keyBox.slides({0, -3.2f * BoxSize, 0}).untouchable();
+    // The leaf that the key's bow bears is cut in the box's face too, where the gallery sees it; its socket on top is
+    // seen edge on.
+    keyBox.decorate(leafMark(1.3f, Gold), {0, 1.5f * BoxSize, -1.3f * BoxSize - 0.05f});
     // Its socket bears the leaf that the key's bow bears, so that the key is seen to belong there.
     Prop& socket = keyBox.place(
         "MidKeyBase",
