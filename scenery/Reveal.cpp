@@ -17,13 +17,22 @@ namespace {
 /// follow the recording instead, so this cannot be copied.
 class Reveal : public Component {
 public:
-    Reveal(SceneObject& shown, std::function<float()> growth, Vec3 startScale)
-        : shown(&shown), growth(std::move(growth)), startScale(startScale) {}
+    Reveal(SceneObject& shown, std::function<float()> growth, Vec3 startScale, Vec3 travel = {},
+           std::function<float()> ridden = {})
+        : shown(&shown), growth(std::move(growth)), ridden(std::move(ridden)), startScale(startScale), travel(travel) {}
     Reveal(const Reveal&) = delete;
 
-    void onStart() override { fullScale = shown->localScale(); }
+    void onStart() override {
+        fullScale = shown->localScale();
+        restsAt = shown->localPosition();
+        // The way is given in the world as the scene was built; what carries the sign may move, but not turn.
+        const SceneObject& carrier = *shown->parent();
+        const Vec3 from = shown->position();
+        travel = carrier.toLocalPoint(from + travel) - carrier.toLocalPoint(from);
+    }
     void onLateFrame() override {
         const float now = growth();
+        if (ridden && now > 0) shown->setLocalPosition(restsAt + travel * ridden());
         if (now == std::exchange(grown, now)) return;
         shown->setActive(now > 0);
         const Vec3 share = lerp(startScale, Vec3::one, now);
@@ -33,7 +42,9 @@ public:
 private:
     Ref<SceneObject> shown;
     std::function<float()> growth;
-    Vec3 startScale, fullScale;
+    /// How far along `travel` from its place it stands while it shows.
+    std::function<float()> ridden;
+    Vec3 startScale, travel, fullScale, restsAt;
     float grown = 0;
 };
 
@@ -61,9 +72,10 @@ private:
     bool showing = false;
 };
 
-void reveal(Prop& prop, std::function<float()> growth, Vec3 startScale) {
+void reveal(Prop& prop, std::function<float()> growth, Vec3 startScale, Vec3 travel = {},
+            std::function<float()> ridden = {}) {
     prop.object().setActive(false);
-    prop.object().parent()->add<Reveal>(prop.object(), std::move(growth), startScale);
+    prop.object().parent()->add<Reveal>(prop.object(), std::move(growth), startScale, travel, std::move(ridden));
 }
 
 } // namespace
@@ -127,28 +139,62 @@ void showOnTap(Prop& prop, Element* const& element, float seconds) {
     showOnTap(prop, element, element, seconds);
 }
 
-void showOnTap(Prop& prop, Element* const& touched, Element* const& moved, float seconds) {
+namespace {
+
+/// How far into its showing the sign is, from 0 as the tap ends to 1, or below 0 while it does not show.
+std::function<float()> sinceTap(Element* const& touched, Element* const& moved, float seconds) {
     // A value that moves by less than this under the finger has not been moved by it.
-    constexpr float Beats = 2, Smallest = 0.6f, Stir = 0.02f;
+    constexpr float Stir = 0.02f;
     struct Touch {
-        bool held = false, moved = false;
+        bool held = false, moved = false, usedAnItem = false;
         float valueAtPress = 0, tappedAt = -Infinity;
     };
-    const auto growth = [&touched, &moved, seconds, touch = Touch{}]() mutable {
+    // Shared, so that the sign's size and its ride read the one touch.
+    return [&touched, &moved, seconds, touch = std::make_shared<Touch>()] {
         // The touch is over on the first frame that its element is no longer held; a finger that neither went the
-        // way of a drag nor moved what the element moves tapped.
+        // way of a drag nor moved what the element moves tapped, unless it brought an item to it: that asks nothing of
+        // the way that the element is moved.
         if (touched && touched->focused && moved) {
-            if (!std::exchange(touch.held, true)) touch.valueAtPress = moved->current;
-            touch.moved |= CameraControls::differenceDistance >= CameraControls::TapThreshold ||
-                           std::abs(moved->current - touch.valueAtPress) > Stir;
-        } else if (std::exchange(touch.held, false)) {
-            if (!std::exchange(touch.moved, false)) touch.tappedAt = LevelTime::time;
+            if (!std::exchange(touch->held, true)) {
+                touch->valueAtPress = moved->current;
+                touch->usedAnItem = CameraControls::selectedItem() != nullptr;
+            }
+            touch->moved |= CameraControls::differenceDistance >= CameraControls::TapThreshold ||
+                            std::abs(moved->current - touch->valueAtPress) > Stir;
+        } else if (std::exchange(touch->held, false)) {
+            if (!std::exchange(touch->moved, false) && !touch->usedAnItem) touch->tappedAt = LevelTime::time;
         }
-        const float since = LevelTime::time - touch.tappedAt;
-        if (!(since >= 0 && since < seconds)) return 0.0f;
-        return 0.5f + 0.5f * std::abs(maths::sin(Pi * Beats * since / seconds * 2));
+        const float since = LevelTime::time - touch->tappedAt;
+        return since >= 0 && since < seconds ? since / seconds : -1.0f;
+    };
+}
+
+constexpr float Beats = 2, Smallest = 0.6f;
+
+} // namespace
+
+void showOnTap(Prop& prop, Element* const& touched, Element* const& moved, float seconds) {
+    const auto growth = [share = sinceTap(touched, moved, seconds)] {
+        const float now = share();
+        return now < 0 ? 0.0f : 0.5f + 0.5f * std::abs(maths::sin(Pi * Beats * now * 2));
     };
     reveal(prop, growth, Vec3::one * Smallest);
+}
+
+void showOnTap(Prop& prop, Element* const& touched, Element* const& moved, Vec3 travel, float seconds) {
+    // The sign reads the touch once a frame for both its size and its ride, so the ride takes the share that the size
+    // has just read.
+    auto share = std::make_shared<float>(-1.0f);
+    const auto growth = [share, since = sinceTap(touched, moved, seconds)] {
+        *share = since();
+        return *share < 0 ? 0.0f : 1.0f;
+    };
+    // Each beat it sets off from its place and rides the way that a finger draws the element, as far as `travel`.
+    const auto ride = [share] {
+        const float beat = *share * Beats;
+        return clamp01(beat - std::floor(beat));
+    };
+    reveal(prop, growth, Vec3::one, prop.world(Spot(travel)).position - prop.world(Spot()).position, ride);
 }
 
 } // namespace tolvane

@@ -41,5 +41,8 @@ std::function<bool()> tappedOn(Element* const& element);
 void showOnTap(Prop& prop, Element* const& element, float seconds = 1.6f);
 /// The same for an element that takes the touches of another, which they move: a lever's zone, say, and its lever.
 void showOnTap(Prop& prop, Element* const& touched, Element* const& moved, float seconds = 1.6f);
+/// The same for a handle that a tap might take for a button: rather than beat where it stands, the sign sets off from
+/// there at each beat and rides `travel`, in its own frame, as the finger that draws the element would.
+void showOnTap(Prop& prop, Element* const& touched, Element* const& moved, Vec3 travel, float seconds = 1.6f);
 
 } // namespace tolvane

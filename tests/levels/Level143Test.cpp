@@ -40,14 +40,7 @@ struct BareLevel : LevelLogic<Level> {
         Level::arrange();
         standIn(Level::camMain);
     }
-    ~BareLevel() {
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
-        CameraControls::unlockCameraStackLimit();
-        controller::resetCameraEffects();
-        LevelBase::portalParticles = nullptr;
-        clearStandIns();
-    }
+    ~BareLevel() { leaveBareLevel(); }
 
     static constexpr int DoorPanel = 0, ShapePanel = 1;
     static Vec3 place(int panel, int k) { return {float(k), 10.0f * float(panel), 0}; }

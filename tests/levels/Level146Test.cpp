@@ -39,15 +39,7 @@ struct BareLevel : LevelLogic<Level> {
         Level::arrange();
         standIn(Level::camIntro);
     }
-    ~BareLevel() {
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
-        CameraControls::unlockCameraStackLimit();
-        CameraControls::differenceFrame = {};
-        controller::resetCameraEffects();
-        LevelBase::portalParticles = nullptr;
-        clearStandIns();
-    }
+    ~BareLevel() { leaveBareLevel(); }
 
     static Vec3 where(const Element* element) { return element->gameObject->position(); }
 

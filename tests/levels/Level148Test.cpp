@@ -41,16 +41,7 @@ struct BareLevel : LevelLogic<Level> {
         Level::arrange();
         standIn(Level::camMain);
     }
-    ~BareLevel() {
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
-        CameraControls::unlockCameraStackLimit();
-        controller::resetCameraEffects();
-        controller::resetNotes();
-        LevelBase::portalParticles = nullptr;
-        CameraControls::levelContainer = nullptr;
-        clearStandIns();
-    }
+    ~BareLevel() { leaveBareLevel(); }
 
     static Vec3 mark(int slot) { return {10.0f * float(slot / 4), float(slot % 4), 0}; }
     static Vec3 where(const Element* element) { return element->gameObject->position(); }

@@ -34,15 +34,7 @@ struct BareLevel : LevelLogic<Level> {
         Level::arrange();
         standIn(Level::camMain);
     }
-    ~BareLevel() {
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
-        controller::resetCameraEffects();
-        controller::resetNotes();
-        LevelBase::portalParticles = nullptr;
-        CameraControls::levelContainer = nullptr;
-        clearStandIns();
-    }
+    ~BareLevel() { leaveBareLevel(); }
 
     static Vec3 slot(int s) { return {float(s), 0, 0}; }
     static Vec3 local(const Element* element) { return element->gameObject->localPosition(); }

@@ -29,15 +29,7 @@ struct BareLevel : LevelLogic<Level> {
         Level::arrange();
         standIn(Level::camMain);
     }
-    ~BareLevel() {
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
-        controller::resetCameraEffects();
-        controller::resetNotes();
-        LevelBase::portalParticles = nullptr;
-        CameraControls::levelContainer = nullptr;
-        clearStandIns();
-    }
+    ~BareLevel() { leaveBareLevel(); }
 
     static void give(Items item) { ASSERT_TRUE(CameraControls::takeItem(item)); }
     static bool holds(Items item) {

@@ -5,6 +5,7 @@
 #include "core/LevelBase.h"
 #include "core/LevelTable.h"
 #include "core/SaveBlock.h"
+#include "core/controller/Steps.h"
 #include "engine/io/Binary.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Loop.h"
@@ -216,6 +217,21 @@ inline void clearStandIns() {
     CameraControls::selectedItemIndex = -1;
     CameraControls::elementCount = 0;
     Loop::reset();
+}
+
+/// Takes back from the core all that a bare level's tests leave there: the stack of views, its lock and a view asked
+/// for, the finger's last move, the close-ups, the notes, the portal's light and the level's container, and what the
+/// stand-ins left.
+inline void leaveBareLevel() {
+    CameraControls::cameraStack.clear();
+    CameraControls::cameraSignalPush.reset();
+    CameraControls::unlockCameraStackLimit();
+    CameraControls::differenceFrame = {};
+    controller::resetCameraEffects();
+    controller::resetNotes();
+    LevelBase::portalParticles = nullptr;
+    CameraControls::levelContainer = nullptr;
+    clearStandIns();
 }
 
 /// Loads a level's scene anew with the game's generator at this seed, and runs its first frame.

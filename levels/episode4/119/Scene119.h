@@ -74,9 +74,10 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
 /// each 1 wide.
 Shape drawnUpSign(Paint paint, int count = 2);
 /// On the front of a piston's cap, a chevron up that says it is drawn and not pressed; and a tap on it, which moves
-/// nothing, beats bigger ones over the cap, or before it, the way that the finger must go. The piston is `moved`, the
-/// logic's field.
-void signDrawnUp(Prop& piston, Element* const& moved, float capTop, float capWidth, bool beforeCap = false);
+/// nothing, sends bigger ones up from over the cap, or before it, the way that the finger must go, as far as `reach`,
+/// how far the piston rises in its own frame. The piston is `moved`, the logic's field.
+void signDrawnUp(Prop& piston, Element* const& moved, float capTop, float capWidth, float reach,
+                 bool beforeCap = false);
 /// Touched by its drawn shape alone, as a button or a key is whose model brings a box round it: the box would reach
 /// past its rims, over what it stands on or beside, and take the touches meant for that.
 inline Prop& touchedAsDrawn(Prop& prop) {

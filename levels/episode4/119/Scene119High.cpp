@@ -96,7 +96,7 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::HighPistonGain, value), 0}; });
         static constexpr std::array<Element* const*, 4> Moved{&L::PistonHigh_1, &L::PistonHigh_2, &L::PistonHigh_3,
                                                               &L::PistonHigh_4};
-        signDrawnUp(piston, *Moved[std::size_t(i - 1)], CapTop, 1.2f, true);
+        signDrawnUp(piston, *Moved[std::size_t(i - 1)], CapTop, 1.2f, piston.fingerReach(L::HighPistonGain, 1), true);
         const int pips = pipsOfHighPiston(i);
         if (pips > 0) console.decorate(glyphs::pips(pips, Gold).scaled(0.6f), {x, 0.45f, -1.55f});
         // The handle's piston goes all the way up, as its arrow says.
@@ -104,7 +104,15 @@ void buildStairControl(Scene& scene, Prop& temple, View& enter, float floor) {
     }
     // The handle's piston: its socket on top, and the handle standing in it once fitted.
     Prop& handlePiston = scene["PistonHigh_1"];
-    handlePiston.place("PistonTarget", glyphs::hollowDot(Gold).scaled(0.6f).laidFlat(), {0, 0.97f, 0}).untouchable();
+    // The socket is a hole as wide as the handle's shaft, rimmed in bronze, and the console's face under the arrow
+    // shows the handle standing in it: the piston waits for the handle before it can be drawn.
+    handlePiston
+        .place("PistonTarget",
+               ring(0.22f, 0.4f, 0.06f, Bronze, 16).laidFlat() + disc(0.22f, 0.02f, theme().trim, 16).laidFlat(),
+               {0, 0.97f, 0})
+        .untouchable();
+    console.decorate(rod({0, -0.4f, 0}, {0, 0.3f, 0}, 0.09f, Gold) + ball(0.16f, Gold).at(0, 0.4f, 0),
+                     {PistonPitch * -2, 1.4f, -1.55f});
     // Once fitted, the handle is what the finger takes to draw its piston up.
     handlePiston.place("HandlePlaced", rod({0, 0.9f, 0}, {0, 2.6f, 0}, 0.2f, theme().wood.shaded(0.8f)), {})
         .touchShape()

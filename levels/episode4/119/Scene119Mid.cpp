@@ -53,7 +53,10 @@ View& buildLever(Scene& scene, View& exit) {
     Prop& base = platform.place("LeverBase", box({2.4f, 1.6f, 1.6f}, Bronze, 0.1f), {0, 1.6f, 0});
     base.untouchable();
     View& close = base.closeUp("camLever", {10, 9}, Spot(0, LeverArm / 2, 0));
-    exit.zoom("LeverZoom");
+    // From the doorway the lever is a place to walk to, as a mark on the terrace before its platform says, and not
+    // yet a handle to draw: a drag there turns the view. A touch on the lever goes to it as one on its mark does.
+    Prop& toLever = exit.zoom("LeverZoom", ahead(LeverX, GalleryY + 0.8f, EdgeZ + 2.5f));
+    toLever.touch({4, LeverArm + 3, 4}, toLever.local(base.world(Spot(0, LeverArm / 2, 0))).position);
     // Seen from across the terrace, the arm leans left at rest and swings over to the right as the grip is pulled
     // across; only the grip is held.
     const float swing = base.fingerSwing(L::LeverGain, LeverArm, Spot(0, 0.6f, -0.9f));
@@ -78,8 +81,9 @@ View& buildLever(Scene& scene, View& exit) {
         .slides({0, sunk, BridgeRun})
         .untouchable();
     scene.place("StairsHigh", steps(10, 4, 14).yawed(180), onWay(0, Layout::HighY, Layout::ChasmZ - 8)).untouchable();
-    // The way up leaves from the bridge's foot beside the lever, where its view sees it.
-    close.zoom("TempleHighZoom", ahead(1.2f, GalleryY, EdgeZ - 1.5f));
+    // The way up leaves from the bridge's foot beside the lever, where its view sees it, and so does the view from
+    // the doorway, from which the bridge is seen to have come out.
+    close.zoom("TempleHighZoom", ahead(1.2f, GalleryY, EdgeZ - 1.5f)).alsoFrom(exit);
     for (int i = 0; i < 2; ++i) {
         const float z = EdgeZ - 2 - 6 * float(i);
         const float y = GalleryY + rise * float(i + 1) / 3;
@@ -131,6 +135,11 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     // A plaque on the gallery, over the stairs, shows them falling away from the first pillar, with the key over its
     // top.
     Shape hint = plate(rectangle(5, 4.6f), 0.2f, theme().panel, 0.04f);
+    // Behind the bars a gold line at each quarter of a piston's travel, from down to all the way up, as the gauges by
+    // the pistons are notched, the last the longest: each bar is read in quarters, the first all the way up.
+    for (int k = 0; k <= 4; ++k)
+        hint += box({k == 4 ? 4.6f : 4.3f, k == 4 ? 0.09f : 0.06f, 0.04f}, Gold, 0.01f)
+                    .at(0, -1.45f + 0.72f * float(k), -0.22f);
     // Under each bar the pips of its pillar, as the pillars' tops and the pistons carry them.
     for (int i = 0; i < 4; ++i) {
         const float height = 0.72f * float(4 - i), x = -1.6f + 1.05f * float(i);
@@ -228,12 +237,16 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
             .scaled(BoxSize),
         onWay(-3.1f, GalleryY, TableZ0 - 1.5f));
     keyBox.slides({0, -3.2f * BoxSize, 0}).untouchable();
-    Prop& socket = keyBox.place("MidKeyBase",
-                                touchable((plate(rectangle(1.8f, 1.8f), 0.2f, Accent, 0.04f) +
-                                           glyphs::symbol(19, theme().panel).scaled(0.8f).at(0, 0, -0.24f))
-                                              .scaled(BoxSize),
-                                          0.1f),
-                                Spot(0, 3.2f * BoxSize, 0).tilted(90));
+    // The leaf that the key's bow bears is cut in the box's face too, where the gallery sees it; its socket on top is
+    // seen edge on.
+    keyBox.decorate(leafMark(1.3f, Gold), {0, 1.5f * BoxSize, -1.3f * BoxSize - 0.05f});
+    // Its socket bears the leaf that the key's bow bears, so that the key is seen to belong there.
+    Prop& socket = keyBox.place(
+        "MidKeyBase",
+        touchable((plate(rectangle(1.8f, 1.8f), 0.2f, Accent, 0.04f) + leafMark(1.2f, theme().panel).at(0, 0, -0.24f))
+                      .scaled(BoxSize),
+                  0.1f),
+        Spot(0, 3.2f * BoxSize, 0).tilted(90));
     socket.from(columns).touchShape();
     // The key, once fitted, stands up out of its socket and is touched as the socket is.
     touchedAsDrawn(socket.place("MidKeyPlaced",
@@ -264,7 +277,7 @@ View& buildMidTemple(Scene& scene, View& lowExit) {
     // The door is a way from the gallery as the player stands at the top of its stairs, not from the table's close-up,
     // so that the way back from the terrace beyond leads to the gallery again.
     room2.zoomArea("MidExitZoom", onWay(0, GalleryY + Doorway / 2, BackZ), {7, Doorway - 1, 2});
-    View& exit = scene.view("camMidExit", ahead(-2, GalleryY, BackZ - 2), ahead(3, GalleryY + 4, EdgeZ - 6));
+    View& exit = scene.view("camMidExit", ahead(-2, GalleryY, BackZ - 2), ahead(4, GalleryY + 3, EdgeZ - 2));
     return buildLever(scene, exit);
 }
 

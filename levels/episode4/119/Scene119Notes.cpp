@@ -21,10 +21,16 @@ void buildFinds(Scene& scene) {
     const View& highCourt = scene.destination("HighEnterZoom");
     const float lowZ = Layout::LowZ, midY = Layout::MidY;
 
-    // The first note lies under a mossy rock in the Low court's far right corner, which rolls off it at a tap.
+    // The first note lies under a mossy rock in the Low court's far right corner, which rolls off it at a tap. The
+    // page's edge shows from under the rock's left side, which is seen past the table of pistons from the court's
+    // gate; the rock takes the touches on that edge until it has rolled away.
     const Spot rock = onWay(14.5f, 0, lowZ - 4);
-    scene.place("rockNote1", touchable(mossyRock(7, 0.9f), 0), rock).slides({5, 0, 0}).from(lowCourt);
-    scene.place("note1", props::note(), rock.moved(0, 0.1f, 0).tilted(90)).from(lowCourt);
+    const Vec3 page{-3.6f, 0.1f, 0.2f};
+    scene.place("rockNote1", touchable(mossyRock(7, 0.9f), 0), rock)
+        .touch({2.2f, 0.8f, 2.7f}, page)
+        .slides({5, 0, 0})
+        .from(lowCourt);
+    scene.place("note1", props::note(), rock.moved(page.x, page.y, page.z).tilted(90)).from(lowCourt);
 
     // The leaf heap in the court's far left corner, beyond the panel, keeps the third secret leaf; only a shovel moves
     // it.
@@ -66,11 +72,11 @@ void buildFinds(Scene& scene) {
         .place("note2RubbleTarget", touchable(mossyRock(4, 0.35f) + mossyRock(5, 0.25f).at(1.2f, 0, 0.6f), 0.2f),
                plant.moved(0.3f, 0, 0.3f))
         .from(midCourt);
-    scene
-        .place("StairsMidNoteDoor", box({2.2f, 2.8f, 0.4f}, theme().stone.shaded(0.8f), 0.05f),
-               onWay(-17.9f, midY + 1.4f, -39).yawed(-90))
-        .slides({0, 2.8f, 0})
-        .untouchable();
+    // The little door bears a page, as the islands mark where a note is kept.
+    Prop& noteDoor = scene.place("StairsMidNoteDoor", box({2.2f, 2.8f, 0.4f}, theme().stone.shaded(0.8f), 0.05f),
+                                 onWay(-17.9f, midY + 1.4f, -39).yawed(-90));
+    noteDoor.decorate(props::noteSign().scaled(1.1f), {0, 0.2f, -0.21f});
+    noteDoor.slides({0, 2.8f, 0}).untouchable();
     scene.place("note2", props::note(), onWay(-18.35f, midY + 1.4f, -39).yawed(-90)).from(midCourt);
 
     // Round maples on the terraces, and the pots along the way.

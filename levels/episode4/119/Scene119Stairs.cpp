@@ -43,15 +43,17 @@ Shape drawnUpSign(Paint paint, int count) {
     return sign;
 }
 
-void signDrawnUp(Prop& piston, Element* const& moved, float capTop, float capWidth, bool beforeCap) {
+void signDrawnUp(Prop& piston, Element* const& moved, float capTop, float capWidth, float reach, bool beforeCap) {
     // On the cap's top, which is what the close-up sees of it, pointing away, which the view shows as up.
     piston.decorate(drawnUpSign(theme().ink).scaled(capWidth * 0.7f).laidFlat().at(0, capTop + 0.01f, 0));
-    // No wider than the cap, so that it never stands over a neighbour's; where the pistons stand close, before it.
+    // No wider than the cap, so that it never stands over a neighbour's; where the pistons stand close, before it. A
+    // tap, which a cap seems to ask for, sees the sign rise from the cap as far as the piston is drawn, as a finger
+    // that draws it would: the piston is dragged up, not pressed.
     showOnTap(piston
                   .attach(std::string(piston.name()) + "Way", drawnUpSign(shining(Accent)).scaled(capWidth),
                           beforeCap ? Spot(0, capTop + 0.25f, -capWidth / 2 - 0.3f) : Spot(0, capTop + 0.8f, 0))
                   .untouchable(),
-              moved);
+              moved, moved, Vec3::up * reach);
 }
 
 Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& face, const Spot& at, Vec3 mark) {
@@ -82,7 +84,7 @@ Prop& buildPistonTable(Scene& scene, Prop& temple, View& from, const TableFace& 
         piston.from(control).touchShape();
         const Prop* held = &piston;
         piston.moves([held](float value) { return Vec3{0, held->fingerReach(L::PistonGain, value), 0}; });
-        signDrawnUp(piston, *face.pistons[std::size_t(i)], CapTop, 1.1f);
+        signDrawnUp(piston, *face.pistons[std::size_t(i)], CapTop, 1.1f, piston.fingerReach(L::PistonGain, 1));
         // Beside each piston a gauge notched where its cap stands at each quarter of its travel, from down to all the
         // way up, and before it the pips of the pillar of the stairs that it raises, the nearest one pip.
         std::array<float, 5> marks{};

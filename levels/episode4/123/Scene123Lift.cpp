@@ -1,11 +1,13 @@
 #include "levels/episode4/123/Level123.h"
 #include "levels/episode4/123/Scene123.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode4.h"
 #include "scenery/props/Controls.h"
 #include "scenery/props/Fixtures.h"
+#include "scenery/shapes/Glyphs.h"
 #include "scenery/world/Weathering.h"
 
 // The court's middle: the shaft down to the basement, where the lift waits with the portal and the teleport's second
@@ -118,6 +120,19 @@ View& buildLift(Scene& scene, View& court) {
     notePedestal.untouchable();
     notePedestal.place("note3", props::note(), Spot(0, 3.2f, 0).tilted(70)).from({&noteView, &portalView});
     middle.zoom("BasementZoom", ahead(-Shaft / 2 - 2, H, ShaftZ + Shaft / 2 + 3));
+    // The path itself runs down under the basement's roof, out of sight from the court, so a post beside its mark
+    // shows a flight of steps going down towards the basement, a gold arrow down them, once the path has risen to the
+    // court.
+    Shape stepsDown = plate(rectangle(2.6f, 2.2f), 0.15f, theme().panel, 0.03f);
+    for (int k = 0; k < 4; ++k) {
+        const float x = 0.8f - 0.45f * float(k), y = 0.55f - 0.35f * float(k);
+        stepsDown += box({0.45f, 0.14f, 0.06f}, Gold, 0.01f).at(x, y, -0.2f);
+        stepsDown += box({0.14f, 0.35f, 0.06f}, Gold, 0.01f).at(x - 0.22f, y - 0.17f, -0.2f);
+    }
+    stepsDown += glyphs::arrow(Gold).rolled(-135).scaled(0.8f).at(-0.45f, 0.45f, -0.2f);
+    showWhile(scene.attach("BasementWaySign", post(3, 1.2f) + stepsDown.at(0, 4.3f, -0.7f),
+                           Spot(ahead(-Shaft / 2 - 6.5f, H, ShaftZ + Shaft / 2 + 3)).seenFrom(middle.eye())),
+              [] { return L::BasementZoom->usable; });
 
     buildPedestal(scene, middle, false);
     buildPedestal(scene, middle, true);
