@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/Target.h"
 #include "engine/render/passes/GpuMesh.h"
 #include "engine/render/passes/Painter.h"
@@ -106,6 +107,7 @@ void drawScreen(GLuint framebuffer) {
     }
     UiDrawing::drawCanvases(nullptr);
     UiDrawing::drawImmediatePass();
+    gl::Program::releaseCompiler();
 }
 
 Picture plainSky(int width, int height) {
@@ -169,6 +171,7 @@ void Graphics::prepareScene() {
     }
     context->painter.prepare({framebuffer, 0, 0, Screen::width(), Screen::height()},
                              Qualities[qualityIndex].shadowSide);
+    gl::Program::releaseCompiler();
 }
 
 Picture Graphics::captureFrame() {

@@ -138,6 +138,19 @@ TEST_F(GraphicsTest, KeptShadowsMatchFreshOnesAfterMoving) {
     EXPECT_TRUE(Graphics::captureFrame() == kept);
 }
 
+// The renderer's compiler is let go of once a frame has made its programs. One made after that, by a compiler made
+// anew, draws as it does when made with the first.
+TEST_F(GraphicsTest, AProgramMadeOnceTheCompilerWasLetGoDrawsAlike) {
+    addSquare({-2, 0, 10}, 3);
+    Graphics::captureFrame();
+    addSquare({2, 0, 10}, 3, {.shader = Shader::Water, .color = Blue});
+    const Picture later = Graphics::captureFrame();
+
+    window.emplace("Test", Side, Side, Window::Kind::Offscreen);
+    Graphics::setQuality(0);
+    EXPECT_TRUE(Graphics::captureFrame() == later);
+}
+
 TEST_F(GraphicsTest, FogGrowsWithDistanceAndMeetsTheSky) {
     environment.fogColor = Blue;
     environment.fogDensity = std::log(2.0f) / 100;

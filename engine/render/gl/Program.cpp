@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <utility>
 
 namespace engine::gl {
 namespace {
@@ -13,6 +14,9 @@ constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\n
 constexpr std::string_view IncludeStart = "#include \"";
 
 using InfoLog = std::array<char, 2048>;
+
+/// Whether the renderer's compiler has been used since it was last let go of.
+bool compilerInUse = false;
 
 std::string readSource(std::string_view file) {
     std::optional<std::string> source = Resources::text(fmt::format("shaders/{}", file));
@@ -44,7 +48,14 @@ void attachShader(GLuint program, GLenum stage, const std::string& file, std::st
 
 } // namespace
 
+void Program::releaseCompiler() {
+    // Otherwise the compiler keeps what it made when it was first used, some 6 MB in the software renderer, for as long
+    // as the context lives, though no program is made in most frames and loads.
+    if (std::exchange(compilerInUse, false)) glReleaseShaderCompiler();
+}
+
 Program::Program(std::string_view name, std::string_view defines) {
+    compilerInUse = true;
     attachShader(program.name(), GL_VERTEX_SHADER, fmt::format("{}.vert", name), defines);
     attachShader(program.name(), GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines);
     glLinkProgram(program.name());
