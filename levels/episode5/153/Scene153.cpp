@@ -49,6 +49,12 @@ constexpr float I1Z = 52, I2Z = 30;
 constexpr float TempleFront = 0, TempleBack = -30, TempleHalf = 15, TempleHeight = 20;
 constexpr float CrossZ = -46, PortalZ = -92;
 
+/// How far a move that runs from `from` to `to` of an element's value has gone at `t`, eased at both ends.
+float share(float t, float from, float to) {
+    const float u = std::clamp((t - from) / (to - from), 0.0f, 1.0f);
+    return u * u * (3 - 2 * u);
+}
+
 /// A lamp on a post, whose warm halo lights the panel beside it.
 Shape lampPost(float height) {
     const Shape lantern = prism(6, 0.7f, 0.3f, Brass) + prism(6, 0.5f, 1.3f, shining(LampLight)).at(0, 0.3f) +
@@ -113,8 +119,8 @@ void buildLand(Scene& scene) {
 /// The beach and the boardwalk: the first page on a stone, and the two slabs of lights with the locks of the keys.
 View& buildBoardwalk(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, StartZ + 4), ahead(0, 7, I2Z));
-    scene.decorate(block({4, 1.4f, 3}, Sandstone), onWay(-6, 0, StartZ - 8));
-    scene.place("note1", props::note(), onWay(-6, 1.5f, StartZ - 8).tilted(90)).from(start).touch(0.3f);
+    scene.decorate(block({4, 1.4f, 3}, Sandstone), onWay(-4, 0, StartZ - 12));
+    scene.place("note1", props::note(), onWay(-4, 1.5f, StartZ - 12).tilted(90)).from(start).touch(0.3f);
 
     // The first slab of lights: four columns of five on the left of the boardwalk.
     View& cross1 = scene.view("camI1cross", ahead(0, 0.2f, I1Z + 6), ahead(-4, 6, I1Z - 14));
@@ -175,7 +181,7 @@ View& buildBoardwalk(Scene& scene) {
         figure[std::size_t((L::I1Rows - 1 - light % L::I1Rows) * L::I1Columns + light / L::I1Rows)] = 1;
     hintRock.place("I1Hint", clues::plaque(clues::pattern(4, 5, figure)), Spot(0, 3.6f, -0.85f)).untouchable();
     // The second page under a rock by the water.
-    const Spot rockAt = onWay(5.5f, 0, I1Z - 3);
+    const Spot rockAt = onWay(5, 0, I1Z - 13);
     scene.place("note2RockBase", block({4, 0.6f, 4}, Sandstone), rockAt).untouchable();
     scene.place("note2", props::note(), rockAt.moved(0, 0.8f, 0).tilted(90)).from(cross1).touch(0.3f);
     scene.place("note2Rock", seaRock(4, 0.45f), rockAt.moved(0, 0.5f, 0)).slides({3.8f, 0, 0}).from(cross1).touch();
@@ -317,10 +323,10 @@ View& buildTemple(Scene& scene, View& cross2) {
 
 /// The court beyond the temple: the portal ahead, the final frame beside it.
 View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
-    View& cross = scene.view("camCross", ahead(0, 0.2f, CrossZ + 2), ahead(0, 6, PortalZ));
+    View& cross = scene.view("camCross", ahead(0, 0.2f, CrossZ + 6), ahead(0, 3, PortalZ));
     hall.zoom("zoomCross", ahead(0, 0.3f, CrossZ));
-    View& portalView = scene.view("camPortal", ahead(0, 0.2f, PortalZ + 36), ahead(0, 8, PortalZ));
-    cross.zoom("zoomPortal", ahead(0, 0.3f, PortalZ + 38));
+    View& portalView = scene.view("camPortal", ahead(0, 0.2f, PortalZ + 34), ahead(0, 8, PortalZ));
+    cross.zoom("zoomPortal", ahead(0, 0.3f, PortalZ + 32));
     episode5::portal(portalView, onWay(0, 0, PortalZ));
     portalOut = &portalView;
     scene.place("Cube", block({40, 0.4f, 24}, Sandstone.shaded(0.9f)), onWay(0, 0, PortalZ + 2)).untouchable();
@@ -331,8 +337,8 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
     slab.untouchable();
     scene.place("PedastalTall", props::pedestal(4, 1.4f), frameAt.moved(8, 0, 0)).untouchable();
     scene.decorate(lampPost(10), frameAt.moved(-8, 0, 0));
-    View& close = slab.closeUp("camPortalCross", {12, 12}, Spot(0, 7, 0));
-    portalView.zoom("zoomPortalCross");
+    View& close = slab.closeUp("camPortalCross", {13.6f, 12}, Spot(0, 7, 0));
+    portalView.closeZoom("zoomPortalCross", frameAt.moved(0, 0.3f, -3).position);
     scene.via("viaPortalCross0", ahead(6, View::EyeHeight, PortalZ + 26), frameAt.moved(0, 7, 0).position);
     Prop& frame = slab.place("finalFrame", props::panel({11, 8.4f}), Spot(0, 8.4f, -0.7f));
     frame.untouchable();
@@ -358,11 +364,11 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
             frame.place(numbered("finalTile", cell), {}, cellAt(cell).moved(0, 0, -0.25f)).untouchable();
         }
     }
-    // The button that passes the choice on, under the grid.
-    frame.decorate(props::buttonFrame(0.6f), {0, -3.5f, -0.05f});
+    // The button that passes the choice on, under the right rotator.
+    frame.decorate(props::buttonFrame(0.6f), {4.6f, -3.2f, -0.05f});
     frame
         .place("finalButton", props::button(0.6f, glyphs::chevron(Shell).rolled(90).scaled(0.5f)),
-               Spot(0, -3.5f, -0.1f))
+               Spot(4.6f, -3.2f, -0.1f))
         .from(close);
     // The rotators' places: the left one carries the chosen tile up and down, the right one along its row.
     for (const auto& [target, placed, x, roll] : {std::tuple{"rotatorLtarget", "finalRotatorLPlaced", -4.6f, 0.0f},
@@ -380,9 +386,10 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
     }
     // Under the grid a shutter sinks and the key's tray comes out once the three tiles stand in their cells.
     Prop& shutter = slab.place("finalFrameHint0", block({4, 2.2f, 0.5f}, theme().wood), Spot(0, 2.2f, -0.9f));
-    shutter.glides({0, -2.2f, 0}).untouchable();
+    // The shutter is down in the first half of the move, and only then does the tray come out over it.
+    shutter.moves([](float t) { return Spot(0, -2.2f * share(t, 0, 0.5f), 0); }).untouchable();
     Prop& tray = slab.place("finalFrameHint1", box({3.4f, 0.4f, 2}, Brass, 0.05f), Spot(0, 2, 0.4f));
-    tray.glides({0, 0, -2}).untouchable();
+    tray.moves([](float t) { return Spot(0, 0, -2 * share(t, 0.5f, 1)); }).untouchable();
     tray.place("PortalKeyPickup", props::portalKey(), Spot(0, 0.6f, 0).tilted(-60))
         .from(close)
         .item(L::itemKinds[L::Items::PortalKey]);
@@ -453,7 +460,7 @@ Prop& laserBall(Place& on, std::string_view name, std::string_view beam, const S
 void buildRight(Scene& scene, View& cross) {
     const Vec3 eye = ahead(8, 0.2f, CrossZ - 2);
     View& hints = scene.view("camA1hint", eye, ahead(27, 5, CrossZ - 9));
-    cross.zoom("zoomA1hint", ahead(6, 0.3f, CrossZ - 8));
+    cross.zoom("zoomA1hint", ahead(6.5f, 0.3f, CrossZ - 14));
     scene.via("zoomA1hint", 0, ahead(4, View::EyeHeight, CrossZ - 1), ahead(27, 5, CrossZ - 9));
     for (const auto& [rock, hint, z, width, wanted] :
          {std::tuple{"rockA1Hint", "A1Hint", CrossZ + 2.5f, L::A1Width, std::span<const int>(L::A1PuzzleCorrect)},
@@ -528,7 +535,7 @@ void buildRight(Scene& scene, View& cross) {
 void buildLeft(Scene& scene, View& portalView) {
     const Vec3 middleEye = ahead(-8, 0.2f, PortalZ + 14);
     View& middle = scene.view("camMiddle", middleEye, ahead(-40, 5, PortalZ + 12));
-    portalView.zoom("zoomMiddle", ahead(-7, 0.3f, PortalZ + 18));
+    portalView.zoom("zoomMiddle", ahead(-5.5f, 0.3f, PortalZ + 15));
     const Vec3 leftEye = ahead(-36, 0.2f, PortalZ + 12);
     View& left = scene.view("camLeft", leftEye, ahead(-60, 5, PortalZ + 12));
     middle.zoom("zoomLeft", ahead(-34, 0.3f, PortalZ + 12));
@@ -586,16 +593,17 @@ void buildLeft(Scene& scene, View& portalView) {
     const Vec3 s2Eye = ahead(-44, 0.2f, PortalZ - 8);
     const Spot standAt = onWay(-56, 0, PortalZ - 16);
     View& s2 = scene.view("camS2", s2Eye, standAt.moved(0, 4, 0).position);
-    left.zoom("zoomS2", ahead(-47, 0.3f, PortalZ + 2));
+    left.zoom("zoomS2", ahead(-54, 0.3f, PortalZ + 6));
     Prop& hatch = scene.place("S2hiddenDoor", block({5, 0.4f, 5}, theme().wood), standAt.moved(0, 0.05f, 0));
-    hatch.slides({5.4f, 0, 0}).untouchable();
+    // The hatch is open before the ball comes up through it.
+    hatch.moves([](float t) { return Spot(5.4f * share(t, 0, 0.25f), 0, 0); }).untouchable();
     scene.decorate(rim(rectangle(5.4f, 5.4f), 0.4f, 0.3f, Brass).laidFlat(), standAt.moved(0, 0.1f, 0));
     constexpr float Rise = 12;
     Prop& stand = scene.place("LaserBallStand2",
                               rod({0, 0, 0}, {0, 9.4f, 0}, 0.5f, SeaGreen, 8) +
                                   ring(1, 1.4f, 0.4f, Brass, 16).laidFlat().at(0, 9.6f),
                               standAt.moved(0, -Rise, 0));
-    stand.glides({0, Rise, 0}).untouchable();
+    stand.moves([](float t) { return Spot(0, Rise * share(t, 0.3f, 1), 0); }).untouchable();
     laserBall(stand, "LaserBall2", "laserBeam2", Spot(0, 10.8f, 0));
     s2.zoomArea("zoomS2laser", standAt.moved(0, 7, 0), {3.4f, 8, 3.4f});
     const Vec3 ball2At = standAt.moved(0, 10.8f, 0).position;
