@@ -28,10 +28,10 @@ using L = Level153;
 /// lamps hang by each of them; the beams of the lasers glow red across the dusk.
 constexpr Theme blueHour = [] {
     Theme colors = lagoonAt({.zenith = Color::hex(0x18204e),
-                             .horizon = Color::hex(0xb98aa8),
-                             .sun = {0.92f, 0.6f, 0.52f},
-                             .skyLight = {0.66f, 0.7f, 1.08f},
-                             .groundLight = {0.64f, 0.62f, 0.9f},
+                             .horizon = Color::hex(0xc98a96),
+                             .sun = {1.02f, 0.66f, 0.5f},
+                             .skyLight = {0.56f, 0.58f, 0.9f},
+                             .groundLight = {0.62f, 0.52f, 0.6f},
                              .sunDirection = {0.35f, 0.05f, 0.94f},
                              .fogDensity = 0.0024f,
                              .clouds = 0.15f});
@@ -55,7 +55,11 @@ float share(float t, float from, float to) {
     return u * u * (3 - 2 * u);
 }
 
-/// A lamp on a post, whose warm halo lights the panel beside it.
+/// A lamp on a post, whose warm halo lights the panel beside it. It throws no shadow over the panel that it lights.
+Shape lampPost(float height);
+void lamp(Scene& scene, std::string_view name, float height, const Spot& at) {
+    scene.attach(name, lampPost(height), at).castsNoShadow();
+}
 Shape lampPost(float height) {
     const Shape lantern = prism(6, 0.7f, 0.3f, Brass) + prism(6, 0.5f, 1.3f, shining(LampLight)).at(0, 0.3f) +
                           cone(6, 0.8f, 0.1f, 0.7f, SeaGreen).at(0, 1.6f);
@@ -89,8 +93,9 @@ Shape hintStone(Vec2 size) {
 
 void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, -30}, 200, 53);
-    land.pad(ahead(0, 0, StartZ - 6), 40, 30).pad(ahead(0, 0, -70), 150, 90);
-    land.chasm({ahead(-200, Water - 8, 40), ahead(0, Water - 8, 40), ahead(200, Water - 8, 40)}, 26);
+    land.pad(ahead(0, 0, StartZ + 4), 40, 16).pad(ahead(0, 0, -70), 150, 90);
+    // The shallows that the boardwalk crosses, between the beach and the temple's isle.
+    land.chasm({ahead(-200, Water - 8, 38), ahead(0, Water - 8, 38), ahead(200, Water - 8, 36)}, 32);
     scene.decorate(episode5::dress(land, 20));
     scene.place("water", landforms::water(1800, 1600), onWay(0, Water, -60)).untouchable();
     episode5::sky(scene, south, Water, 53);
@@ -123,12 +128,19 @@ View& buildBoardwalk(Scene& scene) {
     scene.place("note1", props::note(), onWay(-4, 1.5f, StartZ - 12).tilted(90)).from(start).touch(0.3f);
 
     // The first slab of lights: four columns of five on the left of the boardwalk.
-    View& cross1 = scene.view("camI1cross", ahead(0, 0.2f, I1Z + 6), ahead(-4, 6, I1Z - 14));
+    View& cross1 = scene.view("camI1cross", ahead(0, 0.2f, I1Z + 6), ahead(0, 5, I1Z - 16));
     start.zoom("zoomI1cross", ahead(0, 0.3f, I1Z + 4));
-    const Spot slabAt = Spot(ahead(-10, 0, I1Z - 10)).seenFrom(ahead(0, 0, I1Z + 6));
+    const Spot slabAt = Spot(ahead(-10, 0, I1Z - 16)).seenFrom(ahead(0, 0, I1Z + 6));
+    // Each slab and stone stands on a footing of red rock out of the shallows.
+    const auto footing = [&scene](const Spot& at, Vec2 size) {
+        scene.decorate(taperedBlock({size.x, 5, size.y}, 0.9f, Coral, 0.3f).at(0, -5) +
+                           block({size.x - 1, 0.4f, size.y - 1}, Sandstone).at(0, -0.4f),
+                       at);
+    };
+    footing(slabAt.moved(0, 0, -0.5f), {15, 6});
     Prop& slab = scene.place("PuzzleSlabI1", block({12, 13, 1.4f}, Sandstone), slabAt);
     slab.untouchable();
-    scene.decorate(lampPost(9), slabAt.moved(7.6f, 0, -1));
+    lamp(scene, "lampI1", 9, slabAt.moved(7.6f, 0, -1));
     View& closeI1 = slab.closeUp("camI1", {10, 13}, Spot(0, 7, 0));
     cross1.zoom("zoomI1");
     // The lights stand in four columns of five, filled from the foot. The column handle's notches are numbered as the
@@ -172,7 +184,8 @@ View& buildBoardwalk(Scene& scene) {
         .item(L::itemKinds[L::Items::Key1]);
     slab.place("key0Lock", block({3, 2.4f, 0.4f}, Brass), Spot(0.6f, 1.2f, -0.9f)).glides({0, 2.6f, 0}).untouchable();
     // The figure of the lights to be lit, on a stone across the boardwalk.
-    const Spot hintAt = Spot(ahead(9, 0, I1Z - 8)).seenFrom(ahead(0, 0, I1Z + 6));
+    const Spot hintAt = Spot(ahead(5.5f, 0, I1Z - 14)).seenFrom(ahead(0, 0, I1Z + 6));
+    footing(hintAt, {8, 5});
     Prop& hintRock = scene.place("I1HintRock", hintStone({4, 5}), hintAt);
     hintRock.untouchable();
     // The figure shows the panel as it stands, its rows counted from the foot.
@@ -181,18 +194,20 @@ View& buildBoardwalk(Scene& scene) {
         figure[std::size_t((L::I1Rows - 1 - light % L::I1Rows) * L::I1Columns + light / L::I1Rows)] = 1;
     hintRock.place("I1Hint", clues::plaque(clues::pattern(4, 5, figure)), Spot(0, 3.6f, -0.85f)).untouchable();
     // The second page under a rock by the water.
-    const Spot rockAt = onWay(5, 0, I1Z - 13);
+    const Spot rockAt = onWay(-4.8f, 0, I1Z - 10);
+    footing(rockAt, {5, 5});
     scene.place("note2RockBase", block({4, 0.6f, 4}, Sandstone), rockAt).untouchable();
     scene.place("note2", props::note(), rockAt.moved(0, 0.8f, 0).tilted(90)).from(cross1).touch(0.3f);
     scene.place("note2Rock", seaRock(4, 0.45f), rockAt.moved(0, 0.5f, 0)).slides({3.8f, 0, 0}).from(cross1).touch();
 
     // The second slab: four rows of four on the right, with its button and its reset.
-    View& cross2 = scene.view("camI2cross", ahead(0, 0.2f, I2Z + 6), ahead(4, 6, I2Z - 14));
+    View& cross2 = scene.view("camI2cross", ahead(0, 0.2f, I2Z + 6), ahead(0, 5, I2Z - 16));
     cross1.zoom("zoomI2cross", ahead(0, 0.3f, I2Z + 4));
-    const Spot slab2At = Spot(ahead(10, 0, I2Z - 10)).seenFrom(ahead(0, 0, I2Z + 6));
+    const Spot slab2At = Spot(ahead(9, 0, I2Z - 16)).seenFrom(ahead(0, 0, I2Z + 6));
+    footing(slab2At.moved(0, 0, -0.5f), {15, 6});
     Prop& slab2 = scene.place("PuzzleSlabI2", block({12, 13, 1.4f}, Sandstone), slab2At);
     slab2.untouchable();
-    scene.decorate(lampPost(9), slab2At.moved(-7.6f, 0, -1));
+    lamp(scene, "lampI2", 9, slab2At.moved(-7.6f, 0, -1));
     View& closeI2 = slab2.closeUp("camI2", {10, 13}, Spot(0, 7, 0));
     cross2.zoom("zoomI2");
     const float travel2 = slab2.fingerTravel(0.7f, Spot(0, 8, -0.7f), Vec3::right);
@@ -243,7 +258,8 @@ View& buildBoardwalk(Scene& scene) {
         .from(closeI2)
         .item(L::itemKinds[L::Items::Key2]);
     slab2.place("key1Lock", block({3, 2.4f, 0.4f}, Brass), Spot(0.6f, 1.2f, -0.9f)).glides({0, 2.6f, 0}).untouchable();
-    const Spot hint2At = Spot(ahead(-9, 0, I2Z - 8)).seenFrom(ahead(0, 0, I2Z + 6));
+    const Spot hint2At = Spot(ahead(-8, 0, I2Z - 14)).seenFrom(ahead(0, 0, I2Z + 6));
+    footing(hint2At, {8, 5});
     Prop& hintRock2 = scene.place("I2HintRock", hintStone({4, 4}), hint2At);
     hintRock2.untouchable();
     hintRock2
@@ -292,7 +308,7 @@ View& buildTemple(Scene& scene, View& cross2) {
     View& hall = scene.view("camTemple", ahead(0, 0.2f, TempleFront - 6), ahead(0, 8, TempleBack));
     doorView.zoom("zoomTemple", ahead(0, 0.3f, TempleFront - 4));
     for (const float side : {-1.0f, 1.0f})
-        scene.decorate(lampPost(10), onWay(side * (TempleHalf - 2), 0, TempleBack + 3));
+        lamp(scene, side < 0 ? "lampHallL" : "lampHallR", 10, onWay(side * (TempleHalf - 2), 0, TempleBack + 3));
     // On each side wall the figure of the panel on that side of the court: the buttons that its beam must light.
     const auto laserFigure = [](std::span<const int> lit) {
         Shape row;
@@ -304,13 +320,19 @@ View& buildTemple(Scene& scene, View& cross2) {
                ring(0.5f, 0.62f, 0.06f, BeamRed, 4).at(1.1f * 5.6f, 0);
         return clues::plaque(row);
     };
-    for (const auto& [name, side, lit] :
-         {std::tuple{"templeHintL", -1.0f, std::span<const int>(L::LaserLPuzzleCorrect)},
-          std::tuple{"templeHintR", 1.0f, std::span<const int>(L::LaserRPuzzleCorrect)}})
-        scene
-            .place(name, laserFigure(lit).scaled(1.2f),
-                   onWay(side * (TempleHalf - 0.2f), 8, (TempleFront + TempleBack) / 2).yawed(-side * 90))
-            .untouchable();
+    // The two figures stand on a stele in the middle of the hall, each with an arrow to the side of the court where
+    // its panel stands: the left-hand panel's above, the right-hand one's below.
+    const Spot stele = Spot(ahead(0, 0, TempleFront - 19)).seenFrom(ahead(0, 0, TempleFront - 6));
+    scene.decorate(taperedBlock({9, 6.4f, 1.6f}, 0.94f, Sandstone, 0.2f) + block({10, 0.6f, 2.4f}, Coral).at(0, 6.4f),
+                   stele);
+    for (const auto& [name, side, y, lit] :
+         {std::tuple{"templeHintL", -1.0f, 4.7f, std::span<const int>(L::LaserLPuzzleCorrect)},
+          std::tuple{"templeHintR", 1.0f, 2.1f, std::span<const int>(L::LaserRPuzzleCorrect)}}) {
+        scene.place(name, laserFigure(lit).scaled(0.55f), stele.moved(0.4f * side, y, -0.85f)).untouchable();
+        scene.decorate(glyphs::arrow(Brass).rolled(side * 90).scaled(0.9f), stele.moved(side * 4.1f, y, -0.9f));
+    }
+    scene.decorate(plate(2 * TempleHalf, -TempleBack, 0.2f, Sandstone.shaded(0.8f), 0.05f).laidFlat(),
+                   onWay(0, 0.05f, TempleBack / 2));
     // The third page lies in a drawer in the back wall, right of the way out, which slides out to the hall.
     Prop& drawer = scene.place(
         "note3Door", box({3.4f, 1.4f, 3}, theme().wood, 0.08f) + props::noteSign().scaled(0.7f).at(0, 0.7f, -1.55f),
@@ -336,9 +358,9 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
     Prop& slab = scene.place("slabFinal", block({12, 13, 1.4f}, Sandstone), frameAt);
     slab.untouchable();
     scene.place("PedastalTall", props::pedestal(4, 1.4f), frameAt.moved(8, 0, 0)).untouchable();
-    scene.decorate(lampPost(10), frameAt.moved(-8, 0, 0));
+    lamp(scene, "lampFinal", 10, frameAt.moved(-8, 0, 0));
     View& close = slab.closeUp("camPortalCross", {13.6f, 12}, Spot(0, 7, 0));
-    portalView.closeZoom("zoomPortalCross", frameAt.moved(0, 0.3f, -3).position);
+    portalView.closeZoom("zoomPortalCross", frameAt.moved(-3.5f, 0.3f, -3).position);
     scene.via("viaPortalCross0", ahead(6, View::EyeHeight, PortalZ + 26), frameAt.moved(0, 7, 0).position);
     Prop& frame = slab.place("finalFrame", props::panel({11, 8.4f}), Spot(0, 8.4f, -0.7f));
     frame.untouchable();
@@ -387,8 +409,8 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
     // Under the grid a shutter sinks and the key's tray comes out once the three tiles stand in their cells.
     Prop& shutter = slab.place("finalFrameHint0", block({4, 2.2f, 0.5f}, theme().wood), Spot(0, 2.2f, -0.9f));
     // The shutter is down in the first half of the move, and only then does the tray come out over it.
-    shutter.moves([](float t) { return Spot(0, -2.2f * share(t, 0, 0.5f), 0); }).untouchable();
-    Prop& tray = slab.place("finalFrameHint1", box({3.4f, 0.4f, 2}, Brass, 0.05f), Spot(0, 2, 0.4f));
+    shutter.moves([](float t) { return Spot(0, -2.8f * share(t, 0, 0.5f), 0); }).untouchable();
+    Prop& tray = slab.place("finalFrameHint1", box({3.4f, 0.4f, 2}, Brass, 0.05f), Spot(0, 3, 0.4f));
     tray.moves([](float t) { return Spot(0, 0, -2 * share(t, 0.5f, 1)); }).untouchable();
     tray.place("PortalKeyPickup", props::portalKey(), Spot(0, 0.6f, 0).tilted(-60))
         .from(close)
@@ -459,23 +481,25 @@ Prop& laserBall(Place& on, std::string_view name, std::string_view beam, const S
 /// the right-hand panel.
 void buildRight(Scene& scene, View& cross) {
     const Vec3 eye = ahead(8, 0.2f, CrossZ - 2);
-    View& hints = scene.view("camA1hint", eye, ahead(27, 5, CrossZ - 9));
+    View& hints = scene.view("camA1hint", eye, ahead(28, 5, CrossZ - 6));
     cross.zoom("zoomA1hint", ahead(6.5f, 0.3f, CrossZ - 14));
     scene.via("zoomA1hint", 0, ahead(4, View::EyeHeight, CrossZ - 1), ahead(27, 5, CrossZ - 9));
-    for (const auto& [rock, hint, z, width, wanted] :
-         {std::tuple{"rockA1Hint", "A1Hint", CrossZ + 2.5f, L::A1Width, std::span<const int>(L::A1PuzzleCorrect)},
-          std::tuple{"rockA2Hint", "A2Hint", CrossZ - 4.5f, L::A2Width, std::span<const int>(L::A2PuzzleCorrect)}}) {
-        Prop& stone = scene.place(rock, hintStone({5, 6}), Spot(ahead(27, 0, z)).seenFrom(eye));
+    for (const auto& [rock, hint, x, z, width, wanted] :
+         {std::tuple{"rockA1Hint", "A1Hint", 26.6f, CrossZ - 5.7f, L::A1Width,
+                     std::span<const int>(L::A1PuzzleCorrect)},
+          std::tuple{"rockA2Hint", "A2Hint", 27.8f, CrossZ + 0.2f, L::A2Width,
+                     std::span<const int>(L::A2PuzzleCorrect)}}) {
+        Prop& stone = scene.place(rock, hintStone({4, 5}), Spot(ahead(x, 0, z)).seenFrom(eye));
         stone.untouchable();
         stone
             .place(hint, clues::plaque(clues::pattern(width, int(wanted.size()) / width, clues::Values(wanted))),
-                   Spot(0, 4, -0.85f))
+                   Spot(0, 3.4f, -0.85f))
             .untouchable();
     }
-    const Spot a1At = Spot(ahead(25, 0, CrossZ - 13)).seenFrom(eye);
+    const Spot a1At = Spot(ahead(25.3f, 0, CrossZ - 12.8f)).seenFrom(eye);
     Prop& a1 = scene.place("A1slab", block({9, 12, 1.2f}, Sandstone), a1At);
     a1.slides({-10, 0, 0}).untouchable();
-    scene.decorate(lampPost(9), a1At.moved(5.6f, 0, -1));
+    lamp(scene, "lampA1", 9, a1At.moved(5.6f, 0, -1));
     View& closeA1 = a1.closeUp("camA1", {10, 12}, Spot(0, 6.6f, 0));
     hints.zoom("zoomA1");
     scene.via("zoomA1", 0, ahead(13, View::EyeHeight, CrossZ - 5), a1At.moved(0, 6, 0).position);
@@ -515,7 +539,7 @@ void buildRight(Scene& scene, View& cross) {
     const Spot panelAt = Spot(ahead(44, 4, -76)).seenFrom(ballAt);
     buildLaserPanel(scene, "RpuzzleFrame", "RpuzzleButton", "RpuzzleReset", panelAt, L::RpuzzleButtonList,
                     L::RpuzzleReset);
-    scene.view("camS1laser", ballAt + Vec3{0, 5, -10}, panelAt.moved(0, 1, 0).position);
+    scene.view("camS1laser", ballAt + Vec3{0, 3.5f, 12}, panelAt.moved(0, 1, 0).position);
     const Spot pedestalAt = Spot(ahead(51, -4, -113)).seenFrom(s1Eye);
     Prop& pedestal = scene.place("pedestalS1", props::pedestal(4, 1.3f), pedestalAt);
     pedestal.glides({0, 4, 0}).untouchable();
@@ -526,7 +550,7 @@ void buildRight(Scene& scene, View& cross) {
         .from(s1)
         .item(L::itemKinds[L::Items::Rotator2])
         .touch(0.3f);
-    scene.decorate(lampPost(9), Spot(ahead(38, 0, -106)));
+    lamp(scene, "lampS1", 9, Spot(ahead(38, 0, -106)));
     scene.via("camS1Cinema", ahead(36, 10, -126), pedestalAt.moved(0, 4, 0).position);
 }
 
@@ -610,7 +634,7 @@ void buildLeft(Scene& scene, View& portalView) {
     const Spot panelAt = Spot(ahead(-56, 5, PortalZ - 52)).seenFrom(ball2At);
     buildLaserPanel(scene, "LpuzzleFrame", "LpuzzleButton", "LpuzzleReset", panelAt, L::LpuzzleButtonList,
                     L::LpuzzleReset);
-    scene.view("camS2laser", ball2At + Vec3{0, 5, 10}, panelAt.moved(0, 1, 0).position);
+    scene.view("camS2laser", ball2At + Vec3{0, 3.5f, -12}, panelAt.moved(0, 1, 0).position);
     const Spot nicheAt = Spot(ahead(-66, 0, PortalZ - 14)).seenFrom(s2Eye);
     // The niche: a shrine of sandstone open at its front, shut by a door that rises.
     const Paint shrine = Sandstone.shaded(0.9f);
@@ -629,7 +653,7 @@ void buildLeft(Scene& scene, View& portalView) {
         .from(s2)
         .item(L::itemKinds[L::Items::Rotator1])
         .touch(0.3f);
-    scene.decorate(lampPost(9), Spot(ahead(-48, 0, PortalZ - 12)));
+    lamp(scene, "lampS2", 9, Spot(ahead(-48, 0, PortalZ - 12)));
     scene.via("camB2cinema", s2Eye + Vec3{0, 8, 6}, standAt.moved(0, 4, 0).position);
     scene.via("camS2Cinema", s2Eye + Vec3{-4, 6, 0}, nicheAt.moved(0, 3, 0).position);
 }

@@ -155,13 +155,16 @@ struct Walkthrough153 : Level153 {
 
         player.quest(Quest::SolveLaserA_GetRotatorR);
         player.tap(zoomS1, zoomS1laser);
-        player.clue({.question = "A ball throws a red beam over a row of ten dark buttons and a dark square. Which "
-                                 "buttons must the beam light?",
-                     .puzzle = camS1laser,
-                     .shownIn = {camTemple},
-                     .answer = "As the plaque on the temple's right wall shows: the second, fourth, seventh and ninth, "
-                               "each reached from above, since every button that the beam crosses lights",
-                     .notes = {"t5level15Note3"}});
+        player.clue(
+            {.question = "A ball throws a red beam over a row of ten dark buttons and a dark square. Which "
+                         "buttons must the beam light?",
+             .puzzle = camS1laser,
+             .shownIn = {camTemple},
+             .answer =
+                 "As the lower figure on the temple's stele, whose arrow points right, shows: the second, fourth, "
+                 "seventh and ninth, "
+                 "each reached from above, since every button that the beam crosses lights",
+             .notes = {"t5level15Note3"}});
         lightButtons(player, laserBeam1, RpuzzleButtonList, LaserRPuzzleCorrect);
         player.back();
         player.waitUntil([] { return finalRotatorRPickup->usable && isAtEnd(pedestalS1); }, "the pedestal is up");
@@ -208,7 +211,9 @@ struct Walkthrough153 : Level153 {
                                  "Which buttons must it light?",
                      .puzzle = camS2laser,
                      .shownIn = {camTemple},
-                     .answer = "As the plaque on the temple's left wall shows: the third, sixth and tenth",
+                     .answer =
+                         "As the upper figure on the temple's stele, whose arrow points left, shows: the third, sixth "
+                         "and tenth",
                      .notes = {"t5level15Note3"}});
         lightButtons(player, laserBeam2, LpuzzleButtonList, LaserLPuzzleCorrect);
         player.back();
