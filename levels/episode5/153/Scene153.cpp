@@ -540,9 +540,9 @@ void buildRight(Scene& scene, View& cross) {
     buildLaserPanel(scene, "RpuzzleFrame", "RpuzzleButton", "RpuzzleReset", panelAt, L::RpuzzleButtonList,
                     L::RpuzzleReset);
     scene.view("camS1laser", ballAt + Vec3{0, 3.5f, 12}, panelAt.moved(0, 1, 0).position);
-    const Spot pedestalAt = Spot(ahead(51, -4, -113)).seenFrom(s1Eye);
+    const Spot pedestalAt = Spot(ahead(51, -6.4f, -113)).seenFrom(s1Eye);
     Prop& pedestal = scene.place("pedestalS1", props::pedestal(4, 1.3f), pedestalAt);
-    pedestal.glides({0, 4, 0}).untouchable();
+    pedestal.glides({0, 6.4f, 0}).untouchable();
     pedestal
         .place("finalRotatorRPickup",
                disc(1.1f, 0.4f, Brass, 12) + glyphs::turnArrow(true, SeaGreen).scaled(0.8f).at(0, 0, -0.22f),
@@ -550,7 +550,10 @@ void buildRight(Scene& scene, View& cross) {
         .from(s1)
         .item(L::itemKinds[L::Items::Rotator2])
         .touch(0.3f);
-    lamp(scene, "lampS1", 9, Spot(ahead(38, 0, -106)));
+    lamp(scene, "lampS1", 9, Spot(ahead(54, 0, -122)));
+    // Palms round the first ball's court.
+    for (const auto& [x, z, seed] : {std::tuple{58.0f, -118.0f, 3}, {18.0f, -114.0f, 5}, {60.0f, -90.0f, 7}})
+        scene.decorate(palm(seed).yawed(x * 5), onWay(x, 0, z));
     scene.via("camS1Cinema", ahead(36, 10, -126), pedestalAt.moved(0, 4, 0).position);
 }
 
@@ -587,17 +590,16 @@ void buildLeft(Scene& scene, View& portalView) {
     const auto figure = [](int columns, int rows, std::span<const int> wanted) {
         return clues::plaque(clues::pattern(columns, rows, clues::Values(wanted)));
     };
-    Prop& rock1 = scene.place("rockB1hint", hintStone({5, 2}), b1At.moved(-8, 0, -1));
-    rock1.untouchable();
-    rock1.decorate(figure(4, 1, L::B1PuzzleCorrect).scaled(1.1f), {0, 2.6f, -0.85f});
+    // Its figure on a stone let into the slab under the buttons.
+    scene.place("rockB1hint", figure(4, 1, L::B1PuzzleCorrect).scaled(1.1f), b1At.moved(0, 2.8f, -0.65f)).untouchable();
 
     // The second board, behind two doors that part once the first is solved.
     const Spot b2At = Spot(ahead(-58, 0, PortalZ + 6)).seenFrom(leftEye);
-    Prop& b2 = scene.place("PuzzleSlabB2", block({10, 11, 1.2f}, Sandstone), b2At);
+    Prop& b2 = scene.place("PuzzleSlabB2", block({14, 11, 1.2f}, Sandstone), b2At);
     b2.untouchable();
-    View& closeB2 = b2.closeUp("camB2", {10, 10}, Spot(0, 6.4f, 0));
+    View& closeB2 = b2.closeUp("camB2", {14, 10}, Spot(0, 6.4f, 0));
     left.zoom("zoomB2");
-    Prop& frameB2 = b2.place("B2Frame", props::panel({6.6f, 6.6f}), Spot(0, 6.6f, -0.7f));
+    Prop& frameB2 = b2.place("B2Frame", props::panel({6.6f, 6.6f}), Spot(-2.4f, 6.6f, -0.7f));
     frameB2.untouchable();
     for (int b = 0; b < 9; ++b) {
         const Vec3 at{2 * float(b % 3 - 1), 2 * float(1 - b / 3), -0.1f};
@@ -605,12 +607,12 @@ void buildLeft(Scene& scene, View& portalView) {
         frameB2.place(numbered("B2Button", b), props::button(0.7f), Spot(at)).from(closeB2);
     }
     for (const auto& [name, side] : {std::pair{"PuzzleSlabDoorL", -1.0f}, std::pair{"PuzzleSlabDoorR", 1.0f}}) {
-        Prop& half = scene.place(name, block({5.4f, 12, 0.8f}, Coral), b2At.moved(side * 2.7f, 0, -1.6f));
+        Prop& half = scene.place(name, block({7.4f, 12, 0.8f}, Coral), b2At.moved(side * 3.7f, 0, -1.6f));
         half.slides({side * 5.6f, 0, 0}).untouchable();
     }
-    Prop& rock2 = scene.place("rockB2Hint", hintStone({4, 4}), b2At.moved(8, 0, -1));
-    rock2.untouchable();
-    rock2.decorate(figure(3, 3, L::B2PuzzleCorrect).scaled(1.1f), {0, 3, -0.85f});
+    // Its figure on a stone let into the slab beside the buttons, behind the doors too.
+    scene.place("rockB2Hint", figure(3, 3, L::B2PuzzleCorrect).scaled(1.1f), b2At.moved(3.9f, 6.6f, -0.65f))
+        .untouchable();
     scene.via("camB1Cinema", leftEye + Vec3{0, 8, 0}, b2At.moved(0, 6, 0).position);
 
     // The hatch out of which the second ball rises, and the niche of the left rotator.
@@ -653,7 +655,12 @@ void buildLeft(Scene& scene, View& portalView) {
         .from(s2)
         .item(L::itemKinds[L::Items::Rotator1])
         .touch(0.3f);
-    lamp(scene, "lampS2", 9, Spot(ahead(-48, 0, PortalZ - 12)));
+    lamp(scene, "lampS2", 9, Spot(ahead(-66, 0, PortalZ - 24)));
+    // Palms and a low wall of the builders behind the left-hand panel, where its beam ends.
+    scene.decorate(episode5::wall(40, 6, 2), panelAt.moved(0, -5, 8));
+    for (const auto& [x, z, seed] :
+         {std::tuple{-72.0f, PortalZ - 30, 4}, {-40.0f, PortalZ - 44, 6}, {-74.0f, PortalZ - 4, 2}})
+        scene.decorate(palm(seed).yawed(x * 5), onWay(x, 0, z));
     scene.via("camB2cinema", s2Eye + Vec3{0, 8, 6}, standAt.moved(0, 4, 0).position);
     scene.via("camS2Cinema", s2Eye + Vec3{-4, 6, 0}, nicheAt.moved(0, 3, 0).position);
 }

@@ -178,9 +178,9 @@ struct Walkthrough153 : Level153 {
         player.backTo(camCross);
         player.tap(zoomPortal, zoomMiddle, zoomLeft, zoomB1);
         player.clue({.question = "Four buttons in a row; after every second press the whole row turns over. How is the "
-                                 "row set as the stone beside it shows?",
+                                 "row set as the figure under it shows?",
                      .puzzle = camB1,
-                     .shownIn = {camLeft},
+                     .shownIn = {camB1},
                      .answer = "Press the second and the third: the row turns over to the stone's figure reversed, "
                                "which the panel takes as well",
                      .notes = {"t5level15Note2"}});
@@ -193,9 +193,9 @@ struct Walkthrough153 : Level153 {
         player.tap(zoomB2);
         player.clue({.question =
                          "Nine buttons in three rows; after every second press they all turn over. How are they "
-                         "set as the stone beside them shows?",
+                         "set as the figure beside them shows?",
                      .puzzle = camB2,
-                     .shownIn = {camLeft},
+                     .shownIn = {camB2},
                      .answer = "Press the top middle, then the middle right, and once they have turned over the bottom "
                                "middle: the figure reversed",
                      .notes = {"t5level15Note2"}});
