@@ -563,9 +563,9 @@ void buildLeft(Scene& scene, View& portalView) {
     const Vec3 middleEye = ahead(-8, 0.2f, PortalZ + 14);
     View& middle = scene.view("camMiddle", middleEye, ahead(-40, 5, PortalZ + 12));
     portalView.zoom("zoomMiddle", ahead(-5.5f, 0.3f, PortalZ + 15));
-    const Vec3 leftEye = ahead(-36, 0.2f, PortalZ + 12);
-    View& left = scene.view("camLeft", leftEye, ahead(-60, 5, PortalZ + 12));
-    middle.zoom("zoomLeft", ahead(-34, 0.3f, PortalZ + 12));
+    const Vec3 leftEye = ahead(-30, 0.2f, PortalZ + 12);
+    View& left = scene.view("camLeft", leftEye, ahead(-56, 5, PortalZ + 14));
+    middle.zoom("zoomLeft", ahead(-28, 0.3f, PortalZ + 12));
     for (int i = 0; i < 3; ++i)
         scene.via("zoomLeft", i, ahead(-14 - 6 * float(i), View::EyeHeight, PortalZ + 13), ahead(-60, 5, PortalZ + 12));
     for (const auto& [name, x, z] : {std::tuple{"barrel21", -44.0f, PortalZ + 26},
