@@ -423,12 +423,7 @@ void Level152::useItems() {
 // The spade stays in the hand. Three heaps hide something and three nothing; the plant's pot hides the third page.
 void Level152::dig() {
     if (!usingItem(Items::Spade)) return;
-    const struct {
-        Element* heap;
-        Element* frees;
-    } heaps[] = {{DigHeap_0, PortalKeyPickUp}, {DigHeap_1, Map2PickUp}, {DigHeap_2, nullptr},
-                 {DigHeap_3, nullptr},         {DigHeap_4, Map1PickUp}, {DigHeap_5, nullptr}};
-    for (const auto& [heap, frees] : heaps) {
+    for (const auto& [heap, frees] : digFinds) {
         if (!heap->hit || wasStamped(heap)) continue;
         stampNow(heap, 1);
         if (!frees) continue;

@@ -19,6 +19,9 @@ class SaveBlock;
 /// beach digs up two halves of a map that go onto their stand, and the portal's key; with both eyes in its sockets the
 /// great tiki head turns round to show the portal on its back.
 class Level152 : public LevelBase152 {
+    /// Stands for no find.
+    static inline Element* nullElement = nullptr;
+
 public:
     enum class Items { PortalKey, Eye1, Eye2, Map1, Map2, Spade };
 
@@ -117,6 +120,15 @@ public:
     static constexpr Vec3 A1TileTilt{0, 0, 0}, A23TileTilt{90, 0, -30};
     /// The tiles turn to their rotation at most this fast, in degrees a second.
     static constexpr float TileTurnSpeed = 240;
+
+    /// What each heap of the beach hides, and the plant's pot: the spade digs each once.
+    struct Find {
+        Element*& heap;
+        Element*& frees; ///< Made usable once dug, or none.
+    };
+    static inline const Find digFinds[] = {{DigHeap_0, PortalKeyPickUp}, {DigHeap_1, Map2PickUp},
+                                           {DigHeap_2, nullElement},     {DigHeap_3, nullElement},
+                                           {DigHeap_4, Map1PickUp},      {DigHeap_5, nullElement}};
 
     // The play state.
     static inline std::vector<Hotspot> hotspots1;
