@@ -137,7 +137,7 @@ Shape shardFigure(std::span<const int> pattern, int bases, int columns, float ra
 
 void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, 20}, 150, 13);
-    land.pad(at(0, 0, StartZ - 10), 60, 40).pad(at(-52, 0, 40), 60, 70).pad(at(48, 0, 44), 56, 50);
+    land.pad(at(0, 0, StartZ - 10), 60, 40).pad(at(-52, 0, 40), 70, 120).pad(at(48, 0, 44), 56, 50);
     land.pad(at(20, 0, -6), 50, 40);
     land.chasm({at(-400, Water - 8, -70), at(400, Water - 8, -70)}, 60);
     scene.decorate(episode5::dress(land, 16));
@@ -176,8 +176,8 @@ void buildLand(Scene& scene) {
                                      {"barrel14", 14.0f, StartZ + 2},
                                      {"barrel21", 40.0f, 62.0f},
                                      {"barrel22", 42.0f, 59.0f},
-                                     {"barrel23", -36.0f, 14.0f},
-                                     {"barrel24", -34.0f, 11.0f}})
+                                     {"barrel23", -36.0f, 28.0f},
+                                     {"barrel24", -34.5f, 25.0f}})
         props::barrel(scene, name, onWay(x, 0, z)).untouchable();
     scene.place("Cube", block({4, 3, 4}, Sandstone), onWay(-5, 0, StartZ - 26).yawed(20)).untouchable();
 }
@@ -185,21 +185,24 @@ void buildLand(Scene& scene) {
 /// The landing: the plant in its pot with the first page under it and the third in its earth, and the spade.
 View& buildStart(Scene& scene) {
     View& start = scene.view("camMain", at(0, 0, StartZ + 6), at(0, 6, StartZ - 30));
-    const Spot potAt = facingFrom(-6, 0, StartZ - 8, 0, StartZ + 6);
-    scene.place("PottedPlant2Pot", lathe(12, {{1.4f, 0}, {2.2f, 2.2f}, {2, 3}}, Coral), potAt).untouchable();
-    Prop& earth = scene.place("PottedPlant2Dirt", disc(1.85f, 0.3f, TikiWood.shaded(0.7f), 14).laidFlat(),
+    const Spot potAt = facingFrom(-3, 0, StartZ - 26, 0, StartZ + 6);
+    scene.place("PottedPlant2Pot", lathe(12, {{2, 0}, {3.1f, 2.2f}, {2.9f, 3}}, Coral), potAt).untouchable();
+    Prop& earth = scene.place("PottedPlant2Dirt", disc(2.75f, 0.3f, TikiWood.shaded(0.7f), 14).laidFlat(),
                               potAt.moved(0, 3.0f, 0));
     earth.from(start).touch();
     accentSpentWhen(earth, [] { return LevelBase::wasStamped(L::PottedPlant2Dirt); });
     // The plant stands in a ball of roots that fills the pot's mouth, over the first page; lifted out, it is set down
     // beside the pot.
     Prop& plant =
-        scene.place("PottedPlant2", shrub(7).scaled(0.8f) + disc(1.95f, 0.5f, TikiWood.shaded(0.55f), 14).laidFlat(),
+        scene.place("PottedPlant2", shrub(7).scaled(0.8f) + disc(2.85f, 0.5f, TikiWood.shaded(0.55f), 14).laidFlat(),
                     potAt.moved(0, 3.35f, 0));
     plant.follows({{0, potAt.moved(0, 3.35f, 0)}, {0.5f, potAt.moved(0, 6, 0)}, {1, potAt.moved(-4.5f, 0.1f, 0)}})
         .from(start)
         .touchShape();
-    scene.place("note1", props::note(), potAt.moved(0, 3.2f, 0).tilted(90)).from(start);
+    // The first page was caught in the roots: it drops onto the sand before the pot as the plant is lifted out.
+    Prop& page = scene.place("note1", props::note(), potAt.moved(-0.5f, 0.15f, -4.6f).tilted(90).yawed(20));
+    page.from(start);
+    growWith(page, L::PottedPlant2, 0.3f, 0.6f);
     scene.place("note3", props::note(), potAt.moved(0, 2.4f, 0).tilted(90))
         .follows({{0, potAt.moved(0, 2.4f, 0).tilted(90)}, {1, potAt.moved(0, 3.7f, -0.4f).tilted(60)}})
         .from(start);
@@ -209,7 +212,7 @@ View& buildStart(Scene& scene) {
     scene
         .place("SpadePickUp",
                box({0.3f, 5, 0.3f}, TikiWood, 0.05f).at(0, 2.5f) + box({1.6f, 1.8f, 0.2f}, Brass, 0.05f).at(0, -0.4f),
-               facingFrom(6, 0.4f, StartZ - 8, 0, StartZ + 6).rolled(10))
+               facingFrom(3.5f, 0.4f, StartZ - 26, 0, StartZ + 6).rolled(10))
         .item(L::itemKinds[L::Items::Spade])
         .from(start)
         .touch(0.3f);
@@ -223,10 +226,13 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
     const L::ShardPanel panel = number == 1 ? L::panelB1() : number == 2 ? L::panelB2() : L::panelB3();
     // The bindings' lists are built as the level starts; the scene counts the bases itself.
     const int bases = 2 * number;
-    const int columns = bases == 2 ? 2 : bases == 4 ? 2 : 3;
+    const int columns = bases == 6 ? 3 : 2;
     const int rows = bases / columns;
-    constexpr float BaseRadius = 1.3f, BasePitch = 2.9f;
-    const float width = float(columns) * BasePitch + 1.4f, height = float(rows) * BasePitch + 7.6f;
+    constexpr float BaseRadius = 1.3f, BasePitch = 2.9f, HintPitch = 1.1f;
+    // The bases on the left under their figure, the buttons on the right.
+    const float gridWidth = float(columns) * BasePitch, gridHeight = float(rows) * BasePitch;
+    const float hintHeight = float(rows) * HintPitch + 0.4f;
+    const float width = gridWidth + 6.4f, height = gridHeight + hintHeight + 1.6f;
     Prop& base = scene.place("BrkoBase" + n, block({width + 2, 1.2f, 3}, Sandstone), spot);
     base.untouchable();
     Prop& frame = base.place("Brko" + n,
@@ -236,14 +242,14 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
     frame.untouchable();
     // The second and third rise out of the sand as the one before is solved.
     if (rises) frame.follows({{0, base.world(Spot(0, 1 - height, 0))}, {1, base.world(Spot(0, 1.2f, 0))}});
-    View& close = frame.closeUp("camB" + n, {std::max(width, 8.0f), height}, Spot(0, height / 2 + 1.2f, 0));
-    const float gridY = height - 1.8f - float(rows) * BasePitch / 2;
+    View& close = frame.closeUp("camB" + n, {width + 1.5f, height + 1.5f}, Spot(0, height / 2, 0));
     Prop& board = frame.place("B" + n + "Panel", plate(width - 0.6f, height - 0.6f, 0.1f, theme().panel, 0.02f),
                               Spot(0, height / 2, -0.55f));
     board.untouchable();
+    const Vec2 grid{-width / 2 + 0.5f + gridWidth / 2, -height / 2 + 0.5f + gridHeight / 2};
     for (int b = 0; b < bases; ++b) {
-        const float x = (float(b % columns) - float(columns - 1) / 2) * BasePitch;
-        const float y = gridY - height / 2 + (float(rows - 1) / 2 - float(b / columns)) * BasePitch;
+        const float x = grid.x + (float(b % columns) - float(columns - 1) / 2) * BasePitch;
+        const float y = grid.y + (float(rows - 1) / 2 - float(b / columns)) * BasePitch;
         Prop& hexBase = board.place("B" + n + "HexBase_" + std::to_string(b),
                                     plate(polygon(6, BaseRadius + 0.15f), 0.25f, Sandstone.shaded(0.8f), 0.04f),
                                     Spot(x, y, -0.15f));
@@ -253,17 +259,17 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
                    rim(polygon(6, BaseRadius + 0.45f), 0.22f, 0.2f, Shell), Spot(x, y, -0.12f))
             .untouchable();
         for (int k = 0; k < L::ShardsPerBase; ++k) {
-            const int s = L::ShardsPerBase * b + k;
+            const int shard = L::ShardsPerBase * b + k;
             hexBase
-                .place("B" + n + "HexShard_" + numbered("", s, 2),
+                .place("B" + n + "HexShard_" + numbered("", shard, 2),
                        plate(inset(shardOutline(k, BaseRadius), 0.05f), 0.3f, Shell, 0.04f), Spot(0, 0, -0.05f))
                 .slides({0, 0, -0.45f})
                 .untouchable();
         }
     }
-    // The buttons, each where its shard lies on a base.
-    // In front of the board, with room behind for what the third panel hides there.
-    const Spot buttonsAt(0, -height / 2 + 2.6f, -1.2f);
+    // The buttons, each where its shard lies on a base, in front of the board with room behind them for what the
+    // third panel hides there.
+    const Spot buttonsAt(width / 2 - 3, grid.y, -1.2f);
     Prop& buttons = board.place("B" + n + "HexButtonBase", plate(polygon(6, 2.3f), 0.3f, SeaGreen, 0.05f), buttonsAt);
     buttons.untouchable();
     for (int g = 0; g < L::ShardsPerBase; ++g) {
@@ -273,21 +279,21 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
     }
     board
         .place("B" + n + "Hint",
-               plate(float(columns) * 1.5f + 0.6f, float(rows) * 1.5f + 0.6f, 0.1f, theme().panel.shaded(0.8f), 0.02f) +
-                   shardFigure(panel.patterns.front(), bases, columns, 0.62f, 1.5f).at(0, 0, -0.06f),
-               Spot(width / 2 - float(columns) * 0.75f - 0.6f, height / 2 - float(rows) * 0.75f - 0.5f, -0.1f))
+               plate(float(columns) * HintPitch + 0.6f, hintHeight, 0.1f, theme().panel.shaded(0.8f), 0.02f) +
+                   shardFigure(panel.patterns.front(), bases, columns, 0.46f, HintPitch).at(0, 0, -0.06f),
+               Spot(grid.x, height / 2 - 0.5f - hintHeight / 2, -0.1f))
         .untouchable();
 }
 
 /// The shard panels on the sand before the tiki house, the second and third rising out of it as the one before is
 /// solved.
 void buildShardGround(Scene& scene, View& left) {
-    const Vec3 eye = at(-40, 0, 56);
-    View& ground = scene.view("camTikiGround", eye, at(-62, 6, 56));
-    left.zoom("zoomTikiGround", at(-34, 0.1f, 46));
-    const float zs[] = {68, 56, 44};
+    const Vec3 eye = at(-42, 0, 76);
+    View& ground = scene.view("camTikiGround", eye, at(-64, 6, 76));
+    left.zoom("zoomTikiGround", at(-34, 0.1f, 52));
+    const float zs[] = {94, 76, 58};
     for (int number = 1; number <= 3; ++number) {
-        const Spot spot = facingFrom(-58, 0, zs[number - 1], -40, 56);
+        const Spot spot = facingFrom(-64, 0, zs[number - 1], -42, 76);
         buildShardPanel(scene, number, spot, number > 1);
         ground.zoom("zoomB" + std::to_string(number), spot.moved(0, 0.1f, -5).position);
     }
@@ -296,12 +302,12 @@ void buildShardGround(Scene& scene, View& left) {
     buttons.slides({0, -3, 0});
     scene
         .place("EyePickUp2", ball(0.45f, Shell, 2) + disc(0.3f, 0.1f, theme().ink, 10).at(0, 0, -0.5f),
-               buttons.world(Spot(0, 0, 0.7f)))
+               buttons.world(Spot(0, 0, 0.9f)))
         .item(L::itemKinds[L::Items::Eye2])
         .from(scene.destination("zoomB3"))
-        .touch(0.3f);
-    scene.via("camB1Cinema", at(-42, 14, 64), at(-58, 4, 56));
-    scene.via("camB2Cinema", at(-42, 14, 52), at(-58, 4, 44));
+        .touch();
+    scene.via("camB1Cinema", at(-44, 14, 86), at(-64, 4, 76));
+    scene.via("camB2Cinema", at(-44, 14, 66), at(-64, 4, 58));
 }
 
 /// A mirror panel: two hexagons of pie pieces, the lower the upper's reflection in the water line between them, and
@@ -313,7 +319,7 @@ void buildMirrorPanel(Scene& scene, const View& close, int number, const Spot& s
     Prop& face = scene.place("I" + n + "Panel", plate(10.5f, 9.5f, 0.2f, theme().panel, 0.02f), spot);
     face.from(close).untouchable();
     face.decorate(box({10.2f, 0.12f, 0.1f}, Shallows, 0), {0, 0, -0.15f});
-    const auto hexAt = [&](int hex) { return Spot(hex % 2 == 0 ? -2.4f : 3, hex < 2 ? Gap : -Gap, -0.15f); };
+    const auto hexAt = [&](int hex) { return Spot(hex % 2 == 0 ? -2 : 3.3f, hex < 2 ? Gap : -Gap, -0.15f); };
     for (int hex = 0; hex < 4; ++hex) {
         const bool hint = hex % 2 == 1;
         const float r = hint ? Radius * 0.6f : Radius;
@@ -393,10 +399,10 @@ void buildTilePanel(Scene& scene, Prop& holder, const View& close, int number, c
 /// The tiki house: the first mirror panel on its front, the second in the alcove behind its left door, and the way
 /// through its right door to the back terrace with the three tile panels. Its front runs along the way, facing it.
 void buildTikiHouse(Scene& scene, View& left) {
-    View& house = scene.view("camTikiHouse", at(-38, 0, 20), at(-64, 8, 20));
-    left.zoom("zoomTikiHouse", at(-32, 0.1f, 36));
+    View& house = scene.view("camTikiHouse", at(-38, 0, 10), at(-64, 8, 10));
+    left.zoom("zoomTikiHouse", at(-30, 0.1f, 42));
     // In the front's frame x runs to the right of one who faces the house, and z into it.
-    const Spot front = facingFrom(-62, 0, 20, -38, 20);
+    const Spot front = facingFrom(-62, 0, 10, -38, 10);
     constexpr float DoorWidth = 10, DoorHeight = 12, Door2X = -5, Door3X = 8, Door4X = 19;
     // The front: wall between and beside the doorways, under one roof of thatch.
     scene.place("TikiHouse_2", episode5::wall(16, DoorHeight + 1, 2), front.moved(-18, 0, 0.5f)).untouchable();
@@ -415,7 +421,7 @@ void buildTikiHouse(Scene& scene, View& left) {
             .untouchable();
     }
     // The first mirror panel hangs on the front, left of the doors.
-    View& close1 = scene.view("camTiki1", front.moved(-18, 0, -11).position, front.moved(-18, 7, 0).position);
+    View& close1 = scene.view("camTiki1", front.moved(-18, 0, -15).position, front.moved(-18, 7, 0).position);
     buildMirrorPanel(scene, close1, 1, front.moved(-18, 7, -0.7f));
     house.zoom("zoomTiki1", front.moved(-18, 0.1f, -7).position);
     scene.via("camTiki1Cinema", front.moved(-10, 11, -22).position, front.moved(Door2X, 6, 0).position);
@@ -459,8 +465,9 @@ void buildTikiHouse(Scene& scene, View& left) {
                 .glides({0, -11.8f, 0})
                 .untouchable();
     }
-    // The first eye lies in a box between the second and third panels, whose three lids open once the third is solved.
-    Prop& box3 = scene.place("EyeContainer", block({4, 3, 3}, TikiWood), terrace.moved(6.5f, 0, 10).yawed(-10));
+    // The first eye lies in a box at the end of the terrace, left of the first panel, whose three lids open once the
+    // third is solved.
+    Prop& box3 = scene.place("EyeContainer", block({4, 3, 3}, TikiWood), terrace.moved(-22, 0, 14).yawed(-30));
     box3.untouchable();
     for (int lid = 0; lid < 3; ++lid)
         box3.place("EyePanel_" + std::to_string(lid), box({1.3f, 0.3f, 3}, SeaGreen, 0.05f),
@@ -481,23 +488,23 @@ void buildTikiHouse(Scene& scene, View& left) {
 void buildDigBeach(Scene& scene, View& right) {
     const Vec3 eye = at(38, 0, 50);
     View& beach = scene.view("camDigBeach", eye, at(66, 4, 46));
-    right.zoom("zoomDigBeach", at(36, 0.1f, 48));
+    right.zoom("zoomDigBeach", at(40, 0.1f, 44));
     scene.via("viaDig", at(34, 12, 52), at(60, 4, 48));
     const Spot site = facingFrom(64, 0, 38, 38, 50);
-    View& dig = scene.view("camDigSite", site.moved(0, 0, -12).position, site.moved(0, 0, 0).position);
-    beach.zoom("zoomDigSite", site.moved(0, 0.1f, -8).position);
+    View& dig = scene.view("camDigSite", site.moved(0, 0, -16).position, site.moved(0, 0, 0).position);
+    beach.zoom("zoomDigSite", site.moved(0, 0.1f, -9).position);
     for (int heap = 0; heap < 6; ++heap) {
-        const Spot place = site.moved((float(heap % 3) - 1) * 5, 0, float(heap / 3) * 5 - 2);
+        const Spot place = site.moved((float(heap % 3) - 1) * 4.4f, 0, float(heap / 3) * 7 - 3.5f);
         Prop& mound = scene.place("DigHeap_" + std::to_string(heap),
                                   cone(10, 2.2f, 0.6f, 1.8f, BleachedSand.shaded(0.9f)), place);
         mound.glides({0, -1.7f, 0}).from(dig).touchShape();
         accentSpentWhen(mound, [heap] { return LevelBase::wasStamped(L::DigHeap_List[std::size_t(heap)]); });
     }
-    const auto under = [&](int heap) { return scene["DigHeap_" + std::to_string(heap)].world(Spot(0, 0.3f, 0)); };
+    const auto under = [&](int heap) { return scene["DigHeap_" + std::to_string(heap)].world(Spot(0, 0.3f, -0.6f)); };
     scene.place("PortalKeyPickUp", props::portalKey(), under(0).tilted(80))
         .item(L::itemKinds[L::Items::PortalKey])
         .from(dig)
-        .touch(0.4f);
+        .touchShape();
     scene.place("Map2PickUp", plate(1.8f, 1.4f, 0.1f, Shell, 0.02f), under(1).tilted(80))
         .item(L::itemKinds[L::Items::Map2])
         .from(dig)
@@ -570,7 +577,7 @@ void buildTiki(Scene& scene, View& right) {
     tiki.place("note2", props::note(), Spot(0, 9.8f, -5.05f)).from(shock);
     accentSpentWhen(nose, [] { return !L::Note2Target->usable; });
     // On its back, the portal, which faces the way once the head has turned.
-    View& court = scene.view("camPortal", head.moved(0, 0, -16).position, head.moved(0, 9, 0).position);
+    View& court = scene.view("camPortal", head.moved(0, 0, -30).position, head.moved(0, 7, -8).position);
     const Spot back = head.moved(0, 0, 6).yawed(180);
     episode5::portal(court, back, {}, &tiki);
     shock.zoom("zoomPortal", back.moved(0, PortalDais + 0.1f, -7).position);
@@ -583,15 +590,15 @@ void buildLevelScene<152>() {
     Scene scene(152, Level152::bindings, Level152::zooms, midday);
     buildLand(scene);
     View& start = buildStart(scene);
-    View& left = scene.view("camLeft", at(-22, 0, 52), at(-38, 4, 38));
-    start.zoom("zoomLeft", at(-7, 0.1f, 54));
+    View& left = scene.view("camLeft", at(-16, 0, 64), at(-40, 4, 40));
+    start.zoom("zoomLeft", at(-5.5f, 0.1f, 58));
     View& right = scene.view("camRight", at(22, 0, 52), at(40, 6, 30));
-    start.zoom("zoomRight", at(7, 0.1f, 54));
+    start.zoom("zoomRight", at(5.5f, 0.1f, 58));
     scene.via("viaRight1", at(6, 12, 64), at(30, 6, 50));
     scene.via("viaRight2", at(14, 12, 58), at(40, 6, 30));
-    scene.via("viaGround1", at(-30, 12, 56), at(-60, 6, 56));
-    scene.via("viaHouse1", at(-26, 12, 40), at(-55, 8, 24));
-    scene.via("viaHouse2", at(-34, 12, 28), at(-60, 8, 20));
+    scene.via("viaGround1", at(-30, 12, 70), at(-60, 6, 76));
+    scene.via("viaHouse1", at(-26, 12, 40), at(-55, 8, 14));
+    scene.via("viaHouse2", at(-34, 12, 20), at(-60, 8, 10));
     buildShardGround(scene, left);
     buildTikiHouse(scene, left);
     buildDigBeach(scene, right);
