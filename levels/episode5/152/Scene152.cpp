@@ -228,7 +228,7 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
     const int bases = 2 * number;
     const int columns = bases == 6 ? 3 : 2;
     const int rows = bases / columns;
-    constexpr float BaseRadius = 1.3f, BasePitch = 2.9f, HintPitch = 1.1f;
+    constexpr float BaseRadius = 1.3f, BasePitch = 2.9f, HintPitch = 1.9f;
     // The bases on the left under their figure, the buttons on the right.
     const float gridWidth = float(columns) * BasePitch, gridHeight = float(rows) * BasePitch;
     const float hintHeight = float(rows) * HintPitch + 0.4f;
@@ -262,7 +262,8 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
             const int shard = L::ShardsPerBase * b + k;
             hexBase
                 .place("B" + n + "HexShard_" + numbered("", shard, 2),
-                       plate(inset(shardOutline(k, BaseRadius), 0.05f), 0.3f, Shell, 0.04f), Spot(0, 0, -0.05f))
+                       plate(inset(shardOutline(k, BaseRadius), 0.05f), 0.3f, Ochre.shaded(0.6f), 0.04f),
+                       Spot(0, 0, -0.05f))
                 .slides({0, 0, -0.45f})
                 .untouchable();
         }
@@ -280,7 +281,7 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
     board
         .place("B" + n + "Hint",
                plate(float(columns) * HintPitch + 0.6f, hintHeight, 0.1f, theme().panel.shaded(0.8f), 0.02f) +
-                   shardFigure(panel.patterns.front(), bases, columns, 0.46f, HintPitch).at(0, 0, -0.06f),
+                   shardFigure(panel.patterns.front(), bases, columns, 0.82f, HintPitch).at(0, 0, -0.06f),
                Spot(grid.x, height / 2 - 0.5f - hintHeight / 2, -0.1f))
         .untouchable();
 }
@@ -444,14 +445,14 @@ void buildTikiHouse(Scene& scene, View& left) {
     for (int number = 1; number <= 3; ++number) {
         const std::string n = std::to_string(number);
         const Spot stand = terrace.moved(xs[number - 1], 0, 16).yawed(xs[number - 1] * 1.4f);
-        Prop& puzzle = scene.place("A" + n + "Puzzle", block({11, 14, 1.2f}, Sandstone), stand);
+        Prop& puzzle = scene.place("A" + n + "Puzzle", block({11, 19, 1.2f}, Sandstone), stand);
         puzzle.untouchable();
-        View& close = puzzle.closeUp("camA" + n, {11, 14}, Spot(0, 7.4f, 0));
+        View& close = puzzle.closeUp("camA" + n, {11.5f, 19.5f}, Spot(0, 9.5f, 0));
         const std::vector<Glyph>& glyphs = number == 1 ? A1Glyphs : number == 2 ? A2Glyphs : A3Glyphs;
         const Vec3 tilt = number == 1 ? L::A1TileTilt : L::A23TileTilt;
         buildTilePanel(scene, puzzle, close, number, glyphs, tilt, Spot(0, 5.8f, -0.7f));
-        puzzle.decorate(plate(10, 3.2f, 0.1f, theme().panel.shaded(0.8f), 0.02f), {0, 12.4f, -0.65f});
-        puzzle.decorate(relief(glyphs, 0.42f), {0, 12.4f, -0.75f});
+        puzzle.decorate(plate(10.4f, 6.6f, 0.1f, theme().panel.shaded(0.8f), 0.02f), {0, 15.2f, -0.65f});
+        puzzle.decorate(relief(glyphs, 0.78f), {0, 15.2f, -0.75f});
         back.zoom("zoomA" + n, stand.moved(0, 0.1f, -5).position);
         scene.via("camA" + n + "Cinema", stand.moved(0, 9, -16).position, stand.moved(0, 6, 0).position);
     }
@@ -568,12 +569,13 @@ void buildTiki(Scene& scene, View& right) {
     // The nose, whose two shards fall away from the second page.
     Prop& nose = tiki.place("Note2Target", {}, Spot(0, 10.5f, -5.6f));
     nose.from(shock).touch({3.2f, 4, 1.2f});
-    tiki.place("NoseShard_0", taperedBlock({3, 2, 1}, 0.7f, TikiWood.shaded(0.9f)), Spot(0, 10.8f, -5.6f))
-        .follows({{0, head.moved(0, 10.8f, -5.6f)}, {1, head.moved(-2, 0.5f, -8).rolled(40)}})
-        .untouchable();
-    tiki.place("NoseShard_1", taperedBlock({3, 2, 1}, 0.7f, TikiWood.shaded(0.9f)), Spot(0, 8.8f, -5.6f))
-        .follows({{0, head.moved(0, 8.8f, -5.6f)}, {1, head.moved(2, 0.5f, -8).rolled(-40)}})
-        .untouchable();
+    // Each falls outwards first, clear of the other, and then to the ground.
+    for (const auto& [name, y, side] : {std::tuple{"NoseShard_0", 10.8f, -1.0f}, std::tuple{"NoseShard_1", 8.8f, 1.0f}})
+        tiki.place(name, taperedBlock({3, 2, 1}, 0.7f, TikiWood.shaded(0.9f)), Spot(0, y, -5.6f))
+            .follows({{0, head.moved(0, y, -5.6f)},
+                      {0.3f, head.moved(side * 3.4f, y, -7)},
+                      {1, head.moved(side * 3.4f, 0.5f, -8).rolled(side * -40)}})
+            .untouchable();
     tiki.place("note2", props::note(), Spot(0, 9.8f, -5.05f)).from(shock);
     accentSpentWhen(nose, [] { return !L::Note2Target->usable; });
     // On its back, the portal, which faces the way once the head has turned.

@@ -139,8 +139,9 @@ struct Walkthrough152 : Level152 {
                      .notes = {"t5level13Note3"}});
         for (const auto& [p, value] : {std::pair{1, 1.0f}, {2, 1.0f}, {9, 0.0f}, {7, 1.0f}, {10, 1.0f}, {11, 1.0f}}) {
             Element* piece = I2Pie_List[std::size_t(p)];
-            player.slide(piece, value);
-            player.waitUntil([piece, value] { return piece->current == value; }, "the piece has settled");
+            const float settled = value;
+            player.slide(piece, settled);
+            player.waitUntil([piece, settled] { return piece->current == settled; }, "the piece has settled");
         }
 
         player.quest(Quest::SolvePuzzleA1);
@@ -151,8 +152,9 @@ struct Walkthrough152 : Level152 {
                                  "switches between turning a tile and trading two.",
                      .puzzle = camA1,
                      .shownIn = {camA1},
-                     .answer = "As the relief: the tile with three spokes at the bottom, the two with a narrow fork "
-                               "above it, each turned so that its spokes point as the relief's do",
+                     .answer = "As the relief: the tile with three spokes at the upper left, the two narrow forks "
+                               "at the upper right and at the bottom, each turned so that its spokes point as the "
+                               "relief's do",
                      .notes = {"t5level13Note3"}});
         layOut(player, panelA1, A1PuzzleCorrect[1], A1PuzzleCorrectRot[1]);
 
@@ -162,9 +164,9 @@ struct Walkthrough152 : Level152 {
         player.clue({.question = "How must the six tiles stand round the button to show the relief above them?",
                      .puzzle = camA2,
                      .shownIn = {camA2},
-                     .answer = "As the relief, each picture on its place and its spokes pointing as there: "
-                               "the single spoke at the lower left, the fan of three at the left, the fan of four at "
-                               "the upper left",
+                     .answer = "As the relief, each picture on its place round the button and its spokes "
+                               "pointing as there; the two wide forks may trade places, each turned to the other's "
+                               "spokes",
                      .notes = {"t5level13Note3"}});
         layOut(player, panelA2, A2PuzzleCorrect[1], A2PuzzleCorrectRot[1]);
 
