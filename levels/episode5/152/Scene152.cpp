@@ -518,18 +518,20 @@ void buildDigBeach(Scene& scene, View& right) {
     const Spot table = facingFrom(62, 0, 54, 38, 50);
     Prop& stand = scene.place("Table", block({7, 6, 4}, TikiWood), table);
     stand.untouchable();
-    View& map = stand.closeUp("camDigMap", {8, 6}, Spot(0, 6.5f, 0));
+    View& map = stand.closeUp("camDigMap", {8, 6}, Spot(0, 7.8f, 0));
     beach.zoom("zoomDigMap", table.moved(0, 0.1f, -5).position);
-    Prop& top = stand.place("Pedastal", plate(6.4f, 3.6f, 0.3f, Sandstone, 0.05f), Spot(0, 6.3f, -0.2f).tilted(-60));
+    // A lectern on the table holds the map up to the one who stands before it.
+    stand.decorate(box({6, 1.8f, 1.4f}, TikiWood.shaded(0.8f), 0.1f), {0, 6.9f, 0.2f});
+    Prop& top = stand.place("Pedastal", plate(6.4f, 3.6f, 0.3f, Sandstone, 0.05f), Spot(0, 7.8f, -0.6f).tilted(-20));
     top.from(map).touchShape();
     // The heaps as the dig shows them, the near row below, the key's marked with a cross: two columns on the first
     // half, the third and the water's edge on the second.
     const auto drawn = [](int heap, float centre) {
         const float x = (heap % 3 == 2 ? 0.8f : heap % 3 == 1 ? -0.8f : -2.0f) - centre;
         const float y = -0.5f + float(heap / 3) * 1.0f;
-        Shape mark = disc(0.34f, 0.04f, Sandstone.shaded(0.7f), 10).at(x, y, 0);
+        Shape mark = disc(0.42f, 0.06f, TikiWood, 10).at(x, y, -0.06f);
         if (&L::digFinds[std::size_t(heap)].frees == &L::PortalKeyPickUp)
-            mark += glyphs::cross(Coral).scaled(0.5f).at(x, y, -0.05f);
+            mark += glyphs::cross(Coral).scaled(0.75f).at(x, y, -0.14f);
         return mark;
     };
     for (const auto& [name, centre] : {std::pair{"Map1Placed", -1.4f}, std::pair{"Map2Placed", 1.4f}}) {
