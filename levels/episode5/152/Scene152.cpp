@@ -410,7 +410,7 @@ void buildTikiHouse(Scene& scene, View& left) {
     scene.decorate(episode5::wall(3, DoorHeight + 1, 2), front.moved(1.5f, 0, 0.5f));
     scene.decorate(episode5::wall(6, DoorHeight + 1, 2), front.moved(13.5f + 0.5f, 0, 0.5f));
     scene.decorate(episode5::wall(3, DoorHeight + 1, 2), front.moved(24.5f, 0, 0.5f));
-    scene.place("TikiHouse_1", thatchRoof(56, 12, 6), front.moved(0, DoorHeight + 1, 5)).untouchable();
+    scene.place("TikiHouse_1", thatchRoof(56, 5, 5), front.moved(0, DoorHeight + 1, 1.5f)).untouchable();
     scene.place("TikiHouse_0", episode5::wall(56, DoorHeight + 8, 2), front.moved(0, 0, 44)).untouchable();
     for (const auto& [footing, door, x, width] :
          {std::tuple{"DoorFooter2", "Door2", Door2X, DoorWidth}, std::tuple{"DoorFooter3", "Door3", Door3X, DoorWidth},
@@ -437,14 +437,14 @@ void buildTikiHouse(Scene& scene, View& left) {
     house.zoom("zoomTiki2", front.moved(Door2X, 0.1f, -3).position);
     scene.via("camTiki2Cinema", front.moved(2, 11, -22).position, front.moved(Door3X, 6, 0).position);
     // Through the right door, the back terrace.
-    const Spot terrace = front.moved(Door3X, 0, 14);
-    View& back = scene.view("camTiki3", terrace.position, terrace.moved(0, 6, 12).position);
+    const Spot terrace = front.moved(Door3X, 0, 5);
+    View& back = scene.view("camTiki3", terrace.position, terrace.moved(0, 7, 20).position);
     house.zoom("zoomTiki3", front.moved(Door3X, 0.1f, -3).position);
-    scene.via("viaTikiHouse", front.moved(Door3X, View::EyeHeight, -1).position, terrace.moved(0, 6, 12).position);
+    scene.via("viaTikiHouse", front.moved(Door3X, View::EyeHeight, -1).position, terrace.moved(0, 7, 20).position);
     const float xs[] = {-13, 0, 13};
     for (int number = 1; number <= 3; ++number) {
         const std::string n = std::to_string(number);
-        const Spot stand = terrace.moved(xs[number - 1], 0, 16).yawed(xs[number - 1] * 1.4f);
+        const Spot stand = terrace.moved(xs[number - 1], 0, 25).yawed(xs[number - 1] * 1.4f);
         Prop& puzzle = scene.place("A" + n + "Puzzle", block({11, 19, 1.2f}, Sandstone), stand);
         puzzle.untouchable();
         View& close = puzzle.closeUp("camA" + n, {11.5f, 19.5f}, Spot(0, 9.5f, 0));
