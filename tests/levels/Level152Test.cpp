@@ -504,6 +504,18 @@ TEST(Level152, TheBlockKeepsItsLayout) {
     }
 }
 
+// The place played again starts as it first did: nothing of the last exchange, not even where its tiles went, is kept.
+TEST(Level152, APlaceStartedAgainKeepsNothingOfTheLastExchange) {
+    BareLevel level;
+    const Bytes fresh = BareLevel::writtenBlock();
+    BareLevel::standIn(Level::camA1);
+    BareLevel::setSwapMode(Level::A1Button, true);
+    BareLevel::exchange(Level::A1Hex_List, 0, 2);
+    ASSERT_NE(BareLevel::writtenBlock(), fresh);
+    Level::initState();
+    EXPECT_EQ(BareLevel::writtenBlock(), fresh);
+}
+
 // A save in the middle of an exchange goes on after the restore, and the tiles land on their slots.
 TEST(Level152, ARestoreGoesOnWithTheExchange) {
     Bytes saved;

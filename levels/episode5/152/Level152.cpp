@@ -214,12 +214,8 @@ void Level152::init() {
 }
 
 void Level152::initState() {
-    // The two ends of the last glide are no state of the play: they are kept as the last play left them, as the save
-    // has always held them.
-    const Vec3 lastEnd1 = swap.swapDestPos1, lastEnd2 = swap.swapDestPos2;
+    // The ends of the last glide go too, so that a place played again starts as it first did, its save and all.
     swap.reset();
-    swap.swapDestPos1 = lastEnd1;
-    swap.swapDestPos2 = lastEnd2;
     A1PuzzleCurrent.assign(std::begin(A1PuzzleStart), std::end(A1PuzzleStart));
     A2PuzzleCurrent.assign(std::begin(A2PuzzleStart), std::end(A2PuzzleStart));
     A3PuzzleCurrent.assign(std::begin(A3PuzzleStart), std::end(A3PuzzleStart));
