@@ -12,6 +12,7 @@
 #include "levels/episode5/149/Level149.h"
 #include "levels/episode5/150/Level150.h"
 #include "levels/episode5/151/Level151.h"
+#include "levels/episode5/152/Level152.h"
 #include "levels/episode5/153/Level153.h"
 #include "levels/episode5/160/Level160.h"
 
@@ -32,6 +33,7 @@ void registerEpisode5() {
         levelRow<Level149>(149, 1),
         levelRow<Level150>(150, 1),
         levelRow<Level151>(151, 1),
+        levelRow<Level152>(152, 1),
         levelRow<Level153>(153, 1),
         levelRow<Level160>(160, 1),
     });

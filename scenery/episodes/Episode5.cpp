@@ -249,16 +249,17 @@ constexpr float InnerRadius = 8, OuterRadius = 11;
 /// The key's socket, and how far below its middle the block under it stops, so that none of it sinks into the stone.
 constexpr float SocketRadius = 1.25f, SocketBelow = 1.1f;
 
-Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
+Prop& portal(View& from, const Spot& at, const PortalParts& parts, Prop* carrier) {
     Scene& scene = from.scene();
+    Place& dais = carrier ? static_cast<Place&>(*carrier) : scene;
     // A dais of two steps with a palm in a pot on either hand, and the socket's block before the ring.
     const Shape pot = lathe(10, {{1.4f, 0}, {2, 1.6f}, {1.8f, 2.6f}}, Coral) + palm(3, 0.35f).at(0, 2.4f);
-    scene.decorate(courses(30, PortalDais / 2, 18, 9, -1) +
-                       courses(24, PortalDais / 2, 14, 10, -1).at(0, PortalDais / 2) +
-                       pot.at(13, PortalDais, -2).withMirror() +
-                       taperedBlock({5, PortalDais + PortalSocket.position.y - SocketBelow, 3.6f}, 0.85f, Sandstone)
-                           .at(0, 0, PortalSocket.position.z),
-                   at);
+    dais.decorate(courses(30, PortalDais / 2, 18, 9, -1) +
+                      courses(24, PortalDais / 2, 14, 10, -1).at(0, PortalDais / 2) +
+                      pot.at(13, PortalDais, -2).withMirror() +
+                      taperedBlock({5, PortalDais + PortalSocket.position.y - SocketBelow, 3.6f}, 0.85f, Sandstone)
+                          .at(0, 0, PortalSocket.position.z),
+                  dais.local(at));
     const Spot lifted = at.moved(0, PortalDais, 0);
     Prop& gate = scene.place(parts.portal, portalRing(InnerRadius, OuterRadius), lifted);
     // The socket is let into a slanted stone on the block, which shows the key's whole outline round it.
@@ -269,7 +270,8 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts) {
     Prop& key = gate.place(parts.placedKey, props::portalKey().shape, PortalSocket.moved(0, 0, -0.9f));
     key.from(from).touchShape().forwardsTo(parts.portal);
     accentSpentOnceShown(hole, key);
-    scene.via(parts.through, gate.world(Spot(0, props::PortalCentre.y, 2)));
+    const Spot through = gate.world(Spot(0, props::PortalCentre.y, 2));
+    scene.via(parts.through, carrier ? carrier->worldAtEnd(carrier->local(through)) : through);
     return gate;
 }
 

@@ -104,8 +104,10 @@ struct PortalParts {
 };
 /// The lagoon's portal: a ring of pale sandstone banded in sea-green and brass, on a stepped dais between two palms
 /// in pots, with the socket for the key in a block before its foot, all touched from `from`. Its light is the
-/// template "PortalParticlesT5", which the level lays under the energy. Returns the ring.
-Prop& portal(View& from, const Spot& at, const PortalParts& parts = {});
+/// template "PortalParticlesT5", which the level lays under the energy. Returns the ring. A portal that rides on
+/// something that moves, such as a statue that turns, has its dais built on `carrier`, so that dais and ring go
+/// together, and the way through it where the carrier brings it.
+Prop& portal(View& from, const Spot& at, const PortalParts& parts = {}, Prop* carrier = nullptr);
 /// The height of the portal's dais, on which its ring stands.
 inline constexpr float PortalDais = 1.6f;
 /// Where the socket lies before the ring, in the ring's frame.
