@@ -228,6 +228,7 @@ TEST(Level154, TheArrowOpensTheHoldAndItsThirdShotTheThirdPage) {
     BareLevel::tap(Level::BoltBarellTarget);
     EXPECT_FALSE(LevelBase::isQuestOpen(Quest::SolveWheelPuzzle_GetArrow));
     EXPECT_TRUE(LevelBase::wasStamped(Level::barrel23_8A));
+    EXPECT_FALSE(Level::barrel23->usable) << "broken, it is not broken again";
     BareLevel::pullLever(Level::CrossLever);
     BareLevel::run(1);
     EXPECT_FLOAT_EQ(Level::CrossLever->current, 0) << "it springs back";

@@ -19,7 +19,11 @@ void Level154::fetchArrowFromBarrel() {
     const bool onTheLid = BoltBarellTarget->focused;
     CameraControls::takeItem(Items::Arrow);
     solveQuest(Quest::SolveWheelPuzzle_GetArrow);
-    if (onTheLid) stampAll({barrel23, barrel23_1A, barrel23_2A, barrel23_3A, barrel23_7, barrel23_8A});
+    // Knocked apart from its lid, the barrel is as broken as one broken by a tap of its own, which takes no more.
+    if (onTheLid) {
+        stampAll({barrel23, barrel23_1A, barrel23_2A, barrel23_3A, barrel23_7, barrel23_8A});
+        barrel23->usable = false;
+    }
     BoltBarellTarget->usable = false;
 }
 

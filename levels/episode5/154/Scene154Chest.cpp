@@ -12,7 +12,7 @@ using namespace scene154;
 namespace {
 
 const Spot CannonAt = onWay(26, 0, 14);
-const Spot ChestAt = onWay(-14, 0, 20);
+const Spot ChestAt = onWay(-22, 0, 24);
 constexpr float ChestWidth = 21, ChestDepth = 14, ChestHeight = 5;
 /// The tiles lie on the lid's right, and on its left the chart of the signs as they were laid.
 constexpr float TilesX = 4.4f, ChartX = -5.8f;
@@ -90,13 +90,14 @@ void buildRocks(Scene& scene) {
     for (int i = 0; i <= 54; ++i) {
         if (i == 25) continue;
         const auto [angle, reach] = random.ranges({{0, 360}, {0, 1}});
-        const auto [height, size, distance, away] = random.ranges({{0, 1}, {1, 2.2f}, {12, 22}, {150, 215}});
+        const auto [height, size, distance, away] = random.ranges({{0, 1}, {1, 2.2f}, {18, 28}, {185, 235}});
         const float a = radians(angle), thrown = radians(away);
-        const Vec3 start{maths::cos(a) * 7 * reach, 1.4f + 6.4f * height * (1 - reach), maths::sin(a) * 6 * reach};
+        const Vec3 start{maths::cos(a) * 8 * reach, ChestHeight + 4.2f + 4 * height * (1 - reach),
+                         maths::sin(a) * 5 * reach};
         // The shot comes from the right, and throws the rocks off to the left, towards the cliffs.
         const Vec3 end{maths::cos(thrown) * distance, 0.6f, maths::sin(thrown) * distance * 0.7f};
         const float lift = 8 + size * 3;
-        Prop& rock = scene.place(numbered("ShardAnim_", i, 2), seaRock(i % 7, size * 0.45f),
+        Prop& rock = scene.place(numbered("ShardAnim_", i, 2), seaRock(i % 7, size * 0.35f),
                                  ChestAt.moved(start.x, start.y, start.z));
         rock.moves([start, end, lift](float t) {
                 const float f = std::min(t * 3, 1.0f);
@@ -125,13 +126,13 @@ void buildChest(Scene& scene, View& beach1) {
                     box({ChestWidth, 1.2f, ChestDepth}, theme().wood.shaded(1.1f), 0.2f).at(0, 0.6f, -ChestDepth / 2) +
                         box({ChestWidth + 0.3f, 0.3f, 0.8f}, Brass, 0.05f).at(0, 1.3f, -ChestDepth + 0.4f),
                     Spot(0, ChestHeight, ChestDepth / 2));
-    lid.swings(-105, Vec3::right).untouchable();
+    lid.swings(105, Vec3::right).untouchable();
     Prop& panel = lid.place(
         "ChestPanel", plate(3 * TilePitch + 0.6f, 3 * TilePitch + 0.6f, 0.2f, theme().panel, 0.05f).at(TilesX, 0, 0),
         Spot(0, 1.25f, PanelZ).tilted(90));
     // Seen from before the chest and above it, the lid's front nearest.
     View& close = scene.view("camHideout",
-                             Spot(ChestAt.moved(0, 21, -12).position).lookingAt(ChestAt.moved(0, 6.5f, 1).position));
+                             Spot(ChestAt.moved(0, 26, -15).position).lookingAt(ChestAt.moved(0, 6.5f, 1).position));
     panel.orient(Vec3::up, towardsViewer, Vec3::forward, Vec3::up).from(close).untouchable();
     for (int t = 0; t < 9; ++t) {
         const int sign = L::finalPuzzleValues[t];
@@ -160,9 +161,9 @@ void buildChest(Scene& scene, View& beach1) {
                      .scaled(1.5f)
                      .at((float(p % 3) - 1) * 2.6f, (1 - float(p / 3)) * 2.6f, -0.2f);
     panel.decorate(chart, Spot(ChartX, 0, -0.1f));
-    beach1.zoom("zoomHideout", ahead(-17, 0, 30));
-    scene.via("zoomHideout", 0, ahead(-8, 12, 38), ahead(-20, 4, 18));
-    scene.via("zoomHideout", 1, ahead(-18, 14, 32), ChestAt.position);
+    beach1.zoom("zoomHideout", ahead(-16, 0, 36));
+    scene.via("zoomHideout", 0, ahead(-8, 12, 40), ahead(-20, 4, 24));
+    scene.via("zoomHideout", 1, ahead(-20, 16, 36), ChestAt.position);
 }
 
 } // namespace

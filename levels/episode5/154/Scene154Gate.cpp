@@ -36,7 +36,7 @@ void placeLamp(Prop& wing, int number, float turns, const Spot& spot) {
 
 View& scene154::buildGate(Scene& scene, View& beach2) {
     const Spot gate = onWay(GateX, 0, GateZ);
-    View& before = scene.view("camGate", ahead(GateX + 1, 0, GateZ + 15), ahead(GateX + 1, 8, GateZ));
+    View& before = scene.view("camGate", ahead(GateX + 1, 0, GateZ + 17), ahead(GateX + 1.5f, 9, GateZ));
     beach2.zoom("zoomGate", ahead(GateX + 2, 0, GateZ + 18));
     // The gate closes a court between the cliffs and a wall on its right, in which the barrel stands.
     scene.place("Gate", gateway(WingWidth * 2 + 0.6f, WingHeight + 2), gate).untouchable();
@@ -103,9 +103,9 @@ View& scene154::buildGate(Scene& scene, View& beach2) {
                ring(0.7f, 1.5f, 0.3f, Accent, 16).laidFlat() + box({1.2f, 4.4f, 1.2f}, Accent, 0.1f).at(0.4f, 2.6f, 0),
                cask.moved(0, 4.75f, 0))
         .from(court)
-        .touch(0.2f);
+        .touchShape();
     for (const auto& [name, x, z] :
-         {std::tuple{"barrel21", -5.0f, -2.0f}, {"barrel22", 5.0f, 2.0f}, {"barrel24", -6.0f, 4.0f}})
+         {std::tuple{"barrel21", -4.0f, 2.0f}, {"barrel22", 4.5f, 2.0f}, {"barrel24", -3.0f, 6.0f}})
         props::barrel(scene, name, cask.moved(x, 0, z)).from(court);
 
     View& portalCourt = scene.view("camPortal", ahead(GateX, 0, GateZ - 40), ahead(GateX, 9, GateZ - 58));

@@ -98,7 +98,7 @@ View& buildGrid(Scene& scene, const GridLook& look, const Spot& at, const View& 
 
 void scene154::buildPieces(Scene& scene, View& beach3) {
     View& pieces = scene.view("camPieces", ahead(60, 0, -10), ahead(58, 7, -40));
-    beach3.zoom("zoomPieces", ahead(30, 0, -14));
+    beach3.zoom("zoomPieces", ahead(33, 0, -22));
     const Vec3 eye = ahead(60, 0, -10);
     const auto standAt = [&eye](float x, float z) { return onWay(x, 0, z).seenFrom(eye); };
     buildGrid(scene, {1, 2, 2.6f, {"B1Prism"}, {{3, 0}}, L::B1Solved, {"B1PanelHint"}}, standAt(50, -38), pieces);

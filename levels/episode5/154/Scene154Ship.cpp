@@ -2,6 +2,7 @@
 #include "levels/episode5/154/Scene154.h"
 #include "scenery/Accent.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tolvane {
@@ -15,7 +16,7 @@ namespace {
 constexpr float GateX = 30, GateWidth = 10, GateHeight = 14;
 constexpr float StorageDoorX = 44;
 /// The crossbow shoots along the deck at this height and depth, from its groove to the mainmast.
-constexpr float ShotY = Deck + 3.4f, ShotZ = -74, CrossbowX = 14, MastX = 36, RopeX = 21;
+constexpr float ShotY = Deck + 3.4f, ShotZ = -74, CrossbowX = 20.5f, MastX = 30.5f, RopeX = 24;
 
 /// The hull, broken open at its stern, lying on the sand with its cargo gate towards the beach.
 void buildHull(Scene& scene) {
@@ -85,8 +86,9 @@ View& buildDeck(Scene& scene, View& strand) {
     // The deck's parts stand in the frame of the beach itself.
     Prop& upper = scene.place("ShipHaul_1", {}, Spot{});
     upper.untouchable();
-    const Vec3 eye = ahead(CrossbowX - 8, Deck, ShotZ + 3);
-    View& deckView = scene.view("camCrossbow", eye, ahead(MastX - 10, Deck + 5, ShotZ - 1));
+    // The view stands at the near rail and looks across the deck, the crossbow on its left and the mast on its right.
+    const Vec3 eye = ahead(24, Deck, HullNear - 1.6f);
+    View& deckView = scene.view("camCrossbow", eye, ahead(24, Deck + 4, ShotZ));
     const float deckLength = HullRight - HullLeft - 14;
     upper
         .place("ShipDeck_0", box({deckLength - 20, 0.6f, HullNear - HullFar}, theme().wood, 0.04f)
@@ -106,7 +108,7 @@ View& buildDeck(Scene& scene, View& strand) {
                    bowAt);
     crossbow.untouchable();
     // Where the arrow goes: its groove along the stock.
-    crossbow.place("ArrowTarget", box({1.8f, 0.5f, 6}, Accent, 0.05f).at(0, 3.3f, -0.4f), {})
+    crossbow.place("ArrowTarget", box({1.8f, 0.5f, 4.4f}, Accent, 0.05f).at(0, 3.3f, 0.4f), {})
         .from(deckView)
         .touch(0.4f);
     const Spot nock = bowAt.moved(0, 3.5f, -2.8f);
@@ -114,7 +116,7 @@ View& buildDeck(Scene& scene, View& strand) {
                         cone(4, 0.4f, 0, 0.9f, Brass).tilted(90).at(0, 0, 6) +
                         box({0.05f, 0.6f, 1}, Shell, 0).at(0, 0, 0.6f);
     // The shot: along the groove, through the rope at three tenths of its flight, into the mast.
-    const Spot rope = onWay(RopeX - 3, ShotY, ShotZ).facing(west);
+    const Spot rope = onWay(RopeX - 4, ShotY, ShotZ).facing(west);
     const Spot mast = onWay(MastX - 6.4f, ShotY, ShotZ).facing(west);
     crossbow.place("ArrowAnim_5", arrow, Spot(0, 3.5f, -2.8f))
         .follows({{0, nock}, {0.3f, rope}, {1, mast}})
@@ -133,12 +135,12 @@ View& buildDeck(Scene& scene, View& strand) {
         .place("ArrowAnim_5Target", ring(0.9f, 1.5f, 0.4f, Accent, 16).at(0, 0, 0),
                onWay(MastX - 1.4f, ShotY, ShotZ).facing(west))
         .from(deckView)
-        .touch({2.4f, 2.4f, 8}, {0, 0, -3});
+        .touch({2.4f, 2.4f, 5}, {0, 0, -1.5f});
     accentSpentWhen(scene["ArrowAnim_5Target"],
                     [] { return !LevelBase::closeEnough(L::ArrowAnim_5->current, 1) || !L::ArrowAnim_5->visible; });
 
     // The lever beside the crossbow, pulled to the right to loose it; it springs back.
-    const Spot leverAt = onWay(CrossbowX + 1, Deck + 0.3f, ShotZ - 5).seenFrom(eye);
+    const Spot leverAt = onWay(23, Deck + 0.3f, ShotZ + 8).seenFrom(eye);
     Prop& leverBase = scene.place("Lever_base", box({7, 3, 1.6f}, theme().wood, 0.1f).at(2, 1.5f, 0), leverAt);
     leverBase.from(deckView).untouchable();
     const float pull = std::min(leverBase.fingerTravel(0.6f, Spot(0, 3.6f, -1), Vec3::right), 5.0f);
@@ -150,7 +152,7 @@ View& buildDeck(Scene& scene, View& strand) {
     // The mainmast, the post that the rope is made fast to, and the rope down over the rail to the gate.
     Prop& mainmast = upper.place("ShipMast_01",
                                  rod({0, 0, 0}, {0, 30, 0}, 0.9f, theme().wood, 10) +
-                                     box({14, 0.8f, 0.8f}, theme().wood, 0.05f).at(0, 26, 0),
+                                     box({14, 0.8f, 0.8f}, theme().wood, 0.05f).at(0, 14.5f, 0),
                                  onWay(MastX, Deck, ShotZ));
     mainmast.untouchable();
     mainmast.place("ArrowAnim_8", plate(rectangle(4, 2), 0.05f, Coral, 0).at(2, 0, 0), Spot(0, 29, 0))
@@ -181,8 +183,8 @@ View& buildDeck(Scene& scene, View& strand) {
         .swings(-85, Vec3::right)
         .untouchable();
     // The furled sail on the mast's yard, which the third shot shakes loose, and the page in it.
-    Prop& cloth = upper.place("note3Cloth", rod({-6, 0, 0}, {6, 0, 0}, 1, Shell, 8), onWay(MastX, Deck + 25, ShotZ));
-    cloth.follows({{0, onWay(MastX, Deck + 25, ShotZ)}, {1, onWay(MastX - 4, Deck + 0.9f, ShotZ + 3).yawed(30)}})
+    Prop& cloth = upper.place("note3Cloth", rod({-6, 0, 0}, {6, 0, 0}, 1, Shell, 8), onWay(MastX, Deck + 13.4f, ShotZ));
+    cloth.follows({{0, onWay(MastX, Deck + 13.4f, ShotZ)}, {1, onWay(MastX - 3, Deck + 0.9f, ShotZ + 5).yawed(30)}})
         .untouchable();
     cloth.place("note3", props::note(), Spot(0, 1.2f, -1).tilted(20)).from(deckView);
     scene.via("note3Cinema", ahead(MastX - 16, Deck + 14, ShotZ + 14), ahead(MastX - 2, Deck + 6, ShotZ));
@@ -233,15 +235,20 @@ void buildTables(Scene& scene, View& below, View& storage) {
     }
     below.zoom("zoomA1");
     Prop& a2 = buildTable(scene, "A2", onWay(18, 0, -80).seenFrom(eye), {11, 7});
-    View& closeA2 = a2.closeUp("camA2", {12, 8});
+    View& closeA2 = a2.closeUp("camA2", {14, 9});
     for (int g = 0; g < 6; ++g) {
         const Spot at((float(g % 3) - 1) * 3.5f, (0.5f - float(g / 3)) * 3.4f, -0.4f);
         homeMark(a2, at, Radius);
         placeGear(a2, closeA2, "A2", g, at, Radius);
     }
+    // Each wing slides out to its side, round the board's edge, and in again behind it.
     for (const auto& [name, side] : {std::pair{"A2Wing1", -1.0f}, std::pair{"A2Wing2", 1.0f}})
         a2.place(name, box({5.6f, 7.2f, 0.4f}, Coral, 0.05f), Spot(side * 2.8f, 0, -1.6f))
-            .slides({side * 5.8f, 0, 0})
+            .moves([side](float t) {
+                const float out = std::clamp(std::min(t, 1 - t) * 2.5f, 0.0f, 1.0f);
+                const float back = 3.4f * std::clamp((t - 0.4f) * 5, 0.0f, 1.0f);
+                return Spot(side * 6 * out, 0, back);
+            })
             .untouchable();
     below.zoom("zoomA2");
     scene.via("camA1Cinema", eye + Vec3{0, 2, 0}, a2.world().position);
@@ -259,16 +266,16 @@ void buildTables(Scene& scene, View& below, View& storage) {
 
     // The third table: three fixed gears above, three carried below on sleds that two buttons exchange. Each sled and
     // each slot shows its number.
-    Prop& a3 = buildTable(scene, "A3", onWay(StorageDoorX, 0, -106).seenFrom(storage.eye()), {12, 9});
-    View& closeA3 = a3.closeUp("camA3", {13, 10});
+    Prop& a3 = buildTable(scene, "A3", onWay(StorageDoorX, 0, -106).seenFrom(storage.eye()), {15, 9});
+    View& closeA3 = a3.closeUp("camA3", {16, 10});
     for (int g = 2; g <= 4; ++g) {
-        const Spot at((float(g) - 3) * 3.6f, 2.2f, -0.4f);
+        const Spot at(1.4f + (float(g) - 3) * 3.6f, 2.2f, -0.4f);
         homeMark(a3, at, Radius);
         placeGear(a3, closeA3, "A3", g, at, Radius);
     }
     const char* slots[] = {"A3Door_0", "A3Door_1", "A3Door_5"};
     for (int k = 0; k < 3; ++k) {
-        const Spot slot((float(k) - 1) * 3.6f, -2, -0.3f);
+        const Spot slot(1.4f + (float(k) - 1) * 3.6f, -2, -0.3f);
         a3.place(slots[k],
                  rim(rectangle(3.2f, 3.6f), 0.2f, 0.3f, Brass) +
                      glyphs::pips(k + 1, theme().ink).scaled(0.8f).at(0, -2.3f, 0),
@@ -284,7 +291,7 @@ void buildTables(Scene& scene, View& below, View& storage) {
         placeGear(sled, closeA3, "A3", gearNumber, Spot(0, 0.2f, -0.3f), Radius);
     }
     for (int b = 0; b < 2; ++b) {
-        const Spot spot(-6.6f + 0.0f, 1.2f - 2.4f * float(b), -0.3f);
+        const Spot spot(-5.6f, 1.2f - 2.6f * float(b), -0.3f);
         Prop& base = a3.place(numbered("A3ButtonBase", b), props::buttonFrame(0.6f), spot);
         base.untouchable();
         const int other = L::A3ButtonSlots[b][1] + 1;
@@ -294,10 +301,13 @@ void buildTables(Scene& scene, View& below, View& storage) {
         a3.decorate(glyphs::pips(1, theme().ink).scaled(0.45f), spot.moved(0, 0.95f, 0));
     }
     storage.zoom("zoomA3");
-    const Spot chute = onWay(StorageDoorX + 8, 0, -102).seenFrom(storage.eye());
-    scene.decorate(box({3, 8, 3}, theme().wood, 0.08f).at(0, 4, 0), chute);
-    scene.place("CannonBallPickUp", ball(1.2f, theme().ink, 1), chute.moved(0, 9, 0))
-        .follows({{0, chute.moved(0, 9, 0)}, {0.5f, chute.moved(0, 1.2f, -2)}, {1, chute.moved(-3, 1.2f, -5)}})
+    // The ball drops from a chute on the table's left and rolls out onto a crate.
+    const Spot chute = onWay(StorageDoorX - 11, 0, -100).seenFrom(storage.eye());
+    scene.decorate(box({3, 9, 3}, theme().wood, 0.08f).at(0, 4.5f, 0) +
+                       box({4, 3, 4}, theme().wood.shaded(1.1f), 0.1f).at(3, 1.5f, -4),
+                   chute);
+    scene.place("CannonBallPickUp", ball(1.2f, theme().ink, 1), chute.moved(0, 10, 0))
+        .follows({{0, chute.moved(0, 10, 0)}, {0.5f, chute.moved(0, 4.2f, -2)}, {1, chute.moved(3, 4.2f, -4)}})
         .from(storage)
         .touch(0.4f)
         .item(L::itemKinds[L::Items::Ball]);
