@@ -100,7 +100,7 @@ Shape scene154::gear(float radius) {
                      .at(0, radius * 0.86f, 0)
                      .rolled(30.0f * float(tooth));
     wheel += disc(radius * 0.5f, 0.3f, Accent, 20).at(0, 0, -0.3f);
-    wheel += glyphs::arrow(theme().ink).rolled(-90).scaled(radius * 0.9f).at(0, radius * 0.1f, -0.8f);
+    wheel += glyphs::arrow(theme().ink).scaled(radius * 0.9f).at(0, radius * 0.1f, -0.8f);
     return wheel;
 }
 

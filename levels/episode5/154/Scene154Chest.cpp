@@ -17,6 +17,8 @@ constexpr float ChestWidth = 21, ChestDepth = 14, ChestHeight = 5;
 /// The tiles lie on the lid's right, and on its left the chart of the signs as they were laid.
 constexpr float TilesX = 4.4f, ChartX = -5.8f;
 constexpr float TilePitch = 3.3f;
+/// The signs are burnt dark into the pale tiles and the chart.
+constexpr Color SignInk = Color::hex(0x3a2a22);
 /// The panel of tiles lies on the lid a little behind its middle, leaving room at its front for the handle.
 constexpr float PanelZ = -ChestDepth / 2 + 0.6f;
 
@@ -136,7 +138,7 @@ void buildChest(Scene& scene, View& beach1) {
     panel.orient(Vec3::up, towardsViewer, Vec3::forward, Vec3::up).from(close).untouchable();
     for (int t = 0; t < 9; ++t) {
         const int sign = L::finalPuzzleValues[t];
-        const Shape face = glyphs::symbol(sign, theme().ink).scaled(1.6f);
+        const Shape face = glyphs::symbol(sign, SignInk).scaled(1.6f);
         Shape tile = box({2.9f, 2.9f, 0.5f}, Shell, 0.08f) + rim(rectangle(2.9f, 2.9f), 0.16f, 0.56f, Accent) +
                      face.at(0, 0, -0.3f) + face.yawed(180).at(0, 0, 0.3f);
         const Vec3 at{TilesX + (float(t % 3) - 1) * TilePitch, (1 - float(t / 3)) * TilePitch, -0.35f};
@@ -147,7 +149,7 @@ void buildChest(Scene& scene, View& beach1) {
     const float pull = std::min(panel.fingerTravel(0.6f, handleAt, Vec3::right), 6.0f);
     panel.decorate(props::groove({pull, 0}), handleAt.moved(0, 0, 0.2f));
     lid.place("ChestHandle", props::handle({pull, 0}),
-              Spot(handleAt.position.x, 1.25f + 0.3f, PanelZ - handleAt.position.y).tilted(90))
+              Spot(handleAt.position.x, 1.25f + 0.3f, PanelZ + handleAt.position.y).tilted(90))
         .slides({pull, 0, 0})
         .from(close);
     chest.place("PortalKeyPickUp", props::portalKey(), Spot(0, 1.4f, 0).tilted(90))
@@ -157,7 +159,7 @@ void buildChest(Scene& scene, View& beach1) {
     Shape chart = plate(3 * 2.6f + 0.8f, 3 * 2.6f + 0.8f, 0.2f, Shell.shaded(0.9f), 0.05f) +
                   rim(rectangle(3 * 2.6f + 0.8f, 3 * 2.6f + 0.8f), 0.2f, 0.3f, Brass);
     for (int p = 0; p < 9; ++p)
-        chart += glyphs::symbol(L::finalPuzzleCorrect[p], theme().ink)
+        chart += glyphs::symbol(L::finalPuzzleCorrect[p], SignInk)
                      .scaled(1.5f)
                      .at((float(p % 3) - 1) * 2.6f, (1 - float(p / 3)) * 2.6f, -0.2f);
     panel.decorate(chart, Spot(ChartX, 0, -0.1f));

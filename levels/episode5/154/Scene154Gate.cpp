@@ -11,25 +11,26 @@ using namespace scene154;
 namespace {
 
 constexpr float GateX = -16, GateZ = -12, WingWidth = 8, WingHeight = 18;
-constexpr float WheelRadius = 2.8f, RingInner = 3.05f, RingOuter = 3.7f, WheelHeight = 9;
+constexpr float WheelRadius = 2.8f, RingInner = 3.05f, RingOuter = 3.7f, WheelHeight = 8.4f;
 /// Where the wheel sits on its wing, from the wing's hinge.
 constexpr float WheelX = -4;
 
 /// A lamp's base shows the marks at which the wheel's arrow and the ring's notch light it: both at the same turn.
 Shape lampFace(float turns) {
     const float angle = turns * 360;
-    return disc(1.3f, 0.2f, theme().panel, 20) + ring(1.05f, 1.25f, 0.25f, Brass, 20).at(0, 0, -0.1f) +
-           glyphs::arrow(theme().ink).rolled(-90).scaled(1.1f).rolled(angle).at(0, 0, -0.15f) +
-           glyphs::triangle(Brass).rolled(180).scaled(0.45f).at(0, 1.45f, -0.1f).rolled(angle);
+    return disc(1.5f, 0.3f, Shell.shaded(0.92f), 24) + ring(1.3f, 1.5f, 0.4f, Brass, 24).at(0, 0, -0.1f) +
+           glyphs::arrow(theme().ink).scaled(1.3f).at(0, 0.1f, -0.45f).rolled(angle) +
+           glyphs::triangle(theme().ink).rolled(180).scaled(0.5f).at(0, 1.0f, -0.45f).rolled(angle);
 }
 
 /// A lamp: its base with the marks, and the light that comes out through the base as the lamp is lit.
 void placeLamp(Prop& wing, int number, float turns, const Spot& spot) {
     Prop& base = wing.place(numbered("RudderHintBase_", number), lampFace(turns), spot);
     base.untouchable();
-    Prop& light = base.place(numbered("RudderHint_", number), {}, Spot(0, 2, 0.3f));
-    light.slides({0, 0, -0.6f}).untouchable();
-    light.attach("Light", disc(0.6f, 0.3f, shining(Energy), 16)).castsNoShadow();
+    // Unlit, the halo lies hidden behind the face; lit, it stands round it.
+    Prop& light = base.place(numbered("RudderHint_", number), {}, Spot(0, 0, 0.9f));
+    light.slides({0, 0, -1.2f}).untouchable();
+    light.attach("Light", ring(1.55f, 1.85f, 0.3f, shining(Energy), 24)).castsNoShadow();
 }
 
 } // namespace
@@ -70,20 +71,17 @@ View& scene154::buildGate(Scene& scene, View& beach2) {
     wheel.orient(Vec3::forward, towardsViewer)
         .from(before)
         .touchUpright({2 * WheelRadius + 1.6f, 2 * WheelRadius + 1.6f, 1});
-    wheel
-        .place("RudderEmblem", glyphs::arrow(theme().ink).rolled(-90).scaled(1.4f).at(0, 0.2f, -0.4f),
-               Spot(0, 0, -0.1f))
-        .untouchable();
+    wheel.place("RudderEmblem", glyphs::arrow(Shell).scaled(2.2f).at(0, 0.4f, -0.9f), Spot(0, 0, -0.1f)).untouchable();
     Prop& ringProp =
         right.place("RudderRing",
                     ring(RingInner, RingOuter, 0.3f, Brass, 32) +
-                        glyphs::triangle(theme().ink).rolled(180).scaled(0.7f).at(0, RingOuter - 0.35f, -0.2f),
+                        glyphs::triangle(theme().ink).rolled(180).scaled(1.1f).at(0, RingOuter + 0.6f, -0.3f),
                     hub.moved(0, 0, 0.35f));
     ringProp.orient(Vec3::forward, towardsViewer).untouchable();
     right.decorate(disc(RingOuter + 0.4f, 0.2f, theme().wood.shaded(0.7f), 32), hub.moved(0, 0, 0.55f));
-    placeLamp(right, 0, L::lamps[1].wheel, Spot(-2.2f, WingHeight - 4.6f, -0.7f));
-    placeLamp(right, 1, L::lamps[2].wheel, Spot(-5.8f, WingHeight - 4.6f, -0.7f));
-    placeLamp(left, 2, L::lamps[0].wheel, Spot(WingWidth / 2, WingHeight - 4.6f, -0.7f));
+    placeLamp(right, 0, L::lamps[1].wheel, Spot(-2.1f, WingHeight - 2.4f, -0.7f));
+    placeLamp(right, 1, L::lamps[2].wheel, Spot(-5.9f, WingHeight - 2.4f, -0.7f));
+    placeLamp(left, 2, L::lamps[0].wheel, Spot(WingWidth / 2, WingHeight - 2.4f, -0.7f));
 
     // Behind the gate, the barrel that holds the arrow, and the way on to the portal.
     View& court = scene.view("camBarrel", ahead(GateX, 0, GateZ - 12), ahead(GateX, 3, GateZ - 24));

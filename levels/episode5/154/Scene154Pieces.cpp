@@ -70,7 +70,7 @@ View& buildGrid(Scene& scene, const GridLook& look, const Spot& at, const View& 
             marks += facing(rim({{-size * 0.55f, -size * 0.45f}, {size * 0.55f, -size * 0.45f}, {0, size * 0.5f}},
                                 0.14f, 0.1f, theme().ink),
                             stand2.turns)
-                         .at(c.x, c.y, 0.1f);
+                         .at(c.x, c.y, -0.32f);
         }
         panel.place(look.hints[h], marks, {}).untouchable();
     }
@@ -85,7 +85,7 @@ View& buildGrid(Scene& scene, const GridLook& look, const Spot& at, const View& 
         const Spot spot(pad[k].x * 1.15f, padY + pad[k].y * 1.1f, -0.2f);
         Prop& base = panel.place("B" + n + "ButtonBase_" + std::to_string(k), props::buttonFrame(0.45f), spot);
         base.untouchable();
-        const float roll = k == 0 ? 180 : k == 1 ? -90 : k == 2 ? 90 : 0;
+        const float roll = k == 0 ? -90 : k == 1 ? 0 : k == 2 ? 180 : 90;
         base.place("B" + n + "Button_" + std::to_string(k),
                    props::button(0.45f, glyphs::arrow(Shell).rolled(roll).scaled(0.5f)), Spot(0, 0, -0.05f))
             .from(close);

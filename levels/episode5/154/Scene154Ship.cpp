@@ -242,14 +242,16 @@ void buildTables(Scene& scene, View& below, View& storage) {
         placeGear(a2, closeA2, "A2", g, at, Radius);
     }
     // Each wing slides out to its side, round the board's edge, and in again behind it.
-    for (const auto& [name, side] : {std::pair{"A2Wing1", -1.0f}, std::pair{"A2Wing2", 1.0f}})
-        a2.place(name, box({5.6f, 7.2f, 0.4f}, Coral, 0.05f), Spot(side * 2.8f, 0, -1.6f))
+    for (const auto& wing : {std::pair{"A2Wing1", -1.0f}, std::pair{"A2Wing2", 1.0f}}) {
+        const float side = wing.second;
+        a2.place(wing.first, box({5.6f, 7.2f, 0.4f}, Coral, 0.05f), Spot(side * 2.8f, 0, -1.6f))
             .moves([side](float t) {
                 const float out = std::clamp(std::min(t, 1 - t) * 2.5f, 0.0f, 1.0f);
                 const float back = 3.4f * std::clamp((t - 0.4f) * 5, 0.0f, 1.0f);
                 return Spot(side * 6 * out, 0, back);
             })
             .untouchable();
+    }
     below.zoom("zoomA2");
     scene.via("camA1Cinema", eye + Vec3{0, 2, 0}, a2.world().position);
     scene.via("camA2Cinema", eye + Vec3{0, 2, 0}, ahead(StorageDoorX, 6, Bulkhead));
