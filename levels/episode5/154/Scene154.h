@@ -17,6 +17,9 @@ inline constexpr float HullNear = -56, HullFar = -112, HullLeft = 4, HullRight =
 /// The inner wall of the hold, behind which the storage lies.
 inline constexpr float Bulkhead = -84;
 
+/// The dark of the signs burnt into pale wood and stone.
+inline constexpr Color SignInk = Color::hex(0x3a2a22);
+
 /// A gear of the builders' tables: brass teeth round a teak hub, an arrow on its face that points up when it is home.
 Shape gear(float radius);
 

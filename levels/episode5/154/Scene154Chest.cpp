@@ -17,8 +17,6 @@ constexpr float ChestWidth = 21, ChestDepth = 14, ChestHeight = 5;
 /// The tiles lie on the lid's right, and on its left the chart of the signs as they were laid.
 constexpr float TilesX = 4.4f, ChartX = -5.8f;
 constexpr float TilePitch = 3.3f;
-/// The signs are burnt dark into the pale tiles and the chart.
-constexpr Color SignInk = Color::hex(0x3a2a22);
 /// The panel of tiles lies on the lid a little behind its middle, leaving room at its front for the handle.
 constexpr float PanelZ = -ChestDepth / 2 + 0.6f;
 

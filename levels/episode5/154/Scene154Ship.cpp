@@ -280,13 +280,13 @@ void buildTables(Scene& scene, View& below, View& storage) {
         const Spot slot(1.4f + (float(k) - 1) * 3.6f, -2, -0.3f);
         a3.place(slots[k],
                  rim(rectangle(3.2f, 3.6f), 0.2f, 0.3f, Brass) +
-                     glyphs::pips(k + 1, theme().ink).scaled(0.8f).at(0, -2.3f, 0),
+                     glyphs::pips(k + 1, Shell).scaled(0.9f).at(0, -2.2f, -0.1f),
                  slot)
             .untouchable();
         const int gearNumber = L::A3CarriedGears[k];
         Prop& sled = a3.place(numbered("A3GearCtrl_", gearNumber),
                               box({2.9f, 3.2f, 0.3f}, theme().wood.shaded(1.15f), 0.05f) +
-                                  glyphs::pips(k + 1, theme().ink).scaled(0.5f).at(0, -1.3f, -0.2f),
+                                  glyphs::pips(k + 1, SignInk).scaled(0.7f).at(0, -1.35f, -0.2f),
                               slot.moved(0, 0, -0.1f));
         sled.untouchable();
         homeMark(sled, Spot(0, 0.2f, -0.3f), Radius);
@@ -300,7 +300,7 @@ void buildTables(Scene& scene, View& below, View& storage) {
         base.place(numbered("A3Button", b), props::button(0.6f, glyphs::pips(other, Shell).scaled(0.5f)),
                    Spot(0, 0, -0.05f))
             .from(closeA3);
-        a3.decorate(glyphs::pips(1, theme().ink).scaled(0.45f), spot.moved(0, 0.95f, 0));
+        a3.decorate(glyphs::pips(1, Shell).scaled(0.7f), spot.moved(0, 1.0f, -0.1f));
     }
     storage.zoom("zoomA3");
     // The ball drops from a chute on the table's left and rolls out onto a crate.
