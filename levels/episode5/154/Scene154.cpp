@@ -113,7 +113,7 @@ void buildLevelScene<154>() {
     View& beach1 = scene.view("camBeach1", ahead(0, 0, 44), ahead(0, 5, 8));
     View& beach2 = scene.view("camBeach2", ahead(0, 0, 14), ahead(-2, 6, -20));
     View& beach3 = scene.view("camBeach3", ahead(18, 0, -4), ahead(28, 6, -34));
-    View& strand = scene.view("camStrand", ahead(16, 0, -30), ahead(16, 9, -56));
+    View& strand = scene.view("camStrand", ahead(27, 0, -28), ahead(27, 9, -56));
     buildCannonAndChest(scene, beach1);
     View& gate = buildGate(scene, beach2);
     buildPieces(scene, beach3);
@@ -125,7 +125,7 @@ void buildLevelScene<154>() {
     beach1.zoom("zoomBeach2", ahead(0, 0, 17));
     beach2.zoom("zoomBeach3", ahead(14, 0, -1));
     scene.via("zoomBeach3", 0, ahead(8, 12, 6), ahead(16, 6, -20));
-    beach3.zoom("zoomStrand", ahead(16, 0, -27));
+    beach3.zoom("zoomStrand", ahead(26, 0, -25));
     scene.finish();
 }
 

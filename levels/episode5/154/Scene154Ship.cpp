@@ -72,7 +72,7 @@ void buildHull(Scene& scene) {
     scene.place("ShipMast_20", box({5, 0.6f, 2}, hull, 0.1f), onWay(GateX - 10, 0.3f, -46).yawed(-50)).untouchable();
     // The foremast lies along the beach, fallen in the storm that drove her ashore.
     Prop& foremast = scene.place("ShipHaul_3", rod({0, 0.8f, 0}, {34, 1.4f, 0}, 0.8f, planks, 8),
-                                 onWay(HullLeft - 4, 0, -40).yawed(-12));
+                                 onWay(HullLeft - 10, 0, -58).yawed(84));
     foremast.untouchable();
     for (int piece = 3; piece <= 8; ++piece)
         foremast
