@@ -193,7 +193,7 @@ View& buildDeck(Scene& scene, View& strand) {
     scene.decorate(box({0.4f, Deck + 2, 0.4f}, theme().wood, 0).at(-1.6f, Deck / 2 + 1, 0).withMirror(), ladder);
     for (int rung = 1; rung < 8; ++rung)
         scene.decorate(box({3.2f, 0.3f, 0.3f}, theme().wood, 0), ladder.moved(0, 2.2f * float(rung), 0));
-    strand.zoomArea("zoomCrossbow", ladder.moved(0, 8, 0), {5, 16, 2});
+    strand.zoom("zoomCrossbow", ahead(CrossbowX - 2, 0, HullNear + 4));
     return deckView;
 }
 
