@@ -199,15 +199,18 @@ View& buildDeck(Scene& scene, View& strand) {
 
 /// A table of gears: its board on its legs, and a home mark over each gear.
 Prop& buildTable(Scene& scene, const std::string& name, const Spot& at, Vec2 board) {
-    Prop& legs = scene.place(name + "Legs",
-                             box({0.8f, 6, 0.8f}, theme().wood, 0.05f).at(board.x / 2 - 1, 3, 0).withMirror() +
-                                 box({board.x + 1, 0.8f, 3}, theme().wood, 0.08f).at(0, 5.6f, 0.6f),
-                             at);
-    legs.untouchable();
-    Prop& table = legs.place(name + "Table",
-                             plate(board.x, board.y, 0.6f, theme().panel, 0.06f).at(0, 0, 0.4f) +
-                                 rim(rectangle(board.x, board.y), 0.3f, 0.8f, SeaGreen).at(0, 0, 0.2f),
-                             Spot(0, 6 + board.y / 2, 0));
+    // A tall board stands lower on its legs, under the deck.
+    const float legs = std::min(6.0f, Deck - 2.5f - board.y);
+    Prop& stand =
+        scene.place(name + "Legs",
+                    box({0.8f, legs, 0.8f}, theme().wood, 0.05f).at(board.x / 2 - 1, legs / 2, 0).withMirror() +
+                        box({board.x + 1, 0.8f, 3}, theme().wood, 0.08f).at(0, legs - 0.4f, 0.6f),
+                    at);
+    stand.untouchable();
+    Prop& table = stand.place(name + "Table",
+                              plate(board.x, board.y, 0.6f, theme().panel, 0.06f).at(0, 0, 0.4f) +
+                                  rim(rectangle(board.x, board.y), 0.3f, 0.8f, SeaGreen).at(0, 0, 0.2f),
+                              Spot(0, legs + board.y / 2, 0));
     table.untouchable();
     return table;
 }
@@ -268,39 +271,39 @@ void buildTables(Scene& scene, View& below, View& storage) {
 
     // The third table: three fixed gears above, three carried below on sleds that two buttons exchange. Each sled and
     // each slot shows its number.
-    Prop& a3 = buildTable(scene, "A3", onWay(StorageDoorX, 0, -106).seenFrom(storage.eye()), {15, 9});
-    View& closeA3 = a3.closeUp("camA3", {16, 10});
+    Prop& a3 = buildTable(scene, "A3", onWay(StorageDoorX, 0, -106).seenFrom(storage.eye()), {15, 11});
+    View& closeA3 = a3.closeUp("camA3", {16, 12});
     for (int g = 2; g <= 4; ++g) {
-        const Spot at(1.4f + (float(g) - 3) * 3.6f, 2.2f, -0.4f);
+        const Spot at(1.4f + (float(g) - 3) * 3.6f, 3, -0.4f);
         homeMark(a3, at, Radius);
         placeGear(a3, closeA3, "A3", g, at, Radius);
     }
     const char* slots[] = {"A3Door_0", "A3Door_1", "A3Door_5"};
     for (int k = 0; k < 3; ++k) {
-        const Spot slot(1.4f + (float(k) - 1) * 3.6f, -2, -0.3f);
+        const Spot slot(1.4f + (float(k) - 1) * 3.6f, -1.9f, -0.3f);
         a3.place(slots[k],
-                 rim(rectangle(3.2f, 3.6f), 0.2f, 0.3f, Brass) +
-                     glyphs::pips(k + 1, Shell).scaled(0.9f).at(0, -2.2f, -0.1f),
+                 rim(rectangle(3.3f, 4.4f), 0.2f, 0.3f, Brass) +
+                     glyphs::pips(k + 1, Shell).scaled(1.6f).at(0, -3, -0.1f),
                  slot)
             .untouchable();
         const int gearNumber = L::A3CarriedGears[k];
         Prop& sled = a3.place(numbered("A3GearCtrl_", gearNumber),
-                              box({2.9f, 3.2f, 0.3f}, theme().wood.shaded(1.15f), 0.05f) +
-                                  glyphs::pips(k + 1, SignInk).scaled(0.7f).at(0, -1.35f, -0.2f),
+                              box({3, 4, 0.3f}, theme().wood.shaded(1.15f), 0.05f) +
+                                  glyphs::pips(k + 1, SignInk).scaled(1.3f).at(0, -1.45f, -0.2f),
                               slot.moved(0, 0, -0.1f));
         sled.untouchable();
-        homeMark(sled, Spot(0, 0.2f, -0.3f), Radius);
-        placeGear(sled, closeA3, "A3", gearNumber, Spot(0, 0.2f, -0.3f), Radius);
+        homeMark(sled, Spot(0, 0.45f, -0.3f), Radius);
+        placeGear(sled, closeA3, "A3", gearNumber, Spot(0, 0.45f, -0.3f), Radius);
     }
     for (int b = 0; b < 2; ++b) {
-        const Spot spot(-5.6f, 1.2f - 2.6f * float(b), -0.3f);
-        Prop& base = a3.place(numbered("A3ButtonBase", b), props::buttonFrame(0.6f), spot);
+        const Spot spot(-5.6f, 1.6f - 3.4f * float(b), -0.3f);
+        Prop& base = a3.place(numbered("A3ButtonBase", b), props::buttonFrame(0.75f), spot);
         base.untouchable();
         const int other = L::A3ButtonSlots[b][1] + 1;
-        base.place(numbered("A3Button", b), props::button(0.6f, glyphs::pips(other, Shell).scaled(0.5f)),
+        base.place(numbered("A3Button", b), props::button(0.75f, glyphs::pips(other, Shell).scaled(0.8f)),
                    Spot(0, 0, -0.05f))
             .from(closeA3);
-        a3.decorate(glyphs::pips(1, Shell).scaled(0.7f), spot.moved(0, 1.0f, -0.1f));
+        a3.decorate(glyphs::pips(1, Shell).scaled(1.1f), spot.moved(0, 1.3f, -0.1f));
     }
     storage.zoom("zoomA3");
     // The ball drops from a chute on the table's left and rolls out onto a crate.

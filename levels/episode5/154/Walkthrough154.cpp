@@ -107,6 +107,12 @@ struct Walkthrough154 : Level154 {
         player.back();
         player.waitUntil([] { return isAtEnd(A2Wing1); }, "the wings are open", 10);
         player.tap(zoomA2);
+        player.clue({.question = "Six gears on a board, each with an arrow on its face and a brass notch over it. When "
+                                 "is the board solved?",
+                     .puzzle = camA2,
+                     .shownIn = {camA2},
+                     .answer = "When every gear's arrow points up at its notch",
+                     .notes = {"t5level14Note2"}});
         turnHome(player, A2Gear_List);
 
         player.quest(Quest::SolvePuzzleA3_GetCannonball);
