@@ -306,17 +306,17 @@ void buildTables(Scene& scene, View& below, View& storage) {
         a3.decorate(glyphs::pips(1, Shell).scaled(1.1f), spot.moved(0, 1.3f, -0.1f));
     }
     storage.zoom("zoomA3");
-    // The ball drops from a chute on the table's left and rolls out onto a crate.
-    const Spot chute = onWay(StorageDoorX - 11, 0, -100).seenFrom(storage.eye());
+    // The ball drops from a chute on the table's right and rolls out onto a crate.
+    const Spot chute = onWay(StorageDoorX + 13, 0, -100).seenFrom(storage.eye());
     scene.decorate(box({3, 9, 3}, theme().wood, 0.08f).at(0, 4.5f, 0) +
-                       box({4, 3, 4}, theme().wood.shaded(1.1f), 0.1f).at(3, 1.5f, -4),
+                       box({4, 3, 4}, theme().wood.shaded(1.1f), 0.1f).at(-2, 1.5f, -4),
                    chute);
     scene.place("CannonBallPickUp", ball(1.2f, theme().ink, 1), chute.moved(0, 10, 0))
-        .follows({{0, chute.moved(0, 10, 0)}, {0.5f, chute.moved(0, 4.2f, -2)}, {1, chute.moved(3, 4.2f, -4)}})
+        .follows({{0, chute.moved(0, 10, 0)}, {0.5f, chute.moved(0, 4.2f, -2)}, {1, chute.moved(-2, 4.2f, -4)}})
         .from(storage)
         .touch(0.4f)
         .item(L::itemKinds[L::Items::Ball]);
-    scene.via("camA3Cinema", storage.eye() + Vec3{0, 2, 0}, chute.moved(-3, 1, -5).position);
+    scene.via("camA3Cinema", storage.eye() + Vec3{0, 2, 0}, chute.moved(-2, 4, -4).position);
 }
 
 } // namespace
