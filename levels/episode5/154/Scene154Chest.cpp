@@ -47,10 +47,12 @@ void buildCannon(Scene& scene, View& beach1) {
     breech.from(side).touch(0.6f);
     accentSpentWhen(breech, [] { return LevelBase::wasStamped(L::CannonBallLoad) && L::CannonLeverPlaced->visible; });
     cannon.place("CannonHatch", box({2.6f, 0.3f, 2.6f}, Brass, 0.05f).at(0, 0, 1.3f), Spot(3.6f, 6.3f, -1.3f))
-        .swings(-110, Vec3::right)
+        .swings(110, Vec3::right)
         .untouchable();
     cannon.place("CannonBallLoad", ball(1, theme().ink, 1), Spot(3.6f, 8, 0))
-        .follows({{0, CannonAt.moved(3.6f, 8.5f, 0)}, {1, CannonAt.moved(3.6f, 4.6f, 0)}})
+        .follows({{0, CannonAt.moved(3.6f, 8.5f, 0)},
+                  {0.4f, CannonAt.moved(3.6f, 8.5f, 0)},
+                  {1, CannonAt.moved(3.6f, 4.6f, 0)}})
         .untouchable();
     // The shot, in the barrel until it flies at the rocks over the chest and lies among them.
     const Spot muzzle = CannonAt.moved(-7, 4.8f, 0);
@@ -90,12 +92,14 @@ void buildRocks(Scene& scene) {
     for (int i = 0; i <= 54; ++i) {
         if (i == 25) continue;
         const auto [angle, reach] = random.ranges({{0, 360}, {0, 1}});
-        const auto [height, size, distance, away] = random.ranges({{0, 1}, {1, 2.2f}, {18, 28}, {185, 235}});
-        const float a = radians(angle), thrown = radians(away);
+        const auto [height, size, distance, away] = random.ranges({{0, 1}, {1, 2.2f}, {0, 1}, {0, 1}});
+        // Rocks that lie near each other in the heap fly off side by side.
+        const float a = radians(angle), thrown = radians(185 + 50 * angle / 360 + 4 * away);
+        const float far = 18 + 10 * reach + 2 * distance;
         const Vec3 start{maths::cos(a) * 8 * reach, ChestHeight + 4.2f + 4 * height * (1 - reach),
                          maths::sin(a) * 5 * reach};
         // The shot comes from the right, and throws the rocks off to the left, towards the cliffs.
-        const Vec3 end{maths::cos(thrown) * distance, 0.6f, maths::sin(thrown) * distance * 0.7f};
+        const Vec3 end{maths::cos(thrown) * far, 0.6f, maths::sin(thrown) * far * 0.7f};
         const float lift = 8 + size * 3;
         Prop& rock = scene.place(numbered("ShardAnim_", i, 2), seaRock(i % 7, size * 0.35f),
                                  ChestAt.moved(start.x, start.y, start.z));
@@ -133,7 +137,8 @@ void buildChest(Scene& scene, View& beach1) {
     // Seen from before the chest and above it, the lid's front nearest.
     View& close = scene.view("camHideout",
                              Spot(ChestAt.moved(0, 26, -15).position).lookingAt(ChestAt.moved(0, 6.5f, 1).position));
-    panel.orient(Vec3::up, towardsViewer, Vec3::forward, Vec3::up).from(close).untouchable();
+    // In the lid's own measure two tiles that change places sink deep enough below the others to pass under them.
+    panel.orient(Vec3::up, towardsViewer, Vec3::forward, Vec3::up).unit(300).from(close).untouchable();
     for (int t = 0; t < 9; ++t) {
         const int sign = L::finalPuzzleValues[t];
         const Shape face = glyphs::symbol(sign, SignInk).scaled(1.6f);
@@ -150,7 +155,7 @@ void buildChest(Scene& scene, View& beach1) {
               Spot(handleAt.position.x, 1.25f + 0.3f, PanelZ + handleAt.position.y).tilted(90))
         .slides({pull, 0, 0})
         .from(close);
-    chest.place("PortalKeyPickUp", props::portalKey(), Spot(0, 1.4f, 0).tilted(90))
+    chest.place("PortalKeyPickUp", props::portalKey(), Spot(ChartX, 1.4f, 0).tilted(90))
         .from(close)
         .item(L::itemKinds[L::Items::PortalKey]);
     // On the lid's left the chart of the signs as the builders laid them, each on its place.

@@ -13,7 +13,7 @@ namespace {
 constexpr float GateX = -16, GateZ = -12, WingWidth = 8, WingHeight = 18;
 constexpr float WheelRadius = 2.8f, RingInner = 3.05f, RingOuter = 3.7f, WheelHeight = 8.4f;
 /// Where the wheel sits on its wing, from the wing's hinge.
-constexpr float WheelX = -4;
+constexpr float WheelX = -4.3f;
 
 /// A lamp's base shows the marks at which the wheel's arrow and the ring's notch light it: both at the same turn.
 Shape lampFace(float turns) {
@@ -40,7 +40,7 @@ View& scene154::buildGate(Scene& scene, View& beach2) {
     View& before = scene.view("camGate", ahead(GateX + 1, 0, GateZ + 17), ahead(GateX + 1.5f, 9, GateZ));
     beach2.zoom("zoomGate", ahead(GateX + 2, 0, GateZ + 18));
     // The gate closes a court between the cliffs and a wall on its right, in which the barrel stands.
-    scene.place("Gate", gateway(WingWidth * 2 + 0.6f, WingHeight + 2), gate).untouchable();
+    scene.place("Gate", gateway(WingWidth * 2 + 3, WingHeight + 2), gate).untouchable();
     scene.decorate(episode5::wall(14, 14, 3).at(-WingWidth - 8.5f, 0), gate);
     scene.decorate(episode5::wall(6, 14, 3).at(WingWidth + 4.5f, 0), gate);
     scene.decorate(episode5::wall(40, 14, 3).yawed(90).at(WingWidth + 7.5f, 0, 20), gate);
@@ -75,7 +75,7 @@ View& scene154::buildGate(Scene& scene, View& beach2) {
     Prop& ringProp =
         right.place("RudderRing",
                     ring(RingInner, RingOuter, 0.3f, Brass, 32) +
-                        glyphs::triangle(theme().ink).rolled(180).scaled(1.1f).at(0, RingOuter + 0.6f, -0.3f),
+                        glyphs::triangle(theme().ink).rolled(180).scaled(1.0f).at(0, RingOuter + 0.45f, -0.3f),
                     hub.moved(0, 0, 0.35f));
     ringProp.orient(Vec3::forward, towardsViewer).untouchable();
     right.decorate(disc(RingOuter + 0.4f, 0.2f, theme().wood.shaded(0.7f), 32), hub.moved(0, 0, 0.55f));
@@ -103,7 +103,7 @@ View& scene154::buildGate(Scene& scene, View& beach2) {
         .from(court)
         .touchShape();
     for (const auto& [name, x, z] :
-         {std::tuple{"barrel21", -4.0f, 2.0f}, {"barrel22", 4.5f, 2.0f}, {"barrel24", -3.0f, 6.0f}})
+         {std::tuple{"barrel21", -5.0f, 6.0f}, {"barrel22", 4.5f, 2.0f}, {"barrel24", 0.5f, 8.0f}})
         props::barrel(scene, name, cask.moved(x, 0, z)).from(court);
 
     View& portalCourt = scene.view("camPortal", ahead(GateX, 0, GateZ - 40), ahead(GateX, 9, GateZ - 58));

@@ -16,7 +16,7 @@ constexpr float PanelHeight = 9;
 /// A prism seen from the front: a wedge whose point shows the way it faces.
 Shape wedge(float size, Paint paint) {
     const float h = size * 0.9f;
-    return slab({{-size / 2, -h / 2}, {size / 2, -h / 2}, {0, h / 2}}, 0.6f, paint, 0.06f).tilted(-90);
+    return slab({{-size / 2, -h / 2}, {size / 2, -h / 2}, {0, h / 2}}, 0.6f, paint, 0.06f).tilted(-90).at(0, 0, -0.65f);
 }
 
 /// The way a prism faces after so many quarter turns: each turns it a quarter against the clock.
@@ -70,7 +70,7 @@ View& buildGrid(Scene& scene, const GridLook& look, const Spot& at, const View& 
             marks += facing(rim({{-size * 0.55f, -size * 0.45f}, {size * 0.55f, -size * 0.45f}, {0, size * 0.5f}},
                                 0.14f, 0.1f, theme().ink),
                             stand2.turns)
-                         .at(c.x, c.y, -0.32f);
+                         .at(c.x, c.y, -0.2f);
         }
         panel.place(look.hints[h], marks, {}).untouchable();
     }
@@ -111,14 +111,14 @@ void scene154::buildPieces(Scene& scene, View& beach3) {
         {3, 3, 2.3f, {"B3Prism_0", "B3Prism_1", "B3Prism_2"}, {{0, 2}, {5, 0}, {8, 1}}, L::B3Solved, {"B3Hint_0"}},
         standAt(70, -38), pieces);
     pieces.zoom("zoomB3");
-    // Before the second and third stand two slabs each, which the grid before them slides apart.
+    // Before the second and third stand two slabs each, which the grid before them sinks into the sand.
     for (const auto& [name, x, z, side] : {std::tuple{"B2SlabDoorL", 60.0f, -40.0f, -1.0f},
                                            {"B2SlabDoorR", 60.0f, -40.0f, 1.0f},
                                            {"B3SlabDoorL", 70.0f, -38.0f, -1.0f},
                                            {"B3SlabDoorR", 70.0f, -38.0f, 1.0f}}) {
         const Spot front = standAt(x, z);
         scene.place(name, block({4.1f, 14.6f, 0.8f}, Coral), front.moved(side * 2.05f, 0, -1.9f))
-            .slides({side * 4.3f, 0, 0})
+            .glides({0, -15, 0})
             .untouchable();
     }
     // The lever waits in a box on a table by the first stand, whose lid the third grid opens.

@@ -124,7 +124,7 @@ View& buildDeck(Scene& scene, View& strand) {
     crossbow
         .place("ArrowAnim_6",
                rod({-3.6f, 0, 0}, {0, 0, -1.6f}, 0.08f, Shell, 4) + rod({3.6f, 0, 0}, {0, 0, -1.6f}, 0.08f, Shell, 4),
-               Spot(0, 3.2f, 3.2f))
+               Spot(0, 2.9f, 3.2f))
         .moves([](float t) { return Spot(0, 0, t < 0.05f ? 1.6f * t / 0.05f : 1.6f); })
         .untouchable();
     crossbow.place("ArrowAnim_7", box({0.4f, 1.4f, 0.4f}, Brass, 0.05f), Spot(0, 1.6f, -2))
@@ -164,7 +164,7 @@ View& buildDeck(Scene& scene, View& strand) {
     upper.place("ShipMast_02", rod({0, 0, 0}, {0, 6, 0}, 0.5f, theme().wood, 8), onWay(RopeX, Deck, ShotZ - 1.2f))
         .untouchable();
     // The rope in pieces, which fall to the deck as the arrow cuts it.
-    const Vec3 ropeFrom = ahead(RopeX, ShotY, ShotZ - 0.6f), ropeTo = ahead(GateX - 2, Deck + 0.8f, HullNear);
+    const Vec3 ropeFrom = ahead(RopeX, ShotY - 0.8f, ShotZ - 0.6f), ropeTo = ahead(GateX - 2, Deck + 0.8f, HullNear);
     const char* pieces[] = {"ArrowAnim_0", "ArrowAnim_1", "ArrowAnim_2", "ArrowAnim_3", "ArrowAnim_4", "ArrowAnim_9"};
     for (int k = 0; k < 6; ++k) {
         const Vec3 a = lerp(ropeFrom, ropeTo, float(k) / 6), b = lerp(ropeFrom, ropeTo, float(k + 1) / 6);
@@ -183,10 +183,10 @@ View& buildDeck(Scene& scene, View& strand) {
         .swings(-85, Vec3::right)
         .untouchable();
     // The furled sail on the mast's yard, which the third shot shakes loose, and the page in it.
-    Prop& cloth = upper.place("note3Cloth", rod({-6, 0, 0}, {6, 0, 0}, 1, Shell, 8), onWay(MastX, Deck + 13.4f, ShotZ));
-    cloth.follows({{0, onWay(MastX, Deck + 13.4f, ShotZ)}, {1, onWay(MastX - 3, Deck + 0.9f, ShotZ + 5).yawed(30)}})
+    Prop& cloth = upper.place("note3Cloth", rod({-4, 0, 0}, {4, 0, 0}, 1, Shell, 8), onWay(MastX, Deck + 13.4f, ShotZ));
+    cloth.follows({{0, onWay(MastX, Deck + 13.4f, ShotZ)}, {1, onWay(MastX + 0.5f, Deck + 0.9f, ShotZ + 4)}})
         .untouchable();
-    cloth.place("note3", props::note(), Spot(0, 1.2f, -1).tilted(20)).from(deckView);
+    cloth.place("note3", props::note(), Spot(-3, 1.2f, -1).tilted(20)).from(deckView);
     scene.via("note3Cinema", ahead(MastX - 16, Deck + 14, ShotZ + 14), ahead(MastX - 2, Deck + 6, ShotZ));
     // A ladder against the hull leads up to the deck.
     const Spot ladder = onWay(CrossbowX - 2, 0, HullNear + 1.4f);
@@ -247,7 +247,7 @@ void buildTables(Scene& scene, View& below, View& storage) {
     // Each wing slides out to its side, round the board's edge, and in again behind it.
     for (const auto& wing : {std::pair{"A2Wing1", -1.0f}, std::pair{"A2Wing2", 1.0f}}) {
         const float side = wing.second;
-        a2.place(wing.first, box({5.6f, 7.2f, 0.4f}, Coral, 0.05f), Spot(side * 2.8f, 0, -1.6f))
+        a2.place(wing.first, box({5.5f, 7.2f, 0.4f}, Coral, 0.05f), Spot(side * 2.8f, 0, -1.6f))
             .moves([side](float t) {
                 const float out = std::clamp(std::min(t, 1 - t) * 2.5f, 0.0f, 1.0f);
                 const float back = 3.4f * std::clamp((t - 0.4f) * 5, 0.0f, 1.0f);
@@ -272,6 +272,8 @@ void buildTables(Scene& scene, View& below, View& storage) {
     // The third table: three fixed gears above, three carried below on sleds that two buttons exchange. Each sled and
     // each slot shows its number.
     Prop& a3 = buildTable(scene, "A3", onWay(StorageDoorX, 0, -106).seenFrom(storage.eye()), {15, 11});
+    // In the table's own measure its sleds back out far enough, and travel far enough apart, to pass one another.
+    a3.unit(250);
     View& closeA3 = a3.closeUp("camA3", {16, 12});
     for (int g = 2; g <= 4; ++g) {
         const Spot at(1.4f + (float(g) - 3) * 3.6f, 3, -0.4f);
@@ -284,13 +286,13 @@ void buildTables(Scene& scene, View& below, View& storage) {
         a3.place(slots[k],
                  rim(rectangle(3.3f, 4.4f), 0.2f, 0.3f, Brass) +
                      glyphs::pips(k + 1, Shell).scaled(1.6f).at(0, -3, -0.1f),
-                 slot)
+                 slot.moved(0, 0, 0.3f))
             .untouchable();
         const int gearNumber = L::A3CarriedGears[k];
         Prop& sled = a3.place(numbered("A3GearCtrl_", gearNumber),
                               box({3, 4, 0.3f}, theme().wood.shaded(1.15f), 0.05f) +
                                   glyphs::pips(k + 1, SignInk).scaled(1.3f).at(0, -1.45f, -0.2f),
-                              slot.moved(0, 0, -0.1f));
+                              slot.moved(0, 0, -0.5f));
         sled.untouchable();
         homeMark(sled, Spot(0, 0.45f, -0.3f), Radius);
         placeGear(sled, closeA3, "A3", gearNumber, Spot(0, 0.45f, -0.3f), Radius);
