@@ -492,6 +492,19 @@ TEST(Level154, TheBlockKeepsItsLayout) {
     EXPECT_EQ(end.readInt32(), 2);
 }
 
+// A start after a play keeps nothing of it in its block, not even where the last exchange of tiles ran.
+TEST(Level154, AStartAfterAPlayWritesTheBlockOfAFreshStart) {
+    Bytes fresh;
+    {
+        BareLevel level;
+        fresh = BareLevel::writtenBlock();
+        BareLevel::standIn(Level::camHideout);
+        BareLevel::exchange(0, 7);
+    }
+    BareLevel level;
+    EXPECT_EQ(BareLevel::writtenBlock(), fresh);
+}
+
 // An exchange saved half way goes on after the restore; a block without the chest's order keeps the start's.
 TEST(Level154, ARestoreGoesOnWhereThePlayWas) {
     Bytes saved;

@@ -76,6 +76,8 @@ void Level154::initSounds() {
 void Level154::initState() {
     swapElem1 = swapElem2 = swapCamera = nullptr;
     swapTime = 0;
+    // Where the last exchange of an earlier play ran is nothing to this one, whose save would otherwise carry it.
+    swapElemDestPos1 = swapElemDestPos2 = {};
     finalPuzzleCurrent.assign(std::begin(finalPuzzleStart), std::end(finalPuzzleStart));
     B1PuzzleCurrentPos = 3;
     B1PuzzleCurrentRot = 0;
