@@ -14,6 +14,7 @@
 #include "levels/episode5/151/Level151.h"
 #include "levels/episode5/152/Level152.h"
 #include "levels/episode5/153/Level153.h"
+#include "levels/episode5/154/Level154.h"
 #include "levels/episode5/160/Level160.h"
 
 namespace tolvane {
@@ -34,6 +35,7 @@ void registerEpisode5() {
         levelRow<Level150>(150, 1),
         levelRow<Level151>(151, 1),
         levelRow<Level152>(152, 1),
+        levelRow<Level154>(154, 2),
         levelRow<Level153>(153, 1),
         levelRow<Level160>(160, 1),
     });
