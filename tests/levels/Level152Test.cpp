@@ -31,14 +31,7 @@ struct BareLevel : LevelLogic<Level> {
         Level::layOutTiles();
         standIn(Level::camMain);
     }
-    ~BareLevel() {
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
-        controller::resetCameraEffects();
-        controller::resetNotes();
-        LevelBase::portalParticles = nullptr;
-        clearStandIns();
-    }
+    ~BareLevel() { leaveBareLevel(); }
 
     static int slotOf(const Element* tile) { return int(tile->gameObject->localPosition().x + 0.5f); }
     static void send(InteractionEventType type) { levelRow<Level>(0).delegates.processEvent(type); }

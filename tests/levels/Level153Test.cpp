@@ -37,15 +37,7 @@ struct BareLevel : LevelLogic<Level> {
         Level::arrange();
         standIn(Level::camMain);
     }
-    ~BareLevel() {
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
-        controller::resetCameraEffects();
-        controller::resetNotes();
-        LevelBase::portalParticles = nullptr;
-        CameraControls::levelContainer = nullptr;
-        clearStandIns();
-    }
+    ~BareLevel() { leaveBareLevel(); }
 
     static Vec3 slabPlace(int cell) { return {0.02f * float(cell), 0, 0}; }
     static Vec3 finalPlace(int cell) { return {0.04f * float(cell % 3), 0.04f * float(cell / 3), 0}; }

@@ -40,16 +40,7 @@ struct BareLevel : LevelLogic<Level> {
         Level::layOutChest();
         standIn(Level::camMain);
     }
-    ~BareLevel() {
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
-        CameraControls::unlockCameraStackLimit();
-        controller::resetCameraEffects();
-        controller::resetNotes();
-        LevelBase::portalParticles = nullptr;
-        CameraControls::levelContainer = nullptr;
-        clearStandIns();
-    }
+    ~BareLevel() { leaveBareLevel(); }
 
     static Vec3 local(const Element* element) { return element->gameObject->localPosition(); }
     /// The place on which a chest tile stands.

@@ -46,13 +46,7 @@ struct BareLevel : LevelLogic<Level> {
         Level::arrange();
         standIn(Level::camMain);
     }
-    ~BareLevel() {
-        CameraControls::cameraStack.clear();
-        CameraControls::cameraSignalPush.reset();
-        CameraControls::unlockCameraStackLimit();
-        LevelBase::portalParticles = nullptr;
-        clearStandIns();
-    }
+    ~BareLevel() { leaveBareLevel(); }
 
     static void press(const ElementList& buttons, int button, float wait = 0.4f) {
         tap(buttons[std::size_t(button)]);
