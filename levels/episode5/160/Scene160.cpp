@@ -437,6 +437,16 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
         a3.slab, a3.view, L::boardA3(), "A3", L::A3PuzzleCorrect,
         [](int tile) { return glyphs::pips(tile + 1, Shell).scaled(0.8f); },
         [&](int cell) { return glyphs::pips(wantedBy(cell), theme().panel).scaled(0.9f); });
+    // The tiles cover the numbers of the cells they stand on, so the board's figure is drawn again on a plaque left
+    // of the buttons, where no tile can stand.
+    Shape figure;
+    for (int cell = 0; cell < 16; ++cell) {
+        const Vec3 at = cellAt(cell, 4, 4) * (0.58f / TilePitch);
+        const int number = wantedBy(cell);
+        figure += plate(0.54f, 0.54f, 0.05f, number > 0 ? Brass : theme().panel.shaded(1.4f), 0).at(at.x, at.y, 0);
+        if (number > 0) figure += glyphs::pips(number, theme().panel).scaled(0.5f).at(at.x, at.y, -0.06f);
+    }
+    a3.slab.decorate(clues::plaque(figure, 0.12f), Spot(-3.85f, BoardY - 4 * TilePitch / 2 - ButtonsBelow, -1.1f));
     slabDoors(scene, a3, "A3PuzzleSlabDoorL", "A3PuzzleSlabDoorR", {12, 16}, true);
     // The arrow lies in a niche under the third board, barred until the board is solved.
     const Spot niche = a3.slab.world(Spot(0, NicheY, -1));
