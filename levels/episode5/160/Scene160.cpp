@@ -51,6 +51,8 @@ constexpr float PanelHeight = 12;
 constexpr float TilePitch = 1.7f;
 /// A cove board's middle stands this high on its stone, and its buttons this far under its lowest row.
 constexpr float BoardY = 13.2f, ButtonsBelow = 2.6f, NicheRoom = 3, NicheY = 2.8f;
+/// A cell of a master board, and its tiles, narrower so that a brass cell shows round the tile that stands on it.
+constexpr float CellSize = 1.55f, MasterTileSize = 1.25f;
 
 /// The face of each kind of tile of the hut's panel: plain, a shell, a star.
 Shape kindFace(int kind, float size) {
@@ -269,11 +271,12 @@ Stone boardStone(Scene& scene, std::string_view name, std::string_view camera, c
     return {slab, close};
 }
 
-/// A board of loose tiles and a master tile: its cells, its tiles on them, the master tile with its four arms, and
-/// below them five buttons and the reset. `face(t)` is what loose tile t shows, `cellMark(c)` what cell c shows.
+/// A board of loose tiles and a master tile: its cells, the cells to cover in brass, its tiles on them, the master
+/// tile with its four arms, and below them five buttons and the reset. `face(t)` is what loose tile t shows,
+/// `cellMark(c)` what cell c shows on its brass.
 template <class Face, class CellMark>
-void buildMasterBoard(Prop& slab, const View& close, const L::MasterBoard& board, std::string_view prefix, Face face,
-                      CellMark cellMark) {
+void buildMasterBoard(Prop& slab, const View& close, const L::MasterBoard& board, std::string_view prefix,
+                      std::span<const int> wanted, Face face, CellMark cellMark) {
     const int columns = board.grid.width, rows = board.grid.height;
     const float height = float(rows) * TilePitch;
     Prop& frame = slab.place(std::string(prefix) + "Frame", {}, Spot(0, BoardY, -1.1f));
@@ -281,7 +284,10 @@ void buildMasterBoard(Prop& slab, const View& close, const L::MasterBoard& board
     const int digits = board.grid.cells() > 10 ? 2 : 1;
     for (int cell = 0; cell < board.grid.cells(); ++cell) {
         const Vec3 at = cellAt(cell, columns, rows);
-        frame.decorate(plate(1.5f, 1.5f, 0.05f, theme().panel.shaded(1.4f), 0) + cellMark(cell).at(0, 0, -0.06f),
+        // A cell to cover is brass to its edge, which shows round a tile or the master standing on it.
+        const bool brass = std::ranges::count(wanted, cell) > 0;
+        frame.decorate(plate(CellSize, CellSize, 0.05f, brass ? Brass : theme().panel.shaded(1.4f), 0) +
+                           (brass ? cellMark(cell).at(0, 0, -0.06f) : Shape{}),
                        Spot(at));
         frame.place(numbered(std::string(prefix) + "Pos", cell, digits), {}, Spot(at).moved(0, 0, -0.2f)).untouchable();
     }
@@ -289,12 +295,14 @@ void buildMasterBoard(Prop& slab, const View& close, const L::MasterBoard& board
         const Vec3 at = cellAt(board.startPlaces[t], columns, rows);
         frame
             .place(numbered(std::string(prefix) + "Tile", int(t)),
-                   props::fixedTile(rectangle(1.4f, 1.4f), face(int(t))), Spot(at).moved(0, 0, -0.2f))
+                   props::fixedTile(rectangle(MasterTileSize, MasterTileSize), face(int(t))),
+                   Spot(at).moved(0, 0, -0.2f))
             .untouchable();
     }
-    Prop& master = frame.place(std::string(prefix) + "MasterTile",
-                               props::fixedTile(rectangle(1.4f, 1.4f), glyphs::hollowSquare(Brass).scaled(0.8f)) +
-                                   box({1.5f, 1.5f, 0.1f}, Brass, 0.02f).at(0, 0, 0.05f),
+    const Shape masterShape =
+        props::fixedTile(rectangle(MasterTileSize, MasterTileSize), glyphs::hollowSquare(Brass).scaled(0.7f)) +
+        box({MasterTileSize + 0.08f, MasterTileSize + 0.08f, 0.1f}, Brass, 0.02f).at(0, 0, 0.05f);
+    Prop& master = frame.place(std::string(prefix) + "MasterTile", masterShape,
                                Spot(cellAt(board.startMaster, columns, rows)).moved(0, 0, -0.2f));
     master.untouchable();
     for (int arm = 0; arm < 4; ++arm) {
@@ -303,8 +311,8 @@ void buildMasterBoard(Prop& slab, const View& close, const L::MasterBoard& board
         master
             .place(numbered(std::string(prefix) + "MasterTile", arm),
                    box(upright ? Vec3{0.8f, 0.3f, 0.2f} : Vec3{0.3f, 0.8f, 0.2f}, Brass, 0.03f),
-                   Spot(way * 0.55f).moved(0, 0, 0.1f))
-            .slides(way * 0.25f)
+                   Spot(way * (MasterTileSize / 2 - 0.15f)).moved(0, 0, 0.1f))
+            .slides(way * 0.35f)
             .untouchable();
     }
     // The buttons in a cross below the board, the grip in their middle, the reset to their right.
@@ -395,8 +403,8 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
     cross.zoom("zoomA1");
     // A shell on each cell that the tiles must cover.
     buildMasterBoard(
-        a1.slab, a1.view, L::boardA1(), "A1", [](int) { return glyphs::dot(Shell).scaled(0.5f); },
-        [](int cell) { return std::ranges::count(L::A1PuzzleCorrect, cell) ? shellMark(1.1f, Brass) : Shape{}; });
+        a1.slab, a1.view, L::boardA1(), "A1", L::A1PuzzleCorrect, [](int) { return glyphs::dot(Shell).scaled(0.5f); },
+        [](int) { return shellMark(1.1f, theme().panel); });
 
     Prop& ledge = scene.place("elevatorRbase", block({28, Ledge, LedgeFront - LedgeBack}, WetRock),
                               onWay(LedgeX, 0, (LedgeFront + LedgeBack) / 2));
@@ -415,19 +423,30 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
     const Stone a2 = boardStone(scene, "PuzzleSlabA2", "camA2", onWay(LedgeX - 8, Ledge, -90).yawed(-15), 3, 4);
     top.zoom("zoomA2");
     buildMasterBoard(
-        a2.slab, a2.view, L::boardA2(), "A2", [](int) { return glyphs::dot(Shell).scaled(0.5f); },
-        [](int cell) { return std::ranges::count(L::A2PuzzleCorrect, cell) ? shellMark(1.1f, Brass) : Shape{}; });
+        a2.slab, a2.view, L::boardA2(), "A2", L::A2PuzzleCorrect, [](int) { return glyphs::dot(Shell).scaled(0.5f); },
+        [](int) { return shellMark(1.1f, theme().panel); });
 
     const Stone a3 = boardStone(scene, "PuzzleSlabA3", "camA3", onWay(LedgeX + 8, Ledge, -92).yawed(15), 4, 4, true);
     top.zoom("zoomA3");
-    // Each tile shows its number in dots, and the cell where it belongs the same number, dimmed.
+    // Each tile shows its number in dots, and the brass cell where it belongs the same number, dark.
+    const auto wantedBy = [](int cell) {
+        const auto* found = std::ranges::find(L::A3PuzzleCorrect, cell);
+        return found == std::end(L::A3PuzzleCorrect) ? 0 : int(found - std::begin(L::A3PuzzleCorrect)) + 1;
+    };
     buildMasterBoard(
-        a3.slab, a3.view, L::boardA3(), "A3", [](int tile) { return glyphs::pips(tile + 1, Shell).scaled(0.9f); },
-        [](int cell) {
-            const auto* found = std::ranges::find(L::A3PuzzleCorrect, cell);
-            if (found == std::end(L::A3PuzzleCorrect)) return Shape{};
-            return glyphs::pips(int(found - std::begin(L::A3PuzzleCorrect)) + 1, Brass).scaled(0.9f);
-        });
+        a3.slab, a3.view, L::boardA3(), "A3", L::A3PuzzleCorrect,
+        [](int tile) { return glyphs::pips(tile + 1, Shell).scaled(0.8f); },
+        [&](int cell) { return glyphs::pips(wantedBy(cell), theme().panel).scaled(0.9f); });
+    // The tiles cover the numbers of the cells they stand on, so the board's figure is drawn again on a plaque left
+    // of the buttons, where no tile can stand.
+    Shape figure;
+    for (int cell = 0; cell < 16; ++cell) {
+        const Vec3 at = cellAt(cell, 4, 4) * (0.58f / TilePitch);
+        const int number = wantedBy(cell);
+        figure += plate(0.54f, 0.54f, 0.05f, number > 0 ? Brass : theme().panel.shaded(1.4f), 0).at(at.x, at.y, 0);
+        if (number > 0) figure += glyphs::pips(number, theme().panel).scaled(0.5f).at(at.x, at.y, -0.06f);
+    }
+    a3.slab.decorate(clues::plaque(figure, 0.12f), Spot(-3.85f, BoardY - 4 * TilePitch / 2 - ButtonsBelow, -1.1f));
     slabDoors(scene, a3, "A3PuzzleSlabDoorL", "A3PuzzleSlabDoorR", {12, 16}, true);
     // The arrow lies in a niche under the third board, barred until the board is solved.
     const Spot niche = a3.slab.world(Spot(0, NicheY, -1));

@@ -133,9 +133,10 @@ struct Walkthrough160 : Level160 {
         player.back();
         player.tap(zoomA3);
         player.clue({.question = "The third board has sixteen cells and five tiles showing one to five dots; five "
-                                 "cells show the same dots, dimmed. How is it solved?",
+                                 "brass cells show the same dots, and a plaque left of the buttons draws the board "
+                                 "with them. How is it solved?",
                      .puzzle = camA3,
-                     .shownIn = {camA3},
+                     .shownIn = {camA2Cross},
                      .answer = "Bring each tile onto the cell that shows its own number of dots, with the master "
                                "tile stepping and gripping as on the other boards",
                      .notes = {"t5level19Note2"}});
