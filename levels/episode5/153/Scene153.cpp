@@ -380,9 +380,10 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
                             box({1.7f, 1.7f, 0.4f}, Shell, 0.08f) + glyphs::square(Brass).scaled(0.8f).at(0, 0, -0.22f),
                             cellAt(cell).moved(0, 0, -0.25f));
             tile.untouchable();
-            // The chosen tile is ringed in light.
+            // The chosen tile is ringed in light on its own face, inside its edge, so that the brass ring of the
+            // cell under it still shows.
             showWhile(tile.attach(numbered("finalChosen", cell),
-                                  rim(rectangle(1.9f, 1.9f), 0.16f, 0.1f, glow(LampLight, 2)), Spot(0, 0, -0.1f)),
+                                  rim(rectangle(1.45f, 1.45f), 0.14f, 0.06f, glow(LampLight, 2)), Spot(0, 0, -0.22f)),
                       litAt(L::finalTileList, cell));
         } else {
             frame.place(numbered("finalTile", cell), {}, cellAt(cell).moved(0, 0, -0.25f)).untouchable();
