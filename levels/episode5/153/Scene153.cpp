@@ -321,15 +321,17 @@ View& buildTemple(Scene& scene, View& cross2) {
         return clues::plaque(row);
     };
     // The two figures stand on a stele in the middle of the hall, each with an arrow to the side of the court where
-    // its panel stands: the left-hand panel's above, the right-hand one's below.
+    // its panel stands: the left-hand panel's above, the right-hand one's below. Each figure stands off towards the
+    // other side so that its arrow has the stone to itself, clear of the figure's board.
     const Spot stele = Spot(ahead(0, 0, TempleFront - 19)).seenFrom(ahead(0, 0, TempleFront - 6));
-    scene.decorate(taperedBlock({9, 6.4f, 1.6f}, 0.94f, Sandstone, 0.2f) + block({10, 0.6f, 2.4f}, Coral).at(0, 6.4f),
+    scene.decorate(taperedBlock({10.6f, 6.4f, 1.6f}, 0.94f, Sandstone, 0.2f) +
+                       block({11.6f, 0.6f, 2.4f}, Coral).at(0, 6.4f),
                    stele);
     for (const auto& [name, side, y, lit] :
          {std::tuple{"templeHintL", -1.0f, 4.7f, std::span<const int>(L::LaserLPuzzleCorrect)},
           std::tuple{"templeHintR", 1.0f, 2.1f, std::span<const int>(L::LaserRPuzzleCorrect)}}) {
-        scene.place(name, laserFigure(lit).scaled(0.55f), stele.moved(0.4f * side, y, -0.85f)).untouchable();
-        scene.decorate(glyphs::arrow(Brass).rolled(side * 90).scaled(0.9f), stele.moved(side * 4.1f, y, -0.9f));
+        scene.place(name, laserFigure(lit).scaled(0.55f), stele.moved(-0.5f * side, y, -0.85f)).untouchable();
+        scene.decorate(glyphs::arrow(Brass).rolled(side * 90).scaled(1.2f), stele.moved(side * 4.3f, y, -0.9f));
     }
     scene.decorate(plate(2 * TempleHalf, -TempleBack, 0.2f, Sandstone.shaded(0.8f), 0.05f).laidFlat(),
                    onWay(0, 0.05f, TempleBack / 2));
@@ -378,9 +380,10 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
                             box({1.7f, 1.7f, 0.4f}, Shell, 0.08f) + glyphs::square(Brass).scaled(0.8f).at(0, 0, -0.22f),
                             cellAt(cell).moved(0, 0, -0.25f));
             tile.untouchable();
-            // The chosen tile is ringed in light.
+            // The chosen tile is ringed in light on its own face, inside its edge, so that the brass ring of the
+            // cell under it still shows.
             showWhile(tile.attach(numbered("finalChosen", cell),
-                                  rim(rectangle(1.9f, 1.9f), 0.16f, 0.1f, glow(LampLight, 2)), Spot(0, 0, -0.1f)),
+                                  rim(rectangle(1.45f, 1.45f), 0.14f, 0.06f, glow(LampLight, 2)), Spot(0, 0, -0.22f)),
                       litAt(L::finalTileList, cell));
         } else {
             frame.place(numbered("finalTile", cell), {}, cellAt(cell).moved(0, 0, -0.25f)).untouchable();
