@@ -492,15 +492,20 @@ void buildDigBeach(Scene& scene, View& right) {
     right.zoom("zoomDigBeach", at(40, 0.1f, 44));
     scene.via("viaDig", at(34, 12, 52), at(60, 4, 48));
     const Spot site = facingFrom(64, 0, 38, 38, 50);
-    View& dig = scene.view("camDigSite", site.moved(0, 0, -16).position, site.moved(0, 0, 0).position);
+    // The dig is seen from well back, so that both rows of heaps and the palm beside them stand in it together.
+    View& dig = scene.view("camDigSite", site.moved(0, 0, -21).position, site.moved(1.5f, 0, 1).position);
     beach.zoom("zoomDigSite", site.moved(0, 0.1f, -9).position);
     for (int heap = 0; heap < 6; ++heap) {
         const Spot place = site.moved((float(heap % 3) - 1) * 4.4f, 0, float(heap / 3) * 7 - 3.5f);
         Prop& mound = scene.place("DigHeap_" + std::to_string(heap),
                                   cone(10, 2.2f, 0.6f, 1.8f, BleachedSand.shaded(0.9f)), place);
         mound.glides({0, -1.7f, 0}).from(dig).touchShape();
+        // The dark, turned sand of the pit, hidden under the heap until the spade has dug it away.
+        scene.decorate(disc(2.1f, 0.04f, BleachedSand.shaded(0.5f), 14).laidFlat(), place.moved(0, 0.16f, 0));
         accentSpentWhen(mound, [heap] { return LevelBase::wasStamped(L::DigHeap_List[std::size_t(heap)]); });
     }
+    // A palm stands at the far right of the heaps; the map draws it, so that its plan can be laid on the sand.
+    scene.decorate(palm(2, 0.6f), site.moved(9, 0, 4));
     const auto under = [&](int heap) { return scene["DigHeap_" + std::to_string(heap)].world(Spot(0, 0.3f, -0.6f)); };
     scene.place("PortalKeyPickUp", props::portalKey(), under(0).tilted(80))
         .item(L::itemKinds[L::Items::PortalKey])
@@ -525,7 +530,7 @@ void buildDigBeach(Scene& scene, View& right) {
     Prop& top = stand.place("Pedastal", plate(6.4f, 3.6f, 0.3f, Sandstone, 0.05f), Spot(0, 7.8f, -0.6f).tilted(-20));
     top.from(map).touchShape();
     // The heaps as the dig shows them, the near row below, the key's marked with a cross: two columns on the first
-    // half, the third and the water's edge on the second.
+    // half, the third and the palm beside it on the second.
     const auto drawn = [](int heap, float centre) {
         const float x = (heap % 3 == 2 ? 0.8f : heap % 3 == 1 ? -0.8f : -2.0f) - centre;
         const float y = -0.5f + float(heap / 3) * 1.0f;
@@ -538,9 +543,14 @@ void buildDigBeach(Scene& scene, View& right) {
         Shape half = plate(2.7f, 3, 0.08f, Shell, 0.02f);
         for (int heap = 0; heap < 6; ++heap)
             if ((heap % 3 == 2) == (centre > 0)) half += drawn(heap, centre).at(0, 0, -0.06f);
-        if (centre > 0)
-            half += stroke({{0.3f, -1.3f}, {0.6f, -0.4f}, {0.4f, 0.5f}, {0.7f, 1.3f}}, 0.12f, 0.05f, Shallows)
-                        .at(0, 0, -0.06f);
+        if (centre > 0) {
+            // The palm's crown as seen from above, right of the far row, where it stands at the dig.
+            const Vec2 crown{0.75f, 0.7f};
+            Shape palmMark = disc(0.12f, 0.06f, TikiWood, 8).at(crown.x, crown.y, -0.1f);
+            for (int frond = 0; frond < 6; ++frond)
+                palmMark += stroke({crown, crown + polar(0.42f, 60.0f * float(frond) + 15)}, 0.12f, 0.05f, SeaGreen);
+            half += palmMark.at(0, 0, -0.06f);
+        }
         top.place(name, std::move(half), Spot(centre, 0, -0.2f)).untouchable();
     }
 }
