@@ -453,6 +453,11 @@ void buildTikiHouse(Scene& scene, View& left) {
         buildTilePanel(scene, puzzle, close, number, glyphs, tilt, Spot(0, 5.8f, -0.7f));
         puzzle.decorate(plate(10.4f, 6.6f, 0.1f, theme().panel.shaded(0.8f), 0.02f), {0, 15.2f, -0.65f});
         puzzle.decorate(relief(glyphs, 0.78f), {0, 15.2f, -0.75f});
+        // Beside the panel's upper sides, the way a tap turns a tile: a small tile inside a clockwise arrow.
+        const Shape turnSign = disc(0.95f, 0.1f, Shell, 14) +
+                               glyphs::turnArrow(true, TikiWood).scaled(1.1f).at(0, 0, -0.1f) +
+                               plate(polygon(6, 0.3f), 0.06f, Brass, 0.01f).at(0, 0, -0.1f);
+        for (const float side : {-1.0f, 1.0f}) puzzle.decorate(turnSign, {side * 4.3f, 10.6f, -0.65f});
         back.zoom("zoomA" + n, stand.moved(0, 0.1f, -5).position);
         scene.via("camA" + n + "Cinema", stand.moved(0, 9, -16).position, stand.moved(0, 6, 0).position);
     }
