@@ -229,10 +229,12 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
     const int columns = bases == 6 ? 3 : 2;
     const int rows = bases / columns;
     constexpr float BaseRadius = 1.3f, BasePitch = 2.9f, HintPitch = 1.9f;
-    // The bases on the left under their figure, the buttons on the right.
+    // From the top down: the figure, the bases, and the buttons, so that the panel stands upright and fills the view
+    // of one who steps up to it.
+    constexpr float ButtonsRadius = 2.3f, Gap = 0.5f;
     const float gridWidth = float(columns) * BasePitch, gridHeight = float(rows) * BasePitch;
-    const float hintHeight = float(rows) * HintPitch + 0.4f;
-    const float width = gridWidth + 6.4f, height = gridHeight + hintHeight + 1.6f;
+    const float hintHeight = float(rows) * HintPitch + 0.4f, buttonsHeight = 2 * ButtonsRadius + 0.4f;
+    const float width = gridWidth + 1.4f, height = hintHeight + gridHeight + buttonsHeight + 4 * Gap;
     Prop& base = scene.place("BrkoBase" + n, block({width + 2, 1.2f, 3}, Sandstone), spot);
     base.untouchable();
     Prop& frame = base.place("Brko" + n,
@@ -246,7 +248,8 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
     Prop& board = frame.place("B" + n + "Panel", plate(width - 0.6f, height - 0.6f, 0.1f, theme().panel, 0.02f),
                               Spot(0, height / 2, -0.55f));
     board.untouchable();
-    const Vec2 grid{-width / 2 + 0.5f + gridWidth / 2, -height / 2 + 0.5f + gridHeight / 2};
+    const float hintY = height / 2 - Gap - hintHeight / 2;
+    const Vec2 grid{0, hintY - hintHeight / 2 - Gap - gridHeight / 2};
     for (int b = 0; b < bases; ++b) {
         const float x = grid.x + (float(b % columns) - float(columns - 1) / 2) * BasePitch;
         const float y = grid.y + (float(rows - 1) / 2 - float(b / columns)) * BasePitch;
@@ -269,9 +272,10 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
         }
     }
     // The buttons, each where its shard lies on a base, in front of the board with room behind them for what the
-    // third panel hides there.
-    const Spot buttonsAt(width / 2 - 3, grid.y, -1.2f);
-    Prop& buttons = board.place("B" + n + "HexButtonBase", plate(polygon(6, 2.3f), 0.3f, SeaGreen, 0.05f), buttonsAt);
+    // third panel hides there; the third panel's stand off to the right, so that they have room to slide aside.
+    const Spot buttonsAt(number == 3 ? 2.0f : 0, -height / 2 + Gap + buttonsHeight / 2, -1.2f);
+    Prop& buttons =
+        board.place("B" + n + "HexButtonBase", plate(polygon(6, ButtonsRadius), 0.3f, SeaGreen, 0.05f), buttonsAt);
     buttons.untouchable();
     for (int g = 0; g < L::ShardsPerBase; ++g) {
         const Vec2 c = clockwise(float(g) + 0.5f, 1.45f);
@@ -282,7 +286,7 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
         .place("B" + n + "Hint",
                plate(float(columns) * HintPitch + 0.6f, hintHeight, 0.1f, theme().panel.shaded(0.8f), 0.02f) +
                    shardFigure(panel.patterns.front(), bases, columns, 0.82f, HintPitch).at(0, 0, -0.06f),
-               Spot(grid.x, height / 2 - 0.5f - hintHeight / 2, -0.1f))
+               Spot(grid.x, hintY, -0.1f))
         .untouchable();
 }
 
@@ -298,9 +302,10 @@ void buildShardGround(Scene& scene, View& left) {
         buildShardPanel(scene, number, spot, number > 1);
         ground.zoom("zoomB" + std::to_string(number), spot.moved(0, 0.1f, -5).position);
     }
-    // The eye lies in a niche under the third panel's buttons, which slide away once it is solved.
+    // The eye lies in a niche under the third panel's buttons, which slide aside along the foot of the board once it
+    // is solved.
     Prop& buttons = scene["B3HexButtonBase"];
-    buttons.slides({0, -3, 0});
+    buttons.slides({-3.6f, 0, 0});
     scene
         .place("EyePickUp2", ball(0.45f, Shell, 2) + disc(0.3f, 0.1f, theme().ink, 10).at(0, 0, -0.5f),
                buttons.world(Spot(0, 0, 0.9f)))
