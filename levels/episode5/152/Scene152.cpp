@@ -229,10 +229,12 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
     const int columns = bases == 6 ? 3 : 2;
     const int rows = bases / columns;
     constexpr float BaseRadius = 1.3f, BasePitch = 2.9f, HintPitch = 1.9f;
-    // The bases on the left under their figure, the buttons on the right.
+    // From the top down: the figure, the bases, and the buttons, so that the panel stands upright and fills the view
+    // of one who steps up to it.
+    constexpr float ButtonsRadius = 2.3f, Gap = 0.5f;
     const float gridWidth = float(columns) * BasePitch, gridHeight = float(rows) * BasePitch;
-    const float hintHeight = float(rows) * HintPitch + 0.4f;
-    const float width = gridWidth + 6.4f, height = gridHeight + hintHeight + 1.6f;
+    const float hintHeight = float(rows) * HintPitch + 0.4f, buttonsHeight = 2 * ButtonsRadius + 0.4f;
+    const float width = gridWidth + 1.4f, height = hintHeight + gridHeight + buttonsHeight + 4 * Gap;
     Prop& base = scene.place("BrkoBase" + n, block({width + 2, 1.2f, 3}, Sandstone), spot);
     base.untouchable();
     Prop& frame = base.place("Brko" + n,
@@ -246,7 +248,8 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
     Prop& board = frame.place("B" + n + "Panel", plate(width - 0.6f, height - 0.6f, 0.1f, theme().panel, 0.02f),
                               Spot(0, height / 2, -0.55f));
     board.untouchable();
-    const Vec2 grid{-width / 2 + 0.5f + gridWidth / 2, -height / 2 + 0.5f + gridHeight / 2};
+    const float hintY = height / 2 - Gap - hintHeight / 2;
+    const Vec2 grid{0, hintY - hintHeight / 2 - Gap - gridHeight / 2};
     for (int b = 0; b < bases; ++b) {
         const float x = grid.x + (float(b % columns) - float(columns - 1) / 2) * BasePitch;
         const float y = grid.y + (float(rows - 1) / 2 - float(b / columns)) * BasePitch;
@@ -269,9 +272,10 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
         }
     }
     // The buttons, each where its shard lies on a base, in front of the board with room behind them for what the
-    // third panel hides there.
-    const Spot buttonsAt(width / 2 - 3, grid.y, -1.2f);
-    Prop& buttons = board.place("B" + n + "HexButtonBase", plate(polygon(6, 2.3f), 0.3f, SeaGreen, 0.05f), buttonsAt);
+    // third panel hides there; the third panel's stand off to the right, so that they have room to slide aside.
+    const Spot buttonsAt(number == 3 ? 2.0f : 0, -height / 2 + Gap + buttonsHeight / 2, -1.2f);
+    Prop& buttons =
+        board.place("B" + n + "HexButtonBase", plate(polygon(6, ButtonsRadius), 0.3f, SeaGreen, 0.05f), buttonsAt);
     buttons.untouchable();
     for (int g = 0; g < L::ShardsPerBase; ++g) {
         const Vec2 c = clockwise(float(g) + 0.5f, 1.45f);
@@ -282,7 +286,7 @@ void buildShardPanel(Scene& scene, int number, const Spot& spot, bool rises) {
         .place("B" + n + "Hint",
                plate(float(columns) * HintPitch + 0.6f, hintHeight, 0.1f, theme().panel.shaded(0.8f), 0.02f) +
                    shardFigure(panel.patterns.front(), bases, columns, 0.82f, HintPitch).at(0, 0, -0.06f),
-               Spot(grid.x, height / 2 - 0.5f - hintHeight / 2, -0.1f))
+               Spot(grid.x, hintY, -0.1f))
         .untouchable();
 }
 
@@ -298,9 +302,10 @@ void buildShardGround(Scene& scene, View& left) {
         buildShardPanel(scene, number, spot, number > 1);
         ground.zoom("zoomB" + std::to_string(number), spot.moved(0, 0.1f, -5).position);
     }
-    // The eye lies in a niche under the third panel's buttons, which slide away once it is solved.
+    // The eye lies in a niche under the third panel's buttons, which slide aside along the foot of the board once it
+    // is solved.
     Prop& buttons = scene["B3HexButtonBase"];
-    buttons.slides({0, -3, 0});
+    buttons.slides({-3.6f, 0, 0});
     scene
         .place("EyePickUp2", ball(0.45f, Shell, 2) + disc(0.3f, 0.1f, theme().ink, 10).at(0, 0, -0.5f),
                buttons.world(Spot(0, 0, 0.9f)))
@@ -453,6 +458,11 @@ void buildTikiHouse(Scene& scene, View& left) {
         buildTilePanel(scene, puzzle, close, number, glyphs, tilt, Spot(0, 5.8f, -0.7f));
         puzzle.decorate(plate(10.4f, 6.6f, 0.1f, theme().panel.shaded(0.8f), 0.02f), {0, 15.2f, -0.65f});
         puzzle.decorate(relief(glyphs, 0.78f), {0, 15.2f, -0.75f});
+        // Beside the panel's upper sides, the way a tap turns a tile: a small tile inside a clockwise arrow.
+        const Shape turnSign = disc(0.95f, 0.1f, Shell, 14) +
+                               glyphs::turnArrow(true, TikiWood).scaled(1.1f).at(0, 0, -0.1f) +
+                               plate(polygon(6, 0.3f), 0.06f, Brass, 0.01f).at(0, 0, -0.1f);
+        for (const float side : {-1.0f, 1.0f}) puzzle.decorate(turnSign, {side * 4.3f, 10.6f, -0.65f});
         back.zoom("zoomA" + n, stand.moved(0, 0.1f, -5).position);
         scene.via("camA" + n + "Cinema", stand.moved(0, 9, -16).position, stand.moved(0, 6, 0).position);
     }
@@ -492,15 +502,20 @@ void buildDigBeach(Scene& scene, View& right) {
     right.zoom("zoomDigBeach", at(40, 0.1f, 44));
     scene.via("viaDig", at(34, 12, 52), at(60, 4, 48));
     const Spot site = facingFrom(64, 0, 38, 38, 50);
-    View& dig = scene.view("camDigSite", site.moved(0, 0, -16).position, site.moved(0, 0, 0).position);
+    // The dig is seen from well back, so that both rows of heaps and the palm beside them stand in it together.
+    View& dig = scene.view("camDigSite", site.moved(0, 0, -21).position, site.moved(1.5f, 0, 1).position);
     beach.zoom("zoomDigSite", site.moved(0, 0.1f, -9).position);
     for (int heap = 0; heap < 6; ++heap) {
         const Spot place = site.moved((float(heap % 3) - 1) * 4.4f, 0, float(heap / 3) * 7 - 3.5f);
         Prop& mound = scene.place("DigHeap_" + std::to_string(heap),
                                   cone(10, 2.2f, 0.6f, 1.8f, BleachedSand.shaded(0.9f)), place);
         mound.glides({0, -1.7f, 0}).from(dig).touchShape();
+        // The dark, turned sand of the pit, hidden under the heap until the spade has dug it away.
+        scene.decorate(disc(2.1f, 0.04f, BleachedSand.shaded(0.5f), 14).laidFlat(), place.moved(0, 0.16f, 0));
         accentSpentWhen(mound, [heap] { return LevelBase::wasStamped(L::DigHeap_List[std::size_t(heap)]); });
     }
+    // A palm stands at the far right of the heaps; the map draws it, so that its plan can be laid on the sand.
+    scene.decorate(palm(2, 0.6f), site.moved(9, 0, 4));
     const auto under = [&](int heap) { return scene["DigHeap_" + std::to_string(heap)].world(Spot(0, 0.3f, -0.6f)); };
     scene.place("PortalKeyPickUp", props::portalKey(), under(0).tilted(80))
         .item(L::itemKinds[L::Items::PortalKey])
@@ -525,7 +540,7 @@ void buildDigBeach(Scene& scene, View& right) {
     Prop& top = stand.place("Pedastal", plate(6.4f, 3.6f, 0.3f, Sandstone, 0.05f), Spot(0, 7.8f, -0.6f).tilted(-20));
     top.from(map).touchShape();
     // The heaps as the dig shows them, the near row below, the key's marked with a cross: two columns on the first
-    // half, the third and the water's edge on the second.
+    // half, the third and the palm beside it on the second.
     const auto drawn = [](int heap, float centre) {
         const float x = (heap % 3 == 2 ? 0.8f : heap % 3 == 1 ? -0.8f : -2.0f) - centre;
         const float y = -0.5f + float(heap / 3) * 1.0f;
@@ -538,9 +553,14 @@ void buildDigBeach(Scene& scene, View& right) {
         Shape half = plate(2.7f, 3, 0.08f, Shell, 0.02f);
         for (int heap = 0; heap < 6; ++heap)
             if ((heap % 3 == 2) == (centre > 0)) half += drawn(heap, centre).at(0, 0, -0.06f);
-        if (centre > 0)
-            half += stroke({{0.3f, -1.3f}, {0.6f, -0.4f}, {0.4f, 0.5f}, {0.7f, 1.3f}}, 0.12f, 0.05f, Shallows)
-                        .at(0, 0, -0.06f);
+        if (centre > 0) {
+            // The palm's crown as seen from above, right of the far row, where it stands at the dig.
+            const Vec2 crown{0.75f, 0.7f};
+            Shape palmMark = disc(0.12f, 0.06f, TikiWood, 8).at(crown.x, crown.y, -0.1f);
+            for (int frond = 0; frond < 6; ++frond)
+                palmMark += stroke({crown, crown + polar(0.42f, 60.0f * float(frond) + 15)}, 0.12f, 0.05f, SeaGreen);
+            half += palmMark.at(0, 0, -0.06f);
+        }
         top.place(name, std::move(half), Spot(centre, 0, -0.2f)).untouchable();
     }
 }

@@ -114,6 +114,7 @@ struct Walkthrough152 : Level152 {
                      .answer = shardAnswer(B3PuzzleCorrect, 6, 3),
                      .notes = {"t5level13Note1"}});
         setShards(player, panelB3, B3PuzzleCorrect);
+        player.waitUntil([] { return B3HexButtonBase->current >= 1; }, "the buttons have slid aside from the eye");
         player.tap(EyePickUp2);
 
         player.quest(Quest::SolvePuzzleI1);
