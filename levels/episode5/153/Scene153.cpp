@@ -335,12 +335,16 @@ View& buildTemple(Scene& scene, View& cross2) {
     }
     scene.decorate(plate(2 * TempleHalf, -TempleBack, 0.2f, Sandstone.shaded(0.8f), 0.05f).laidFlat(),
                    onWay(0, 0.05f, TempleBack / 2));
-    // The third page lies in a drawer in the back wall, right of the way out, which slides out to the hall.
+    // The third page lies in a drawer in the back wall, left of the way out, which slides out to the hall. Its face
+    // bears the page's sign large, in a brass frame let into the wall, so that it reads from the hall's middle as the
+    // thing that will open.
+    const Spot drawerAt = back.moved(-8, 6, -0.2f);
+    scene.decorate(rim(rectangle(5, 3.2f), 0.4f, 0.3f, Brass), drawerAt.moved(0, 1.2f, -1.4f));
     Prop& drawer = scene.place(
-        "note3Door", box({3.4f, 1.4f, 3}, theme().wood, 0.08f) + props::noteSign().scaled(0.7f).at(0, 0.7f, -1.55f),
-        back.moved(-9, 4, -0.2f));
+        "note3Door", box({4.4f, 2.4f, 3}, theme().wood, 0.08f) + props::noteSign().scaled(1.4f).at(0, 1.2f, -1.55f),
+        drawerAt);
     drawer.slides({0, 0, -3.2f}).untouchable();
-    drawer.place("note3", props::note(), Spot(0, 1.5f, -0.6f).tilted(70)).from(hall).touch(0.3f);
+    drawer.place("note3", props::note(), Spot(0, 2.5f, -0.6f).tilted(70)).from(hall).touch(0.3f);
     scene.via("zoomCross", 0, ahead(0, View::EyeHeight, TempleBack - 1), ahead(0, 6, CrossZ - 20));
     return hall;
 }
