@@ -335,12 +335,16 @@ View& buildTemple(Scene& scene, View& cross2) {
     }
     scene.decorate(plate(2 * TempleHalf, -TempleBack, 0.2f, Sandstone.shaded(0.8f), 0.05f).laidFlat(),
                    onWay(0, 0.05f, TempleBack / 2));
-    // The third page lies in a drawer in the back wall, right of the way out, which slides out to the hall.
+    // The third page lies in a drawer in the back wall, left of the way out, which slides out to the hall. Its face
+    // bears the page's sign large, in a brass frame let into the wall, so that it reads from the hall's middle as the
+    // thing that will open.
+    const Spot drawerAt = back.moved(-8, 6, -0.2f);
+    scene.decorate(rim(rectangle(5, 3.2f), 0.4f, 0.3f, Brass), drawerAt.moved(0, 1.2f, -1.4f));
     Prop& drawer = scene.place(
-        "note3Door", box({3.4f, 1.4f, 3}, theme().wood, 0.08f) + props::noteSign().scaled(0.7f).at(0, 0.7f, -1.55f),
-        back.moved(-9, 4, -0.2f));
+        "note3Door", box({4.4f, 2.4f, 3}, theme().wood, 0.08f) + props::noteSign().scaled(1.4f).at(0, 1.2f, -1.55f),
+        drawerAt);
     drawer.slides({0, 0, -3.2f}).untouchable();
-    drawer.place("note3", props::note(), Spot(0, 1.5f, -0.6f).tilted(70)).from(hall).touch(0.3f);
+    drawer.place("note3", props::note(), Spot(0, 2.5f, -0.6f).tilted(70)).from(hall).touch(0.3f);
     scene.via("zoomCross", 0, ahead(0, View::EyeHeight, TempleBack - 1), ahead(0, 6, CrossZ - 20));
     return hall;
 }
@@ -452,10 +456,15 @@ void buildSlabBoard(Prop& frame, const View& close, const ElementList& tiles, st
 /// onto the next.
 constexpr float ButtonPitch = 2.4f;
 void buildLaserPanel(Scene& scene, std::string_view frameName, std::string_view prefix, std::string_view reset,
-                     const Spot& at, const ElementList& buttons, Element* const& resetElement) {
+                     const Spot& at, float side, const ElementList& buttons, Element* const& resetElement) {
     // Only the beams touch the panel: its face stops them between the buttons.
     Prop& panel = scene.place(frameName, props::panel({28.6f, 3}), at);
     panel.from({}).touch({28.6f, 3, 0.6f}, {0, 0, 0.3f});
+    // A sandstone crest over the row bears the same brass arrow as this panel's figure on the hall's stele, pointing
+    // the same way and on the same side of the row, so that each ball finds its row there by its sign.
+    const float crestX = side * 8;
+    panel.decorate(block({7, 5, 0.6f}, Sandstone) + block({7.6f, 0.5f, 1}, Coral).at(0, 5), {crestX, 1.5f, 0.1f});
+    panel.decorate(glyphs::arrow(Brass).rolled(side * 90).scaled(3.6f), {crestX, 4, -0.25f});
     for (int b = 0; b < 10; ++b) {
         const Spot place(ButtonPitch * (float(b) - 5), 0, -0.1f);
         panel.place(numbered(prefix, b), lens(0.55f), place).from({}).touch({1.1f, 1.1f, 0.5f});
@@ -540,7 +549,7 @@ void buildRight(Scene& scene, View& cross) {
     laserBall(scene, "LaserBall1", "laserBeam1", Spot(ballAt));
     s1.zoomArea("zoomS1laser", Spot(ballAt - Vec3{0, 3, 0}), {3.4f, 8, 3.4f});
     const Spot panelAt = Spot(ahead(44, 4, -76)).seenFrom(ballAt);
-    buildLaserPanel(scene, "RpuzzleFrame", "RpuzzleButton", "RpuzzleReset", panelAt, L::RpuzzleButtonList,
+    buildLaserPanel(scene, "RpuzzleFrame", "RpuzzleButton", "RpuzzleReset", panelAt, 1, L::RpuzzleButtonList,
                     L::RpuzzleReset);
     scene.view("camS1laser", ballAt + Vec3{0, 3.5f, 12}, panelAt.moved(0, 1, 0).position);
     const Spot pedestalAt = Spot(ahead(51, -6.4f, -113)).seenFrom(s1Eye);
@@ -637,7 +646,7 @@ void buildLeft(Scene& scene, View& portalView) {
     s2.zoomArea("zoomS2laser", standAt.moved(0, 7, 0), {3.4f, 8, 3.4f});
     const Vec3 ball2At = standAt.moved(0, 10.8f, 0).position;
     const Spot panelAt = Spot(ahead(-56, 5, PortalZ - 52)).seenFrom(ball2At);
-    buildLaserPanel(scene, "LpuzzleFrame", "LpuzzleButton", "LpuzzleReset", panelAt, L::LpuzzleButtonList,
+    buildLaserPanel(scene, "LpuzzleFrame", "LpuzzleButton", "LpuzzleReset", panelAt, -1, L::LpuzzleButtonList,
                     L::LpuzzleReset);
     scene.view("camS2laser", ball2At + Vec3{0, 3.5f, -12}, panelAt.moved(0, 1, 0).position);
     const Spot nicheAt = Spot(ahead(-66, 0, PortalZ - 14)).seenFrom(s2Eye);
