@@ -229,25 +229,27 @@ void homeMark(Prop& table, const Spot& gearAt, float radius) {
 void buildTables(Scene& scene, View& below, View& storage) {
     constexpr float Radius = 1.3f;
     const Vec3 eye = below.eye();
-    Prop& a1 = buildTable(scene, "A1", onWay(34, 0, -80).seenFrom(eye), {8, 7});
-    View& closeA1 = a1.closeUp("camA1", {9, 8});
+    // The boards leave room over their top gears for the notches, which their rims would hide otherwise; the gears
+    // stand apart, their teeth clear of one another, since each turns alone.
+    Prop& a1 = buildTable(scene, "A1", onWay(34, 0, -80).seenFrom(eye), {8, 8});
+    View& closeA1 = a1.closeUp("camA1", {9, 9});
     for (int g = 0; g < 4; ++g) {
-        const Spot at((float(g % 2) - 0.5f) * 3.6f, (0.5f - float(g / 2)) * 3.4f, -0.4f);
+        const Spot at((float(g % 2) - 0.5f) * 3.6f, (0.5f - float(g / 2)) * 3.4f - 0.4f, -0.4f);
         homeMark(a1, at, Radius);
         placeGear(a1, closeA1, "A1", g, at, Radius);
     }
     below.zoom("zoomA1");
-    Prop& a2 = buildTable(scene, "A2", onWay(18, 0, -80).seenFrom(eye), {11, 7});
+    Prop& a2 = buildTable(scene, "A2", onWay(18, 0, -80).seenFrom(eye), {11, 8});
     View& closeA2 = a2.closeUp("camA2", {14, 9});
     for (int g = 0; g < 6; ++g) {
-        const Spot at((float(g % 3) - 1) * 3.5f, (0.5f - float(g / 3)) * 3.4f, -0.4f);
+        const Spot at((float(g % 3) - 1) * 3.5f, (0.5f - float(g / 3)) * 3.4f - 0.4f, -0.4f);
         homeMark(a2, at, Radius);
         placeGear(a2, closeA2, "A2", g, at, Radius);
     }
     // Each wing slides out to its side, round the board's edge, and in again behind it.
     for (const auto& wing : {std::pair{"A2Wing1", -1.0f}, std::pair{"A2Wing2", 1.0f}}) {
         const float side = wing.second;
-        a2.place(wing.first, box({5.5f, 7.2f, 0.4f}, Coral, 0.05f), Spot(side * 2.8f, 0, -1.6f))
+        a2.place(wing.first, box({5.5f, 8.2f, 0.4f}, Coral, 0.05f), Spot(side * 2.8f, 0, -1.6f))
             .moves([side](float t) {
                 const float out = std::clamp(std::min(t, 1 - t) * 2.5f, 0.0f, 1.0f);
                 const float back = 3.4f * std::clamp((t - 0.4f) * 5, 0.0f, 1.0f);

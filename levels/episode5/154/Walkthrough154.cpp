@@ -95,8 +95,8 @@ struct Walkthrough154 : Level154 {
         player.back();
         player.tap(zoomBelowDeck, zoomA1);
         player.clue({.question =
-                         "Four gears on a board, each with an arrow on its face and a brass notch over it. When "
-                         "is the board solved?",
+                         "Four gears stand apart on a board, their teeth clear of one another, each with an arrow "
+                         "on its face and a brass notch over it. When is the board solved?",
                      .puzzle = camA1,
                      .shownIn = {camA1},
                      .answer = "When every gear's arrow points up at its notch",
@@ -107,8 +107,8 @@ struct Walkthrough154 : Level154 {
         player.back();
         player.waitUntil([] { return isAtEnd(A2Wing1); }, "the wings are open", 10);
         player.tap(zoomA2);
-        player.clue({.question = "Six gears on a board, each with an arrow on its face and a brass notch over it. When "
-                                 "is the board solved?",
+        player.clue({.question = "Six gears stand apart on a board, their teeth clear of one another, each with an "
+                                 "arrow on its face and a brass notch over it. When is the board solved?",
                      .puzzle = camA2,
                      .shownIn = {camA2},
                      .answer = "When every gear's arrow points up at its notch",
