@@ -273,10 +273,11 @@ void buildTables(Scene& scene, View& below, View& storage) {
 
     // The third table: three fixed gears above, three carried below on sleds that two buttons exchange. Each sled and
     // each slot shows its number.
-    Prop& a3 = buildTable(scene, "A3", onWay(StorageDoorX, 0, -106).seenFrom(storage.eye()), {15, 11});
+    // The board runs on under the slots, so that each slot's number shows below its sled.
+    Prop& a3 = buildTable(scene, "A3", onWay(StorageDoorX, 0, -106).seenFrom(storage.eye()), {15, 12.4f});
     // In the table's own measure its sleds back out far enough, and travel far enough apart, to pass one another.
     a3.unit(250);
-    View& closeA3 = a3.closeUp("camA3", {16, 12});
+    View& closeA3 = a3.closeUp("camA3", {16, 13.4f});
     for (int g = 2; g <= 4; ++g) {
         const Spot at(1.4f + (float(g) - 3) * 3.6f, 3, -0.4f);
         homeMark(a3, at, Radius);
@@ -287,7 +288,7 @@ void buildTables(Scene& scene, View& below, View& storage) {
         const Spot slot(1.4f + (float(k) - 1) * 3.6f, -1.9f, -0.3f);
         a3.place(slots[k],
                  rim(rectangle(3.3f, 4.4f), 0.2f, 0.3f, Brass) +
-                     glyphs::pips(k + 1, Shell).scaled(1.6f).at(0, -3, -0.1f),
+                     glyphs::pips(k + 1, Shell).scaled(1.3f).at(0, -2.85f, -0.45f),
                  slot.moved(0, 0, 0.3f))
             .untouchable();
         const int gearNumber = L::A3CarriedGears[k];

@@ -119,8 +119,10 @@ struct Walkthrough154 : Level154 {
         player.back();
         player.waitUntil([] { return isAtEnd(StorageDoor); }, "the storage is open", 10);
         player.tap(zoomStorage, zoomA3);
-        player.clue({.question = "Six gears with arrows, three of them on sleds numbered one to three that stand under "
-                                 "slots numbered one to three, and two buttons. How is the table solved?",
+        player.clue({.question =
+                         "Six gears with arrows, three of them on sleds numbered one to three in pips that stand "
+                         "in slots whose pips under them count one to three, and two buttons. How is the "
+                         "table solved?",
                      .puzzle = camA3,
                      .shownIn = {camA3},
                      .answer = "Turn every gear's arrow up, and bring each sled under the slot of its number: the "
