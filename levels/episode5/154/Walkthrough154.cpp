@@ -154,8 +154,10 @@ struct Walkthrough154 : Level154 {
         player.quest(Quest::SolvePuzzleB2);
         player.back();
         player.waitUntil([] { return isAtEnd(B2SlabDoorL); }, "the slabs are open", 10);
-        player.tap(zoomB2);
-        player.clue({.question = "A grid with two prisms and two outlines. How is it solved?",
+        player.tap(zoomB2, B2Prism_0);
+        player.waitUntil([] { return closeEnough(B2Prism_0->current, 1); }, "the prism is chosen");
+        player.clue({.question = "A grid with two prisms, each with a curved arrow on it, and two outlines; the prism "
+                                 "in the bright ring is the chosen one. How is it solved?",
                      .puzzle = camB2,
                      .shownIn = {camB2},
                      .answer = "Walk each prism onto an outline so that it points as the outline does: the left prism "
@@ -167,8 +169,10 @@ struct Walkthrough154 : Level154 {
         player.quest(Quest::SolvePuzzleB3_GetLever);
         player.back();
         player.waitUntil([] { return isAtEnd(B3SlabDoorL); }, "the slabs are open", 10);
-        player.tap(zoomB3);
-        player.clue({.question = "A grid with three prisms and three outlines. How is it solved?",
+        player.tap(zoomB3, B3Prism_1);
+        player.waitUntil([] { return closeEnough(B3Prism_1->current, 1); }, "the prism is chosen");
+        player.clue({.question = "A grid with three prisms, each with a curved arrow on it, and three outlines; the "
+                                 "prism in the bright ring is the chosen one. How is it solved?",
                      .puzzle = camB3,
                      .shownIn = {camB3},
                      .answer = "Walk each prism onto an outline pointing as it points: the right prism left, up, down; "
