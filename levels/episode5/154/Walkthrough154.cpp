@@ -55,17 +55,22 @@ struct Walkthrough154 : Level154 {
 
         player.quest(Quest::SolveWheelPuzzle_GetArrow);
         player.tap(zoomBeach1, zoomBeach2, zoomGate);
+        // Half a turn on lights the first lamp, so that the sheet shows what a lit lamp looks like.
+        turnWheel(player, 0.5f);
+        player.waitUntil([] { return closeEnough(RudderHint_2->current, 1); }, "the first lamp is lit");
         player.clue({.question =
                          "A ship's wheel with an arrow turns inside a ring with a notch, and three lamps on the "
-                         "gate each show an arrow and a notch. How are the three lamps lit?",
+                         "gate each show an arrow and a notch. Half a turn of the wheel clockwise, from where it "
+                         "stood pointing down, has lit the left lamp, which now shines in a ring of light. How are "
+                         "the other two lit?",
                      .puzzle = camGate,
                      .shownIn = {camGate},
-                     .answer = "The ring turns only while the wheel is turned back, against the clock. A lamp lights "
-                               "when the wheel's arrow and the ring's notch both point as its face shows: turn the "
-                               "wheel half a turn clockwise (both up), half a turn back (both down), half a turn "
+                     .answer = "The ring turns only while the wheel is turned back, against the clock, and a lit lamp "
+                               "stays lit. A lamp lights when the wheel's arrow and the ring's notch both point as "
+                               "its face shows: turn the wheel half a turn back (both down), then half a turn "
                                "clockwise and a quarter back (both to the left)",
                      .notes = {"t5level14Note1"}});
-        for (const float turns : {0.5f, -0.5f, 0.5f, -0.25f}) turnWheel(player, turns);
+        for (const float turns : {-0.5f, 0.5f, -0.25f}) turnWheel(player, turns);
         player.waitUntil([] { return zoomBarrel->usable; }, "the gate is open", 10);
         player.tap(zoomBarrel, BoltBarellTarget);
 
