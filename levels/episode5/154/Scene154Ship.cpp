@@ -136,6 +136,11 @@ View& buildDeck(Scene& scene, View& strand) {
                onWay(MastX - 1.4f, ShotY, ShotZ).facing(west))
         .from(deckView)
         .touch({2.4f, 2.4f, 5}, {0, 0, -1.5f});
+    // The mast's face is painted as a butt, rings round the hole where the arrow sticks, so that what the crossbow
+    // shoots at reads from the rail.
+    scene.decorate(ring(0.45f, 1.1f, 0.2f, Shell, 24) + ring(1.1f, 1.55f, 0.2f, Coral, 24) +
+                       ring(1.55f, 2, 0.2f, Shell, 24),
+                   onWay(MastX - 1, ShotY, ShotZ).facing(west));
     accentSpentWhen(scene["ArrowAnim_5Target"],
                     [] { return !LevelBase::closeEnough(L::ArrowAnim_5->current, 1) || !L::ArrowAnim_5->visible; });
 
@@ -148,6 +153,10 @@ View& buildDeck(Scene& scene, View& strand) {
     Prop& lever = leverBase.place("CrossLever", props::handle({pull, 0}), Spot(0, 3.2f, -1.1f));
     lever.slides({pull, 0, 0}).from(deckView);
     lever.place("CrossLeverTarget", {}, {}).untouchable();
+    // The lever is the crossbow's trigger: an arrow on its block shows the pull, and a cord runs from the block to the
+    // catch under the stock.
+    leverBase.decorate(glyphs::arrow(SignInk).rolled(90).scaled(1.1f), Spot(pull / 2, 1.5f, -0.85f));
+    scene.decorate(rod(ahead(23, Deck + 3, ShotZ + 7.2f), ahead(CrossbowX, Deck + 1.9f, ShotZ), 0.09f, Thatch, 5));
 
     // The mainmast, the post that the rope is made fast to, and the rope down over the rail to the gate.
     Prop& mainmast = upper.place("ShipMast_01",

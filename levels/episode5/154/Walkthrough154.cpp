@@ -81,8 +81,11 @@ struct Walkthrough154 : Level154 {
         shoot(player);
 
         player.aside();
-        player.clue({.question = "The arrow stuck in the mast can be taken again. How does the sail on the mast's yard "
-                                 "give up its page?",
+        player.clue({.question =
+                         "A crossbow is fixed on the deck, pointing along it at a butt painted on the mast; the "
+                         "lever on the block beside it is its trigger, pulled the way its arrow points. The "
+                         "arrow stuck in the butt can be taken again. How does the furled sail on the mast's "
+                         "yard give up its page?",
                      .puzzle = camCrossbow,
                      .shownIn = {camCrossbow},
                      .answer = "Take the arrow from the mast, load it and shoot it again, twice: the third shot shakes "
