@@ -83,16 +83,15 @@ View& buildGrid(Scene& scene, const GridLook& look, const Spot& at, const View& 
     // on its cell, which goes with it as it walks.
     for (std::size_t p = 0; p < look.prisms.size(); ++p) {
         const bool clockwise = look.turnsPerStep[p] == 3;
-        Prop& prism = panel.place(
-            look.prisms[p],
-            wedge(size, Accent) + glyphs::turnArrow(clockwise, Shell).scaled(size * 0.32f).at(0, -size * 0.1f, -1.3f),
-            Spot(cellAt(look.starts[p].cell, look.width, look.pitch)));
-        prism.from(close).touchShape(wedge(size, Accent));
-        growWith(
-            prism.attach(
-                look.prisms[p] + "Chosen",
-                rim(rectangle(look.pitch * 0.86f, look.pitch * 0.86f), 0.16f, 0.2f, shining(Shell)).at(0, 0, 0.05f)),
-            *look.chosen[p], 0.05f, 1);
+        const Shape prismShape =
+            wedge(size, Accent) + glyphs::turnArrow(clockwise, Shell).scaled(size * 0.32f).at(0, -size * 0.1f, -1.3f);
+        const Shape chosenRing =
+            rim(rectangle(look.pitch * 0.86f, look.pitch * 0.86f), 0.16f, 0.2f, shining(Shell)).at(0, 0, 0.05f);
+        Prop& prism =
+            panel.place(look.prisms[p], prismShape, Spot(cellAt(look.starts[p].cell, look.width, look.pitch)));
+        // A tap on the ring, while it shows, is a tap on its prism.
+        prism.from(close).touchShape(prismShape + chosenRing);
+        growWith(prism.attach(look.prisms[p] + "Chosen", chosenRing), *look.chosen[p], 0.05f, 1);
     }
     // Four arrows under the grid: left, up, down and right.
     const Vec2 pad[] = {{-1, 0}, {0, 1}, {0, -1}, {1, 0}};
