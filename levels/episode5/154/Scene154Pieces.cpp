@@ -1,5 +1,6 @@
 #include "levels/episode5/154/Scene154.h"
 #include "scenery/Accent.h"
+#include "scenery/Reveal.h"
 
 #include <string>
 
@@ -28,7 +29,11 @@ struct GridLook {
     int number, width;
     float pitch;
     std::vector<std::string> prisms;
+    /// Each prism's element, whose value shows whether it is the chosen one.
+    std::vector<Element* const*> chosen;
     std::vector<L::Stand> starts;
+    /// The quarter turns that each step gives each prism, as the logic has them: one against the clock, three with it.
+    std::vector<int> turnsPerStep;
     std::span<const L::Stand> solved;
     std::vector<std::string> hints;
 };
@@ -74,10 +79,20 @@ View& buildGrid(Scene& scene, const GridLook& look, const Spot& at, const View& 
         }
         panel.place(look.hints[h], marks, {}).untouchable();
     }
-    for (std::size_t p = 0; p < look.prisms.size(); ++p)
-        panel.place(look.prisms[p], wedge(size, Accent), Spot(cellAt(look.starts[p].cell, look.width, look.pitch)))
-            .from(close)
-            .touchShape();
+    // Each prism carries on its face the way that it turns at every step, and the chosen one stands in a bright ring
+    // on its cell, which goes with it as it walks.
+    for (std::size_t p = 0; p < look.prisms.size(); ++p) {
+        const bool clockwise = look.turnsPerStep[p] == 3;
+        const Shape prismShape =
+            wedge(size, Accent) + glyphs::turnArrow(clockwise, Shell).scaled(size * 0.32f).at(0, -size * 0.1f, -1.3f);
+        const Shape chosenRing =
+            rim(rectangle(look.pitch * 0.86f, look.pitch * 0.86f), 0.16f, 0.2f, shining(Shell)).at(0, 0, 0.05f);
+        Prop& prism =
+            panel.place(look.prisms[p], prismShape, Spot(cellAt(look.starts[p].cell, look.width, look.pitch)));
+        // A tap on the ring, while it shows, is a tap on its prism.
+        prism.from(close).touchShape(prismShape + chosenRing);
+        growWith(prism.attach(look.prisms[p] + "Chosen", chosenRing), *look.chosen[p], 0.05f, 1);
+    }
     // Four arrows under the grid: left, up, down and right.
     const Vec2 pad[] = {{-1, 0}, {0, 1}, {0, -1}, {1, 0}};
     const float padY = -side / 2 - 2.4f;
@@ -101,15 +116,34 @@ void scene154::buildPieces(Scene& scene, View& beach3) {
     beach3.zoom("zoomPieces", ahead(33, 0, -22));
     const Vec3 eye = ahead(60, 0, -10);
     const auto standAt = [&eye](float x, float z) { return onWay(x, 0, z).seenFrom(eye); };
-    buildGrid(scene, {1, 2, 2.6f, {"B1Prism"}, {{3, 0}}, L::B1Solved, {"B1PanelHint"}}, standAt(50, -38), pieces);
-    pieces.zoom("zoomB1");
-    buildGrid(scene, {2, 3, 2.3f, {"B2Prism_0", "B2Prism_1"}, {{3, 3}, {5, 0}}, L::B2Solved, {"B2Hint_0", "B2Hint_1"}},
-              standAt(60, -40), pieces);
-    pieces.zoom("zoomB2");
     buildGrid(
         scene,
-        {3, 3, 2.3f, {"B3Prism_0", "B3Prism_1", "B3Prism_2"}, {{0, 2}, {5, 0}, {8, 1}}, L::B3Solved, {"B3Hint_0"}},
-        standAt(70, -38), pieces);
+        {1, 2, 2.6f, {"B1Prism"}, {&L::B1Prism}, {{3, 0}}, L::gridB1().turnsPerMove, L::B1Solved, {"B1PanelHint"}},
+        standAt(50, -38), pieces);
+    pieces.zoom("zoomB1");
+    buildGrid(scene,
+              {2,
+               3,
+               2.3f,
+               {"B2Prism_0", "B2Prism_1"},
+               {&L::B2Prism_0, &L::B2Prism_1},
+               {{3, 3}, {5, 0}},
+               L::gridB2().turnsPerMove,
+               L::B2Solved,
+               {"B2Hint_0", "B2Hint_1"}},
+              standAt(60, -40), pieces);
+    pieces.zoom("zoomB2");
+    buildGrid(scene,
+              {3,
+               3,
+               2.3f,
+               {"B3Prism_0", "B3Prism_1", "B3Prism_2"},
+               {&L::B3Prism_0, &L::B3Prism_1, &L::B3Prism_2},
+               {{0, 2}, {5, 0}, {8, 1}},
+               L::gridB3().turnsPerMove,
+               L::B3Solved,
+               {"B3Hint_0"}},
+              standAt(70, -38), pieces);
     pieces.zoom("zoomB3");
     // Before the second and third stand two slabs each, which the grid before them sinks into the sand.
     for (const auto& [name, x, z, side] : {std::tuple{"B2SlabDoorL", 60.0f, -40.0f, -1.0f},

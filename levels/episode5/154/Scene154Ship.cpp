@@ -136,6 +136,11 @@ View& buildDeck(Scene& scene, View& strand) {
                onWay(MastX - 1.4f, ShotY, ShotZ).facing(west))
         .from(deckView)
         .touch({2.4f, 2.4f, 5}, {0, 0, -1.5f});
+    // The mast's face is painted as a butt, rings round the hole where the arrow sticks, so that what the crossbow
+    // shoots at reads from the rail.
+    scene.decorate(ring(0.45f, 1.1f, 0.2f, Shell, 24) + ring(1.1f, 1.55f, 0.2f, Coral, 24) +
+                       ring(1.55f, 2, 0.2f, Shell, 24),
+                   onWay(MastX - 1, ShotY, ShotZ).facing(west));
     accentSpentWhen(scene["ArrowAnim_5Target"],
                     [] { return !LevelBase::closeEnough(L::ArrowAnim_5->current, 1) || !L::ArrowAnim_5->visible; });
 
@@ -148,6 +153,10 @@ View& buildDeck(Scene& scene, View& strand) {
     Prop& lever = leverBase.place("CrossLever", props::handle({pull, 0}), Spot(0, 3.2f, -1.1f));
     lever.slides({pull, 0, 0}).from(deckView);
     lever.place("CrossLeverTarget", {}, {}).untouchable();
+    // The lever is the crossbow's trigger: an arrow on its block shows the pull, and a cord runs from the block to the
+    // catch under the stock.
+    leverBase.decorate(glyphs::arrow(SignInk).rolled(90).scaled(1.1f), Spot(pull / 2, 1.5f, -0.85f));
+    scene.decorate(rod(ahead(23, Deck + 3, ShotZ + 7.2f), ahead(CrossbowX, Deck + 1.9f, ShotZ), 0.09f, Thatch, 5));
 
     // The mainmast, the post that the rope is made fast to, and the rope down over the rail to the gate.
     Prop& mainmast = upper.place("ShipMast_01",
@@ -229,25 +238,27 @@ void homeMark(Prop& table, const Spot& gearAt, float radius) {
 void buildTables(Scene& scene, View& below, View& storage) {
     constexpr float Radius = 1.3f;
     const Vec3 eye = below.eye();
-    Prop& a1 = buildTable(scene, "A1", onWay(34, 0, -80).seenFrom(eye), {8, 7});
-    View& closeA1 = a1.closeUp("camA1", {9, 8});
+    // The boards leave room over their top gears for the notches, which their rims would hide otherwise; the gears
+    // stand apart, their teeth clear of one another, since each turns alone.
+    Prop& a1 = buildTable(scene, "A1", onWay(34, 0, -80).seenFrom(eye), {8, 8});
+    View& closeA1 = a1.closeUp("camA1", {9, 9});
     for (int g = 0; g < 4; ++g) {
-        const Spot at((float(g % 2) - 0.5f) * 3.6f, (0.5f - float(g / 2)) * 3.4f, -0.4f);
+        const Spot at((float(g % 2) - 0.5f) * 3.6f, (0.5f - float(g / 2)) * 3.4f - 0.4f, -0.4f);
         homeMark(a1, at, Radius);
         placeGear(a1, closeA1, "A1", g, at, Radius);
     }
     below.zoom("zoomA1");
-    Prop& a2 = buildTable(scene, "A2", onWay(18, 0, -80).seenFrom(eye), {11, 7});
+    Prop& a2 = buildTable(scene, "A2", onWay(18, 0, -80).seenFrom(eye), {11, 8});
     View& closeA2 = a2.closeUp("camA2", {14, 9});
     for (int g = 0; g < 6; ++g) {
-        const Spot at((float(g % 3) - 1) * 3.5f, (0.5f - float(g / 3)) * 3.4f, -0.4f);
+        const Spot at((float(g % 3) - 1) * 3.5f, (0.5f - float(g / 3)) * 3.4f - 0.4f, -0.4f);
         homeMark(a2, at, Radius);
         placeGear(a2, closeA2, "A2", g, at, Radius);
     }
     // Each wing slides out to its side, round the board's edge, and in again behind it.
     for (const auto& wing : {std::pair{"A2Wing1", -1.0f}, std::pair{"A2Wing2", 1.0f}}) {
         const float side = wing.second;
-        a2.place(wing.first, box({5.5f, 7.2f, 0.4f}, Coral, 0.05f), Spot(side * 2.8f, 0, -1.6f))
+        a2.place(wing.first, box({5.5f, 8.2f, 0.4f}, Coral, 0.05f), Spot(side * 2.8f, 0, -1.6f))
             .moves([side](float t) {
                 const float out = std::clamp(std::min(t, 1 - t) * 2.5f, 0.0f, 1.0f);
                 const float back = 3.4f * std::clamp((t - 0.4f) * 5, 0.0f, 1.0f);
@@ -271,10 +282,11 @@ void buildTables(Scene& scene, View& below, View& storage) {
 
     // The third table: three fixed gears above, three carried below on sleds that two buttons exchange. Each sled and
     // each slot shows its number.
-    Prop& a3 = buildTable(scene, "A3", onWay(StorageDoorX, 0, -106).seenFrom(storage.eye()), {15, 11});
+    // The board runs on under the slots, so that each slot's number shows below its sled.
+    Prop& a3 = buildTable(scene, "A3", onWay(StorageDoorX, 0, -106).seenFrom(storage.eye()), {15, 12.4f});
     // In the table's own measure its sleds back out far enough, and travel far enough apart, to pass one another.
     a3.unit(250);
-    View& closeA3 = a3.closeUp("camA3", {16, 12});
+    View& closeA3 = a3.closeUp("camA3", {16, 13.4f});
     for (int g = 2; g <= 4; ++g) {
         const Spot at(1.4f + (float(g) - 3) * 3.6f, 3, -0.4f);
         homeMark(a3, at, Radius);
@@ -285,7 +297,7 @@ void buildTables(Scene& scene, View& below, View& storage) {
         const Spot slot(1.4f + (float(k) - 1) * 3.6f, -1.9f, -0.3f);
         a3.place(slots[k],
                  rim(rectangle(3.3f, 4.4f), 0.2f, 0.3f, Brass) +
-                     glyphs::pips(k + 1, Shell).scaled(1.6f).at(0, -3, -0.1f),
+                     glyphs::pips(k + 1, Shell).scaled(1.3f).at(0, -2.85f, -0.45f),
                  slot.moved(0, 0, 0.3f))
             .untouchable();
         const int gearNumber = L::A3CarriedGears[k];

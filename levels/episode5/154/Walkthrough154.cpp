@@ -55,17 +55,22 @@ struct Walkthrough154 : Level154 {
 
         player.quest(Quest::SolveWheelPuzzle_GetArrow);
         player.tap(zoomBeach1, zoomBeach2, zoomGate);
+        // Half a turn on lights the first lamp, so that the sheet shows what a lit lamp looks like.
+        turnWheel(player, 0.5f);
+        player.waitUntil([] { return closeEnough(RudderHint_2->current, 1); }, "the first lamp is lit");
         player.clue({.question =
                          "A ship's wheel with an arrow turns inside a ring with a notch, and three lamps on the "
-                         "gate each show an arrow and a notch. How are the three lamps lit?",
+                         "gate each show an arrow and a notch. Half a turn of the wheel clockwise, from where it "
+                         "stood pointing down, has lit the left lamp, which now shines in a ring of light. How are "
+                         "the other two lit?",
                      .puzzle = camGate,
                      .shownIn = {camGate},
-                     .answer = "The ring turns only while the wheel is turned back, against the clock. A lamp lights "
-                               "when the wheel's arrow and the ring's notch both point as its face shows: turn the "
-                               "wheel half a turn clockwise (both up), half a turn back (both down), half a turn "
+                     .answer = "The ring turns only while the wheel is turned back, against the clock, and a lit lamp "
+                               "stays lit. A lamp lights when the wheel's arrow and the ring's notch both point as "
+                               "its face shows: turn the wheel half a turn back (both down), then half a turn "
                                "clockwise and a quarter back (both to the left)",
                      .notes = {"t5level14Note1"}});
-        for (const float turns : {0.5f, -0.5f, 0.5f, -0.25f}) turnWheel(player, turns);
+        for (const float turns : {-0.5f, 0.5f, -0.25f}) turnWheel(player, turns);
         player.waitUntil([] { return zoomBarrel->usable; }, "the gate is open", 10);
         player.tap(zoomBarrel, BoltBarellTarget);
 
@@ -76,8 +81,11 @@ struct Walkthrough154 : Level154 {
         shoot(player);
 
         player.aside();
-        player.clue({.question = "The arrow stuck in the mast can be taken again. How does the sail on the mast's yard "
-                                 "give up its page?",
+        player.clue({.question =
+                         "A crossbow is fixed on the deck, pointing along it at a butt painted on the mast; the "
+                         "lever on the block beside it is its trigger, pulled the way its arrow points. The "
+                         "arrow stuck in the butt can be taken again. How does the furled sail on the mast's "
+                         "yard give up its page?",
                      .puzzle = camCrossbow,
                      .shownIn = {camCrossbow},
                      .answer = "Take the arrow from the mast, load it and shoot it again, twice: the third shot shakes "
@@ -95,8 +103,8 @@ struct Walkthrough154 : Level154 {
         player.back();
         player.tap(zoomBelowDeck, zoomA1);
         player.clue({.question =
-                         "Four gears on a board, each with an arrow on its face and a brass notch over it. When "
-                         "is the board solved?",
+                         "Four gears stand apart on a board, their teeth clear of one another, each with an arrow "
+                         "on its face and a brass notch over it. When is the board solved?",
                      .puzzle = camA1,
                      .shownIn = {camA1},
                      .answer = "When every gear's arrow points up at its notch",
@@ -107,8 +115,8 @@ struct Walkthrough154 : Level154 {
         player.back();
         player.waitUntil([] { return isAtEnd(A2Wing1); }, "the wings are open", 10);
         player.tap(zoomA2);
-        player.clue({.question = "Six gears on a board, each with an arrow on its face and a brass notch over it. When "
-                                 "is the board solved?",
+        player.clue({.question = "Six gears stand apart on a board, their teeth clear of one another, each with an "
+                                 "arrow on its face and a brass notch over it. When is the board solved?",
                      .puzzle = camA2,
                      .shownIn = {camA2},
                      .answer = "When every gear's arrow points up at its notch",
@@ -119,8 +127,10 @@ struct Walkthrough154 : Level154 {
         player.back();
         player.waitUntil([] { return isAtEnd(StorageDoor); }, "the storage is open", 10);
         player.tap(zoomStorage, zoomA3);
-        player.clue({.question = "Six gears with arrows, three of them on sleds numbered one to three that stand under "
-                                 "slots numbered one to three, and two buttons. How is the table solved?",
+        player.clue({.question =
+                         "Six gears with arrows, three of them on sleds numbered one to three in pips that stand "
+                         "in slots whose pips under them count one to three, and two buttons. How is the "
+                         "table solved?",
                      .puzzle = camA3,
                      .shownIn = {camA3},
                      .answer = "Turn every gear's arrow up, and bring each sled under the slot of its number: the "
@@ -152,8 +162,10 @@ struct Walkthrough154 : Level154 {
         player.quest(Quest::SolvePuzzleB2);
         player.back();
         player.waitUntil([] { return isAtEnd(B2SlabDoorL); }, "the slabs are open", 10);
-        player.tap(zoomB2);
-        player.clue({.question = "A grid with two prisms and two outlines. How is it solved?",
+        player.tap(zoomB2, B2Prism_0);
+        player.waitUntil([] { return closeEnough(B2Prism_0->current, 1); }, "the prism is chosen");
+        player.clue({.question = "A grid with two prisms, each with a curved arrow on it, and two outlines; the prism "
+                                 "in the bright ring is the chosen one. How is it solved?",
                      .puzzle = camB2,
                      .shownIn = {camB2},
                      .answer = "Walk each prism onto an outline so that it points as the outline does: the left prism "
@@ -165,8 +177,10 @@ struct Walkthrough154 : Level154 {
         player.quest(Quest::SolvePuzzleB3_GetLever);
         player.back();
         player.waitUntil([] { return isAtEnd(B3SlabDoorL); }, "the slabs are open", 10);
-        player.tap(zoomB3);
-        player.clue({.question = "A grid with three prisms and three outlines. How is it solved?",
+        player.tap(zoomB3, B3Prism_1);
+        player.waitUntil([] { return closeEnough(B3Prism_1->current, 1); }, "the prism is chosen");
+        player.clue({.question = "A grid with three prisms, each with a curved arrow on it, and three outlines; the "
+                                 "prism in the bright ring is the chosen one. How is it solved?",
                      .puzzle = camB3,
                      .shownIn = {camB3},
                      .answer = "Walk each prism onto an outline pointing as it points: the right prism left, up, down; "
