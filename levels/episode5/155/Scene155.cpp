@@ -33,7 +33,7 @@ constexpr Color WetSand = Color::hex(0xb49a72);
 constexpr Color Sheen = Color::hex(0xd8e6e0);
 
 /// The court lies this far under the beach; the side lifts climb to its galleries, a board a storey.
-constexpr float CourtDepth = 40, Storey = 12, SideLift = 14;
+constexpr float CourtDepth = 60, Storey = 12, SideLift = 14;
 const Spot Shaft = onWay(10, 0, 30);
 const Spot Court = onWay(0, -CourtDepth, 0);
 
@@ -50,14 +50,16 @@ Shape dieFace(int count, float size, Paint paint) {
 Shape sun(float size) {
     Shape rays = disc(size * 0.22f, 0.06f, Ochre, 14);
     for (int ray = 0; ray < 8; ++ray)
-        rays += box({size * 0.08f, size * 0.2f, 0.06f}, Ochre, 0).rolled(float(ray) * 45).at(
-            size * 0.34f * maths::sin(radians(float(ray) * 45)), size * 0.34f * maths::cos(radians(float(ray) * 45)),
-            0);
+        rays += box({size * 0.08f, size * 0.2f, 0.06f}, Ochre, 0)
+                    .rolled(float(ray) * 45)
+                    .at(size * 0.34f * maths::sin(radians(float(ray) * 45)),
+                        size * 0.34f * maths::cos(radians(float(ray) * 45)), 0);
     return rays;
 }
 
 Shape moon(float size) {
-    return disc(size * 0.34f, 0.06f, Shallows, 18) + disc(size * 0.28f, 0.08f, SeaGreen, 18).at(size * 0.16f, 0, -0.02f);
+    return disc(size * 0.34f, 0.06f, Shallows, 18) +
+           disc(size * 0.28f, 0.08f, SeaGreen, 18).at(size * 0.16f, 0, -0.02f);
 }
 
 std::string tileName(std::string_view prefix, int tile, bool twoDigits) {
@@ -74,9 +76,9 @@ Shape buildGrid(Prop& frame, const View& close, const L::Grid& grid, std::string
         return Vec3{(float(place % grid.width) - float(grid.width - 1) / 2) * Pitch,
                     (float(grid.height - 1) / 2 - float(place / grid.width)) * Pitch, -0.3f};
     };
-    frame.decorate(plate(float(grid.width) * Pitch + 0.5f, float(grid.height) * Pitch + 0.5f, 0.2f,
-                         theme().panel, 0.02f),
-                   {0, 0, 0.1f});
+    frame.decorate(
+        plate(float(grid.width) * Pitch + 0.5f, float(grid.height) * Pitch + 0.5f, 0.2f, theme().panel, 0.02f),
+        {0, 0, 0.1f});
     for (int t = 0; t < int(grid.values.size()); ++t) {
         const int kind = grid.values[std::size_t(t)];
         const std::string name = tileName(prefix, t, twoDigits);
@@ -154,14 +156,13 @@ void buildBeach(Scene& scene, View& start) {
 /// The stele of three rings, and the lever that rises out of its top once all three point home.
 void buildRings(Scene& scene, View& start) {
     const Spot at = onWay(-10, 0, 38).yawed(-25);
-    Prop& stele = scene.place("I1frame", block({7, 9, 2.4f}, Sandstone) + box({7.6f, 0.6f, 3}, SeaGreen, 0.05f).at(0, 9),
-                              at);
+    Prop& stele =
+        scene.place("I1frame", block({7, 9, 2.4f}, Sandstone) + box({7.6f, 0.6f, 3}, SeaGreen, 0.05f).at(0, 9), at);
     View& close = stele.closeUp("camI1", {8, 11}, Spot(0, 7, 0));
     for (int r = 0; r < 3; ++r)
         ring(stele, numbered("I1frameRotator", r), close, Spot(-2.2f + 2.2f * float(r), 3.6f, -1.3f), 0.9f);
     // The lever waits in the stele's top, under its cap, until the rings free it.
-    Prop& lever = scene.place("LeverPickup", props::leverArm(3) + props::leverGrip().at(0, 3),
-                              at.moved(0, 5.6f, 0));
+    Prop& lever = scene.place("LeverPickup", props::leverArm(3) + props::leverGrip().at(0, 3), at.moved(0, 5.6f, 0));
     lever.glides({0, 4.2f, 0}).item(L::itemKinds[L::Items::Lever]).from(close).touch(0.3f);
     scene.place("LeverPickupTarget", {}, at.moved(0, 11, 0)).untouchable();
     stele.from(close).touchShape();
@@ -196,7 +197,9 @@ View& buildLift(Scene& scene, View& start) {
     start.zoom("zoomElevator", Shaft.moved(0, 0.9f, -4).position);
     // The shaft's two guides, down which the lift runs.
     for (const auto& [name, side] : {std::pair{"elevator0", -1.0f}, std::pair{"elevator1", 1.0f}})
-        scene.place(name, box({0.8f, CourtDepth + 2, 0.8f}, Brass, 0.05f).at(0, -CourtDepth / 2), Shaft.moved(side * 5.6f, 0, 5.4f))
+        scene
+            .place(name, box({0.8f, CourtDepth + 2, 0.8f}, Brass, 0.05f).at(0, -CourtDepth / 2),
+                   Shaft.moved(side * 5.6f, 0, 5.4f))
             .untouchable();
     // Below, an arch leads out of the shaft into the court.
     scene.decorate(gateway(10, 12), Shaft.moved(0, -CourtDepth, 6));
@@ -209,11 +212,13 @@ View& buildLift(Scene& scene, View& start) {
 /// beyond the trunk.
 View& buildCourt(Scene& scene) {
     scene.decorate(plate(90, 110, 0.6f, Sandstone, 0.1f).laidFlat(), Court.moved(0, 0, 0));
-    for (const auto& [x, z, w, d] : {std::tuple{-40.0f, 0.0f, 4.0f, 110.0f}, {40.0f, 0.0f, 4.0f, 110.0f},
-                                     {0.0f, -55.0f, 84.0f, 4.0f}, {-24.0f, 40.0f, 36.0f, 4.0f},
+    for (const auto& [x, z, w, d] : {std::tuple{-40.0f, 0.0f, 4.0f, 110.0f},
+                                     {40.0f, 0.0f, 4.0f, 110.0f},
+                                     {0.0f, -55.0f, 84.0f, 4.0f},
+                                     {-24.0f, 40.0f, 36.0f, 4.0f},
                                      {26.0f, 40.0f, 32.0f, 4.0f}})
         scene.decorate(episode5::wall(w, CourtDepth, d), Court.moved(x, 0, -z));
-    View& hall = scene.view("camUnderground", Shaft.moved(0, -CourtDepth, 14).position, Court.moved(0, 8, 20).position);
+    View& hall = scene.view("camUnderground", Shaft.moved(0, -CourtDepth, 14).position, Court.moved(2, 8, 20).position);
     // The great palm grows out of the court's floor, held in a frame of timbers.
     const Spot palmAt = Court.moved(0, 0, 32);
     Prop& tree = scene.place("bigPalm", {}, palmAt);
@@ -228,8 +233,7 @@ View& buildCourt(Scene& scene) {
     // The trunk's three pieces at its foot, which the blows break out, and the way through to the portal behind.
     tree.place("Rope", rim(polygon(14, 2.8f), 0.3f, 0.6f, Thatch).laidFlat(), Spot(0, 8, 0)).untouchable();
     for (int chunk = 0; chunk < 3; ++chunk) {
-        Prop& piece = tree.place(numbered("bigPalmChunk", chunk),
-                                 box({2.2f, 2, 1.4f}, theme().wood.shaded(0.8f), 0.2f),
+        Prop& piece = tree.place(numbered("bigPalmChunk", chunk), box({2.2f, 2, 1.4f}, theme().wood.shaded(0.8f), 0.2f),
                                  Spot(-1.4f + 1.4f * float(chunk), 2 + 1.6f * float(chunk % 2), -2.2f));
         piece.glides({0, -1.8f, -3}).untouchable();
     }
@@ -240,8 +244,9 @@ View& buildCourt(Scene& scene) {
     Prop& frame = scene.place("bigTreeFrame", {}, palmAt);
     frame.untouchable();
     for (const auto& [name, side] : {std::pair{"bigTreeFrameL", -1.0f}, std::pair{"bigTreeFrameR", 1.0f}}) {
-        Prop& post = frame.place(name, box({1, 18, 1}, theme().wood, 0.1f).at(0, 9) +
-                                           box({3.6f, 0.8f, 0.8f}, theme().wood).at(-side * 1.6f, 14),
+        Prop& post = frame.place(name,
+                                 box({1, 18, 1}, theme().wood, 0.1f).at(0, 9) +
+                                     box({3.6f, 0.8f, 0.8f}, theme().wood).at(-side * 1.6f, 14),
                                  Spot(side * 4.6f, 0, 0));
         post.swings(side * 35, Vec3::forward).untouchable();
     }
@@ -274,14 +279,14 @@ View& buildCourt(Scene& scene) {
 /// The panel of twelve rings, which the key raises out of its frame and the handle beside it lowers to half height.
 void buildPanel(Scene& scene, View& hall) {
     const Spot at = Court.moved(0, 0, 14);
-    View& pedestal = scene.view("camPedestal", at.moved(0, 0, -11).position, at.moved(0, 8, 0).position);
-    hall.zoom("zoomPedestal", at.moved(0, 0.1f, -8).position);
-    Prop& frame = scene.place("I3frame", block({11, 4, 3}, Sandstone) + box({11.6f, 0.6f, 3.6f}, SeaGreen, 0.05f).at(0, 4),
-                              at);
+    View& pedestal = scene.view("camPedestal", at.moved(0, 0, -17).position, at.moved(0, 7, 0).position);
+    hall.zoom("zoomPedestal", at.moved(0, 0.1f, -14).position);
+    Prop& frame =
+        scene.place("I3frame", block({11, 4, 3}, Sandstone) + box({11.6f, 0.6f, 3.6f}, SeaGreen, 0.05f).at(0, 4), at);
     frame.from(pedestal).touchShape();
     // The panel rises out of the frame: under its cap while locked, its rings high enough to reach once raised.
-    Prop& panel = frame.place("I3heightControl", plate(10, 7.6f, 0.4f, theme().panel, 0.03f).at(0, 3.8f, 0),
-                              Spot(0, -4, 0));
+    Prop& panel =
+        frame.place("I3heightControl", plate(10, 7.6f, 0.4f, theme().panel, 0.03f).at(0, 3.8f, 0), Spot(0, -4, 0));
     panel.glides({0, 9, 0}).untouchable();
     for (int r = 0; r < 12; ++r) {
         const int row = r / 4, column = r % 4;
@@ -294,11 +299,11 @@ void buildPanel(Scene& scene, View& hall) {
         bolt.glides({0, -1.2f, 0}).untouchable();
     }
     // The key's socket on a post at the left, the handle at the right.
-    Prop& post = scene.place("keyBase", block({1.8f, 6, 1.8f}, Sandstone), at.moved(-8, 0, -1));
+    Prop& post = scene.place("keyBase", block({1.8f, 6, 1.8f}, Sandstone), at.moved(-6.6f, 0, -1));
     post.from(pedestal).touchShape();
     post.place("keyPlaced", props::key(polygon(4, 0.6f)).shape, Spot(0, 6.4f, -0.2f).tilted(90)).untouchable();
     // The handle, pulled down, lowers the raised panel to half height; pushed up again, it lets it rise.
-    const Spot handleAt = at.moved(7.6f, 0, -1);
+    const Spot handleAt = at.moved(6.6f, 0, -1);
     scene.decorate(block({1.8f, 7, 1.8f}, Sandstone), handleAt);
     const Prop& handlePost = scene["keyBase"];
     const float pull = std::min(handlePost.fingerTravel(0.9f, Spot(0, 6, -1), Vec3::down), 3.4f);
@@ -307,11 +312,12 @@ void buildPanel(Scene& scene, View& hall) {
         .slides({0, -pull, 0})
         .from(pedestal);
     // The third page's hatch in the frame's front.
-    Prop& hatch = frame.place("note3Door", box({3, 2.2f, 0.4f}, theme().wood, 0.05f) +
-                                               props::noteSign().scaled(0.7f).at(0, 0, -0.25f),
-                              Spot(0, 1.8f, -1.7f));
+    Prop& hatch = frame.place(
+        "note3Door", box({3, 2.2f, 0.4f}, theme().wood, 0.05f) + props::noteSign().scaled(0.7f).at(0, 0, -0.25f),
+        Spot(0, 1.8f, -1.7f));
     hatch.slides({3.4f, 0, 0}).untouchable();
-    hatch.place("note3", props::note(), Spot(0, 0, 0.5f)).untouchable();
+    // The page is pinned to the hatch's face, and comes free once the hatch has slid open.
+    hatch.place("note3", props::note(), Spot(0.4f, -0.1f, -0.35f)).from(pedestal).touch(0.2f);
 }
 
 struct Gallery {
@@ -322,30 +328,30 @@ struct Gallery {
 
 /// The counting board by the right wall, the two handles that it frees, and the way to the right lift.
 void buildCounter(Scene& scene, View& hall) {
-    const Spot crossAt = Court.moved(18, 0, -2);
-    View& cross = scene.view("camCross", crossAt.position, crossAt.moved(8, 5, 8).position);
+    const Spot crossAt = Court.moved(18, 0, 6);
+    View& cross = scene.view("camCross", crossAt.position, crossAt.moved(10, 5, 1).position);
     scene.via("zoomCross", 0, Court.moved(12, View::EyeHeight, -10).position, crossAt.moved(6, 5, 4).position);
-    hall.zoom("zoomCross", crossAt.moved(0, 0.1f, 2).position);
-    const Spot slabAt = Court.moved(36, 0, -10).yawed(90);
+    hall.zoom("zoomCross", Court.moved(16, 0.1f, 8).position);
+    const Spot slabAt = Court.moved(36, 0, 2).yawed(90);
     Prop& slab = scene.place("slabI2", block({12, 12, 1.2f}, Sandstone), slabAt);
     slab.untouchable();
     View& close = slab.closeUp("camI2", {12, 10}, Spot(0, 6.5f, 0));
-    scene.via("zoomI2", 0, crossAt.moved(6, View::EyeHeight, -6).position, slabAt.moved(0, 6, 0).position);
-    scene.via("viaI2_1", crossAt.moved(8, View::EyeHeight, -8).position, slabAt.moved(0, 6, 0).position);
-    cross.zoom("zoomI2", crossAt.moved(5, 0.1f, -5).position);
+    scene.via("zoomI2", 0, crossAt.moved(7, View::EyeHeight, -1).position, slabAt.moved(0, 6, 0).position);
+    scene.via("viaI2_1", crossAt.moved(9, View::EyeHeight, -2).position, slabAt.moved(0, 6, 0).position);
+    cross.zoom("zoomI2", crossAt.moved(8, 0.1f, -2).position);
     Prop& frame = slab.place("I2frame", rim(rectangle(6.4f, 2.4f), 0.3f, 0.3f, SeaGreen), Spot(0, 8.4f, -0.7f));
     frame.unit(40).untouchable();
     frame.decorate(plate(6.2f, 2.2f, 0.2f, theme().panel, 0.02f), {0, 0, 0.1f});
     // Three places, the second marked with a plus and the third with two minuses, as the counting tile reckons them.
-    const Shape marks[] = {Shape(), glyphs::sign('+', Brass), glyphs::sign('-', Brass).at(-0.35f, 0) +
-                                                                 glyphs::sign('-', Brass).at(0.35f, 0)};
+    const Shape marks[] = {Shape(), glyphs::sign('+', Brass),
+                           glyphs::sign('-', Brass).at(-0.35f, 0) + glyphs::sign('-', Brass).at(0.35f, 0)};
     for (int t = 0; t < 3; ++t) {
         const Vec3 place{-2 + 2 * float(t), 0, -0.3f};
         frame.decorate(marks[t].scaled(0.6f), place + Vec3{0, -1.6f, 0});
         const bool counting = t == 0;
-        Prop& tile = frame.place(numbered("I2tile", t),
-                                 box({1.7f, 1.7f, 0.14f}, counting ? Shell : theme().ink.shaded(0.7f), 0.03f),
-                                 Spot(place));
+        Prop& tile =
+            frame.place(numbered("I2tile", t),
+                        box({1.7f, 1.7f, 0.14f}, counting ? Shell : theme().ink.shaded(0.7f), 0.03f), Spot(place));
         tile.from(close).touch();
         if (!counting) continue;
         const Vec2 dots[] = {{-1, 1}, {1, 1}, {0, 0}, {-1, -1}, {1, -1}};
@@ -369,12 +375,16 @@ void buildCounter(Scene& scene, View& hall) {
             .item(L::itemKinds[std::string_view(pickup) == "handle0Pickup" ? L::Items::Handle1 : L::Items::Handle2])
             .from(close)
             .touch(0.3f);
-        scene.place(lock, box({2.4f, 0.5f, 0.5f}, Brass, 0.05f), hook.moved(0, 0, -0.6f)).glides({0, 2.6f, 0}).untouchable();
+        scene.place(lock, box({2.4f, 0.5f, 0.5f}, Brass, 0.05f), hook.moved(0, 0, -0.6f))
+            .glides({0, 2.6f, 0})
+            .untouchable();
     }
-    scene.via("zoomElevatorR", 0, crossAt.moved(8, View::EyeHeight, 8).position, crossAt.moved(14, 5, 14).position);
+    scene.via("zoomElevatorR", 0, crossAt.moved(6, View::EyeHeight, 3).position, crossAt.moved(14, 5, 6).position);
     cross.zoom("zoomElevatorR", Court.moved(29, 0.1f, 12).position);
-    for (const auto& [name, x, z] : {std::tuple{"barrel21", 30.0f, 30.0f}, {"barrel22", 33.0f, 28.0f},
-                                     {"barrel23", -30.0f, 32.0f}, {"barrel24", -33.0f, 30.0f}})
+    for (const auto& [name, x, z] : {std::tuple{"barrel21", 30.0f, 30.0f},
+                                     {"barrel22", 33.0f, 28.0f},
+                                     {"barrel23", -30.0f, 32.0f},
+                                     {"barrel24", -33.0f, 30.0f}})
         props::barrel(scene, name, Court.moved(x, 0, -z)).untouchable();
     scene.place("PottedPlant1", shrub(1), Court.moved(-12, 0, -30)).untouchable();
     scene.place("PottedPlant2", shrub(3), Court.moved(12, 0, -30)).untouchable();
@@ -399,8 +409,9 @@ void buildSide(Scene& scene, View& from, bool left) {
     post.place(left ? "handle1Placed" : "handle0Placed", props::handle({0, -travel}), Spot(0, 5, -1.4f))
         .slides({0, -travel, 0})
         .from(onLift);
-    Prop& reset = post.place(left ? "elevatorLreset" : "elevatorRreset",
-                             props::button(0.45f, glyphs::arrow(Shell).rolled(180).scaled(0.45f)), Spot(0, 1.6f, -1.25f));
+    Prop& reset =
+        post.place(left ? "elevatorLreset" : "elevatorRreset",
+                   props::button(0.45f, glyphs::arrow(Shell).rolled(180).scaled(0.45f)), Spot(0, 1.6f, -1.25f));
     reset.slides({0, 0, 0.25f}).from(onLift);
     post.decorate(props::buttonFrame(0.45f), {0, 1.6f, -1.2f});
 
@@ -421,21 +432,24 @@ void buildSide(Scene& scene, View& from, bool left) {
     if (left) {
         scene.via("zoomElevatorL", 0, Court.moved(-10, View::EyeHeight, -16).position, liftAt.position);
         scene.via("zoomElevatorL", 1, Court.moved(-22, View::EyeHeight, -16).position, liftAt.moved(0, 4, 0).position);
-        from.zoom("zoomElevatorL", liftAt.moved(0, 0.9f, -2).position);
+        from.zoom("zoomElevatorL", Court.moved(-6, 0.1f, 10).position);
     }
     View* below = &onLift;
+    Spot previous;
     for (int storey = 0; storey < 3; ++storey) {
         const Gallery& g = galleries[storey];
         const float y = SideLift + Storey * float(storey);
-        const Spot ledge = Court.moved(side * 33, y, -((left ? 14 : -12) - 10 * float(storey)));
-        scene.decorate(box({10, 0.8f, 14}, Sandstone, 0.1f).at(0, -0.4f), ledge);
+        const Spot ledge = Court.moved(side * 33, y, (left ? -14.0f : 12.0f) + 9 + 10 * float(storey));
+        scene.decorate(box({10, 0.8f, 9}, Sandstone, 0.1f).at(0, -0.4f), ledge);
         View& cross = scene.view(g.cross, ledge.moved(-side * 2, 0, -4).position, ledge.moved(side * 6, 4, 4).position);
         if (storey == 0)
             onLift.zoom(g.crossZoom, ledge.moved(-side * 1, 0.1f, -3).position,
                         liftAt.moved(-side * 3, SideLift + View::EyeHeight + 0.8f, 0).position);
         else
-            below->zoom(g.crossZoom, ledge.moved(-side * 2, 0.1f, -2).position);
-        Prop& slab = scene.place(g.slab, block({12, 11, 1.2f}, Sandstone), ledge.moved(side * 5.6f, 0, 3).yawed(side * 90));
+            // The way up is the ladder that the board below let down, from its foot.
+            below->zoom(g.crossZoom, previous.moved(side * 1, 0.1f, 6.5f).position);
+        Prop& slab =
+            scene.place(g.slab, block({12, 11, 1.2f}, Sandstone), ledge.moved(side * 5.6f, 0, 3).yawed(side * 90));
         slab.untouchable();
         View& close = slab.closeUp(g.camera, {12, 9}, Spot(0, 6, 0));
         Prop& frame = slab.place(g.frame, {}, Spot(-1.6f, 6, -0.7f));
@@ -447,8 +461,7 @@ void buildSide(Scene& scene, View& from, bool left) {
             slab.place(g.hint, wanted, plaqueAt).untouchable();
         else
             slab.decorate(wanted, plaqueAt);
-        if (!left && storey == 2)
-            slab.place("A3Hint", shellMark(1.2f), Spot(-5.4f, 1.4f, -0.7f)).untouchable();
+        if (!left && storey == 2) slab.place("A3Hint", shellMark(1.2f), Spot(-5.4f, 1.4f, -0.7f)).untouchable();
         // The last board keeps its key behind two shutters above it.
         if (storey == 2) {
             const char* pickup = left ? "keyPickup" : "PortalKeyPickup";
@@ -457,17 +470,18 @@ void buildSide(Scene& scene, View& from, bool left) {
                 .item(L::itemKinds[left ? L::Items::Key : L::Items::PortalKey])
                 .from(close)
                 .touch(0.3f);
-            for (const auto& [door, half] : {std::pair{left ? "A3DoorL" : "B3DoorL", -1.0f},
-                                             std::pair{left ? "A3DoorR" : "B3DoorR", 1.0f}}) {
-                Prop& shutter = scene.place(door, box({1.6f, 2.4f, 0.4f}, Coral, 0.05f),
-                                            slab.world(Spot(-1.6f + half * 0.8f,
-                                                            6 + float(grid.height) * 0.85f + 1.6f, -1.4f)));
+            for (const auto& [door, half] :
+                 {std::pair{left ? "A3DoorL" : "B3DoorL", -1.0f}, std::pair{left ? "A3DoorR" : "B3DoorR", 1.0f}}) {
+                Prop& shutter =
+                    scene.place(door, box({1.6f, 2.4f, 0.4f}, Coral, 0.05f),
+                                slab.world(Spot(-1.6f + half * 0.8f, 6 + float(grid.height) * 0.85f + 1.6f, -1.4f)));
                 shutter.slides({half * 1.8f, 0, 0}).untouchable();
             }
         }
         if (g.reset) {
             slab.decorate(props::buttonFrame(0.5f), {-1.6f, 0.9f, -0.6f});
-            slab.place(g.reset, props::button(0.5f, glyphs::turnArrow(false, Shell).scaled(0.5f)), Spot(-1.6f, 0.9f, -0.65f))
+            slab.place(g.reset, props::button(0.5f, glyphs::turnArrow(false, Shell).scaled(0.5f)),
+                       Spot(-1.6f, 0.9f, -0.65f))
                 .from(close);
         }
         cross.zoom(g.zoom, ledge.moved(side * 2, 0.1f, 2).position);
@@ -482,6 +496,7 @@ void buildSide(Scene& scene, View& from, bool left) {
                       ledge.moved(side * 6, 4, 4).position);
         }
         below = &cross;
+        previous = ledge;
     }
     scene.via(left ? "camA1Cinema" : "camB1cinema", Court.moved(side * 20, SideLift + 8, -12).position,
               Court.moved(side * 33, SideLift + Storey, -(left ? 0 : -26)).position);

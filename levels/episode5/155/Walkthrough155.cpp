@@ -49,8 +49,9 @@ struct Walkthrough155 : Level155 {
 
         player.quest(Quest::SolvePuzzleI1_GetLever);
         player.tap(zoomI1);
-        player.clue({.question = "A stele with three brass rings, each with an arrow, and a notch above each. How is it "
-                                 "opened?",
+        player.clue({.question =
+                         "A stele with three brass rings, each with an arrow, and a notch above each. How is it "
+                         "opened?",
                      .puzzle = camI1,
                      .shownIn = {camI1},
                      .answer = "Turn each ring until its arrow points up at its notch",
@@ -214,23 +215,27 @@ struct Walkthrough155 : Level155 {
         player.waitUntil([] { return closeEnough(I3heightControl->current, 1); }, "the panel has risen");
 
         // The page's hatch opens only while the panel is kept moving: the handle goes down and up again and again,
-        // each time before the panel comes to rest.
-        player.aside();
+        // each time before the panel comes to rest. Once the rings are home the handle is spent, so the page comes
+        // first.
         player.asOneGesture("keep the panel moving", [&player] {
+            // Each stroke takes a fifth of a second; the handle passes its middle a little later going up than
+            // going down, which the pauses make up for, so that the panel swings evenly between its rests.
+            constexpr Vec2 down{0, -1.2f}, up{0, 1.2f};
+            constexpr float StrokeSpeed = 6;
             player.press(I3Handle);
-            player.moveBy({0, -1.6f}, 8);
-            player.wait(0.3f);
-            for (int swing = 1; swing <= 16; ++swing) {
-                player.moveBy({0, swing % 2 == 1 ? 1.6f : -1.6f}, 8);
+            player.moveBy(down, StrokeSpeed);
+            player.wait(0.26f);
+            for (int swing = 0; swing < 8; ++swing) {
+                player.moveBy(up, StrokeSpeed);
+                player.wait(0.133f);
+                player.moveBy(down, StrokeSpeed);
                 player.wait(0.1f);
             }
-            player.moveBy({0, 1.6f}, 8);
+            player.moveBy(up, StrokeSpeed);
             player.release();
         });
         player.waitUntil([] { return note3->usable; }, "the hatch is open");
         player.tap(note3);
-
-        player.quest(Quest::PlaceKey_SolvePuzzleI3);
         player.clue({.question = "A panel of twelve rings with arrows, a notch above each. How is it solved?",
                      .puzzle = camPedestal,
                      .shownIn = {camPedestal},
