@@ -158,7 +158,7 @@ void buildRings(Scene& scene, View& start) {
     const Spot at = onWay(-10, 0, 38).yawed(-25);
     Prop& stele =
         scene.place("I1frame", block({7, 9, 2.4f}, Sandstone) + box({7.6f, 0.6f, 3}, SeaGreen, 0.05f).at(0, 9), at);
-    View& close = stele.closeUp("camI1", {8, 11}, Spot(0, 7, 0));
+    View& close = stele.closeUp("camI1", {8, 13.5f}, Spot(0, 7.2f, 0));
     for (int r = 0; r < 3; ++r)
         ring(stele, numbered("I1frameRotator", r), close, Spot(-2.2f + 2.2f * float(r), 3.6f, -1.3f), 0.9f);
     // The lever waits in the stele's top, under its cap, until the rings free it.
@@ -250,25 +250,25 @@ View& buildCourt(Scene& scene) {
                                  Spot(side * 4.6f, 0, 0));
         post.swings(side * 35, Vec3::forward).untouchable();
     }
-    View& atPalm = scene.view("camPalm", palmAt.moved(0, 0, -12).position, palmAt.moved(0, 4, 0).position);
+    View& atPalm = scene.view("camPalm", palmAt.moved(0, 0, -16).position, palmAt.moved(-1, 4, 0).position);
     scene.via("zoomPalm", 0, palmAt.moved(-8, View::EyeHeight, -22).position, palmAt.moved(0, 6, 0).position);
     hall.zoom("zoomPalm", palmAt.moved(-10, 0.1f, -8).position);
     scene.place("treeTrunkTarget", {}, palmAt.moved(0, 3, -2.4f)).from(atPalm).touch({5, 5, 2});
     // The second page under a plank that leans on the frame.
     scene.place("plank2", box({1.2f, 0.3f, 6}, theme().wood), palmAt.moved(8, 0.2f, -6).yawed(30)).untouchable();
-    scene.place("note2Plank", box({4, 0.5f, 1.8f}, theme().wood), palmAt.moved(-4.5f, 0.85f, -4).yawed(-10))
+    scene.place("note2Plank", box({4, 0.5f, 1.8f}, theme().wood), palmAt.moved(-3.6f, 0.85f, -5).yawed(-10))
         .swings(70, Vec3::forward, {2, 0, 0})
         .from(atPalm)
         .touch(0.3f);
-    scene.place("note2", props::note(), palmAt.moved(-4.5f, 0.5f, -4).tilted(90)).from(atPalm).touch(0.3f);
+    scene.place("note2", props::note(), palmAt.moved(-3.6f, 0.5f, -5).tilted(90)).from(atPalm).touch(0.3f);
 
     // Beyond the palm, through its trunk, the portal stands at the court's far wall under the open sky.
     const Spot portalAt = Court.moved(0, 0, 48).yawed(180).yawed(180);
-    View& court = scene.view("camPortal", Court.moved(0, 0, 36).position, Court.moved(0, 8, 50).position);
+    View& court = scene.view("camPortal", Court.moved(0, 0, 31).position, Court.moved(0, 6, 50).position);
     episode5::portal(court, portalAt);
     scene.via("zoomPortal", 0, palmAt.moved(-5, View::EyeHeight, -4).position, palmAt.moved(-5, 8, 8).position);
     scene.via("zoomPortal", 1, palmAt.moved(-5, View::EyeHeight, 6).position, Court.moved(0, 8, 50).position);
-    atPalm.zoom("zoomPortal", palmAt.moved(-5.5f, 0.1f, 1).position);
+    atPalm.zoom("zoomPortal", palmAt.moved(-4.2f, 0.1f, 0).position);
     scene.place("templePortal", gateway(20, 22), portalAt.moved(0, 0, 4)).untouchable();
     scene.place("DoorFooter2", gateway(9, 12), Court.moved(26, 0, 50)).untouchable();
     scene["DoorFooter2"].place("Door2", block({8.6f, 11.6f, 1}, Sandstone)).untouchable();
@@ -279,8 +279,8 @@ View& buildCourt(Scene& scene) {
 /// The panel of twelve rings, which the key raises out of its frame and the handle beside it lowers to half height.
 void buildPanel(Scene& scene, View& hall) {
     const Spot at = Court.moved(0, 0, 14);
-    View& pedestal = scene.view("camPedestal", at.moved(0, 0, -17).position, at.moved(0, 7, 0).position);
-    hall.zoom("zoomPedestal", at.moved(0, 0.1f, -14).position);
+    View& pedestal = scene.view("camPedestal", at.moved(0, 0, -21).position, at.moved(0, 6, 0).position);
+    hall.zoom("zoomPedestal", at.moved(-1, 0.1f, -11).position);
     Prop& frame =
         scene.place("I3frame", block({11, 4, 3}, Sandstone) + box({11.6f, 0.6f, 3.6f}, SeaGreen, 0.05f).at(0, 4), at);
     frame.from(pedestal).touchShape();
@@ -380,7 +380,7 @@ void buildCounter(Scene& scene, View& hall) {
             .untouchable();
     }
     scene.via("zoomElevatorR", 0, crossAt.moved(6, View::EyeHeight, 3).position, crossAt.moved(14, 5, 6).position);
-    cross.zoom("zoomElevatorR", Court.moved(29, 0.1f, 12).position);
+    cross.zoom("zoomElevatorR", Court.moved(27, 0.1f, 9).position);
     for (const auto& [name, x, z] : {std::tuple{"barrel21", 30.0f, 30.0f},
                                      {"barrel22", 33.0f, 28.0f},
                                      {"barrel23", -30.0f, 32.0f},
@@ -398,22 +398,22 @@ void buildSide(Scene& scene, View& from, bool left) {
     Prop& platform = scene.place(lift, box({8, 0.8f, 8}, theme().wood, 0.1f), liftAt.moved(0, 0.4f, 0));
     platform.glides({0, SideLift, 0}).untouchable();
     if (!left) scene.place("elevatorRbase", block({9, 0.4f, 9}, Sandstone), liftAt).untouchable();
-    View& onLift = scene.view(left ? "camElevatorL" : "camElevatorR", liftAt.moved(-side * 3, 0.8f, 0).position,
-                              liftAt.moved(side * 6, 5, 0).position);
+    View& onLift = scene.view(left ? "camElevatorL" : "camElevatorR", liftAt.moved(-side * 1, 0.8f, -3.5f).position,
+                              liftAt.moved(side * 1.5f, 4.5f, 4).position);
     Prop& post = platform.place(left ? "elevatorLframe" : "elevatorRframe",
-                                block({1.6f, 6, 2.4f}, Sandstone) + box({2, 0.5f, 2.8f}, SeaGreen, 0.05f).at(0, 6),
-                                Spot(side * 2.2f, 0.4f, 0).yawed(side * 90));
+                                block({2.4f, 6, 1.6f}, Sandstone) + box({2.8f, 0.5f, 2}, SeaGreen, 0.05f).at(0, 6),
+                                Spot(side * 1.5f, 0.4f, 2.6f));
     post.from(onLift).touchShape();
-    const float travel = std::min(post.fingerTravel(0.7f, Spot(0, 5, -1.4f), Vec3::down), 3.6f);
-    post.decorate(props::groove({0, -travel}), {0, 5, -1.25f});
-    post.place(left ? "handle1Placed" : "handle0Placed", props::handle({0, -travel}), Spot(0, 5, -1.4f))
+    const float travel = post.fingerTravel(0.7f, Spot(0, 5.6f, -1), Vec3::down);
+    post.decorate(props::groove({0, -travel}), {0, 5.6f, -0.85f});
+    post.place(left ? "handle1Placed" : "handle0Placed", props::handle({0, -travel}), Spot(0, 5.6f, -1))
         .slides({0, -travel, 0})
         .from(onLift);
     Prop& reset =
         post.place(left ? "elevatorLreset" : "elevatorRreset",
-                   props::button(0.45f, glyphs::arrow(Shell).rolled(180).scaled(0.45f)), Spot(0, 1.6f, -1.25f));
+                   props::button(0.45f, glyphs::arrow(Shell).rolled(180).scaled(0.45f)), Spot(0, 1.6f, -0.85f));
     reset.slides({0, 0, 0.25f}).from(onLift);
-    post.decorate(props::buttonFrame(0.45f), {0, 1.6f, -1.2f});
+    post.decorate(props::buttonFrame(0.45f), {0, 1.6f, -0.8f});
 
     const Gallery galleries[] = {
         left ? Gallery{"PuzzleSlabInsideA1", "A1Frame", "A1Hint", "A1Reset", "camA1", "zoomA1", "camA1cross",
@@ -441,22 +441,27 @@ void buildSide(Scene& scene, View& from, bool left) {
         const float y = SideLift + Storey * float(storey);
         const Spot ledge = Court.moved(side * 33, y, (left ? -14.0f : 12.0f) + 9 + 10 * float(storey));
         scene.decorate(box({10, 0.8f, 9}, Sandstone, 0.1f).at(0, -0.4f), ledge);
-        View& cross = scene.view(g.cross, ledge.moved(-side * 2, 0, -4).position, ledge.moved(side * 6, 4, 4).position);
+        View& cross = scene.view(g.cross, ledge.moved(-side * 2, 0, -4).position, ledge.moved(side * 3, 4, 8).position);
         if (storey == 0)
             onLift.zoom(g.crossZoom, ledge.moved(-side * 1, 0.1f, -3).position,
-                        liftAt.moved(-side * 3, SideLift + View::EyeHeight + 0.8f, 0).position);
+                        liftAt.moved(-side * 1, SideLift + View::EyeHeight + 0.8f, -3.5f).position);
         else
             // The way up is the ladder that the board below let down, from its foot.
             below->zoom(g.crossZoom, previous.moved(side * 1, 0.1f, 6.5f).position);
         Prop& slab =
             scene.place(g.slab, block({12, 11, 1.2f}, Sandstone), ledge.moved(side * 5.6f, 0, 3).yawed(side * 90));
         slab.untouchable();
-        View& close = slab.closeUp(g.camera, {12, 9}, Spot(0, 6, 0));
+        // The close view takes in the board, its plaque, its reset below and its key above.
+        const L::Grid grid = g.grid();
+        const float boardLeft = -1.6f - (float(grid.width) * 1.7f + 0.5f) / 2;
+        const float plaqueRight = float(grid.width) * 1.4f + 0.4f + (float(grid.width) * 1.1f + 0.4f) / 2;
+        const float top = 6 + float(grid.height) * 0.85f + (storey == 2 ? 3 : 0.6f), bottom = 0.2f;
+        View& close = slab.closeUp(g.camera, {plaqueRight - boardLeft + 1, top - bottom + 1},
+                                   Spot((plaqueRight + boardLeft) / 2, (top + bottom) / 2, 0));
         Prop& frame = slab.place(g.frame, {}, Spot(-1.6f, 6, -0.7f));
         frame.orient(Vec3::up, towardsViewer).unit(40).untouchable();
-        const L::Grid grid = g.grid();
         const Shape wanted = buildGrid(frame, close, grid, g.tilePrefix, g.twoDigits);
-        const Spot plaqueAt(float(grid.width) * 0.85f + 0.4f + float(grid.width) * 0.55f, 6, -0.7f);
+        const Spot plaqueAt(float(grid.width) * 1.4f + 0.4f, 6, -0.7f);
         if (g.hint)
             slab.place(g.hint, wanted, plaqueAt).untouchable();
         else
@@ -484,7 +489,7 @@ void buildSide(Scene& scene, View& from, bool left) {
                        Spot(-1.6f, 0.9f, -0.65f))
                 .from(close);
         }
-        cross.zoom(g.zoom, ledge.moved(side * 2, 0.1f, 2).position);
+        cross.zoom(g.zoom, ledge.moved(side * 2.6f, 0.1f, 4.5f).position);
         if (g.ladder) {
             Prop& ladder = scene.place(g.ladder, box({3, Storey, 0.4f}, theme().wood, 0.1f).at(0, Storey / 2),
                                        ledge.moved(side * 1, Storey, 8));
