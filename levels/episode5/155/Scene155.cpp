@@ -112,7 +112,7 @@ Prop& ring(Prop& on, std::string_view name, const View& close, const Spot& at, f
     on.decorate(glyphs::triangle(Brass).rolled(180).scaled(radius * 0.35f), at.moved(0, radius + 0.45f, 0));
     on.decorate(disc(radius + 0.15f, 0.2f, SeaGreen, 24), at.moved(0, 0, 0.1f));
     Prop& dial = on.place(name, props::dial(radius, towardsViewer, glyphs::arrow(Shell).scaled(radius * 0.9f)), at);
-    dial.orient(Vec3::forward, towardsViewer).from(close).touchUpright({2 * radius, 2 * radius, 1});
+    dial.orient(Vec3::forward, towardsViewer).from(close).touchShape();
     return dial;
 }
 
@@ -162,8 +162,8 @@ void buildRings(Scene& scene, View& start) {
     for (int r = 0; r < 3; ++r)
         ring(stele, numbered("I1frameRotator", r), close, Spot(-2.2f + 2.2f * float(r), 3.6f, -1.3f), 0.9f);
     // The lever waits in the stele's top, under its cap, until the rings free it.
-    Prop& lever = scene.place("LeverPickup", props::leverArm(3) + props::leverGrip().at(0, 3), at.moved(0, 5.6f, 0));
-    lever.glides({0, 4.2f, 0}).item(L::itemKinds[L::Items::Lever]).from(close).touch(0.3f);
+    Prop& lever = scene.place("LeverPickup", props::leverArm(3) + props::leverGrip().at(0, 3), at.moved(0, 5.6f, 0.3f));
+    lever.glides({0, 4.2f, 0}).item(L::itemKinds[L::Items::Lever]).from(close).touchShape();
     scene.place("LeverPickupTarget", {}, at.moved(0, 11, 0)).untouchable();
     stele.from(close).touchShape();
     start.zoom("zoomI1");
@@ -408,11 +408,12 @@ void buildSide(Scene& scene, View& from, bool left) {
     post.decorate(props::groove({0, -travel}), {0, 5.6f, -0.85f});
     post.place(left ? "handle1Placed" : "handle0Placed", props::handle({0, -travel}), Spot(0, 5.6f, -1))
         .slides({0, -travel, 0})
-        .from(onLift);
+        .from(onLift)
+        .touchShape();
     Prop& reset =
         post.place(left ? "elevatorLreset" : "elevatorRreset",
                    props::button(0.45f, glyphs::arrow(Shell).rolled(180).scaled(0.45f)), Spot(0, 1.6f, -0.85f));
-    reset.slides({0, 0, 0.25f}).from(onLift);
+    reset.slides({0, 0, 0.25f}).from(onLift).touchShape();
     post.decorate(props::buttonFrame(0.45f), {0, 1.6f, -0.8f});
 
     const Gallery galleries[] = {
@@ -447,7 +448,7 @@ void buildSide(Scene& scene, View& from, bool left) {
                         liftAt.moved(-side * 1, SideLift + View::EyeHeight + 0.8f, -3.5f).position);
         else
             // The way up is the ladder that the board below let down, from its foot.
-            below->zoom(g.crossZoom, previous.moved(side * 1, 0.1f, 6.5f).position);
+            below->zoom(g.crossZoom, previous.moved(-side * 2, 0.1f, 2.6f).position);
         Prop& slab =
             scene.place(g.slab, block({12, 11, 1.2f}, Sandstone), ledge.moved(side * 5.6f, 0, 3).yawed(side * 90));
         slab.untouchable();
@@ -471,15 +472,15 @@ void buildSide(Scene& scene, View& from, bool left) {
         if (storey == 2) {
             const char* pickup = left ? "keyPickup" : "PortalKeyPickup";
             Model key = left ? props::key(polygon(4, 0.6f)) : props::portalKey();
-            frame.place(pickup, std::move(key), Spot(0, float(grid.height) * 0.85f + 1.6f, -0.3f))
+            frame.place(pickup, std::move(key), Spot(0, float(grid.height) * 0.85f + 1.9f, -0.3f))
                 .item(L::itemKinds[left ? L::Items::Key : L::Items::PortalKey])
                 .from(close)
-                .touch(0.3f);
+                .touchShape();
             for (const auto& [door, half] :
                  {std::pair{left ? "A3DoorL" : "B3DoorL", -1.0f}, std::pair{left ? "A3DoorR" : "B3DoorR", 1.0f}}) {
                 Prop& shutter =
                     scene.place(door, box({1.6f, 2.4f, 0.4f}, Coral, 0.05f),
-                                slab.world(Spot(-1.6f + half * 0.8f, 6 + float(grid.height) * 0.85f + 1.6f, -1.4f)));
+                                slab.world(Spot(-1.6f + half * 0.8f, 6 + float(grid.height) * 0.85f + 1.9f, -1.4f)));
                 shutter.slides({half * 1.8f, 0, 0}).untouchable();
             }
         }
@@ -492,7 +493,7 @@ void buildSide(Scene& scene, View& from, bool left) {
         cross.zoom(g.zoom, ledge.moved(side * 2.6f, 0.1f, 4.5f).position);
         if (g.ladder) {
             Prop& ladder = scene.place(g.ladder, box({3, Storey, 0.4f}, theme().wood, 0.1f).at(0, Storey / 2),
-                                       ledge.moved(side * 1, Storey, 8));
+                                       ledge.moved(-side * 2, Storey, 4));
             ladder.glides({0, -Storey, 0}).untouchable();
         }
         if (storey > 0) {
