@@ -101,8 +101,8 @@ Shape buildGrid(Prop& frame, const View& close, const L::Grid& grid, std::string
         const float x = (float(place % grid.width) - float(grid.width - 1) / 2) * Cell;
         const float y = (float(grid.height - 1) / 2 - float(place / grid.width)) * Cell;
         const int want = grid.correct[std::size_t(place)];
-        wanted += plate(0.95f, 0.95f, 0.04f, want == 0 ? theme().ink.shaded(0.6f) : Shell, 0).at(x, y, -0.06f);
-        if (want > 0) wanted += dieFace(want, 0.95f, SeaGreen).at(x, y, -0.1f);
+        wanted += plate(0.95f, 0.95f, 0.04f, want == 0 ? theme().ink.shaded(0.6f) : Shell, 0).at(x, y, -0.1f);
+        if (want > 0) wanted += dieFace(want, 0.95f, SeaGreen).at(x, y, -0.15f);
     }
     return wanted;
 }
@@ -448,7 +448,7 @@ void buildSide(Scene& scene, View& from, bool left) {
                         liftAt.moved(-side * 1, SideLift + View::EyeHeight + 0.8f, -3.5f).position);
         else
             // The way up is the ladder that the board below let down, from its foot.
-            below->zoom(g.crossZoom, previous.moved(-side * 2, 0.1f, 2.6f).position);
+            below->zoom(g.crossZoom, previous.moved(-side * 1, 0.1f, 5.5f).position);
         Prop& slab =
             scene.place(g.slab, block({12, 11, 1.2f}, Sandstone), ledge.moved(side * 5.6f, 0, 3).yawed(side * 90));
         slab.untouchable();
@@ -490,10 +490,10 @@ void buildSide(Scene& scene, View& from, bool left) {
                        Spot(-1.6f, 0.9f, -0.65f))
                 .from(close);
         }
-        cross.zoom(g.zoom, ledge.moved(side * 2.6f, 0.1f, 4.5f).position);
+        cross.zoom(g.zoom, ledge.moved(side * 3.4f, 0.1f, 3.6f).position);
         if (g.ladder) {
             Prop& ladder = scene.place(g.ladder, box({3, Storey, 0.4f}, theme().wood, 0.1f).at(0, Storey / 2),
-                                       ledge.moved(-side * 2, Storey, 4));
+                                       ledge.moved(-side * 1, Storey, 6));
             ladder.glides({0, -Storey, 0}).untouchable();
         }
         if (storey > 0) {
