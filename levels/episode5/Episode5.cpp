@@ -15,6 +15,7 @@
 #include "levels/episode5/152/Level152.h"
 #include "levels/episode5/153/Level153.h"
 #include "levels/episode5/154/Level154.h"
+#include "levels/episode5/155/Level155.h"
 #include "levels/episode5/160/Level160.h"
 
 namespace tolvane {
@@ -38,6 +39,7 @@ void registerEpisode5() {
         levelRow<Level154>(154, 2),
         levelRow<Level153>(153, 1),
         levelRow<Level160>(160, 1),
+        levelRow<Level155>(155, 2),
     });
     // clang-format on
 }
