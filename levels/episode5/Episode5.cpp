@@ -12,6 +12,7 @@
 #include "levels/episode5/149/Level149.h"
 #include "levels/episode5/150/Level150.h"
 #include "levels/episode5/151/Level151.h"
+#include "levels/episode5/161/Level161.h"
 
 namespace tolvane {
 
@@ -30,6 +31,7 @@ void registerEpisode5() {
         levelRow<Level149>(149, 1),
         levelRow<Level150>(150, 1),
         levelRow<Level151>(151, 1),
+        levelRow<Level161>(161, 1),
     });
     // clang-format on
 }
