@@ -43,7 +43,8 @@ constexpr float StartZ = 60, Water = -3;
 /// A lantern on a post, lit for the night.
 Shape lantern(float height = 7) {
     Shape lamp = box({0.5f, height, 0.5f}, theme().wood, 0.05f).at(0, height / 2) +
-                 prism(6, 0.7f, 0.25f, Brass).at(0, height) + prism(6, 0.5f, 1.2f, shining(LampLight)).at(0, height + 0.25f) +
+                 prism(6, 0.7f, 0.25f, Brass).at(0, height) +
+                 prism(6, 0.5f, 1.2f, shining(LampLight)).at(0, height + 0.25f) +
                  cone(6, 0.8f, 0.1f, 0.6f, SeaGreen).at(0, height + 1.45f);
     return lamp + ball(1.6f, glow(LampLight, 0.06f)).at(0, height + 0.8f) +
            ball(2.6f, glow(LampLight, 0.03f)).at(0, height + 0.8f);
@@ -70,7 +71,7 @@ Shape gridPlaque(std::span<const int> marks, int columns, float pitch, int brigh
 /// A tile that turns over: its dark face to the viewer, its bright face behind, which a half turn shows.
 Model turningTile(float size) {
     return Model(box({size, size, 0.24f}, theme().panel.shaded(0.8f), 0.03f) +
-                 plate(size * 0.86f, size * 0.86f, 0.05f, Shell, 0).at(0, 0, 0.18f).tilted(180));
+                 plate(size * 0.86f, size * 0.86f, 0.05f, Shell, 0).tilted(180).at(0, 0, 0.14f));
 }
 
 void buildLand(Scene& scene) {
@@ -96,7 +97,10 @@ View& buildLanding(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, StartZ + 4), ahead(0, 6, StartZ - 30));
     scene.place("Footer", block({6, 0.5f, 6}, Sandstone), onWay(-7, 0, StartZ - 14)).untouchable();
     scene.place("note1", props::note(), onWay(-7, 0.7f, StartZ - 14).tilted(90)).from(start);
-    scene.place("sandRockMover", seaRock(3, 0.55f), onWay(-7, 0.2f, StartZ - 14)).slides({4.5f, 0, 0}).from(start).touch();
+    scene.place("sandRockMover", seaRock(3, 0.55f), onWay(-7, 0.2f, StartZ - 14))
+        .slides({4.5f, 0, 0})
+        .from(start)
+        .touch();
     for (const auto& [name, at] :
          {std::pair{"barrel11", onWay(-13, 0, StartZ - 6)}, std::pair{"barrel12", onWay(-15, 0, StartZ - 2)},
           std::pair{"barrel13", onWay(13, 0, StartZ + 1)}, std::pair{"barrel14", onWay(15, 0, StartZ - 4)}})
@@ -131,7 +135,7 @@ void buildBeach(Scene& scene, View& cross1) {
     scene.decorate(block({18, 18, 4}, theme().rock), cliffAt.moved(0, 0, 10));
 
     // The board of coordinates.
-    const Spot boardAt = onWay(30, 0, -30).yawed(40);
+    const Spot boardAt = onWay(4, 0, -30).yawed(-15);
     Prop& board = scene.place("Big1Puzzle", block({12, 14, 1.2f}, Sandstone), boardAt);
     board.untouchable();
     View& close = board.closeUp("camBig1", {11, 11}, Spot(0, 7.5f, 0));
@@ -142,19 +146,26 @@ void buildBeach(Scene& scene, View& cross1) {
     for (int t = 0; t < 16; ++t) {
         char name[16];
         std::snprintf(name, sizeof name, "Big1Tile%02d", t);
-        tiles.place(name, turningTile(1.1f), Spot(cellAt(t, 4, 4, TilePitch, -0.3f))).swings(180, Vec3::right).untouchable();
+        tiles.place(name, turningTile(1.1f), Spot(cellAt(t, 4, 4, TilePitch, -0.3f)))
+            .swings(180, Vec3::right)
+            .untouchable();
     }
     // The arrows along the top and the side name the quadrant that the window works.
     Prop& holderH = tiles.place("Big1Holder0", {}, Spot(-TilePitch, 3.4f, -0.3f));
     holderH.untouchable();
-    holderH.place("Big1Arrow_H", glyphs::arrow(Brass).rolled(180).scaled(0.9f), {}).slides({2 * TilePitch, 0, 0}).untouchable();
+    holderH.place("Big1Arrow_H", glyphs::arrow(Brass).rolled(180).scaled(0.9f), {})
+        .slides({2 * TilePitch, 0, 0})
+        .untouchable();
     Prop& holderV = tiles.place("Big1Holder1", {}, Spot(-3.4f, -TilePitch, -0.3f));
     holderV.untouchable();
-    holderV.place("Big1Arrow_V", glyphs::arrow(Brass).rolled(90).scaled(0.9f), {}).slides({0, 2 * TilePitch, 0}).untouchable();
+    holderV.place("Big1Arrow_V", glyphs::arrow(Brass).rolled(90).scaled(0.9f), {})
+        .slides({0, 2 * TilePitch, 0})
+        .untouchable();
     Prop& window = board.place("Big1Panel_S", plate(3.8f, 3.8f, 0.2f, theme().panel, 0.03f), Spot(3.6f, 9.6f, -0.6f));
     window.untouchable();
     for (int d = 0; d < 4; ++d)
-        window.place(numbered("Big1Clicker", d), props::button(0.6f), Spot(cellAt(d, 2, 2, ClickerPitch, -0.25f))).from(close);
+        window.place(numbered("Big1Clicker", d), props::button(0.6f), Spot(cellAt(d, 2, 2, ClickerPitch, -0.25f)))
+            .from(close);
     // Two buttons move the window: one down the rows, one across the columns.
     for (const auto& [base, name, x, glyph] :
          {std::tuple{"Big1ButtonBase0", "Big1Button0", -1.2f, glyphs::arrow(Shell).rolled(90)},
@@ -180,11 +191,15 @@ void buildBeach(Scene& scene, View& cross1) {
     scene.via("zoomShellCave", 0, ahead(56, View::EyeHeight, -66), ahead(60, 4, -84));
     scene.via("zoomShellCave", 1, ahead(60, View::EyeHeight, -82), ahead(60, 4, -100));
     beach.zoom("zoomShellCave", ahead(59, 0.1f, -78));
-    scene.place("CaveEntry", block({14, 10, 4}, theme().rock) , onWay(60, 0, -104)).untouchable();
+    scene
+        .place("CaveEntry",
+               block({4, 18, 4}, theme().rock).at(7, 0).withMirror() + block({18, 3, 4}, theme().rock).at(0, 18),
+               onWay(60, 0, -104))
+        .untouchable();
 
     // The room under the slab: a ring of three islands round its middle, turned by the spinner by the door.
     const Spot centre = onWay(60, 0, -140);
-    View& under = scene.view("camShellUnder", ahead(60, 0, -118), ahead(60, 5, -140));
+    View& under = scene.view("camShellUnder", ahead(60, 0, -118), ahead(53, 5, -140));
     scene.via("zoomShellUnder", 0, ahead(60, View::EyeHeight, -100), ahead(60, 4, -120));
     scene.via("zoomShellUnder", 1, ahead(60, View::EyeHeight, -110), ahead(60, 4, -130));
     cave.zoom("zoomShellUnder", ahead(60, 0.1f, -106));
@@ -193,7 +208,7 @@ void buildBeach(Scene& scene, View& cross1) {
     scene.place("AnchorPoint", {}, centre).untouchable();
     scene.place("Circle", ring(9, 10, 0.2f, Brass, 24).laidFlat(), centre.moved(0, 0.3f, 0)).untouchable();
     for (int k = 0; k < 8; ++k) scene.decorate(lantern(6), centre.yawed(45.0f * float(k) + 22.5f).moved(0, 0, 22));
-    View& set = scene.view("camASet", centre.position, centre.moved(0, 5.5f, -20).position);
+    View& set = scene.view("camASet", centre.position, centre.moved(0, 6, 20).position);
     under.zoom("zoomASet", centre.moved(0, 0.1f, 4).position);
     Prop& rotator = scene.place("UnderslabRotator", {}, centre);
     // Two thirds of a turn over the handle's travel, a third at each of its stops, each bringing the next island
@@ -213,7 +228,8 @@ void buildBeach(Scene& scene, View& cross1) {
     for (const IslandLook& look : islands) {
         // Island k stands a third of a turn further round for each, back to front, so the rotator brings it ahead.
         const float angle = -120.0f * float(look.number);
-        Prop& island = rotator.place(look.island, block({9, 1.2f, 6}, theme().wood), Spot().yawed(180 + angle).moved(0, 0, -11));
+        Prop& island =
+            rotator.place(look.island, block({9, 1.2f, 6}, theme().wood), Spot().yawed(angle).moved(0, 0, 11));
         island.untouchable();
         const std::string p = look.prefix;
         // The lists are the level's to build as it starts, so the widths come from the pictures.
@@ -224,8 +240,8 @@ void buildBeach(Scene& scene, View& cross1) {
         // The picture the island must show, on a plaque at its top, rows from the top down as the holder fills.
         panel.decorate(gridPlaque(look.picture, width, 0.6f), {2.6f, 9.2f, -0.45f});
         panel.decorate(glyphs::pips(look.number + 1, Brass).scaled(0.9f), {-3, 9.8f, -0.45f});
-        Prop& holder = panel.place(p + "TileExtractor", plate(float(width) * Pitch + 0.4f, 4 * Pitch + 0.4f, 0.15f,
-                                                            theme().panel, 0.03f),
+        Prop& holder = panel.place(p + "TileExtractor",
+                                   plate(float(width) * Pitch + 0.4f, 4 * Pitch + 0.4f, 0.15f, theme().panel, 0.03f),
                                    Spot(-0.8f, 7.6f, -0.45f));
         // The holder slides down a row with each row set, so that the newest row comes out at its top.
         holder.slides({0, -Pitch, 0}).untouchable();
@@ -253,13 +269,20 @@ void buildBeach(Scene& scene, View& cross1) {
             frame.place(p + name, props::button(0.6f, glyph.scaled(0.6f)), Spot(0, 0, -0.05f)).from(set);
         }
         if (look.number == 2) {
-            Prop& chest = panel.place("A3Box", block({2.6f, 2.4f, 1.6f}, theme().wood), Spot(3, 1.4f, -1.2f));
+            // An open-fronted box, its door before the handle.
+            const Shape hollowBox = box({2.6f, 2.4f, 0.2f}, theme().wood).at(0, 1.2f, 0.7f) +
+                                    box({0.2f, 2.4f, 1.6f}, theme().wood).at(1.2f, 1.2f, 0).withMirror() +
+                                    box({2.6f, 0.2f, 1.6f}, theme().wood).at(0, 0.1f, 0) +
+                                    box({2.6f, 0.2f, 1.6f}, theme().wood).at(0, 2.3f, 0);
+            Prop& chest = panel.place("A3Box", hollowBox, Spot(3, 1.4f, -1.2f));
             chest.untouchable();
             chest.place("A3BoxDoor", box({2.4f, 2.2f, 0.2f}, SeaGreen, 0.03f).at(1.2f, 0, 0), Spot(-1.2f, 1.2f, -0.9f))
                 .swings(-110, Vec3::up)
                 .untouchable();
-            chest.place("ClamHandlePickUp", box({0.4f, 1.6f, 0.4f}, Brass, 0.05f) + box({1.4f, 0.4f, 0.4f}, Brass, 0.05f).at(0, 0.8f),
-                      Spot(0, 1, -0.3f))
+            chest
+                .place("ClamHandlePickUp",
+                       box({0.4f, 1.6f, 0.4f}, Brass, 0.05f) + box({1.4f, 0.4f, 0.4f}, Brass, 0.05f).at(0, 0.8f),
+                       Spot(0, 1, -0.3f))
                 .item(L::itemKinds[L::Items::Handle])
                 .from(set)
                 .touch(0.3f);
@@ -267,9 +290,9 @@ void buildBeach(Scene& scene, View& cross1) {
     }
 
     // The spinner by the door, its shield opening as the islands are solved.
-    const Spot wheelAt = centre.moved(-16, 0, 10).yawed(-60);
-    Prop& wheel = scene.place("SpinnerWheel", block({8, 9, 2}, theme().wood) + block({9, 0.8f, 2.6f}, SeaGreen).at(0, 9),
-                              wheelAt);
+    const Spot wheelAt = centre.moved(-22, 0, 14).yawed(-31);
+    Prop& wheel = scene.place("SpinnerWheel",
+                              block({8, 9, 2}, theme().wood) + block({9, 0.8f, 2.6f}, SeaGreen).at(0, 9), wheelAt);
     wheel.untouchable();
     View& spinner = wheel.closeUp("camSpinner", {8, 8}, Spot(0, 5, 0));
     under.zoom("zoomSpinner");
@@ -300,8 +323,9 @@ void buildDropPanel(Prop& panel, const View& close, const L::DropPanel& look, st
         panel.place(std::string(peg) + number, props::button(0.32f), Spot(at + Vec3{0, 0, -0.05f})).from(close);
         // A tile falls into its cell from above the column, and is seen only once it comes in.
         const float fall = Pitch * float(i / columns + 1);
-        panel.place(std::string(tile) + number, rim(rectangle(Pitch * 0.86f, Pitch * 0.86f), 0.3f, 0.3f, Shell),
-                    Spot(at + Vec3{0, 0, -0.2f}))
+        panel
+            .place(std::string(tile) + number, rim(rectangle(Pitch * 0.86f, Pitch * 0.86f), 0.3f, 0.3f, Shell),
+                   Spot(at + Vec3{0, 0, -0.2f}))
             .moves([fall](float v) { return Spot(0, (1 - v) * fall, 0); })
             .scales([](float v) { return v < 0.05f ? 0.001f : 1.0f; })
             .untouchable();
@@ -360,8 +384,9 @@ void buildValley(Scene& scene, View& cross1) {
     View& closeClam = clam.closeUp("camClam", {14, 9}, Spot(2, 3, 0));
     clam.from(closeClam).touch({9, 6, 9}, {0, 3, 0});
     high.zoom("zoomClam");
-    clam.place("ClamTop", lathe(14, {{4.5f, 0}, {4.2f, -1.6f}, {0.3f, -2}}, Moonlit).at(0, 0, 4.5f), Spot(0, 2, -4.5f))
-        .swings(-70, Vec3::right)
+    // The shell hinges at its back, and its front lifts as it opens.
+    clam.place("ClamTop", lathe(14, {{4.5f, 0}, {4.2f, -1.6f}, {0.3f, -2}}, Moonlit).at(0, 0, -4.5f), Spot(0, 2, 4.5f))
+        .swings(75, Vec3::right)
         .untouchable();
     scene.place("PortalKeyPickUp", props::portalKey(), clamAt.moved(0, 2.6f, 0))
         .item(L::itemKinds[L::Items::PortalKey])
@@ -380,22 +405,24 @@ void buildValley(Scene& scene, View& cross1) {
     Prop& hand = opener.place("ClamOpenerHand", box({0.6f, 0.6f, 4}, Brass, 0.05f).at(0, 0, 2), Spot(0, 4.6f, 0));
     hand.swings(-30, Vec3::right).untouchable();
     hand.place("ClamKnifeTarget", {}, Spot(0, 0.5f, 2)).from(closeClam).touch({1.6f, 1.6f, 2});
-    hand.place("ClamKnifePlaced", box({0.3f, 0.3f, 2.4f}, Moonlit, 0.03f) + box({0.5f, 0.5f, 1}, theme().wood, 0.05f).at(0, 0, -1.6f),
+    hand.place("ClamKnifePlaced",
+               box({0.3f, 0.3f, 2.4f}, Moonlit, 0.03f) + box({0.5f, 0.5f, 1}, theme().wood, 0.05f).at(0, 0, -1.6f),
                Spot(0, 0.6f, 2))
         .untouchable();
-    const float pull = opener.fingerTravel(0.4f, Spot(0, 3.6f, -1.6f), Vec3::down);
-    opener.decorate(props::groove({0, -pull}), Spot(0, 3.6f, -1.25f));
-    opener.decorate(glyphs::chevron(Brass).rolled(180).scaled(0.7f), Spot(1.6f, 3.6f - pull / 2, -1.25f));
-    scene.place("ClamHandle", props::handle({0, -pull}), openerAt.moved(0, 3.6f, -1.5f))
-        .slides({0, -pull, 0})
+    // The handle is pushed up its groove to work the opener, and sinks back unless the knife holds the shell.
+    const float pull = opener.fingerTravel(0.4f, Spot(0, 1, -1.6f), Vec3::up);
+    opener.decorate(props::groove({0, pull}), Spot(0, 1, -1.25f));
+    opener.decorate(glyphs::chevron(Brass).scaled(0.7f), Spot(1.6f, 1 + pull / 2, -1.25f));
+    scene.place("ClamHandle", props::handle({0, pull}), openerAt.moved(0, 1, -1.5f))
+        .slides({0, pull, 0})
         .from(closeClam);
 
     // The low cave.
-    View& low = scene.view("camCaveLow", ahead(-10, 0, -64), ahead(-10, 6, -96));
+    View& low = scene.view("camCaveLow", ahead(-8, 0, -50), ahead(-6, 6, -90));
     scene.via("zoomCaveLow", 0, ahead(-14, View::EyeHeight, -26), ahead(-12, 6, -50));
-    scene.via("zoomCaveLow", 1, ahead(-12, View::EyeHeight, -46), ahead(-10, 6, -70));
+    scene.via("zoomCaveLow", 1, ahead(-10, View::EyeHeight, -40), ahead(-8, 6, -70));
     valley.zoom("zoomCaveLow", ahead(-12, 0.1f, -40));
-    scene.place("Heap", seaRock(6, 1.2f), onWay(4, 0, -74)).untouchable();
+    scene.place("Heap", seaRock(6, 1.2f), onWay(-40, 0, -80)).untouchable();
     scene.place("Stone", seaRock(8, 0.9f), onWay(-24, 0, -70)).untouchable();
     for (const auto& [name, at] : {std::pair{"barrel21", onWay(-20, 0, -62)}, std::pair{"barrel22", onWay(-22, 0, -66)},
                                    std::pair{"barrel23", onWay(2, 0, -64)}, std::pair{"barrel24", onWay(4, 0, -67)}})
@@ -412,9 +439,9 @@ void buildValley(Scene& scene, View& cross1) {
         bool twoDigits;
     };
     const PanelLook panels[] = {
-        {"B2Puzzle", "camB2", "zoomB2", onWay(-24, 0, -82).yawed(-40), L::panelB2(), "B2Tile", "B2Clicker", 3, false},
-        {"B1Puzzle", "camB1", "zoomB1", onWay(-10, 0, -90), L::panelB1(), "B1Tile", "B1Clicker", 3, false},
-        {"B3Puzzle", "camB3", "zoomB3", onWay(6, 0, -84).yawed(40), L::panelB3(), "B3Tile", "B3Clicker", 4, true},
+        {"B2Puzzle", "camB2", "zoomB2", onWay(-24, 0, -86).yawed(-25), L::panelB2(), "B2Tile", "B2Clicker", 3, false},
+        {"B1Puzzle", "camB1", "zoomB1", onWay(3, 0, -90).yawed(10), L::panelB1(), "B1Tile", "B1Clicker", 3, false},
+        {"B3Puzzle", "camB3", "zoomB3", onWay(18, 0, -84).yawed(35), L::panelB3(), "B3Tile", "B3Clicker", 4, true},
     };
     for (const PanelLook& look : panels) {
         const bool tall = look.columns == 4;
@@ -435,8 +462,10 @@ void buildValley(Scene& scene, View& cross1) {
         }
     }
     // The doors that the panels before open: the first panel's doors cover the second, the second's the third.
-    for (const auto& [owner, door, side] : {std::tuple{"B1Puzzle", "B2DoorL", -1.0f}, {"B1Puzzle", "B2DoorR", 1.0f},
-                                            {"B3Puzzle", "B3DoorL", -1.0f}, {"B3Puzzle", "B3DoorR", 1.0f}}) {
+    for (const auto& [owner, door, side] : {std::tuple{"B1Puzzle", "B2DoorL", -1.0f},
+                                            {"B1Puzzle", "B2DoorR", 1.0f},
+                                            {"B3Puzzle", "B3DoorL", -1.0f},
+                                            {"B3Puzzle", "B3DoorR", 1.0f}}) {
         const bool tall = std::string_view(owner) == "B3Puzzle";
         scene[owner]
             .place(door, block({5.4f, tall ? 12.6f : 10.6f, 0.6f}, Coral), Spot(side * 2.75f, 0.2f, -1.4f))
@@ -444,10 +473,12 @@ void buildValley(Scene& scene, View& cross1) {
             .untouchable();
     }
     // The knife lies behind a hatch by the third panel.
-    const Spot niche = onWay(6, 0, -84).yawed(40).moved(0, 0.6f, -1.2f);
+    const Spot niche = onWay(18, 0, -84).yawed(35).moved(0, 0.6f, -1.2f);
     scene.decorate(block({4, 1.6f, 1.6f}, theme().wood), niche.moved(3.6f, 0, 0));
-    scene.place("ClamKnifePickUp", box({0.3f, 0.3f, 2.4f}, Moonlit, 0.03f) + box({0.5f, 0.5f, 1}, theme().wood, 0.05f).at(0, 0, -1.6f),
-                niche.moved(3.6f, 1.9f, -0.2f).yawed(90))
+    scene
+        .place("ClamKnifePickUp",
+               box({0.3f, 0.3f, 2.4f}, Moonlit, 0.03f) + box({0.5f, 0.5f, 1}, theme().wood, 0.05f).at(0, 0, -1.6f),
+               niche.moved(3.6f, 1.9f, -0.2f).yawed(90))
         .item(L::itemKinds[L::Items::Knife])
         .from(scene.destination("zoomB3"))
         .touch(0.3f);
@@ -462,32 +493,35 @@ void buildValley(Scene& scene, View& cross1) {
     View& big = scene.view("camBig2", ahead(-10, 0, -100), ahead(-10, 6.5f, -112));
     scene.via("zoomBig2", 0, ahead(-10, View::EyeHeight, -84), ahead(-10, 6, -100));
     low.zoom("zoomBig2", ahead(-10, 0.1f, -98));
-    scene.decorate(episode5::wall(10, 16, 3).at(10, 0).withMirror(), bigAt.moved(0, 0, 1));
+    scene.decorate(episode5::wall(10, 16, 3).at(10, 0), bigAt.moved(0, 0, 1));
     Prop& bigPanel = scene.place("Big2Puzzle", block({10, 14, 1.2f}, Sandstone), bigAt);
     bigPanel.glides({0, -14, 0}).untouchable();
     Prop& face2 = bigPanel.place("Big2Panel", plate(8.6f, 8, 0.2f, theme().panel, 0.03f), Spot(0, 7, -0.65f));
     face2.from(big).untouchable();
     for (int i = 0; i < 9; ++i)
-        face2.place(numbered("Big2Clicker", i), props::button(0.55f), Spot(cellAt(i, 3, 3, 1.6f, -0.25f) + Vec3{-1.2f, 0, 0}))
+        face2
+            .place(numbered("Big2Clicker", i), props::button(0.55f),
+                   Spot(cellAt(i, 3, 3, 1.6f, -0.25f) + Vec3{-1.2f, 0, 0}))
             .from(big);
-    const float travel = std::min(face2.fingerTravel(0.4f, Spot(3, -2.4f, -0.2f), Vec3::up), 5.4f);
-    Prop& slide = face2.place("Big2HandleSlide", props::groove({0, travel}, 4), Spot(3, -travel / 2, -0.2f));
+    // The handle runs down its groove from the first layer's stop at the top to the fourth's at the bottom.
+    const float travel = std::min(face2.fingerTravel(0.4f, Spot(3, 2.7f, -0.2f), Vec3::down), 5.4f);
+    Prop& slide = face2.place("Big2HandleSlide", props::groove({0, -travel}, 4), Spot(3, travel / 2, -0.2f));
     slide.untouchable();
     for (int stop = 0; stop < 4; ++stop)
-        face2.decorate(glyphs::pips(stop + 1, Brass).scaled(0.5f), {4, -travel / 2 + travel * float(stop) / 3, -0.3f});
-    slide.place("Big2Handle", props::handle({0, travel}), Spot(0, 0, -0.1f)).slides({0, travel, 0}).from(big);
+        face2.decorate(glyphs::pips(stop + 1, Brass).scaled(0.5f), {4, travel / 2 - travel * float(stop) / 3, -0.3f});
+    slide.place("Big2Handle", props::handle({0, -travel}), Spot(0, 0, -0.1f)).slides({0, -travel, 0}).from(big);
 
     // The four layers the board must show, on the wall by the way in.
-    const Spot hintAt = onWay(-24, 0, -98).yawed(-70);
+    const Spot hintAt = onWay(-24, 0, -109);
     scene.decorate(block({16, 9, 1}, Sandstone), hintAt);
     for (int layer = 0; layer < 4; ++layer) {
         const std::span<const int> cells(L::FinalPuzzleCorrect + L::FinalCells * layer, L::FinalCells);
         scene.decorate(gridPlaque(cells, 3, 0.8f) + glyphs::pips(layer + 1, Brass).scaled(0.5f).at(0, 1.9f, -0.1f),
                        hintAt.moved(-5.4f + 3.6f * float(layer), 5.2f, -0.55f));
     }
-    View& hint = scene.view("camBig2Hint", hintAt.moved(0, 0, -11).position, hintAt.moved(0, 5.4f, 0).position);
+    View& hint = scene.view("camBig2Hint", hintAt.moved(0, 0, -13).position, hintAt.moved(0, 5.4f, 0).position);
     (void)hint;
-    low.zoom("zoomBig2Hint", hintAt.moved(0, 0.1f, -8).position);
+    low.zoom("zoomBig2Hint", ahead(-21, 0.1f, -97));
 
     // The portal, behind the board once it has sunk.
     const Spot portalAt = onWay(-10, 0, -140);
@@ -497,8 +531,9 @@ void buildValley(Scene& scene, View& cross1) {
     gate.place("PortalKeyTileTarget", plate(polygon(6, 1.4f), 0.3f, Accent, 0.05f), PortalSocket.moved(4, 0, 0))
         .from(court)
         .touch(0.2f);
-    scene.place("PortalKeyTilePickup", plate(polygon(6, 1.1f), 0.3f, Brass, 0.05f),
-                gate.world(PortalSocket.moved(4, 0, -0.4f)))
+    scene
+        .place("PortalKeyTilePickup", plate(polygon(6, 1.1f), 0.3f, Brass, 0.05f),
+               gate.world(PortalSocket.moved(4, 0, -0.4f)))
         .item(L::itemKinds[L::Items::PKTile])
         .untouchable();
 }

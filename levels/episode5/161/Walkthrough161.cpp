@@ -30,15 +30,20 @@ struct Walkthrough161 : Level161 {
         std::vector<int> pattern(pegs.size(), 0);
         for (const int cell : raised) pattern[std::size_t(cell)] = 1;
         player.setButtons(pegs, pattern);
-        player.waitUntil([pegs] { return std::all_of(pegs.begin(), pegs.end(), [](const Element* peg) {
-                             return closeEnough(peg->current, 0) || closeEnough(peg->current, 1);
-                         }); },
-                         "the pegs stand");
+        player.waitUntil(
+            [pegs] {
+                return std::all_of(pegs.begin(), pegs.end(), [](const Element* peg) {
+                    return closeEnough(peg->current, 0) || closeEnough(peg->current, 1);
+                });
+            },
+            "the pegs stand");
         press(player, panel.drop);
-        player.waitUntil([tiles] { return std::none_of(tiles.begin(), tiles.end(), [](const Element* tile) {
-                             return tile->current > 0.01f && tile->current < 0.99f;
-                         }); },
-                         "the tiles have landed");
+        player.waitUntil(
+            [tiles] {
+                return std::none_of(tiles.begin(), tiles.end(),
+                                    [](const Element* tile) { return tile->current > 0.01f && tile->current < 0.99f; });
+            },
+            "the tiles have landed");
     }
 
     static void play(Player& player) {
@@ -86,9 +91,12 @@ struct Walkthrough161 : Level161 {
             if (CoordsPuzzleCurrentX != x) press(player, Big1Button1);
             if (CoordsPuzzleCurrentY != y) press(player, Big1Button0);
             const int d = t % 2 + 2 * ((t / 4) % 2);
-            player.waitUntil([] { return closeEnough(Big1Arrow_H->current, float(CoordsPuzzleCurrentX)) &&
-                                         closeEnough(Big1Arrow_V->current, float(1 - CoordsPuzzleCurrentY)); },
-                             "the window has moved");
+            player.waitUntil(
+                [] {
+                    return closeEnough(Big1Arrow_H->current, float(CoordsPuzzleCurrentX)) &&
+                           closeEnough(Big1Arrow_V->current, float(1 - CoordsPuzzleCurrentY));
+                },
+                "the window has moved");
             player.tap(Big1ClickerList[std::size_t(d)]);
             player.waitUntil([t] { return closeEnough(Big1TileList[std::size_t(t)]->current, 1); }, "the tile turns");
         }
@@ -105,7 +113,8 @@ struct Walkthrough161 : Level161 {
                      .puzzle = camASet,
                      .shownIn = {camASet},
                      .answer = "Set the toggles as a row of the plaque and press go: the holder takes the row. Row by "
-                               "row from the top: " + gridAnswer(A1PuzzleCorrect, 2),
+                               "row from the top: " +
+                               gridAnswer(A1PuzzleCorrect, 2),
                      .notes = {"t5level25Note2"}});
         const Island a1 = islandA1(), a2 = islandA2(), a3 = islandA3();
         for (int row = 0; row < ARows; ++row) setRow(player, a1, std::span(A1PuzzleCorrect).subspan(2 * row, 2));
@@ -115,7 +124,8 @@ struct Walkthrough161 : Level161 {
         player.back();
         player.tap(zoomSpinner);
         player.turn(SpinnerHandle, 0.5f);
-        player.waitUntil([] { return closeEnough(UnderslabRotator->current, 0.5f, 0.001f); }, "the second island is ahead");
+        player.waitUntil([] { return closeEnough(UnderslabRotator->current, 0.5f, 0.001f); },
+                         "the second island is ahead");
         player.back();
         player.tap(zoomASet);
         player.clue({.question = "The second island: a plaque of a picture of four rows of four, four toggles, go and "
@@ -211,15 +221,18 @@ struct Walkthrough161 : Level161 {
                      .puzzle = camBig2,
                      .shownIn = {camBig2Hint, camBig2},
                      .answer = "At each stop of the handle, the buttons pressed where the plaque of its number is "
-                               "bright: " + gridAnswer(FinalPuzzleCorrect, 9),
+                               "bright: " +
+                               gridAnswer(FinalPuzzleCorrect, 9),
                      .notes = {"t5level25Note3"}});
         for (int layer = 0; layer < FinalLayers; ++layer) {
             const float stop = float(layer) / 3;
             if (finalLayer() != layer) player.slide(Big2Handle, stop);
-            player.waitUntil([layer] { return finalLayer() == layer && !isAnimating(Big2Handle); }, "the layer is shown");
+            player.waitUntil([layer] { return finalLayer() == layer && !isAnimating(Big2Handle); },
+                             "the layer is shown");
             player.wait(0.3f);
             const ElementList clickers = Big2ClickerList;
-            player.setButtons(clickers, std::span(FinalPuzzleCorrect).subspan(std::size_t(FinalCells * layer), FinalCells));
+            player.setButtons(clickers,
+                              std::span(FinalPuzzleCorrect).subspan(std::size_t(FinalCells * layer), FinalCells));
         }
         player.waitUntil([] { return zoomPortal->usable; }, "the way to the portal is open");
 
