@@ -257,14 +257,14 @@ void buildBeach(Scene& scene, View& cross1) {
         }
         for (int j = 0; j < width; ++j) {
             Prop& frame = panel.place(p + "ButtonBase" + std::to_string(j), props::buttonFrame(0.5f),
-                                      Spot(-0.8f + (float(j) - float(width - 1) / 2) * Pitch, 4.2f, -0.45f));
+                                      Spot(-0.8f + (float(j) - float(width - 1) / 2) * Pitch, 3.7f, -0.45f));
             frame.untouchable();
             frame.place(p + "Button" + std::to_string(j), props::button(0.5f), Spot(0, 0, -0.05f)).from(set);
         }
         for (const auto& [base, name, x, glyph] :
              {std::tuple{"GoButtonBase", "GoButton", -1.6f, glyphs::arrow(Shell).rolled(-90)},
               std::tuple{"ResetBase", "Reset", 1.6f, glyphs::turnArrow(false, Shell)}}) {
-            Prop& frame = panel.place(p + base, props::buttonFrame(0.6f), Spot(-0.8f + x, 2.4f, -0.45f));
+            Prop& frame = panel.place(p + base, props::buttonFrame(0.6f), Spot(-0.8f + x, 2.1f, -0.45f));
             frame.untouchable();
             frame.place(p + name, props::button(0.6f, glyph.scaled(0.6f)), Spot(0, 0, -0.05f)).from(set);
         }
@@ -276,8 +276,8 @@ void buildBeach(Scene& scene, View& cross1) {
                                     box({2.6f, 0.2f, 1.6f}, theme().wood).at(0, 2.3f, 0);
             Prop& chest = panel.place("A3Box", hollowBox, Spot(3, 1.4f, -1.2f));
             chest.untouchable();
-            chest.place("A3BoxDoor", box({2.4f, 2.2f, 0.2f}, SeaGreen, 0.03f).at(1.2f, 0, 0), Spot(-1.2f, 1.2f, -0.9f))
-                .swings(-110, Vec3::up)
+            chest.place("A3BoxDoor", box({2.4f, 2.2f, 0.2f}, SeaGreen, 0.03f), Spot(0, 1.2f, -0.9f))
+                .glides({0, 2.4f, 0})
                 .untouchable();
             chest
                 .place("ClamHandlePickUp",
@@ -385,7 +385,7 @@ void buildValley(Scene& scene, View& cross1) {
     clam.from(closeClam).touch({9, 6, 9}, {0, 3, 0});
     high.zoom("zoomClam");
     // The shell hinges at its back, and its front lifts as it opens.
-    clam.place("ClamTop", lathe(14, {{4.5f, 0}, {4.2f, -1.6f}, {0.3f, -2}}, Moonlit).at(0, 0, -4.5f), Spot(0, 2, 4.5f))
+    clam.place("ClamTop", lathe(14, {{4.5f, 0}, {4.2f, 1.6f}, {0.3f, 2}}, Moonlit).at(0, 0, -4.5f), Spot(0, 2, 4.5f))
         .swings(75, Vec3::right)
         .untouchable();
     scene.place("PortalKeyPickUp", props::portalKey(), clamAt.moved(0, 2.6f, 0))
@@ -398,7 +398,8 @@ void buildValley(Scene& scene, View& cross1) {
     tileIn.place("PortalKeyTilePlacedTop", plate(polygon(6, 1.2f), 0.2f, SeaGreen, 0.05f).laidFlat(), Spot(0, 0.4f, 0))
         .glides({0, 0, -2.6f})
         .untouchable();
-    scene.place("note3", props::note(), clamAt.moved(-2, 2.5f, 1).tilted(90)).from(closeClam);
+    // The last page comes out at the clam's foot once the shell is shut on the tile.
+    scene.place("note3", props::note(), clamAt.moved(-3, 0.15f, -6).tilted(90)).from(closeClam);
     const Spot openerAt = clamAt.moved(7, 0, -1);
     Prop& opener = scene.place("ClamOpener", block({2.4f, 5, 2.4f}, theme().wood), openerAt);
     opener.from(closeClam).touch(0.2f);
@@ -469,7 +470,7 @@ void buildValley(Scene& scene, View& cross1) {
         const bool tall = std::string_view(owner) == "B3Puzzle";
         scene[owner]
             .place(door, block({5.4f, tall ? 12.6f : 10.6f, 0.6f}, Coral), Spot(side * 2.75f, 0.2f, -1.4f))
-            .slides({side * 5.6f, 0, 0})
+            .glides({0, tall ? 13.0f : 11.0f, 0})
             .untouchable();
     }
     // The knife lies behind a hatch by the third panel.
