@@ -95,9 +95,9 @@ void buildLand(Scene& scene) {
 /// The landing, with the first page under a rock, and the crossroads with the second in its post.
 View& buildLanding(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, StartZ + 4), ahead(0, 6, StartZ - 30));
-    scene.place("Footer", block({6, 0.5f, 6}, Sandstone), onWay(-7, 0, StartZ - 14)).untouchable();
-    scene.place("note1", props::note(), onWay(-7, 0.7f, StartZ - 14).tilted(90)).from(start);
-    scene.place("sandRockMover", seaRock(3, 0.55f), onWay(-7, 0.2f, StartZ - 14))
+    scene.place("Footer", block({6, 0.5f, 6}, Sandstone), onWay(-5, 0, StartZ - 14)).untouchable();
+    scene.place("note1", props::note(), onWay(-5, 0.7f, StartZ - 14).tilted(90)).from(start);
+    scene.place("sandRockMover", seaRock(3, 0.55f), onWay(-5, 0.2f, StartZ - 14))
         .slides({4.5f, 0, 0})
         .from(start)
         .touch();
@@ -127,9 +127,10 @@ void buildBeach(Scene& scene, View& cross1) {
     cross1.zoom("zoomCross2");
 
     // The cliff that the discs shift, and the glyph of the board behind it.
-    const Spot cliffAt = onWay(40, 0, -66).yawed(-30);
+    const Spot cliffAt = onWay(40, 0, -66).yawed(23);
     Prop& glyphStone = scene.place("BigHintCliff", cliff(24, 22, 8, 9), cliffAt.moved(0, 0, 2));
-    glyphStone.slides({-24, 0, 0}).untouchable();
+    // It sinks into the sand, baring the glyph.
+    glyphStone.glides({0, -23, 0}).untouchable();
     scene.place("BigHintGlyph", gridPlaque(L::CoordsPuzzleCorrect, 4, 3.2f, 1, Moonlit), cliffAt.moved(0, 10, 7))
         .untouchable();
     scene.decorate(block({18, 18, 4}, theme().rock), cliffAt.moved(0, 0, 10));
@@ -138,7 +139,7 @@ void buildBeach(Scene& scene, View& cross1) {
     const Spot boardAt = onWay(4, 0, -30).yawed(-15);
     Prop& board = scene.place("Big1Puzzle", block({12, 14, 1.2f}, Sandstone), boardAt);
     board.untouchable();
-    View& close = board.closeUp("camBig1", {11, 11}, Spot(0, 7.5f, 0));
+    View& close = board.closeUp("camBig1", {13.4f, 11}, Spot(0.5f, 7.8f, 0));
     cross.zoom("zoomBig1");
     constexpr float TilePitch = 1.3f, ClickerPitch = 1.6f;
     Prop& tiles = board.place("Big1Panel_L", plate(5.8f, 5.8f, 0.2f, theme().panel, 0.03f), Spot(-2.2f, 9.6f, -0.6f));
@@ -202,7 +203,7 @@ void buildBeach(Scene& scene, View& cross1) {
     View& under = scene.view("camShellUnder", ahead(60, 0, -118), ahead(53, 5, -140));
     scene.via("zoomShellUnder", 0, ahead(60, View::EyeHeight, -100), ahead(60, 4, -120));
     scene.via("zoomShellUnder", 1, ahead(60, View::EyeHeight, -110), ahead(60, 4, -130));
-    cave.zoom("zoomShellUnder", ahead(60, 0.1f, -106));
+    cave.zoom("zoomShellUnder", ahead(60, 0.1f, -112));
     scene.place("RoomUnder", plate(polygon(24, 26), 0.4f, Sandstone, 0.05f).laidFlat(), centre.moved(0, 0.04f, 0))
         .untouchable();
     scene.place("AnchorPoint", {}, centre).untouchable();
@@ -381,8 +382,9 @@ void buildValley(Scene& scene, View& cross1) {
     // The giant clam, its opener beside it.
     const Spot clamAt = onWay(-38, 8, -62).yawed(30);
     Prop& clam = scene.place("ClamMain", lathe(14, {{4.5f, 0}, {4.2f, 1.6f}, {0.3f, 2}}, Shell), clamAt);
-    View& closeClam = clam.closeUp("camClam", {14, 9}, Spot(2, 3, 0));
-    clam.from(closeClam).touch({9, 6, 9}, {0, 3, 0});
+    View& closeClam = clam.closeUp("camClam", {19, 10}, Spot(2, 3, 0));
+    // The shell is taken whole, its lid too, open or shut.
+    clam.from(closeClam).touch({10, 12, 10}, {0, 6, 0});
     high.zoom("zoomClam");
     // The shell hinges at its back, and its front lifts as it opens.
     clam.place("ClamTop", lathe(14, {{4.5f, 0}, {4.2f, 1.6f}, {0.3f, 2}}, Moonlit).at(0, 0, -4.5f), Spot(0, 2, 4.5f))
@@ -448,7 +450,8 @@ void buildValley(Scene& scene, View& cross1) {
         const bool tall = look.columns == 4;
         Prop& panel = scene.place(look.panel, block({11, tall ? 13.0f : 11.0f, 1.2f}, Sandstone), look.at);
         panel.untouchable();
-        View& close = panel.closeUp(look.camera, {11, tall ? 11.0f : 9.0f}, Spot(0, tall ? 7.0f : 6.0f, 0));
+        View& close = panel.closeUp(look.camera, {tall ? 15.0f : 11.0f, tall ? 11.0f : 9.0f},
+                                    Spot(tall ? 1.6f : 0, tall ? 7.0f : 6.0f, 0));
         low.zoom(look.zoom);
         const float top = tall ? 8.2f : 7.2f;
         buildDropPanel(panel, close, look.logic, look.tile, look.peg, look.columns, look.twoDigits, top);
@@ -475,15 +478,15 @@ void buildValley(Scene& scene, View& cross1) {
     }
     // The knife lies behind a hatch by the third panel.
     const Spot niche = onWay(18, 0, -84).yawed(35).moved(0, 0.6f, -1.2f);
-    scene.decorate(block({4, 1.6f, 1.6f}, theme().wood), niche.moved(3.6f, 0, 0));
+    scene.decorate(block({4, 1.6f, 1.6f}, theme().wood), niche.moved(5.6f, 0, 0));
     scene
         .place("ClamKnifePickUp",
                box({0.3f, 0.3f, 2.4f}, Moonlit, 0.03f) + box({0.5f, 0.5f, 1}, theme().wood, 0.05f).at(0, 0, -1.6f),
-               niche.moved(3.6f, 1.9f, -0.2f).yawed(90))
+               niche.moved(5.6f, 1.9f, -0.2f).yawed(90))
         .item(L::itemKinds[L::Items::Knife])
         .from(scene.destination("zoomB3"))
         .touch(0.3f);
-    scene.place("B3Hatch", box({3.8f, 1.4f, 0.3f}, SeaGreen, 0.03f), niche.moved(3.6f, 1.9f, -1.0f))
+    scene.place("B3Hatch", box({3.8f, 1.4f, 0.3f}, SeaGreen, 0.03f), niche.moved(5.6f, 1.9f, -1.0f))
         .glides({0, 1.6f, 0})
         .untouchable();
     scene.via("camB1Cinema", ahead(-6, 8, -70), ahead(6, 6, -86));
@@ -529,12 +532,12 @@ void buildValley(Scene& scene, View& cross1) {
     View& court = scene.view("camPortal", ahead(-10, 0, -118), ahead(-10, 8, -140));
     big.zoom("zoomPortal", ahead(-10, 0.1f, -116));
     Prop& gate = episode5::portal(court, portalAt);
-    gate.place("PortalKeyTileTarget", plate(polygon(6, 1.4f), 0.3f, Accent, 0.05f), PortalSocket.moved(4, 0, 0))
+    gate.place("PortalKeyTileTarget", plate(polygon(6, 1.4f), 0.3f, Accent, 0.05f), Spot(-8, 0.2f, -8).tilted(60))
         .from(court)
         .touch(0.2f);
     scene
         .place("PortalKeyTilePickup", plate(polygon(6, 1.1f), 0.3f, Brass, 0.05f),
-               gate.world(PortalSocket.moved(4, 0, -0.4f)))
+               gate.world(Spot(-8, 0.2f, -8).tilted(60).moved(0, 0, -0.3f)))
         .item(L::itemKinds[L::Items::PKTile])
         .untouchable();
 }
