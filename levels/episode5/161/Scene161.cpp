@@ -139,7 +139,7 @@ void buildBeach(Scene& scene, View& cross1) {
     const Spot boardAt = onWay(4, 0, -30).yawed(-15);
     Prop& board = scene.place("Big1Puzzle", block({12, 14, 1.2f}, Sandstone), boardAt);
     board.untouchable();
-    View& close = board.closeUp("camBig1", {13.4f, 11}, Spot(0.5f, 7.8f, 0));
+    View& close = board.closeUp("camBig1", {14.4f, 11}, Spot(0, 7.8f, 0));
     cross.zoom("zoomBig1");
     constexpr float TilePitch = 1.3f, ClickerPitch = 1.6f;
     Prop& tiles = board.place("Big1Panel_L", plate(5.8f, 5.8f, 0.2f, theme().panel, 0.03f), Spot(-2.2f, 9.6f, -0.6f));
@@ -360,7 +360,7 @@ void buildValley(Scene& scene, View& cross1) {
                    Spot((float(i) - 1) * DiscPitch, 0.8f, -0.3f))
             .orient(Vec3::forward, towardsViewer)
             .untouchable();
-    face.place("I2Arrows", glyphs::arrow(Brass).rolled(-90).scaled(0.8f), Spot(-DiscPitch, 3, -0.3f))
+    face.place("I2Arrows", glyphs::arrow(Brass).rolled(180).scaled(0.8f), Spot(-DiscPitch, 3, -0.3f))
         .slides({2 * DiscPitch, 0, 0})
         .untouchable();
     for (const auto& [base, name, x, glyph] :
@@ -404,13 +404,16 @@ void buildValley(Scene& scene, View& cross1) {
     scene.place("note3", props::note(), clamAt.moved(-3, 0.15f, -6).tilted(90)).from(closeClam);
     const Spot openerAt = clamAt.moved(7, 0, -1);
     Prop& opener = scene.place("ClamOpener", block({2.4f, 5, 2.4f}, theme().wood), openerAt);
-    opener.from(closeClam).touch(0.2f);
-    Prop& hand = opener.place("ClamOpenerHand", box({0.6f, 0.6f, 4}, Brass, 0.05f).at(0, 0, 2), Spot(0, 4.6f, 0));
+    opener.from(closeClam).touchShape();
+    Prop& hand = opener.place("ClamOpenerHand", box({0.6f, 0.6f, 4}, Brass, 0.05f).at(0, 0, 2), Spot(0, 5.4f, 0));
     hand.swings(-30, Vec3::right).untouchable();
-    hand.place("ClamKnifeTarget", {}, Spot(0, 0.5f, 2)).from(closeClam).touch({1.6f, 1.6f, 2});
+    // The knife goes into a slot beside the opener, clear of the hand.
+    hand.place("ClamKnifeTarget", rim(rectangle(1.4f, 1.4f), 0.25f, 0.2f, Accent), Spot(-3.2f, -2.2f, -1.3f))
+        .from(closeClam)
+        .touch(0.2f);
     hand.place("ClamKnifePlaced",
                box({0.3f, 0.3f, 2.4f}, Moonlit, 0.03f) + box({0.5f, 0.5f, 1}, theme().wood, 0.05f).at(0, 0, -1.6f),
-               Spot(0, 0.6f, 2))
+               Spot(-3.2f, -2.2f, -0.6f))
         .untouchable();
     // The handle is pushed up its groove to work the opener, and sinks back unless the knife holds the shell.
     const float pull = opener.fingerTravel(0.4f, Spot(0, 1, -1.6f), Vec3::up);
@@ -450,8 +453,8 @@ void buildValley(Scene& scene, View& cross1) {
         const bool tall = look.columns == 4;
         Prop& panel = scene.place(look.panel, block({11, tall ? 13.0f : 11.0f, 1.2f}, Sandstone), look.at);
         panel.untouchable();
-        View& close = panel.closeUp(look.camera, {tall ? 15.0f : 11.0f, tall ? 11.0f : 9.0f},
-                                    Spot(tall ? 1.6f : 0, tall ? 7.0f : 6.0f, 0));
+        View& close = panel.closeUp(look.camera, {tall ? 16.4f : 11.0f, tall ? 11.0f : 9.0f},
+                                    Spot(tall ? 1.0f : 0, tall ? 7.0f : 6.0f, 0));
         low.zoom(look.zoom);
         const float top = tall ? 8.2f : 7.2f;
         buildDropPanel(panel, close, look.logic, look.tile, look.peg, look.columns, look.twoDigits, top);
@@ -525,19 +528,19 @@ void buildValley(Scene& scene, View& cross1) {
     }
     View& hint = scene.view("camBig2Hint", hintAt.moved(0, 0, -13).position, hintAt.moved(0, 5.4f, 0).position);
     (void)hint;
-    low.zoom("zoomBig2Hint", ahead(-21, 0.1f, -97));
+    low.zoom("zoomBig2Hint", ahead(-19, 0.1f, -100));
 
     // The portal, behind the board once it has sunk.
     const Spot portalAt = onWay(-10, 0, -140);
     View& court = scene.view("camPortal", ahead(-10, 0, -118), ahead(-10, 8, -140));
     big.zoom("zoomPortal", ahead(-10, 0.1f, -116));
     Prop& gate = episode5::portal(court, portalAt);
-    gate.place("PortalKeyTileTarget", plate(polygon(6, 1.4f), 0.3f, Accent, 0.05f), Spot(-8, 0.2f, -8).tilted(60))
+    gate.place("PortalKeyTileTarget", plate(polygon(6, 1.4f), 0.3f, Accent, 0.05f), Spot(-5, 0.2f, -8).tilted(60))
         .from(court)
         .touch(0.2f);
     scene
         .place("PortalKeyTilePickup", plate(polygon(6, 1.1f), 0.3f, Brass, 0.05f),
-               gate.world(Spot(-8, 0.2f, -8).tilted(60).moved(0, 0, -0.3f)))
+               gate.world(Spot(-5, 0.2f, -8).tilted(60).moved(0, 0, -0.3f)))
         .item(L::itemKinds[L::Items::PKTile])
         .untouchable();
 }
