@@ -340,7 +340,8 @@ void buildDropPanel(Prop& panel, const View& close, const L::DropPanel& look, st
 void buildValley(Scene& scene, View& cross1) {
     View& valley = scene.view("camValley", ahead(-16, 0, -10), ahead(-30, 6, -44));
     cross1.zoom("zoomValley");
-    scene.place("Ledge", block({26, 8, 14}, theme().rock), onWay(-44, 0, -44)).untouchable();
+    // The high cave's floor: a shelf of rock on which the discs and the giant clam stand.
+    scene.place("Ledge", block({34, 8, 40}, theme().rock), onWay(-46, 0, -54)).untouchable();
 
     // The high cave on the ledge.
     View& high = scene.view("camCaveHigh", ahead(-40, 8, -40), ahead(-50, 13, -64));
