@@ -126,14 +126,17 @@ void buildBeach(Scene& scene, View& cross1) {
     scene.via("zoomCross2", 0, ahead(8, View::EyeHeight, 10), ahead(20, 6, -20));
     cross1.zoom("zoomCross2");
 
-    // The cliff that the discs shift, and the glyph of the board behind it.
-    const Spot cliffAt = onWay(40, 0, -66).yawed(23);
-    Prop& glyphStone = scene.place("BigHintCliff", cliff(24, 22, 8, 9), cliffAt.moved(0, 0, 2));
-    // It sinks into the sand, baring the glyph.
-    glyphStone.glides({0, -23, 0}).untouchable();
-    scene.place("BigHintGlyph", gridPlaque(L::CoordsPuzzleCorrect, 4, 3.2f, 1, Moonlit), cliffAt.moved(0, 10, 7))
+    // The cliff that the discs raise out of the sand, the glyph of the board on its faces.
+    const Spot cliffAt = onWay(40, 0, -66).yawed(-157);
+    Prop& glyphStone = scene.place("BigHintCliff", cliff(24, 22, 8, 9), cliffAt.moved(0, -40, 0));
+    glyphStone.glides({0, 40, 0}).untouchable();
+    const Shape glyph = gridPlaque(L::CoordsPuzzleCorrect, 4, 3.2f, 1, Moonlit);
+    // The glyph stands on the cliff's top as a slab read from either side.
+    glyphStone
+        .place("BigHintGlyph",
+               block({14, 14, 1}, Sandstone).at(0, -7, 0.5f) + glyph.at(0, 0, -0.1f) + glyph.yawed(180).at(0, 0, 1.1f),
+               Spot(0, 30, 0))
         .untouchable();
-    scene.decorate(block({18, 18, 4}, theme().rock), cliffAt.moved(0, 0, 10));
 
     // The board of coordinates.
     const Spot boardAt = onWay(4, 0, -30).yawed(-15);
