@@ -17,6 +17,7 @@
 #include "levels/episode5/154/Level154.h"
 #include "levels/episode5/155/Level155.h"
 #include "levels/episode5/160/Level160.h"
+#include "levels/episode5/161/Level161.h"
 
 namespace tolvane {
 
@@ -40,6 +41,7 @@ void registerEpisode5() {
         levelRow<Level153>(153, 1),
         levelRow<Level160>(160, 1),
         levelRow<Level155>(155, 2),
+        levelRow<Level161>(161, 1),
     });
     // clang-format on
 }
