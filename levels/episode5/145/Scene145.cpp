@@ -442,6 +442,9 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
                                         rod({0, 0, 0}, {-arm, 0, 0}, 0.45f, Accent, 8) + ball(0.9f, Brass, 1) +
                                             props::emitter(0.5f).yawed(-90).at(-arm, 0, 0),
                                         Spot(0, BeamHeight, 0));
+    // The ribbed grip by the mouth is what the hand takes, so it wears the colour of every part that moves.
+    for (const float back : {0.15f, 0.38f, 0.61f})
+        emitter.decorate(ring(0.4f, 0.6f, 0.16f, Accent, 8).yawed(90), Spot(-arm + back, 0, 0));
     emitter.from(laserView).touch(0.3f);
     // A tap on the arm shows the way that it is drawn: up and down.
     showOnTap(emitterColumn.attach("LaserVerticalWays",
@@ -476,6 +479,10 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
     dish.from({}).touch({3.2f, 3.2f, 1.2f});
     glowsWhenLit(pad, "LaserVTargetGlow", disc(1.1f, 0.2f, glow(theme().blossom, 2), 18),
                  Spot(0, receiverY, 0.4f).yawed(180), L::LaserVTarget);
+    // The dish takes the beam and sends nothing on: once it has been lit long enough to free the wheel's quarter
+    // turns, its rim keeps glowing, so that one who looks for a bounce sees that the dish itself was the goal.
+    glowsWhenLit(pad, "LaserVTargetDone", ring(1.6f, 2, 0.3f, glow(theme().blossom, 2), 18),
+                 Spot(0, receiverY, 0.2f).yawed(180), L::SwitchSide1);
     // The handle's slot on the column's face; the handle, once in, is pushed up to turn the pad.
     receiverColumn.from(targetView);
     const float slotTravel = receiverColumn.fingerTravel(0.3f, Spot(0, 7, -1.8f), Vec3::up);
