@@ -95,6 +95,13 @@ Shape circleFigure(std::span<const int> lit, float pitch) {
     return clues::plaque(figure.at(0, pitch * float(lit.size() - 1) / 2));
 }
 
+/// A small board with an axe's figure in accent: a head flaring to its edge on a short haft.
+Shape axeSign() {
+    const Outline head{{0, -0.14f}, {0, 0.14f}, {0.45f, 0.36f}, {0.52f, 0.12f}, {0.52f, -0.12f}, {0.45f, -0.36f}};
+    return plate(1.7f, 1.7f, 0.12f, theme().wood.shaded(0.75f)) + plate(head, 0.08f, Accent).at(-0.05f, 0.3f, -0.12f) +
+           box({0.16f, 1.1f, 0.08f}, Accent, 0.02f).rolled(-20).at(-0.15f, -0.05f, -0.16f);
+}
+
 /// The glow of a lit part, which shows while its value stands above the half.
 void glowsWhenLit(Prop& on, std::string_view name, const Shape& glow, const Spot& at, Element* const& part) {
     showWhile(on.attach(name, glow, at), [&part] { return part && part->current > 0.5f; });
@@ -521,18 +528,23 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
         const std::string name = "PlankSupport" + std::to_string(k);
         const float half = PlatformHigh / 2;
         // Cut through, the top half falls outwards onto the floor and the foot cracks aside.
-        temple
-            .place(name + "_1", box({0.8f, half - 0.3f, 0.8f}, theme().wood, 0.08f).at(0, (half - 0.3f) / 2),
-                   up.at(x, half + 0.3f, PlatformZ))
-            .moves([=](float t) {
-                const float away = 1 - (1 - t) * (1 - t) * (1 - t);
-                return Spot(Vec3{0, -(half + 0.3f) * t * t, -2.2f * away}).tilted(-88 * t);
-            })
-            .untouchable();
+        Prop& top =
+            temple
+                .place(name + "_1", box({0.8f, half - 0.3f, 0.8f}, theme().wood, 0.08f).at(0, (half - 0.3f) / 2),
+                       up.at(x, half + 0.3f, PlatformZ))
+                .moves([=](float t) {
+                    const float away = 1 - (1 - t) * (1 - t) * (1 - t);
+                    return Spot(Vec3{0, -(half + 0.3f) * t * t, -2.2f * away}).tilted(-88 * t);
+                })
+                .untouchable();
         temple.place(name + "_2", box({0.8f, half, 0.8f}, theme().wood, 0.08f).at(0, half / 2), up.at(x, 0, PlatformZ))
             .moves([](float t) { return Spot().tilted(-6 * t); })
             .untouchable();
-        temple.place(name + "Target", {}, up.at(x, half, PlatformZ)).from(keyView).touch({1.6f, half * 2 - 1, 1.6f});
+        // A board nailed on each prop bears the axe's figure: the blade goes where the sign is.
+        top.decorate(axeSign(), Spot(0, 1.2f, -0.45f));
+        temple.place(name + "Target", {}, up.at(x, half, PlatformZ))
+            .from({&keyView, &hall})
+            .touch({1.6f, half * 2 - 1, 1.6f});
     }
     hall.zoomArea("zoomPortalKey", temple.world(up.at(0, 4, PlatformZ - 0.5f)), {7.4f, 8, 1.6f});
     temple.place("Plank", box({0.6f, 9, 2.2f}, theme().wood, 0.06f).rolled(12), up.at(-Half + 2, 4.4f, -8))
