@@ -379,12 +379,16 @@ Prop& circlePanel(Prop& slab, const CircleSlab& s, float top, float x0 = 0, floa
                                disc(lit, 0.1f, glow(Shell, 1.6f), 18), spot.moved(0, 0, -0.5f)),
                   [&list, i] { return list.size() > std::size_t(i) && list[std::size_t(i)]->current > 0.5f; });
     }
-    Prop& shutter = panel.place(
-        s.blocker,
+    // The shutter bears a ring for each circle that it hides, in line with them at every stop, so that one sees at a
+    // glance which circles lie under it; its arrows stand beside the rings.
+    Shape shutterShape =
         box({2.2f, float(s.covers) * pitch - 0.2f, 0.4f}, Accent, 0.1f) +
-            glyphs::chevron(Shell).scaled(0.5f).at(0, float(s.covers) * pitch / 2 - 0.35f, -0.25f) +
-            glyphs::chevron(Shell).rolled(180).scaled(0.5f).at(0, -float(s.covers) * pitch / 2 + 0.35f, -0.25f),
-        {x, y0 - shutterFirst * pitch, -0.9f});
+        glyphs::chevron(Shell).scaled(0.4f).at(-0.8f, float(s.covers) * pitch / 2 - 0.35f, -0.25f) +
+        glyphs::chevron(Shell).rolled(180).scaled(0.4f).at(-0.8f, -float(s.covers) * pitch / 2 + 0.35f, -0.25f);
+    for (int k = 0; k < s.covers; ++k)
+        shutterShape += ring(radius * 0.8f, radius, 0.05f, Shell.shaded(0.85f), 18)
+                            .at(0, (float(s.covers - 1) / 2 - float(k)) * pitch, -0.22f);
+    Prop& shutter = panel.place(s.blocker, shutterShape, {x, y0 - shutterFirst * pitch, -0.9f});
     shutter.slides({0, (shutterFirst - shutterLast) * pitch, 0}).touch({2.4f, float(s.covers) * pitch, 1});
     const float buttons = y0 - lowest * pitch - 1.6f;
     panel.decorate(props::buttonFrame(0.7f), {-1, buttons});
