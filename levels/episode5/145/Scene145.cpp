@@ -744,6 +744,17 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                       const ElementList& list = L::LaserBallTarget_List;
                       return list.size() > std::size_t(l) && list[std::size_t(l)]->current > 0.5f;
                   });
+        // A lit target that the order has counted also wears a bright rim; one lit out of turn glows bare.
+        showWhile(grid.attach(numbered("LaserBallCounted", l), ring(0.95f, 1.25f, 0.3f, glow(Shell, 2), 16),
+                              Spot(at.position).yawed(180).moved(0, 0, -0.25f)),
+                  [l] {
+                      const ElementList& list = L::LaserBallTarget_List;
+                      if (list.size() <= std::size_t(l) || list[std::size_t(l)]->current <= 0.5f) return false;
+                      const bool done = L::HandleLock0 && L::wasStamped(L::HandleLock0);
+                      for (int i = 0; i < int(std::size(L::laserGridCorrect)); ++i)
+                          if (L::laserGridCorrect[i] == l && (done || i < L::laserGridNextIndex)) return true;
+                      return false;
+                  });
     }
 
     // The figure of the order on the pulpit's parapet, and the handle's pedestal beside the pulpit.
