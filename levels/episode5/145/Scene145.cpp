@@ -95,6 +95,13 @@ Shape circleFigure(std::span<const int> lit, float pitch) {
     return clues::plaque(figure.at(0, pitch * float(lit.size() - 1) / 2));
 }
 
+/// A small board with an axe's figure in accent: a head flaring to its edge on a short haft.
+Shape axeSign() {
+    const Outline head{{0, -0.14f}, {0, 0.14f}, {0.45f, 0.36f}, {0.52f, 0.12f}, {0.52f, -0.12f}, {0.45f, -0.36f}};
+    return plate(1.7f, 1.7f, 0.12f, theme().wood.shaded(0.75f)) + plate(head, 0.08f, Accent).at(-0.05f, 0.3f, -0.12f) +
+           box({0.16f, 1.1f, 0.08f}, Accent, 0.02f).rolled(-20).at(-0.15f, -0.05f, -0.16f);
+}
+
 /// The glow of a lit part, which shows while its value stands above the half.
 void glowsWhenLit(Prop& on, std::string_view name, const Shape& glow, const Spot& at, Element* const& part) {
     showWhile(on.attach(name, glow, at), [&part] { return part && part->current > 0.5f; });
@@ -372,12 +379,16 @@ Prop& circlePanel(Prop& slab, const CircleSlab& s, float top, float x0 = 0, floa
                                disc(lit, 0.1f, glow(Shell, 1.6f), 18), spot.moved(0, 0, -0.5f)),
                   [&list, i] { return list.size() > std::size_t(i) && list[std::size_t(i)]->current > 0.5f; });
     }
-    Prop& shutter = panel.place(
-        s.blocker,
+    // The shutter bears a ring for each circle that it hides, in line with them at every stop, so that one sees at a
+    // glance which circles lie under it; its arrows stand beside the rings.
+    Shape shutterShape =
         box({2.2f, float(s.covers) * pitch - 0.2f, 0.4f}, Accent, 0.1f) +
-            glyphs::chevron(Shell).scaled(0.5f).at(0, float(s.covers) * pitch / 2 - 0.35f, -0.25f) +
-            glyphs::chevron(Shell).rolled(180).scaled(0.5f).at(0, -float(s.covers) * pitch / 2 + 0.35f, -0.25f),
-        {x, y0 - shutterFirst * pitch, -0.9f});
+        glyphs::chevron(Shell).scaled(0.4f).at(-0.8f, float(s.covers) * pitch / 2 - 0.35f, -0.25f) +
+        glyphs::chevron(Shell).rolled(180).scaled(0.4f).at(-0.8f, -float(s.covers) * pitch / 2 + 0.35f, -0.25f);
+    for (int k = 0; k < s.covers; ++k)
+        shutterShape += ring(radius * 0.8f, radius, 0.05f, Shell.shaded(0.85f), 18)
+                            .at(0, (float(s.covers - 1) / 2 - float(k)) * pitch, -0.22f);
+    Prop& shutter = panel.place(s.blocker, shutterShape, {x, y0 - shutterFirst * pitch, -0.9f});
     shutter.slides({0, (shutterFirst - shutterLast) * pitch, 0}).touch({2.4f, float(s.covers) * pitch, 1});
     const float buttons = y0 - lowest * pitch - 1.6f;
     panel.decorate(props::buttonFrame(0.7f), {-1, buttons});
@@ -442,6 +453,9 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
                                         rod({0, 0, 0}, {-arm, 0, 0}, 0.45f, Accent, 8) + ball(0.9f, Brass, 1) +
                                             props::emitter(0.5f).yawed(-90).at(-arm, 0, 0),
                                         Spot(0, BeamHeight, 0));
+    // The ribbed grip by the mouth is what the hand takes, so it wears the colour of every part that moves.
+    for (const float back : {0.15f, 0.38f, 0.61f})
+        emitter.decorate(ring(0.4f, 0.6f, 0.16f, Accent, 8).yawed(90), Spot(-arm + back, 0, 0));
     emitter.from(laserView).touch(0.3f);
     // A tap on the arm shows the way that it is drawn: up and down.
     showOnTap(emitterColumn.attach("LaserVerticalWays",
@@ -476,6 +490,10 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
     dish.from({}).touch({3.2f, 3.2f, 1.2f});
     glowsWhenLit(pad, "LaserVTargetGlow", disc(1.1f, 0.2f, glow(theme().blossom, 2), 18),
                  Spot(0, receiverY, 0.4f).yawed(180), L::LaserVTarget);
+    // The dish takes the beam and sends nothing on: once it has been lit long enough to free the wheel's quarter
+    // turns, its rim keeps glowing, so that one who looks for a bounce sees that the dish itself was the goal.
+    glowsWhenLit(pad, "LaserVTargetDone", ring(1.6f, 2, 0.3f, glow(theme().blossom, 2), 18),
+                 Spot(0, receiverY, 0.2f).yawed(180), L::SwitchSide1);
     // The handle's slot on the column's face; the handle, once in, is pushed up to turn the pad.
     receiverColumn.from(targetView);
     const float slotTravel = receiverColumn.fingerTravel(0.3f, Spot(0, 7, -1.8f), Vec3::up);
@@ -514,18 +532,23 @@ void buildUpHall(Scene& scene, Prop& temple, View& hall) {
         const std::string name = "PlankSupport" + std::to_string(k);
         const float half = PlatformHigh / 2;
         // Cut through, the top half falls outwards onto the floor and the foot cracks aside.
-        temple
-            .place(name + "_1", box({0.8f, half - 0.3f, 0.8f}, theme().wood, 0.08f).at(0, (half - 0.3f) / 2),
-                   up.at(x, half + 0.3f, PlatformZ))
-            .moves([=](float t) {
-                const float away = 1 - (1 - t) * (1 - t) * (1 - t);
-                return Spot(Vec3{0, -(half + 0.3f) * t * t, -2.2f * away}).tilted(-88 * t);
-            })
-            .untouchable();
+        Prop& top =
+            temple
+                .place(name + "_1", box({0.8f, half - 0.3f, 0.8f}, theme().wood, 0.08f).at(0, (half - 0.3f) / 2),
+                       up.at(x, half + 0.3f, PlatformZ))
+                .moves([=](float t) {
+                    const float away = 1 - (1 - t) * (1 - t) * (1 - t);
+                    return Spot(Vec3{0, -(half + 0.3f) * t * t, -2.2f * away}).tilted(-88 * t);
+                })
+                .untouchable();
         temple.place(name + "_2", box({0.8f, half, 0.8f}, theme().wood, 0.08f).at(0, half / 2), up.at(x, 0, PlatformZ))
             .moves([](float t) { return Spot().tilted(-6 * t); })
             .untouchable();
-        temple.place(name + "Target", {}, up.at(x, half, PlatformZ)).from(keyView).touch({1.6f, half * 2 - 1, 1.6f});
+        // A board nailed on each prop bears the axe's figure: the blade goes where the sign is.
+        top.decorate(axeSign(), Spot(0, 1.2f, -0.45f));
+        temple.place(name + "Target", {}, up.at(x, half, PlatformZ))
+            .from({&keyView, &hall})
+            .touch({1.6f, half * 2 - 1, 1.6f});
     }
     hall.zoomArea("zoomPortalKey", temple.world(up.at(0, 4, PlatformZ - 0.5f)), {7.4f, 8, 1.6f});
     temple.place("Plank", box({0.6f, 9, 2.2f}, theme().wood, 0.06f).rolled(12), up.at(-Half + 2, 4.4f, -8))
@@ -720,6 +743,17 @@ void buildDownHall(Scene& scene, Prop& temple, View& hall) {
                   [l] {
                       const ElementList& list = L::LaserBallTarget_List;
                       return list.size() > std::size_t(l) && list[std::size_t(l)]->current > 0.5f;
+                  });
+        // A lit target that the order has counted also wears a bright rim; one lit out of turn glows bare.
+        showWhile(grid.attach(numbered("LaserBallCounted", l), ring(0.95f, 1.25f, 0.3f, glow(Shell, 2), 16),
+                              Spot(at.position).yawed(180).moved(0, 0, -0.25f)),
+                  [l] {
+                      const ElementList& list = L::LaserBallTarget_List;
+                      if (list.size() <= std::size_t(l) || list[std::size_t(l)]->current <= 0.5f) return false;
+                      const bool done = L::HandleLock0 && L::wasStamped(L::HandleLock0);
+                      for (int i = 0; i < int(std::size(L::laserGridCorrect)); ++i)
+                          if (L::laserGridCorrect[i] == l && (done || i < L::laserGridNextIndex)) return true;
+                      return false;
                   });
     }
 
