@@ -471,7 +471,8 @@ void buildSide(Scene& scene, View& from, bool left) {
         // The last board keeps its key behind two shutters above it.
         if (storey == 2) {
             const char* pickup = left ? "keyPickup" : "PortalKeyPickup";
-            Model key = left ? props::key(polygon(4, 0.6f)) : props::portalKey();
+            // Taken by its own shape alone: the key's margin would reach over the top row of tiles just below it.
+            Shape key = left ? props::key(polygon(4, 0.6f)).shape : props::portalKey().shape;
             frame.place(pickup, std::move(key), Spot(0, float(grid.height) * 0.85f + 1.9f, -0.3f))
                 .item(L::itemKinds[left ? L::Items::Key : L::Items::PortalKey])
                 .from(close)
