@@ -283,7 +283,7 @@ void buildPanel(Scene& scene, View& hall) {
     hall.zoom("zoomPedestal", at.moved(-1, 0.1f, -11).position);
     Prop& frame =
         scene.place("I3frame", block({11, 4, 3}, Sandstone) + box({11.6f, 0.6f, 3.6f}, SeaGreen, 0.05f).at(0, 4), at);
-    frame.from(pedestal).touchShape();
+    frame.untouchable();
     // The panel rises out of the frame: under its cap while locked, its rings high enough to reach once raised.
     Prop& panel =
         frame.place("I3heightControl", plate(10, 7.6f, 0.4f, theme().panel, 0.03f).at(0, 3.8f, 0), Spot(0, -4, 0));
@@ -300,8 +300,11 @@ void buildPanel(Scene& scene, View& hall) {
     }
     // The key's socket on a post at the left, the handle at the right.
     Prop& post = scene.place("keyBase", block({1.8f, 6, 1.8f}, Sandstone), at.moved(-6.6f, 0, -1));
-    post.from(pedestal).touchShape();
-    post.place("keyPlaced", props::key(polygon(4, 0.6f)).shape, Spot(0, 6.4f, -0.2f).tilted(90)).untouchable();
+    const Shape key = props::key(polygon(4, 0.6f)).shape;
+    const Spot seated = Spot(0, 6.4f, -0.2f).tilted(90);
+    // The key in its socket is the socket's to touch, as much as the post under it.
+    post.from(pedestal).touchShape().touchShape(key.at(seated));
+    post.place("keyPlaced", key, seated).untouchable();
     // The handle, pulled down, lowers the raised panel to half height; pushed up again, it lets it rise.
     const Spot handleAt = at.moved(6.6f, 0, -1);
     scene.decorate(block({1.8f, 7, 1.8f}, Sandstone), handleAt);
