@@ -409,13 +409,17 @@ void buildSide(Scene& scene, View& from, bool left) {
     post.from(onLift).touchShape();
     const float travel = post.fingerTravel(0.7f, Spot(0, 5.6f, -1), Vec3::down);
     post.decorate(props::groove({0, -travel}), {0, 5.6f, -0.85f});
-    post.place(left ? "handle1Placed" : "handle0Placed", props::handle({0, -travel}), Spot(0, 5.6f, -1))
+    // The handle and the reset are taken by their own shapes: a margin round either would reach over the post's face
+    // and its groove, which belong to the post.
+    Model handle = props::handle({0, -travel});
+    handle.touchBox.reset();
+    post.place(left ? "handle1Placed" : "handle0Placed", std::move(handle), Spot(0, 5.6f, -1))
         .slides({0, -travel, 0})
         .from(onLift)
         .touchShape();
-    Prop& reset =
-        post.place(left ? "elevatorLreset" : "elevatorRreset",
-                   props::button(0.45f, glyphs::arrow(Shell).rolled(180).scaled(0.45f)), Spot(0, 1.6f, -0.85f));
+    Model button = props::button(0.45f, glyphs::arrow(Shell).rolled(180).scaled(0.45f));
+    button.touchBox.reset();
+    Prop& reset = post.place(left ? "elevatorLreset" : "elevatorRreset", std::move(button), Spot(0, 1.6f, -0.85f));
     reset.slides({0, 0, 0.25f}).from(onLift).touchShape();
     post.decorate(props::buttonFrame(0.45f), {0, 1.6f, -0.8f});
 
