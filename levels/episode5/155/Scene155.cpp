@@ -455,7 +455,7 @@ void buildSide(Scene& scene, View& from, bool left) {
                         liftAt.moved(-side * 1, SideLift + View::EyeHeight + 0.8f, -3.5f).position);
         else
             // The way up is the ladder that the board below let down, from its foot.
-            below->zoom(g.crossZoom, previous.moved(-side * 1, 0.1f, 5.5f).position);
+            below->zoom(g.crossZoom, previous.moved(-side * 1.8f, 0.1f, 5.5f).position);
         Prop& slab =
             scene.place(g.slab, block({12, 11, 1.2f}, Sandstone), ledge.moved(side * 5.6f, 0, 3).yawed(side * 90));
         slab.untouchable();
@@ -498,7 +498,8 @@ void buildSide(Scene& scene, View& from, bool left) {
                        Spot(-1.6f, 0.9f, -0.65f))
                 .from(close);
         }
-        cross.zoom(g.zoom, ledge.moved(side * 3.4f, 0.1f, 3.6f).position);
+        // The board's mark stands clear of the mark at the foot of the ladder that climbs past it.
+        cross.zoom(g.zoom, ledge.moved(side * 3.6f, 0.1f, 2.8f).position);
         if (g.ladder) {
             Prop& ladder = scene.place(g.ladder, box({3, Storey, 0.4f}, theme().wood, 0.1f).at(0, Storey / 2),
                                        ledge.moved(-side * 1, Storey, 6));
