@@ -283,7 +283,7 @@ void buildPanel(Scene& scene, View& hall) {
     hall.zoom("zoomPedestal", at.moved(-1, 0.1f, -11).position);
     Prop& frame =
         scene.place("I3frame", block({11, 4, 3}, Sandstone) + box({11.6f, 0.6f, 3.6f}, SeaGreen, 0.05f).at(0, 4), at);
-    frame.from(pedestal).touchShape();
+    frame.untouchable();
     // The panel rises out of the frame: under its cap while locked, its rings high enough to reach once raised.
     Prop& panel =
         frame.place("I3heightControl", plate(10, 7.6f, 0.4f, theme().panel, 0.03f).at(0, 3.8f, 0), Spot(0, -4, 0));
@@ -300,8 +300,11 @@ void buildPanel(Scene& scene, View& hall) {
     }
     // The key's socket on a post at the left, the handle at the right.
     Prop& post = scene.place("keyBase", block({1.8f, 6, 1.8f}, Sandstone), at.moved(-6.6f, 0, -1));
-    post.from(pedestal).touchShape();
-    post.place("keyPlaced", props::key(polygon(4, 0.6f)).shape, Spot(0, 6.4f, -0.2f).tilted(90)).untouchable();
+    const Shape key = props::key(polygon(4, 0.6f)).shape;
+    const Spot seated = Spot(0, 6.4f, -0.2f).tilted(90);
+    // The key in its socket is the socket's to touch, as much as the post under it.
+    post.from(pedestal).touchShape().touchShape(key.at(seated));
+    post.place("keyPlaced", key, seated).untouchable();
     // The handle, pulled down, lowers the raised panel to half height; pushed up again, it lets it rise.
     const Spot handleAt = at.moved(6.6f, 0, -1);
     scene.decorate(block({1.8f, 7, 1.8f}, Sandstone), handleAt);
@@ -406,13 +409,17 @@ void buildSide(Scene& scene, View& from, bool left) {
     post.from(onLift).touchShape();
     const float travel = post.fingerTravel(0.7f, Spot(0, 5.6f, -1), Vec3::down);
     post.decorate(props::groove({0, -travel}), {0, 5.6f, -0.85f});
-    post.place(left ? "handle1Placed" : "handle0Placed", props::handle({0, -travel}), Spot(0, 5.6f, -1))
+    // The handle and the reset are taken by their own shapes: a margin round either would reach over the post's face
+    // and its groove, which belong to the post.
+    Model handle = props::handle({0, -travel});
+    handle.touchBox.reset();
+    post.place(left ? "handle1Placed" : "handle0Placed", std::move(handle), Spot(0, 5.6f, -1))
         .slides({0, -travel, 0})
         .from(onLift)
         .touchShape();
-    Prop& reset =
-        post.place(left ? "elevatorLreset" : "elevatorRreset",
-                   props::button(0.45f, glyphs::arrow(Shell).rolled(180).scaled(0.45f)), Spot(0, 1.6f, -0.85f));
+    Model button = props::button(0.45f, glyphs::arrow(Shell).rolled(180).scaled(0.45f));
+    button.touchBox.reset();
+    Prop& reset = post.place(left ? "elevatorLreset" : "elevatorRreset", std::move(button), Spot(0, 1.6f, -0.85f));
     reset.slides({0, 0, 0.25f}).from(onLift).touchShape();
     post.decorate(props::buttonFrame(0.45f), {0, 1.6f, -0.8f});
 
@@ -448,7 +455,7 @@ void buildSide(Scene& scene, View& from, bool left) {
                         liftAt.moved(-side * 1, SideLift + View::EyeHeight + 0.8f, -3.5f).position);
         else
             // The way up is the ladder that the board below let down, from its foot.
-            below->zoom(g.crossZoom, previous.moved(-side * 1, 0.1f, 5.5f).position);
+            below->zoom(g.crossZoom, previous.moved(-side * 1.8f, 0.1f, 5.5f).position);
         Prop& slab =
             scene.place(g.slab, block({12, 11, 1.2f}, Sandstone), ledge.moved(side * 5.6f, 0, 3).yawed(side * 90));
         slab.untouchable();
@@ -471,7 +478,8 @@ void buildSide(Scene& scene, View& from, bool left) {
         // The last board keeps its key behind two shutters above it.
         if (storey == 2) {
             const char* pickup = left ? "keyPickup" : "PortalKeyPickup";
-            Model key = left ? props::key(polygon(4, 0.6f)) : props::portalKey();
+            // Taken by its own shape alone: the key's margin would reach over the top row of tiles just below it.
+            Shape key = left ? props::key(polygon(4, 0.6f)).shape : props::portalKey().shape;
             frame.place(pickup, std::move(key), Spot(0, float(grid.height) * 0.85f + 1.9f, -0.3f))
                 .item(L::itemKinds[left ? L::Items::Key : L::Items::PortalKey])
                 .from(close)
@@ -490,7 +498,8 @@ void buildSide(Scene& scene, View& from, bool left) {
                        Spot(-1.6f, 0.9f, -0.65f))
                 .from(close);
         }
-        cross.zoom(g.zoom, ledge.moved(side * 3.4f, 0.1f, 3.6f).position);
+        // The board's mark stands clear of the mark at the foot of the ladder that climbs past it.
+        cross.zoom(g.zoom, ledge.moved(side * 3.6f, 0.1f, 2.8f).position);
         if (g.ladder) {
             Prop& ladder = scene.place(g.ladder, box({3, Storey, 0.4f}, theme().wood, 0.1f).at(0, Storey / 2),
                                        ledge.moved(-side * 1, Storey, 6));
