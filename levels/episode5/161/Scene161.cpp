@@ -77,6 +77,10 @@ Model turningTile(float size) {
 void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, -20}, 150, 16);
     land.pad(ahead(0, 0, StartZ - 10), 60, 80);
+    // Nothing strewn stands between the low cave's way in and the board of four layers, whose handle runs down to
+    // the foot of the board.
+    const Vec3 boardFrom = ahead(-10, 0, -96), boardTo = ahead(-10, 0, -112);
+    land.keepClear({boardFrom.x, boardFrom.z}, {boardTo.x, boardTo.z}, 9);
     scene.decorate(episode5::dress(land, 22));
     scene.place("Plane", plate(24, 30, 0.1f, theme().path, 0.02f).laidFlat(), onWay(0, 0.03f, StartZ - 4))
         .untouchable();
