@@ -357,7 +357,7 @@ void buildValley(Scene& scene, View& cross1) {
     const Spot discsAt = onWay(-58, 8, -58).yawed(-40);
     Prop& discs = scene.place("I2Puzzle", block({12, 10, 1.4f}, Sandstone), discsAt);
     discs.untouchable();
-    View& closeDiscs = discs.closeUp("camI2", {11, 8}, Spot(0, 5.5f, 0));
+    View& closeDiscs = discs.closeUp("camI2", {13, 8}, Spot(0, 5.5f, 0));
     high.zoom("zoomI2");
     Prop& face = discs.place("I2Panel", plate(10.4f, 8, 0.2f, theme().panel, 0.03f), Spot(0, 5.5f, -0.7f));
     face.untouchable();
