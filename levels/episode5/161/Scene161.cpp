@@ -77,6 +77,10 @@ Model turningTile(float size) {
 void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, -20}, 150, 16);
     land.pad(ahead(0, 0, StartZ - 10), 60, 80);
+    // Nothing strewn stands between the low cave's way in and the board of four layers, whose handle runs down to
+    // the foot of the board.
+    const Vec3 boardFrom = ahead(-10, 0, -96), boardTo = ahead(-10, 0, -112);
+    land.keepClear({boardFrom.x, boardFrom.z}, {boardTo.x, boardTo.z}, 9);
     scene.decorate(episode5::dress(land, 22));
     scene.place("Plane", plate(24, 30, 0.1f, theme().path, 0.02f).laidFlat(), onWay(0, 0.03f, StartZ - 4))
         .untouchable();
@@ -353,7 +357,7 @@ void buildValley(Scene& scene, View& cross1) {
     const Spot discsAt = onWay(-58, 8, -58).yawed(-40);
     Prop& discs = scene.place("I2Puzzle", block({12, 10, 1.4f}, Sandstone), discsAt);
     discs.untouchable();
-    View& closeDiscs = discs.closeUp("camI2", {11, 8}, Spot(0, 5.5f, 0));
+    View& closeDiscs = discs.closeUp("camI2", {13, 8}, Spot(0, 5.5f, 0));
     high.zoom("zoomI2");
     Prop& face = discs.place("I2Panel", plate(10.4f, 8, 0.2f, theme().panel, 0.03f), Spot(0, 5.5f, -0.7f));
     face.untouchable();
