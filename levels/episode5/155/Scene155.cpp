@@ -107,9 +107,14 @@ Shape buildGrid(Prop& frame, const View& close, const L::Grid& grid, std::string
     return wanted;
 }
 
-/// A ring that turns a quarter a step: its arrow points up, at the notch above it, when it is home.
-Prop& ring(Prop& on, std::string_view name, const View& close, const Spot& at, float radius) {
-    on.decorate(glyphs::triangle(Brass).rolled(180).scaled(radius * 0.35f), at.moved(0, radius + 0.45f, 0));
+/// A ring that turns a quarter a step: its arrow points up, at the notch above it, when it is home. The notch stands
+/// `notchOut` nearer the player than the ring, so that it clears a face that the ring is sunk into, and is drawn
+/// `notchSize` times the ring's radius, larger where the rings are seen from afar; a larger notch sits nearer its own
+/// ring, so that it stays clear of the ring above it.
+Prop& ring(Prop& on, std::string_view name, const View& close, const Spot& at, float radius, float notchOut = 0,
+           float notchSize = 0.35f) {
+    on.decorate(glyphs::triangle(Brass).rolled(180).scaled(radius * notchSize),
+                at.moved(0, radius + 0.8f - notchSize, -notchOut));
     on.decorate(disc(radius + 0.15f, 0.2f, SeaGreen, 24), at.moved(0, 0, 0.1f));
     Prop& dial = on.place(name, props::dial(radius, towardsViewer, glyphs::arrow(Shell).scaled(radius * 0.9f)), at);
     dial.orient(Vec3::forward, towardsViewer).from(close).touchShape();
@@ -291,7 +296,7 @@ void buildPanel(Scene& scene, View& hall) {
     for (int r = 0; r < 12; ++r) {
         const int row = r / 4, column = r % 4;
         ring(panel, tileName("I3Rotator", r, true), pedestal,
-             Spot(-3.6f + 2.4f * float(column), 6.2f - 2.3f * float(row), -0.3f), 0.8f);
+             Spot(-3.6f + 2.4f * float(column), 6.2f - 2.3f * float(row), -0.3f), 0.8f, 0.15f, 0.45f);
     }
     for (int lock = 0; lock < 4; ++lock) {
         Prop& bolt = frame.place(numbered("I3lock", lock), box({0.8f, 0.8f, 3.4f}, Brass, 0.05f),
