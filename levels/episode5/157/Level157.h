@@ -166,7 +166,8 @@ public:
     static inline std::vector<int> B1PuzzleCurrentPos, B2PuzzleCurrentPos, B3PuzzleCurrentPos;
     static inline std::vector<int> B1PuzzleCurrentRot, B2PuzzleCurrentRot, B3PuzzleCurrentRot;
 
-    /// Sets what the machines keep beyond their start in `init`.
+    /// `init` gives the machines their start (their arrays, lamps, axes, sounds and what is not yet usable); this
+    /// then sets whatever more they keep, last of all.
     static void initTemple();
     /// The saved state of the machines, from the paddles' phases to the slab tiles' turns, in the order of the save.
     static void templeFields(SaveBlock& block);

@@ -6,16 +6,26 @@
 /// What the parts of level 157's scene share.
 namespace tolvane::scene157 {
 
-/// The views from which the temple's machines are reached, made by the shore's part of the scene.
+/// The views from which the temple's machines are reached, made by the shore's part of the scene, and the spots at
+/// which the shore leaves them room. Each spot stands on the floor, facing the view that it is reached from.
 struct TempleSites {
     Scene& scene;
-    View& main;       ///< The shore: the door of the paddles stands beside the tiki house, on the walker's left.
-    View& interior;   ///< The temple's crossing past the boards: the discs on its left, the valve's pipe on its right.
-    View& portalRoom; ///< The room under the shaft: the way to the rotators and the falls opens on its right.
+    View& main;       ///< The shore.
+    View& interior;   ///< The temple's crossing past the second boards.
+    View& portalRoom; ///< The room under the shaft.
+    Spot paddles;     ///< On the shore, left of the tiki house: the door of the paddles, and their slab behind it.
+    Spot discs;       ///< In the crossing, on its left: the slab of turning discs, with the valve.
+    Spot gauges;      ///< In the crossing, on its right: the valve's pipe, its seat, gauges, lamps and cannonball.
+    Spot beyond;      ///< In the portal room, on its right: the way to the rotators, the falls and all past them.
 };
 
-/// The temple's machines and the rooms beyond the portal's: the paddles and their door, the discs, the valve's pipe
-/// and gauges, the rotators, the slab puzzles, the button doors, the key board, the counterweight and the chests.
+/// The temple's machines and the rooms past the portal's: the paddles and their door (`DoorFooterI1`,
+/// `PuzzleSlabI1`, `zoomI1Door`, `zoomI1` and their views), the discs (`PuzzleSlabI2`, `zoomI2`), the valve's pipe and
+/// gauges (`I3Pipe`, `I3Frame`, the lamps `I3Highlight0` to 2, `zoomI3`), the rotators (`PuzzleSlabI4`,
+/// `zoomI4crossR`, `zoomI4`), the falls and their door (`Waterfall00` to 15, `waterfallDoor`), the slab puzzles and
+/// their hint slabs, the button doors with their keys, the temples `TempleB1` to 3, the key board, the lever, the
+/// counterweight with both platforms, and on the left platform the chests, the secret chest and its tile among them;
+/// with the close-ups of their rewards (`camI4Cinema`, `camB1Cinema`, `camB2Cinema`, `camLeverageCinema`).
 void buildTemple157(const TempleSites& sites);
 
 } // namespace tolvane::scene157
