@@ -4,6 +4,7 @@
 #include "levels/common/PortalEnding.h"
 #include "levels/episode5/157/LevelBase157.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tolvane {
@@ -142,6 +143,10 @@ public:
 
     static PortalEnding portalEnding();
     static void init();
+    /// What play changes, as a new play starts: a restore then reads the save block into it.
+    static void initState();
+    /// What the story opens, shut as it starts, and how the parts light and turn.
+    static void arrange();
     static void onTap();
     static void onDrag(InteractionEventType type);
     static void onUpdate();
@@ -166,8 +171,8 @@ public:
     static inline std::vector<int> B1PuzzleCurrentPos, B2PuzzleCurrentPos, B3PuzzleCurrentPos;
     static inline std::vector<int> B1PuzzleCurrentRot, B2PuzzleCurrentRot, B3PuzzleCurrentRot;
 
-    /// `init` gives the machines their start (their arrays, lamps, axes, sounds and what is not yet usable); this
-    /// then sets whatever more they keep, last of all.
+    /// `initState` and `arrange` give the machines their start (their arrays, lamps, axes, sounds and what is not
+    /// yet usable); this then sets whatever more they keep, last of `initState`, so that a restore resets it too.
     static void initTemple();
     /// The saved state of the machines, from the paddles' phases to the slab tiles' turns, in the order of the save.
     static void templeFields(SaveBlock& block);
@@ -199,6 +204,12 @@ public:
     static void tapBPuzzles();
     static void tapKeyPanels();
 
+    /// The byte of the player's save that remembers this place's secret tile.
+    static std::uint8_t& secretTileByte();
+
+    /// How long the secret tile shows in the hand before it goes to the tile board's keeping.
+    static constexpr float SecretTileShownFor = 0.5f;
+
 private:
     static void initSounds();
 
@@ -211,11 +222,12 @@ private:
     static void updateClimbDown();
     static void updateSecretTile();
 
-    static void takeShoreItems();
+    static void takeItems();
+    static void useItems();
     static void useHammer();
+    static void breakSecretChest();
     static void loadCannon();
     static void placeKey0();
-    static void placePortalKeyTile();
     static void tapDropPanels();
     static void tapBoat();
     static void tapNote2();
