@@ -13,10 +13,11 @@ using L = Level157;
 /// Buttons and lights go in a quarter of a second.
 constexpr float ButtonSpeed = 4, LightSpeed = 4;
 
-/// One of the three panels that drop lights into their columns, from the level's bindings and tables.
+/// One of the three panels that drop lights into their columns: the level's own fields and tables, which each start
+/// of the level binds anew.
 struct DropPanel {
     const ElementList &buttons, &cells;
-    Element *reset, *lock;
+    Element *const &reset, *const &lock;
     const int* correct;
     /// The panels with stoppers: their tiles, the cell each stands on, and the tiles that hold a light.
     const ElementList* tiles = nullptr;

@@ -32,8 +32,7 @@ void Level157::init() {
     CameraControls::pushCamera(camMain);
     initItems(itemKinds);
     // The portal stays dark until its key is in; its light waits under its energy.
-    portal = portalEnding();
-    portal.init();
+    portalEnding().init();
     initSounds();
 
     initState();
@@ -194,13 +193,13 @@ void Level157::onUpdate() {
     updateKeyPanels();
     updateClimbDown();
     // The light of a portal whose key is in shows again after a restore.
-    portal.update();
+    portalEnding().update();
     updateSecretTile();
 }
 
 void Level157::onTap() {
     followZooms(zooms);
-    portal.enterIfTapped();
+    portalEnding().enterIfTapped();
     takeItems();
     useItems();
     tapDropPanels();

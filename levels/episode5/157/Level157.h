@@ -233,7 +233,6 @@ private:
     static void tapNote2();
     static void takeSecretTile();
 
-    static inline PortalEnding portal;
 };
 
 } // namespace tolvane

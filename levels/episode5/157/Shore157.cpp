@@ -59,7 +59,7 @@ void Level157::takeItems() {
 }
 
 void Level157::useItems() {
-    portal.placeKey(Quest::PlacePortalKey);
+    portalEnding().placeKey(Quest::PlacePortalKey);
     loadCannon();
     useHammer();
     placeValve();
