@@ -154,11 +154,12 @@ public:
 
     static inline Hotspots hotspots1, hotspots4, hotspots5;
 
-    /// One exchange serves the two panels with stoppers; a tile rises out of its panel toward the player.
+    /// One exchange serves the two panels with stoppers; a tile rises out of its panel towards the player, who looks
+    /// along the panel's depth.
     static inline PieceSwap swap{
         {.space = PieceSwap::Space::Local,
          .speed = 2,
-         .lift = {.direction = Vec3::forward, .axis = PieceSwap::LiftAxis::Local, .picked = 0.02f, .partner = 0.01f}}};
+         .lift = {.direction = Vec3::back, .axis = PieceSwap::LiftAxis::Local, .picked = 0.02f, .partner = 0.01f}}};
     /// The cell that each tile of the two later panels stands on.
     static inline std::vector<int> A2PuzzleCurrent, A3PuzzleCurrent;
 
@@ -232,7 +233,6 @@ private:
     static void tapBoat();
     static void tapNote2();
     static void takeSecretTile();
-
 };
 
 } // namespace tolvane

@@ -38,7 +38,7 @@ constexpr Color Glassy = Color::hex(0x9fd2cc);
 /// The shore stands at 0, the lower beach under the cliff lower down, the sea lower still; the temple's crossing is at
 /// the far shore's height and the portal's room deep under it.
 constexpr float Beach = -10, Sea = -14, RoomFloor = -52;
-constexpr float ShoreZ = 80, HouseZ = 46, GapZ = 30, LedgeZ = 20, AcrossZ = -12, CannonCrossZ = -46;
+constexpr float ShoreZ = 84, HouseZ = 52, GapZ = 30, LedgeZ = 20, AcrossZ = -12, CannonCrossZ = -46;
 constexpr float DockZ = -66, FarDockZ = -226, TempleZ = -250, CrossingZ = -276, ShaftZ = -300, PortalZ = -330;
 /// The way runs a little right of the shore's middle, where the gap and the ramp are.
 constexpr float WayX = 8;
@@ -48,7 +48,7 @@ constexpr float WayX = 8;
 Prop& placeLamp(Place& face, std::string_view name, const Spot& spot) {
     constexpr float Behind = 0.16f;
     Prop& lamp = face.place(name, {}, spot.moved(0, 0, Behind)).slides({0, 0, -Behind - 0.08f});
-    lamp.attach("Light", disc(0.5f, 0.1f, shining(Energy), 16).tilted(90)).castsNoShadow();
+    lamp.attach("Light", disc(0.5f, 0.1f, shining(Energy), 16)).castsNoShadow();
     return lamp.untouchable();
 }
 
@@ -58,7 +58,7 @@ void buildLand(Scene& scene) {
     // The cliff's foot falls to the lower beach, which runs out to the sea and the jetty.
     land.chasm({ahead(WayX, Beach - 4, LedgeZ - 6), ahead(WayX, Beach - 4, DockZ - 400)}, 200);
     scene.decorate(episode5::dress(land, 18));
-    scene.place("Plane", plate(30, 40, 0.1f, theme().path, 0.02f).laidFlat(), onWay(0, 0.03f, ShoreZ - 12))
+    scene.place("Plane", plate(30, 40, 0.1f, Color::hex(0xcdb48c), 0.02f).laidFlat(), onWay(0, 0.03f, ShoreZ - 12))
         .untouchable();
     scene.decorate(block({90, 0.6f, 70}, theme().ground, 0.3f), onWay(WayX, Beach - 0.6f, AcrossZ - 16));
     scene.place("water", landforms::water(1800, 1600), onWay(0, Sea, -300)).untouchable();
@@ -80,8 +80,9 @@ void buildLand(Scene& scene) {
 View& buildShore(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, ShoreZ + 4), ahead(2, 7, HouseZ));
     // The cliff across the shore, into which the gap behind the house is cut.
-    scene.decorate(cliff(60, 26, 16, 7).at(-38, 0, 0) + cliff(60, 26, 16, 9).at(58, 0, 0), onWay(0, 0, GapZ - 8));
-    scene.decorate(block({10, 8, 10}, Sandstone).at(0, 18, 0), onWay(WayX, 0, GapZ - 4));
+    scene.decorate(cliff(74, 24, 16, 7).at(WayX + 4.5f + 37, 0, 0) + cliff(80, 24, 16, 9).at(WayX - 4.5f - 40, 0, 0),
+                   onWay(0, 0, GapZ - 6));
+    scene.decorate(block({12, 10, 16}, Coral).at(0, 14, 6), onWay(WayX, 0, GapZ));
 
     const Spot stump = onWay(-12, 0, ShoreZ - 14).yawed(-30);
     scene.decorate(prism(9, 1.8f, 2.4f, theme().wood, 0.1f), stump);
@@ -101,6 +102,26 @@ View& buildShore(Scene& scene) {
     return start;
 }
 
+/// Nails three boards across a doorway of this frame, which the hammer breaks one by one onto the ground before it.
+void boardUp(Place& place, std::string_view set, const Spot& door, int count, float width) {
+    constexpr float BoardY[] = {3.5f, 7.5f, 11};
+    for (int k = 0; k < count; ++k) {
+        const float y = BoardY[k];
+        const std::string name = std::string(set) + std::to_string(k);
+        Prop& irons = place.place(name, box({0.8f, 1.4f, 0.8f}, SeaGreen, 0.05f).at(width / 2 + 0.4f, 0).withMirror(),
+                                  door.moved(0, y, -0.4f));
+        irons.untouchable();
+        const float landing = k == 0 ? -7 : k == 1 ? -4.5f : -2.5f;
+        irons
+            .place(name + "debris", box({width + 2, 1.3f, 0.5f}, theme().wood, 0.1f).rolled(k == 1 ? -6 : 5),
+                   Spot(0, 0, -0.5f))
+            .moves([=](float t) {
+                return Spot(Vec3{0, -(y - 0.3f) * t * t, landing * t}).tilted(-90 * t);
+            })
+            .untouchable();
+    }
+}
+
 /// The tiki house stands before the gap; solved, the paddles roll it aside, with the heap of sand it stood in.
 void buildTikiHouse(Scene& scene, View& start) {
     const Spot at = onWay(WayX, 0, HouseZ);
@@ -118,57 +139,42 @@ void buildTikiHouse(Scene& scene, View& start) {
     scene.unseen({"TikiHouseDoorBackup"});
 
     // Behind the house, the gap in the cliff is nailed shut with three boards.
-    View& gap = scene.view("camTikkiHouse", ahead(WayX, 0, GapZ + 22), ahead(WayX, 7, GapZ));
+    View& gap = scene.view("camTikkiHouse", ahead(WayX, 0, GapZ + 13), ahead(WayX, 7, GapZ));
     start.zoom("zoomTikkiHouse", ahead(WayX - 9, 0, HouseZ + 6));
     const Spot door = onWay(WayX, 0, GapZ);
     scene.decorate(gateway(9, 14), door);
-    const char* planks[] = {"plank0_0", "plank0_1", "plank0_2"};
-    constexpr float PlankY[] = {3.5f, 7.5f, 11};
-    for (int k = 0; k < 3; ++k) {
-        const float y = PlankY[k];
-        // The nails' irons stay in the stone when the board comes away.
-        Prop& irons = scene.place(planks[k], box({0.8f, 1.4f, 0.8f}, SeaGreen, 0.05f).at(5, 0).withMirror(),
-                                  door.moved(0, y, -0.4f));
-        irons.untouchable();
-        const float landing = k == 0 ? -7 : k == 1 ? -4.5f : -2.5f;
-        irons
-            .place(std::string(planks[k]) + "debris", box({11, 1.3f, 0.5f}, theme().wood, 0.1f).rolled(k == 1 ? -6 : 5),
-                   Spot(0, 0, -0.5f))
-            .moves([=](float t) {
-                return Spot(Vec3{0, -(y - 0.3f) * t * t, landing * t}).tilted(-90 * t);
-            })
-            .untouchable();
-    }
+    boardUp(scene, "plank0_", door, 3, 7);
     scene.place("plank0Target", {}, door.moved(0, 7, -1.3f)).from(gap).touch({10, 12, 1});
     gap.zoomArea("zoomRamp", door.moved(0, 7, 1), {8, 13, 2});
 }
 
-/// Past the gap a ledge looks down on the lower beach; the ramp stands up against the ledge on two pairs of logs,
-/// and comes down once both are broken.
+/// Past the gap a ledge looks down on the lower beach. The ramp stands on the beach below, leaning towards the ledge,
+/// and two pairs of logs from the ledge's edge hold it off; broken, they let it fall onto the edge.
 View& buildRamp(Scene& scene) {
-    View& ledge = scene.view("camRamp", ahead(WayX, 0, LedgeZ + 6), ahead(WayX, -6, LedgeZ - 24));
-    const Spot foot = onWay(WayX, 0, LedgeZ - 2);
+    View& ledge = scene.view("camRamp", ahead(WayX, 0, LedgeZ + 8), ahead(WayX, -4, LedgeZ - 26));
     scene.decorate(block({16, 1, 14}, Sandstone), onWay(WayX, -1, LedgeZ + 6));
-    // The ramp is hinged at the ledge; raised it stands on end, lowered it runs down to the beach.
-    const float length = std::sqrt(Beach * Beach + 20 * 20);
-    Prop& ramp = scene.place("ramp", box({8, 0.6f, length}, theme().wood, 0.1f).at(0, 0, length / 2), foot);
-    ramp.follows({{0, foot.tilted(-80)}, {1, foot.tilted(degrees(std::atan2(-Beach, 20.0f)))}}).untouchable();
+    constexpr float Reach = 22;
+    const Spot foot = onWay(WayX, Beach, LedgeZ - 2 - Reach);
+    const float length = std::sqrt(Beach * Beach + Reach * Reach) + 1;
+    Shape boards = box({8, 0.6f, length}, theme().wood, 0.1f).tilted(-90).at(0, length / 2, 0);
     for (int rung = 0; rung < 6; ++rung)
-        ramp.decorate(box({8.4f, 0.4f, 0.5f}, SeaGreen, 0.05f), {0, 0.4f, 2 + float(rung) * 3.6f});
-    // Two pairs of logs wedge it upright: the left pair and the right, each broken by one blow.
+        boards += box({8.4f, 0.5f, 0.4f}, SeaGreen, 0.05f).at(0, 2 + float(rung) * 3.8f, -0.4f);
+    Prop& ramp = scene.place("ramp", std::move(boards), foot);
+    ramp.follows({{0, foot.tilted(-10)}, {1, foot.tilted(-degrees(std::atan2(Reach, -Beach)))}}).untouchable();
+    // The logs run from the ledge's edge down to the ramp's face: the left pair and the right, each broken by a blow.
     const char* logs[] = {"rampLog0", "rampLog1", "rampLog2", "rampLog3"};
     for (int k = 0; k < 4; ++k) {
         const float side = k < 2 ? -1.0f : 1.0f;
-        const float lean = k % 2 == 0 ? 18.0f : -12.0f;
-        const Spot at = foot.moved(side * 3.2f, 0, 1.2f + float(k % 2) * 1.4f).rolled(side * lean);
-        Prop& log = scene.place(logs[k], prism(7, 0.5f, 9, theme().wood, 0.1f), at);
+        const float x = side * (2 + 1.2f * float(k % 2));
+        const Spot at = onWay(WayX + x, -0.4f, LedgeZ - 2).tilted(62 + 4 * float(k % 2));
+        Prop& log = scene.place(logs[k], prism(7, 0.45f, 20, theme().wood, 0.1f), at);
         log.moves([=](float t) {
-               return Spot(Vec3{side * 3 * t, -0.6f * t, -4 * t}).rolled(side * 80 * t);
+               return Spot(Vec3{side * 3 * t, -14 * t * t, 3 * t}).rolled(side * 70 * t);
            })
             .from(ledge)
             .touch(0.3f);
     }
-    scene.place("targetRampBreak", {}, foot.moved(0, 4.5f, 1)).from(ledge).touch({4.4f, 8, 1});
+    scene.place("targetRampBreak", {}, onWay(WayX, 3, LedgeZ - 10)).from(ledge).touch({9, 5, 10});
     return ledge;
 }
 
@@ -183,7 +189,7 @@ void buildDropPanel(Prop& frame, const View& close, int number) {
                    rim(rectangle(7.2f, 9), 0.3f, 0.5f, SeaGreen).at(0, -0.4f, 0));
     for (int cell = 0; cell < L::Cells; ++cell) {
         const Vec2 c = gridCell(cell, L::Columns, L::Columns, Pitch);
-        frame.decorate(ring(0.52f, 0.68f, 0.1f, theme().trim, 16).tilted(90), {c.x, c.y, 0.05f});
+        frame.decorate(ring(0.52f, 0.68f, 0.1f, theme().trim, 16), {c.x, c.y, 0.05f});
         placeLamp(frame, numbered(a + "Highlight", cell, 2), Spot(c.x, c.y, 0));
     }
     for (int column = 0; column < L::Columns; ++column) {
@@ -231,9 +237,9 @@ View& buildBeach(Scene& scene, View& ledge) {
         int number;
         Spot at;
     };
-    const Stand stands[] = {{1, onWay(WayX - 14, Beach, AcrossZ - 14).yawed(-35)},
-                            {2, onWay(WayX, Beach, AcrossZ - 22)},
-                            {3, onWay(WayX + 15, Beach, AcrossZ - 14).yawed(35)}};
+    const Stand stands[] = {{1, onWay(WayX - 11, Beach, AcrossZ - 22).yawed(-25)},
+                            {2, onWay(WayX, Beach, AcrossZ - 26)},
+                            {3, onWay(WayX + 11, Beach, AcrossZ - 22).yawed(25)}};
     for (const Stand& stand : stands) {
         const std::string a = "A" + std::to_string(stand.number);
         const std::string slabName = "PuzzleSlab" + a;
@@ -244,7 +250,7 @@ View& buildBeach(Scene& scene, View& ledge) {
         // The first panel's frame is named under its slab, the third's at the scene's root.
         Prop& frame = stand.number == 3 ? scene.place("A3Frame", {}, stand.at.moved(0, 8.6f, -0.75f))
                                         : slab.place(a + "Frame", {}, Spot(0, 8.6f, -0.75f));
-        frame.orient(Vec3::forward, towardsViewer).unit(50);
+        frame.unit(50);
         buildDropPanel(frame, close, stand.number);
         frame.untouchable();
         across.zoom("zoom" + a);
@@ -280,75 +286,74 @@ View& buildBeach(Scene& scene, View& ledge) {
 /// The jetty, the boat and the cannon at the water's edge.
 View& buildCannonCross(Scene& scene, View& across) {
     View& cross = scene.view("camCannonCross", ahead(WayX, Beach, CannonCrossZ), ahead(WayX, Beach + 4, DockZ - 20));
-    across.zoom("zoomCannonCross", ahead(WayX, Beach + 0.2f, CannonCrossZ + 4));
-    scene.via("viaCannonCross0", ahead(WayX - 4, Beach + View::EyeHeight, AcrossZ - 10),
-              ahead(WayX, Beach + 4, CannonCrossZ - 10));
-    props::barrel(scene, "barrel23", onWay(WayX - 10, Beach, CannonCrossZ - 2)).from(cross);
-    props::barrel(scene, "barrel24", onWay(WayX - 12, Beach, CannonCrossZ + 1)).from(cross);
+    across.zoom("zoomCannonCross", ahead(WayX, Beach + 0.2f, CannonCrossZ - 4));
+    scene.via("viaCannonCross0", ahead(WayX - 4, Beach + View::EyeHeight, AcrossZ - 12),
+              ahead(WayX, Beach + 4, CannonCrossZ - 20));
+    props::barrel(scene, "barrel23", onWay(WayX - 16, Beach, CannonCrossZ - 4)).from(cross);
+    props::barrel(scene, "barrel24", onWay(WayX - 18, Beach, CannonCrossZ - 1)).from(cross);
 
-    // The cannon stands on the left, its muzzle over the water towards the temple.
-    const Spot gun = onWay(WayX - 12, Beach, DockZ + 6);
+    // The cannon stands on the left, its muzzle raised over the water towards the temple.
+    const Spot gun = onWay(WayX - 12, Beach, DockZ + 2);
     scene
         .place("CannonBase",
                block({6, 2, 8}, theme().wood, 0.1f) +
-                   disc(1.6f, 0.8f, theme().metal).at(-3.2f, 1.6f, 1.5f).withMirror(),
+                   disc(1.6f, 0.8f, theme().metal).yawed(90).at(3.4f, 1.6f, -1.5f).withMirror(),
                gun)
         .untouchable();
-    Prop& cannon = scene.place("Cannon", prism(10, 1.5f, 11, theme().metal, 0.1f).tilted(90 - 14).at(0, 3.2f, 1),
-                               gun.moved(0, 0, 0));
-    cannon.touch(0.4f);
-    View& atCannon = scene.view("camCannon", gun.moved(7, 0, 13).position, gun.moved(0, 3, -2).position);
-    cannon.from(atCannon);
-    cross.zoom("zoomCannon", gun.moved(4, 0, 7).position);
-    cannon.place("CannonHatch", box({1.8f, 0.3f, 1.8f}, Brass, 0.05f), Spot(0, 4.6f, 4.4f))
-        .swings(-110, Vec3::right, {0, 0, 0.9f})
+    constexpr float Raise = 14;
+    Prop& cannon =
+        scene.place("Cannon", prism(10, 1.5f, 11, theme().metal, 0.1f).tilted(90 - Raise).at(0, 3.2f, -4.2f), gun);
+    View& atCannon = scene.view("camCannon", gun.moved(6, 0, -15).position, gun.moved(0, 3.5f, -1).position);
+    cannon.from(atCannon).touch(0.4f);
+    cross.zoom("zoomCannon", gun.moved(5, 0, -9).position);
+    // The hatch over the breech, and the firing lever on the cannon's right cheek, pulled back towards the viewer.
+    cannon.place("CannonHatch", box({1.8f, 0.3f, 1.8f}, Brass, 0.05f), Spot(0, 4.9f, -3.2f))
+        .swings(-110, Vec3::right, {0, 0, -0.9f})
         .untouchable();
-    // The firing lever on the cannon's right cheek, pulled back towards the viewer.
-    Prop& lever = cannon.place("CannonLeverPlaced", props::leverArm(3.4f), Spot(3.2f, 2.2f, 3).rolled(0));
+    Prop& lever = cannon.place("CannonLeverPlaced", props::leverArm(3.4f), Spot(2.4f, 2.2f, -3.4f));
     lever.swings(-70, Vec3::right).heldAnywhere(3.4f, Vec3::right).from(atCannon);
     lever.place("LeverTarget", props::leverGrip(), Spot(0, 3.4f, 0)).untouchable();
-    scene.place("CannonballPlaced", ball(0.9f, theme().metal, 1), gun.moved(0, 5.4f, 4.4f))
-        .follows({{0, gun.moved(0, 5.4f, 4.4f)}, {1, gun.moved(0, 3.6f, 1.4f)}})
+    scene.place("CannonballPlaced", solids::ball(0.9f, theme().metal, 1), gun.moved(0, 6.2f, -3.2f))
+        .follows({{0, gun.moved(0, 6.2f, -3.2f)}, {1, gun.moved(0, 4.3f, -2.6f)}})
         .untouchable();
-    // The ball's flight: out over the water and in at the temple's high window, to the crossing's inner doors.
-    const Vec3 muzzle = gun.moved(0, 4.6f, -5).position, doors = ahead(WayX + 12, Beach + 6, ShaftZ + 6);
-    const auto flight = [=](float t) {
-        const Vec3 along = muzzle + (doors - muzzle) * t;
-        return Spot(along + Vec3{0, 40 * t * (1 - t), 0}).lookingAt(doors + Vec3{0, 40 * (1 - t) * 0, 0});
-    };
-    Prop& ball = scene.place("CannonProjectile", solids::ball(0.9f, theme().metal, 1), Spot(muzzle));
-    ball.moves([=](float t) { return Spot(flight(t).position); }).untouchable();
-    scene.view("camProjectile", Spot(muzzle + Vec3{0, 2, 0}).lookingAt(doors)).camera().untouchable();
+    // The ball's flight: out of the muzzle, high over the water, and down over the temple's wall onto the crossing's
+    // inner doors. It waits inside the barrel until it is fired, and its view rides behind it.
+    const Vec3 muzzle = gun.moved(0, 5.6f, 1).position;
+    const Vec3 doors = ahead(WayX + 12, Beach + 5, CrossingZ - 12);
+    Prop& shot = scene.place("CannonProjectile", solids::ball(0.9f, theme().metal, 1), Spot(muzzle));
+    shot.moves([=](float t) { return Spot((doors - muzzle) * t + Vec3{0, 70 * t * (1 - t), 0}); }).untouchable();
+    const Vec3 heading = normalized(doors - muzzle);
+    scene.view("camProjectile", Spot(muzzle + heading * 4 + Vec3{0, 2.5f, 0}).lookingAt(muzzle + heading * 60));
 
     // The jetty on the right, the boat moored at its end.
-    const Spot jettyAt = onWay(WayX + 10, Sea + 2.6f, DockZ + 8);
-    scene.place("Dock", jetty(8, 24, 4), jettyAt).untouchable();
+    scene.place("Dock", jetty(8, 22, 4), onWay(WayX + 10, Sea + 2.6f, DockZ - 2)).untouchable();
     return cross;
 }
 
-/// The boat: its panel opens on the key, and its two buttons sail it to the far shore and back; its view rides it.
+/// The boat: its panel rises on the key, and its two buttons sail it to the far shore and back; its view rides it.
 View& buildBoat(Scene& scene, View& cross) {
-    const Spot home = onWay(WayX + 10, Sea + 0.6f, DockZ - 6), far = onWay(WayX + 12, Sea + 0.6f, FarDockZ);
+    const Spot home = onWay(WayX + 10, Sea + 0.6f, DockZ - 10);
     Prop& boat = scene.place("Boat", ferry(16, 7), home);
-    boat.moves([=](float t) {
-            const float s = t * t * (3 - 2 * t);
-            return Spot(home.position + (far.position - home.position) * s).facing(south);
-        })
-        .untouchable();
-    View& aboard = scene.view("camBoat", home.moved(0, 1.2f, 5).position, home.moved(0, 3, -12).position);
+    // It eases out of the dock and into the far one, two to the right of where it set out.
+    const float crossing = (DockZ - 10) - (FarDockZ + 18);
+    boat.moves([=](float t) { return Spot(2 * t, 0, crossing * t * t * (3 - 2 * t)); }).untouchable();
+    View& aboard = scene.view("camBoat", home.moved(0, 0.4f, -5.5f).position, home.moved(0, 5, 18).position);
     cross.zoomArea("zoomBoat", home.moved(0, 2, 0), {7, 4, 14});
+    // A lectern at the bow; the key raises its top with the two buttons out of its case.
+    const Spot lectern = Spot(0, 0.4f, 2.5f);
+    boat.decorate(box({3.8f, 6.4f, 2}, SeaGreen, 0.1f).at(0, 3.2f, 0), lectern);
     Prop& panel =
-        boat.place("boatPanel", box({3.6f, 3.2f, 0.6f}, theme().wood, 0.05f).at(0, 1.6f), Spot(0, 1.2f, -2.6f));
-    panel.slides({0, 1.8f, 0}).untouchable();
-    Prop& frame = panel.place("boatControlsFrame", rim(rectangle(3.2f, 1.4f), 0.2f, 0.2f, SeaGreen),
-                              Spot(0, 2.4f, -0.32f).tilted(-30));
+        boat.place("boatPanel", box({3.6f, 2.4f, 1.6f}, theme().wood, 0.1f).at(0, 1.2f), lectern.moved(0, 4.4f, 0));
+    panel.slides({0, 2.4f, 0}).untouchable();
+    Prop& frame = panel.place("boatControlsFrame", rim(rectangle(3.4f, 1.6f), 0.2f, 0.2f, Brass),
+                              Spot(0, 2.5f, -0.3f).tilted(-50));
     frame.untouchable();
     for (const auto& [name, x, roll] : {std::tuple{"boatBackward", -0.8f, 180.0f}, {"boatForward", 0.8f, 0.0f}}) {
         frame.decorate(props::buttonFrame(0.5f), {x, 0, 0});
-        frame.place(name, props::button(0.5f, glyphs::arrow(Shell).rolled(roll).scaled(0.5f)), {x, 0, -0.05f})
+        frame.place(name, props::button(0.5f, glyphs::arrow(Shell).rolled(roll - 90).scaled(0.5f)), {x, 0, -0.05f})
             .from(aboard);
     }
-    Prop& slot = panel.place("key0Base", props::socket(polygon(4, 0.6f)), Spot(0, 1.0f, -0.32f));
+    Prop& slot = panel.place("key0Base", props::socket(polygon(4, 0.6f)), Spot(0, 1.1f, -0.82f));
     slot.from(aboard);
     Prop& key = slot.place("key0Placed", props::key(polygon(4, 0.6f)), Spot(0, 0, -0.2f));
     key.from(aboard).touchShape().forwardsTo("key0Base");
@@ -356,148 +361,134 @@ View& buildBoat(Scene& scene, View& cross) {
     return aboard;
 }
 
-/// The temple on the far shore: its boarded door, the crossing inside with the inner doors that the ball blasts, the
-/// shaft behind them nailed shut, and the climb down to the portal's room.
+/// The temple on the far shore: its boarded door, the crossing inside open to the sky, the inner doors that the ball
+/// blasts, the shaft behind them nailed shut, and the climb down to the portal's room.
 scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     const Spot front = onWay(WayX + 12, Beach, TempleZ);
-    Prop& shell = scene.place("TempleIcross", temple(48, 60, 30), front.moved(0, 0, -30));
+    scene.decorate(block({34, 1, 30}, Sandstone), front.moved(0, -1, -14));
+    scene.decorate(jetty(8, 10, 6), onWay(WayX + 12, Sea + 2.6f, FarDockZ - 2));
+    // The temple's walls, its door in the middle of the front, round the crossing; its stepped crown stands behind.
+    Prop& shell =
+        scene.place("TempleIcross",
+                    wall(17, 24, 3).at(-11.5f, 0, 0) + wall(17, 24, 3).at(11.5f, 0, 0) + wall(6, 8, 3).at(0, 16, 0) +
+                        wall(50, 24, 3).yawed(90).at(-20, 0, 25) + wall(50, 24, 3).yawed(90).at(20, 0, 25) +
+                        wall(40, 24, 3).at(0, 0, 50) + gateway(8, 14).at(0, 0, -1.6f),
+                    front);
     shell.untouchable();
-    scene.place("TempleI1", stele(10, 16), front.moved(-18, 0, 6)).untouchable();
-    scene.decorate(jetty(8, 18, 6), onWay(WayX + 12, Sea + 2.6f, FarDockZ - 4));
-    scene.decorate(block({30, 1, 26}, Sandstone), front.moved(0, -1, 14));
+    scene.place("TempleI1", temple(60, 40, 46), front.moved(0, 0, 76)).untouchable();
 
-    // The door of the temple, boarded across.
-    View& planks = scene.view("camPlanks", front.moved(0, 0, 18).position, front.moved(0, 7, 0).position);
-    aboard.zoom("zoomPlanks", front.moved(0, 0.2f, 20).position,
-                onWay(WayX + 12, Sea + 0.6f + View::EyeHeight, FarDockZ + 5).position);
-    const char* boards[] = {"plank1_0", "plank1_1", "plank1_2"};
-    constexpr float BoardY[] = {3.5f, 7.5f, 11};
-    const Spot door = shell.local(front.moved(0, 0, -0.2f));
-    for (int k = 0; k < 3; ++k) {
-        const float y = BoardY[k];
-        Prop& irons = shell.place(boards[k], box({0.8f, 1.4f, 0.8f}, SeaGreen, 0.05f).at(5, 0).withMirror(),
-                                  door.moved(0, y, -0.4f));
-        irons.untouchable();
-        const float landing = k == 0 ? -6 : k == 1 ? -4 : -2;
-        irons
-            .place(std::string(boards[k]) + "debris", box({11, 1.3f, 0.5f}, theme().wood, 0.1f).rolled(k == 1 ? 6 : -5),
-                   Spot(0, 0, -0.5f))
-            .moves([=](float t) {
-                return Spot(Vec3{0, -(y - 0.3f) * t * t, landing * t}).tilted(-90 * t);
-            })
-            .untouchable();
-    }
-    scene.place("plank1Target", {}, front.moved(0, 7, -1.3f)).from(planks).touch({10, 12, 1});
+    View& planks = scene.view("camPlanks", front.moved(0, 0, -20).position, front.moved(0, 7, 0).position);
+    aboard.zoom("zoomPlanks", front.moved(0, 0.2f, -16).position,
+                onWay(WayX + 12, Sea + 0.6f + View::EyeHeight, FarDockZ + 23.5f).position);
+    boardUp(shell, "plank1_", Spot(0, 0, -1.8f), 3, 7);
+    scene.place("plank1Target", {}, front.moved(0, 7, -2.8f)).from(planks).touch({8, 12, 1});
 
     // The crossing: the discs on the left, the gauges on the right, the five inner doors ahead.
-    const Spot hall = onWay(WayX + 12, Beach, CrossingZ);
-    View& crossing = scene.view("camIcross", hall.moved(0, 0, 8).position, hall.moved(0, 6, -16).position);
-    planks.zoomArea("zoomIcross", front.moved(0, 7, 1), {8, 13, 2});
-    scene.decorate(block({40, 0.6f, 40}, Sandstone), hall.moved(0, -0.6f, -4));
+    const Spot hall = front.moved(0, 0, 20);
+    View& crossing = scene.view("camIcross", hall.moved(0, 0, -12).position, hall.moved(0, 6, 12).position);
+    planks.zoomArea("zoomIcross", front.moved(0, 7, 1), {7, 13, 2});
+    scene.decorate(block({38, 0.6f, 46}, Sandstone.shaded(0.9f)), hall.moved(0, -0.6f, 4));
+    // The inner doors stand in a row across the crossing; the ball breaks them all. The shaft lies behind the middle
+    // one, and the second page behind the one right of it, which is swept aside round its niche.
+    const Spot row = hall.moved(0, 0, 12);
     scene
         .place("InteriorExtraWalls",
-               wall(40, 22, 2).at(0, 0, -22) + wall(40, 22, 2).yawed(90).at(-20, 0, -4) +
-                   wall(40, 22, 2).yawed(90).at(20, 0, -4),
-               hall)
+               wall(4, 24, 2).at(-17, 0, 0) + wall(4, 24, 2).at(17, 0, 0) + wall(34, 10, 2).at(0, 12, 0), row)
         .untouchable();
-    // The inner doors stand in an arc on the far wall; the ball breaks them all, and the shaft lies behind the middle
-    // one, the second page behind the one on its right.
-    Prop& doorway = scene.place("Empty", {}, hall.moved(0, 0, -20));
+    Prop& doorway = scene.place("Empty", {}, row);
     doorway.untouchable();
     constexpr float DoorX[] = {0, -12, -6, 6, 12};
     for (int k = 0; k < 5; ++k) {
-        const Spot at(DoorX[k], 0, -0.5f);
-        doorway.decorate(gateway(6, 11), at.moved(0, 0, 0.6f));
+        const Spot at(DoorX[k], 0, 0);
         const float fall = k % 2 == 0 ? 1 : -1;
-        Prop& leaf =
-            doorway.place(numbered("TikiHouseDoor", k), box({5.6f, 10.6f, 0.6f}, theme().wood, 0.1f).at(0, 5.3f), at);
-        leaf.moves([=](float t) {
-                return Spot(Vec3{fall * 2 * t, 0, 6 * t}).tilted(88 * t).yawed(fall * 20 * t);
-            })
-            .untouchable();
+        Prop& leaf = doorway.place(numbered("TikiHouseDoor", k),
+                                   box({5.8f, 11.6f, 0.8f}, theme().wood, 0.1f).at(0, 5.8f) +
+                                       box({5.8f, 0.5f, 0.9f}, SeaGreen, 0.05f).at(0, 8),
+                                   at);
+        if (k == 3)
+            leaf.swings(-100, Vec3::up, {0, 0, 3.2f}).untouchable();
+        else
+            leaf.moves([=](float t) {
+                    return Spot(Vec3{fall * 2 * t, 0, 6 * t}).tilted(88 * t).yawed(fall * 20 * t);
+                })
+                .untouchable();
     }
-    // Behind the door on the right of the middle one, a rock over the second page.
+    // The niche behind the fourth door; what lies on the axis that the door turns about stays where it is.
     Prop& niche = scene["TikiHouseDoor3"];
-    niche.decorate(block({5, 0.6f, 4}, Sandstone), {0, 0, 3});
-    niche.place("note2", props::note(), Spot(0, 0.7f, 3).tilted(90)).from(crossing).touch(0.4f);
-    niche.place("note2Rock", seaRock(5, 0.6f), Spot(0, 0.6f, 3)).slides({2.6f, 0, 0}).untouchable();
-    niche.place("note2Target", {}, Spot(0, 1.6f, 2.4f)).from(crossing).touch({4, 3, 3});
+    scene.decorate(block({5.6f, 0.5f, 5}, Sandstone) + wall(5.6f, 12, 1).at(0, 0, 6) +
+                       wall(6, 12, 1).yawed(90).at(-3, 0, 3.2f).withMirror(),
+                   row.moved(6, 0, 0.4f));
+    niche.place("note2", props::note(), Spot(0, 0.6f, 3.2f).tilted(90)).from(crossing).touch(0.4f);
+    niche.place("note2Rock", seaRock(5, 0.55f), Spot(0, 0.5f, 3.2f)).slides({0, 0, 1.9f}).untouchable();
+    niche.place("note2Target", {}, Spot(0, 1.4f, 3.2f)).from(crossing).touch({4, 3, 3});
 
     // The shaft behind the middle door, nailed shut over its mouth; a ladder and a rope lead down.
-    const Spot mouth = hall.moved(0, 0, -26);
-    View& shaft = scene.view("camShaft", mouth.moved(0, 0, 10).position, mouth.moved(0, 0, -2).position);
-    crossing.zoom("zoomShaft", mouth.moved(0, 0.2f, 8).position);
-    scene.decorate(rim(rectangle(9, 9), 1, 0.8f, Sandstone).laidFlat(), mouth.moved(0, 0.1f, -2));
-    const char* shaftBoards[] = {"plank2_0", "plank2_1"};
+    const Spot mouth = row.moved(0, 0, 5);
+    View& shaft = scene.view("camShaft", row.moved(0, 0, 0.6f).position, mouth.moved(0, -6, 3).position);
+    crossing.zoom("zoomShaft", row.moved(0, 0.2f, 2).position);
+    scene.decorate(rim(rectangle(9, 9), 1, 0.8f, Sandstone).laidFlat(), mouth.moved(0, 0.1f, 0));
     for (int k = 0; k < 2; ++k) {
         const float x = k == 0 ? -1.6f : 1.6f;
-        Prop& irons = shell.place(shaftBoards[k], box({0.8f, 0.5f, 0.8f}, SeaGreen, 0.05f).at(0, 0, 4.4f).withMirror(),
-                                  shell.local(mouth.moved(x, 0.3f, -2)).yawed(90));
+        const std::string name = "plank2_" + std::to_string(k);
+        Prop& irons = shell.place(name, box({0.8f, 0.5f, 0.8f}, SeaGreen, 0.05f).at(0, 0, 4.6f).withMirror(),
+                                  shell.local(mouth.moved(x, 0.3f, 0)));
         irons.untouchable();
-        irons
-            .place(std::string(shaftBoards[k]) + "debris", box({10, 0.6f, 2.6f}, theme().wood, 0.1f).yawed(90),
-                   Spot(0, 0.2f, 0))
+        irons.place(name + "debris", box({2.8f, 0.6f, 10}, theme().wood, 0.1f), Spot(0, 0.2f, 0))
             .moves([=](float t) {
-                return Spot(Vec3{0, -30 * t * t, 0}).rolled(60 * t);
+                return Spot(Vec3{0, -30 * t * t, 0}).rolled(x * 30 * t);
             })
             .untouchable();
     }
-    scene.place("plank2Target", {}, mouth.moved(0, 0.4f, -2)).from(shaft).touch({8, 1, 8});
+    scene.place("plank2Target", {}, mouth.moved(0, 0.4f, 0)).from(shaft).touch({8, 1, 8});
+    Shape rungs;
+    for (int r = 0; r < 20; ++r) rungs += box({3.2f, 0.3f, 0.3f}, theme().wood, 0.05f).at(0, -1 - 2 * float(r), 0);
     scene
-        .place(
-            "Ladder",
-            box({0.4f, 40, 0.4f}, theme().wood, 0.05f).at(1.6f, -20, 0).withMirror() +
-                [] {
-                    Shape rungs;
-                    for (int r = 0; r < 20; ++r)
-                        rungs += box({3.2f, 0.3f, 0.3f}, theme().wood, 0.05f).at(0, -1 - 2 * float(r), 0);
-                    return rungs;
-                }(),
-            mouth.moved(0, 0, -5.6f))
+        .place("Ladder", box({0.4f, 40, 0.4f}, theme().wood, 0.05f).at(1.6f, -20, 0).withMirror() + rungs,
+               mouth.moved(0, 0, 3.6f))
         .untouchable();
-    scene.place("Rope", box({0.2f, 40, 0.2f}, Thatch, 0), mouth.moved(3, -20, -2)).untouchable();
+    scene.place("Rope", box({0.2f, 40, 0.2f}, Thatch, 0).at(0, -20, 0), mouth.moved(3.4f, 0, -3)).untouchable();
 
     // The portal's room, deep under the crossing.
-    const Spot room = onWay(WayX + 12, RoomFloor, ShaftZ - 6);
-    View& portalRoom = scene.view("camPortalRoom", room.position, room.moved(0, 7, -20).position);
-    shaft.zoomArea("zoomPortalRoom", mouth.moved(0, 0.4f, -2), {8, 1, 8});
-    scene.via("zoomPortalRoom", 0, mouth.moved(0, View::EyeHeight, -1).position, mouth.moved(0, -20, -3).position);
-    scene.via("zoomPortalRoom", 1, mouth.moved(0, -18, -2).position, mouth.moved(0, -40, -4).position);
-    scene.via("zoomPortalRoom", 2, room.moved(0, View::EyeHeight + 4, 6).position, room.moved(0, 8, -20).position);
-    scene.decorate(block({60, 1, 60}, Sandstone) + wall(60, 26, 2).at(0, 0, -34) +
-                       wall(60, 26, 2).yawed(90).at(-30, 0, -4) + wall(60, 26, 2).yawed(90).at(30, 0, -4),
-                   room.moved(0, -1, -4));
-    scene.place("elevatorRbase", block({6, 1.6f, 6}, theme().trim), room.moved(-12, 0, -10)).untouchable();
-    const Spot portalAt = onWay(WayX + 12, RoomFloor, PortalZ);
-    View& before = scene.view("camPortal", portalAt.moved(0, 0, 24).position, portalAt.moved(0, 10, 0).position);
+    const Spot room = front.moved(0, RoomFloor - Beach, 40);
+    View& portalRoom = scene.view("camPortalRoom", room.position, room.moved(0, 7, 20).position);
+    shaft.zoomArea("zoomPortalRoom", mouth.moved(0, 0.4f, 0), {8, 1, 8});
+    scene.via("zoomPortalRoom", 0, mouth.moved(0, View::EyeHeight, -2).position, mouth.moved(0, -10, 3).position);
+    scene.via("zoomPortalRoom", 1, mouth.moved(0, -16, 1).position, mouth.moved(0, -40, 3).position);
+    scene.via("zoomPortalRoom", 2, room.moved(0, View::EyeHeight + 6, 0).position, room.moved(0, 8, 20).position);
+    scene.decorate(block({60, 1, 70}, Sandstone.shaded(0.8f)).at(0, -1, 14) + wall(60, 30, 2).at(0, 0, 46) +
+                       wall(70, 30, 2).yawed(90).at(-30, 0, 14) + wall(60, 30, 2).at(0, 0, -20),
+                   room);
+    scene.place("elevatorRbase", block({6, 1.6f, 6}, theme().trim), room.moved(-14, 0, 6)).untouchable();
+    const Spot portalAt = room.moved(0, 0, 34);
+    View& before = scene.view("camPortal", portalAt.moved(0, 0, -24).position, portalAt.moved(0, 10, 0).position);
     episode5::portal(before, portalAt);
-    portalRoom.zoom("zoomPortal", portalAt.moved(0, 0.2f, 20).position);
+    portalRoom.zoom("zoomPortal", portalAt.moved(0, 0.2f, -20).position);
 
-    // The slot of the portal's tile and the third page's door, on the crossing's right wall by the gauges.
-    const Spot gauges = hall.moved(14, 0, -8).yawed(90);
-    const Spot wallAt = hall.moved(19, 0, -16).yawed(90);
-    Prop& slot = scene.place("PortalKeyTileTarget", props::socket(rectangle(2.4f, 2.4f)), wallAt.moved(0, 8, -0.4f));
+    // The slot of the portal's tile and the third page's door, on the crossing's right wall past the gauges.
+    const Spot wallAt = hall.moved(18.4f, 0, 8).yawed(90);
+    Prop& slot = scene.place("PortalKeyTileTarget", props::socket(rectangle(2.4f, 2.4f)), wallAt.moved(0, 8.5f, -0.2f));
     slot.from(crossing);
     Prop& placedTile = scene.place(
         "PortalKeyTilePlaced", plate(2.2f, 2.2f, 0.3f, Brass, 0.05f) + glyphs::star(Coral).scaled(1.2f).at(0, 0, -0.2f),
-        wallAt.moved(0, 8, -0.6f));
+        wallAt.moved(0, 8.5f, -0.4f));
     placedTile.slides({0, 0, 0.5f}).from(crossing).touchShape().forwardsTo("PortalKeyTileTarget");
     accentSpentOnceShown(slot, placedTile);
+    scene.decorate(block({5.4f, 7, 1.2f}, Sandstone), wallAt.moved(0, 0, 0.2f));
+    // The page's little door turns aside round the page in its recess, which stays where it lies.
     Prop& pageDoor = scene.place(
         "note3Door", block({4, 4.6f, 0.6f}, theme().wood) + props::noteSign().scaled(1.4f).at(0, 2.3f, -0.35f),
-        wallAt.moved(0, 1.5f, -0.4f));
-    pageDoor.glides({0, 4.8f, 0}).untouchable();
-    pageDoor.place("note3", props::note(), Spot(0, 2.3f, 0.2f)).from(crossing).touch(0.4f);
-    scene.decorate(block({5, 1.5f, 1.5f}, Sandstone), wallAt.moved(0, 0, 0.4f));
+        wallAt.moved(0, 1.4f, -1.4f));
+    pageDoor.swings(-100, Vec3::up, {0, 0, 1}).untouchable();
+    pageDoor.place("note3", props::note(), Spot(0, 2.3f, 1)).from(crossing).touch(0.4f);
 
     return {scene,
             start,
             crossing,
             portalRoom,
             onWay(-14, 0, HouseZ + 6).yawed(-25),
-            hall.moved(-14, 0, -8).yawed(-90),
-            gauges,
-            room.moved(16, 0, -6).yawed(90)};
+            hall.moved(-17, 0, 0).yawed(-90),
+            hall.moved(17, 0, 0).yawed(90),
+            room.moved(26, 0, 8).yawed(90)};
 }
 
 } // namespace
