@@ -4,6 +4,7 @@
 #include "levels/common/PortalEnding.h"
 #include "levels/episode5/157/LevelBase157.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -143,6 +144,10 @@ public:
 
     static PortalEnding portalEnding();
     static void init();
+    /// What play changes, as a new play starts: a restore then reads the save block into it.
+    static void initState();
+    /// What the story opens, shut as it starts, and how the parts light and turn.
+    static void arrange();
     static void onTap();
     static void onDrag(InteractionEventType type);
     static void onUpdate();
@@ -218,8 +223,8 @@ public:
     };
     static const KeyDoor keyDoors[3];
 
-    /// `init` gives the machines their start (their arrays, lamps, axes, sounds and what is not yet usable); this
-    /// then sets whatever more they keep, last of all.
+    /// `initState` and `arrange` give the machines their start (their arrays, lamps, axes, sounds and what is not
+    /// yet usable); this then sets whatever more they keep, last of `initState`, so that a restore resets it too.
     static void initTemple();
     /// The saved state of the machines, from the paddles' phases to the slab tiles' turns, in the order of the save.
     static void templeFields(SaveBlock& block);
@@ -251,6 +256,12 @@ public:
     static void tapBPuzzles();
     static void tapKeyPanels();
 
+    /// The byte of the player's save that remembers this place's secret tile.
+    static std::uint8_t& secretTileByte();
+
+    /// How long the secret tile shows in the hand before it goes to the tile board's keeping.
+    static constexpr float SecretTileShownFor = 0.5f;
+
 private:
     static void initSounds();
 
@@ -268,17 +279,17 @@ private:
     static void updateClimbDown();
     static void updateSecretTile();
 
-    static void takeShoreItems();
+    static void takeItems();
+    static void useItems();
     static void useHammer();
+    static void breakSecretChest();
     static void loadCannon();
     static void placeKey0();
-    static void placePortalKeyTile();
     static void tapDropPanels();
     static void tapBoat();
     static void tapNote2();
     static void takeSecretTile();
 
-    static inline PortalEnding portal;
 };
 
 } // namespace tolvane
