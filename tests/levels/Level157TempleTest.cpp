@@ -1,10 +1,10 @@
-#include "levels/episode5/157/Level157.h"
 #include "core/SaveBlock.h"
 #include "core/controller/Steps.h"
 #include "engine/io/Binary.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Loop.h"
 #include "engine/render/Camera.h"
+#include "levels/episode5/157/Level157.h"
 #include "tests/support/Damage.h"
 #include "tests/support/LevelLogic.h"
 #include "tests/support/TempDataFolder.h"
@@ -41,11 +41,8 @@ struct BareTemple : LevelLogic<Level> {
         for (const ElementList* markers : {&Level::B1PosList, &Level::B2PosList, &Level::B3PosList})
             for (std::size_t m = 0; m < markers->size(); ++m)
                 (*markers)[m]->gameObject->setLocalPosition({0.02f * float(m), 0, 0});
-        LevelTime::time = 1;
-        LevelTime::deltaTime = 1.0f / 60;
-        LevelBase::initQuests(Level::quests, Level::quests);
-        LevelBase::initItems(Level::itemKinds);
-        Level::initTemple();
+        startRules();
+        Level::arrange();
         standIn(Level::camMain);
     }
     ~BareTemple() {
@@ -66,7 +63,8 @@ struct BareTemple : LevelLogic<Level> {
     static void turnRotator(Element* rotator, float to) { drag(rotator, {(to - rotator->commited) / 0.4f, 0}); }
     /// Drags the placed valve round its seat by so many turns, clockwise for a positive count, a frame a step.
     static void circleValve(float turns) {
-        const Vec2 centre = CameraControls::mainCamera->worldToScreenPoint(Level::I3ValveTarget->gameObject->position()).xy();
+        const Vec2 centre =
+            CameraControls::mainCamera->worldToScreenPoint(Level::I3ValveTarget->gameObject->position()).xy();
         const int frames = int(std::abs(turns) * 48) + 1;
         Level::valvePlaced->focused = true;
         for (int frame = 0; frame <= frames; ++frame) {
@@ -109,8 +107,9 @@ TEST(Level157Temple, ThePaddlesLightTheirLampsOnTheirOwnCountOfFlips) {
         Element* lamp;
         int flips;
     };
-    for (const Case& test : {Case{Level::I1Paddle0, Level::I1Highlight0, 3}, Case{Level::I1Paddle1, Level::I1Highlight1, 1},
-                             Case{Level::I1Paddle2, Level::I1Highlight2, 5}}) {
+    for (const Case& test :
+         {Case{Level::I1Paddle0, Level::I1Highlight0, 3}, Case{Level::I1Paddle1, Level::I1Highlight1, 1},
+          Case{Level::I1Paddle2, Level::I1Highlight2, 5}}) {
         for (int flip_ = 1; flip_ <= test.flips; ++flip_) {
             EXPECT_FALSE(LevelBase::wasStamped(test.lamp)) << test.flips << " flips, before flip " << flip_;
             flip(test.paddle, flip_ % 2 == 1 ? 1 : 0);
@@ -245,8 +244,8 @@ TEST(Level157Temple, TheDiscsAreSolvedInElevenMovesAndThenHoldStill) {
     BareTemple level;
     // A quarter turn of a disc, or a press of the button.
     constexpr int Press = -1;
-    const std::pair<int, int> moves[] = {{0, 1}, {0, 1}, {Press, 0}, {1, -1}, {2, 1}, {Press, 0},
-                                         {0, 1}, {2, 1}, {Press, 0}, {0, 1}, {Press, 0}};
+    const std::pair<int, int> moves[] = {{0, 1}, {0, 1}, {Press, 0}, {1, -1}, {2, 1},    {Press, 0},
+                                         {0, 1}, {2, 1}, {Press, 0}, {0, 1},  {Press, 0}};
     for (const auto& [disc, quarters] : moves) {
         EXPECT_FALSE(LevelBase::wasStamped(Level::I2Lock0));
         if (disc == Press) {
@@ -466,6 +465,7 @@ TEST(Level157Temple, TheSlabButtonsMoveOnlyASelectedTileWithinItsRangeAndOnlyFro
     BareTemple::run(0.6f);
     EXPECT_EQ(board.position[0], 0) << "at its lowest place";
     BareTemple::tap(board.right);
+    BareTemple::step();
     BareTemple::tap(board.right);
     EXPECT_EQ(board.position[0], 1) << "the second press came while the button was down";
     BareTemple::run(0.6f);
@@ -506,8 +506,8 @@ TEST(Level157Temple, EachDoorOpensToItsPatternOrItsOppositeAndReleasesItsCrossed
         SCOPED_TRACE(test.door);
         const Level::KeyDoor& panel = Level::keyDoors[test.door];
         EXPECT_FALSE(test.key->usable);
-        const std::vector<int> pattern = test.opposite ? complementOf(panel.pattern)
-                                                       : std::vector<int>(panel.pattern.begin(), panel.pattern.end());
+        const std::vector<int> pattern =
+            test.opposite ? complementOf(panel.pattern) : std::vector<int>(panel.pattern.begin(), panel.pattern.end());
         BareTemple::setButtons(panel.buttons, pattern);
         EXPECT_TRUE(LevelBase::wasStamped(panel.door));
         EXPECT_TRUE(test.key->usable);

@@ -55,8 +55,8 @@ void Level157::updateKeyPanels() {
 // Any key fits any hole of the board; the third sets the board and the lever's base moving.
 void Level157::placeKeys() {
     if (!usingItem(Items::Key1) && !usingItem(Items::Key2) && !usingItem(Items::Key3)) return;
-    for (const auto& [target, placed] : {std::pair{key1Target, key1Placed}, {key2Target, key2Placed},
-                                         {key3Target, key3Placed}})
+    for (const auto& [target, placed] :
+         {std::pair{key1Target, key1Placed}, {key2Target, key2Placed}, {key3Target, key3Placed}})
         placeAnyItem({Items::Key1, Items::Key2, Items::Key3}, target, placed);
     if (allVisible({key1Placed, key2Placed, key3Placed}) && stampOnce(leverBaseKeys, 1, 0)) {
         stampNow(LeverBaseAnimated, 1, 0.5f);

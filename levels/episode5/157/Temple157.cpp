@@ -6,6 +6,7 @@
 #include <algorithm>
 
 namespace tolvane {
+
 // Every machine keeps its whole play in its elements and in the arrays that the start lays out, so nothing more is
 // set here.
 void Level157::initTemple() {}

@@ -13,7 +13,6 @@ bool full(const Element* gauge) {
     return LevelBase::closeEnough(gauge->current, 1);
 }
 
-
 } // namespace
 
 // The valve on the pipe feeds the channel whose lamp is lit; the channels must be filled from the last to the first,
