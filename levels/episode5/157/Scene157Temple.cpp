@@ -72,6 +72,7 @@ void buildPaddles(const TempleSites& sites) {
     Prop& door = footing.place("DoorI1", block({Width, Height, 0.8f}, SeaGreen) +
                                              rim(rectangle(Width - 1.4f, Height - 1.4f), 0.3f, 0.1f, Brass)
                                                  .at(0, Height / 2, -0.45f));
+    door.from(doorView);
     const float pulled = door.fingerTravel(0.4f, Spot(0, 5, -0.6f), Vec3::down);
     door.slidesThenRuns({0, -Height - 0.2f, 0}, pulled);
     door.untouchable();
@@ -365,7 +366,7 @@ Shape patternSign(std::span<const int> pattern, float pitch) {
 
 /// The slab of numbered tiles: each tile has a row of its own, each column its sum at its head, and the buttons below.
 void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& board, const Spot& at, View& view) {
-    const int columns = int(board.correct.size()), tiles = int(board.tiles.size());
+    const int columns = int(board.correct.size()), tiles = int(board.values.size());
     constexpr float Cell = 1.3f, Row = 1.25f;
     const float width = float(columns) * Cell + 1.6f, height = float(tiles) * Row + 4.6f;
     Prop& slab = scene.place(names.slab, block({width + 1.4f, height + 1.4f, 1.6f}, theme().stone) , at.moved(0, -SlabRise, 0));
@@ -443,9 +444,7 @@ void buildRoom(Scene& scene, int index, const Spot& at, View& hall) {
     View& close = scene.view(names.closeView, at.moved(0.6f, 0, RoomDepth - 13).position,
                                                       at.moved(0.6f, 5.4f, RoomDepth).position);
     base.place(names.key, props::key(polygon(4, 0.55f)), Spot(0, 0, -0.4f))
-        .item(Level157::itemKinds[door.key == Level157::key1Pickup ? Level157::Items::Key1
-                                  : door.key == Level157::key3Pickup ? Level157::Items::Key3
-                                                                     : Level157::Items::Key2])
+        .item(Level157::itemKinds[names.item])
         .from(close)
         .touch(0.3f);
     const Spot panelAt = at.moved(-1.6f, 6.4f, RoomDepth - 0.25f);
@@ -485,7 +484,7 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
     Prop& base = scene.place("LeverBaseAnimated", block({4, 4, 3}, theme().stone), boardAt.moved(6.4f, -3.6f, 0));
     base.glides({0, 3.6f, 0}).untouchable();
     Prop& pivot = base.place("Lever_base", disc(0.8f, 0.5f, Brass, 12), Spot(0, 4.2f, -1.6f));
-    pivot.untouchable();
+    pivot.from(leverage).untouchable();
     constexpr float Arm = 4;
     const float swing = std::min(pivot.fingerSwing(0.4f, Arm), 100.0f);
     pivot.place("Lever", props::leverArm(Arm) + props::leverGrip().at(0, Arm), Spot().rolled(-swing / 2))
