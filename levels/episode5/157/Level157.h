@@ -5,6 +5,7 @@
 #include "levels/episode5/157/LevelBase157.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tolvane {
@@ -172,6 +173,57 @@ public:
     static inline std::vector<int> B1PuzzleCurrentPos, B2PuzzleCurrentPos, B3PuzzleCurrentPos;
     static inline std::vector<int> B1PuzzleCurrentRot, B2PuzzleCurrentRot, B3PuzzleCurrentRot;
 
+    /// How often each paddle must be flipped, out and back counting one each, before its lamp lights.
+    static constexpr int I1PaddleFlips[] = {3, 1, 5};
+    /// A disc's four stops, a quarter turn each.
+    static constexpr int I2Stops = 4;
+    /// At each stop of its disc, the slot that faces a junction: of disc 1 the one toward disc 0, of disc 2 the one
+    /// toward disc 0, and of disc 0 the ones toward disc 1 and toward disc 2. Slot s lies on disc s / 4.
+    struct FacingSlots {
+        int s1, s2, b, a;
+    };
+    static constexpr FacingSlots I2FacingSlots[I2Stops] = {{7, 8, 1, 2}, {4, 9, 2, 3}, {5, 10, 3, 0}, {6, 11, 0, 1}};
+    /// A whole turn of the valve the filling way, clockwise, fills the lit gauge by this much.
+    static constexpr float I3FillPerTurn = -0.4f;
+    /// The gauges run dry for this long after one was last seen filled out of turn.
+    static constexpr float I3DrainTime = 1;
+    /// How far along its track the tile gets while this rotator is off its zero.
+    static constexpr float I4BlockedAt(int rotator) { return float(4 - rotator) / 5 - 0.1f; }
+
+    /// The stop that a disc stands at, or is settling to, of its four.
+    static int I2StopOf(const Element* disc);
+    /// The tile lying in a slot, or -1.
+    static int I2TileIn(int slot);
+    /// Tiles 0 and 1 on disc 0, 2 and 3 on disc 1, 4 and 5 on disc 2.
+    static bool I2Solved();
+    /// The lit channel of the valve's gauges, or -1 while the light moves.
+    static int I3FedChannel();
+    static float I4TrackLimit();
+
+    /// One slab of numbered tiles with its controls and tables.
+    struct TileSums {
+        const ElementList &tiles, &positions;
+        Element *const &slab, *const &hintSlab, *const &left, *const &right, *const &rotate;
+        std::vector<int>&position, &rotation;
+        std::span<const int> correct;
+        const std::vector<std::vector<int>>&values, &minMaxPos, &columnIndex;
+
+        std::vector<int> columnSums() const;
+        bool solved() const;
+        /// The tile that stands raised, or -1.
+        int selectedTile() const;
+    };
+    static const TileSums tileSums[3];
+    /// A door of nine buttons and the key that it holds.
+    struct KeyDoor {
+        const ElementList& buttons;
+        std::span<const int> pattern;
+        Element *const &door, *const &key, *const &zoom;
+
+        bool opens() const;
+    };
+    static const KeyDoor keyDoors[3];
+
     /// `initState` and `arrange` give the machines their start (their arrays, lamps, axes, sounds and what is not
     /// yet usable); this then sets whatever more they keep, last of `initState`, so that a restore resets it too.
     static void initTemple();
@@ -213,6 +265,11 @@ public:
 
 private:
     static void initSounds();
+
+    static void solveI1();
+    static void releaseCannonball();
+    static void tapTileSums(const TileSums& board);
+    static void updateTileSums(const TileSums& board);
 
     static void dragCannonLever(InteractionEventType type);
     static void note3OnValveTurn(float turned);
