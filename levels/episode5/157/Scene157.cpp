@@ -39,9 +39,12 @@ constexpr Color Glassy = Color::hex(0x9fd2cc);
 /// the far shore's height and the portal's room deep under it.
 constexpr float Beach = -10, Sea = -14, RoomFloor = -52;
 constexpr float ShoreZ = 84, HouseZ = 52, GapZ = 30, LedgeZ = 20, AcrossZ = -12, CannonCrossZ = -46;
-constexpr float DockZ = -66, FarDockZ = -226, TempleZ = -250, CrossingZ = -276, ShaftZ = -300, PortalZ = -330;
+/// The temple stands out past the shallows, where the sea is deep enough for the rooms under it.
+constexpr float DockZ = -66, FarDockZ = -336, TempleZ = -360;
 /// The way runs a little right of the shore's middle, where the gap and the ramp are.
 constexpr float WayX = 8;
+/// The way to the water runs left of the panels, and the boat lies further left, off the cannon's line.
+constexpr float CrossX = WayX - 22, BoatX = WayX - 10;
 
 /// A light that waits behind a cell of a panel's face and comes through it as it is lit. Its glow is an object of its
 /// own, which the element's darkening does not reach.
@@ -55,12 +58,13 @@ Prop& placeLamp(Place& face, std::string_view name, const Spot& spot) {
 void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, 40}, 130, 157);
     land.pad(ahead(0, 0, ShoreZ - 14), 70, 64);
-    // The cliff's foot falls to the lower beach, which runs out to the sea and the jetty.
-    land.chasm({ahead(WayX, Beach - 4, LedgeZ - 6), ahead(WayX, Beach - 4, DockZ - 400)}, 200);
+    // The cliff's foot falls to the lower beach, which runs out to the sea and the jetty; past the jetty the sea floor
+    // falls away deep, under the far shore and the rooms beneath its temple.
+    land.chasm({ahead(WayX, Beach - 4, LedgeZ - 6), ahead(WayX, Beach - 8, DockZ - 40), ahead(WayX, -80, DockZ - 400)}, 200);
     scene.decorate(episode5::dress(land, 18));
     scene.place("Plane", plate(30, 40, 0.1f, Color::hex(0xcdb48c), 0.02f).laidFlat(), onWay(0, 0.03f, ShoreZ - 12))
         .untouchable();
-    scene.decorate(block({90, 0.6f, 70}, theme().ground, 0.3f), onWay(WayX, Beach - 0.6f, AcrossZ - 16));
+    scene.decorate(block({110, 0.6f, 78}, theme().ground, 0.3f), onWay(WayX - 10, Beach - 0.6f, -28));
     scene.place("water", landforms::water(1800, 1600), onWay(0, Sea, -300)).untouchable();
     episode5::sky(scene, south, Sea, 3);
     // The sea lies like glass under the haze, a sheet paler than the shallows, and far out the storm waits.
@@ -91,6 +95,7 @@ View& buildShore(Scene& scene) {
         .place("HammerPickup", axeHead(2.6f) + box({0.3f, 0.3f, 4}, theme().wood, 0.05f).at(0, 0, -2),
                stump.moved(0, 2.7f, 0).yawed(40))
         .from(hammer)
+        .touch(0.4f)
         .item(L::itemKinds[L::Items::Hammer]);
     start.zoom("zoomHammer", stump.moved(0, 0, -4).position);
 
@@ -237,9 +242,9 @@ View& buildBeach(Scene& scene, View& ledge) {
         int number;
         Spot at;
     };
-    const Stand stands[] = {{1, onWay(WayX - 11, Beach, AcrossZ - 22).yawed(-25)},
+    const Stand stands[] = {{1, onWay(WayX - 12, Beach, AcrossZ - 22).yawed(-25)},
                             {2, onWay(WayX, Beach, AcrossZ - 26)},
-                            {3, onWay(WayX + 11, Beach, AcrossZ - 22).yawed(25)}};
+                            {3, onWay(WayX + 12, Beach, AcrossZ - 22).yawed(25)}};
     for (const Stand& stand : stands) {
         const std::string a = "A" + std::to_string(stand.number);
         const std::string slabName = "PuzzleSlab" + a;
@@ -259,6 +264,7 @@ View& buildBeach(Scene& scene, View& ledge) {
             slab.decorate(plate(3.4f, 2.6f, 0.4f, theme().panel, 0.05f), Spot(0, 1.7f, -0.55f));
             slab.place("key0PickUp", props::key(polygon(4, 0.6f)), Spot(0, 1.7f, -0.9f))
                 .from(close)
+                .touch(0.3f)
                 .item(L::itemKinds[L::Items::Key0]);
             slab.place("Key0Lock",
                        box({3.2f, 2.4f, 0.3f}, Brass, 0.05f) +
@@ -285,15 +291,17 @@ View& buildBeach(Scene& scene, View& ledge) {
 
 /// The jetty, the boat and the cannon at the water's edge.
 View& buildCannonCross(Scene& scene, View& across) {
-    View& cross = scene.view("camCannonCross", ahead(WayX, Beach, CannonCrossZ), ahead(WayX, Beach + 4, DockZ - 20));
-    across.zoom("zoomCannonCross", ahead(WayX, Beach + 0.2f, CannonCrossZ - 4));
-    scene.via("viaCannonCross0", ahead(WayX - 4, Beach + View::EyeHeight, AcrossZ - 12),
-              ahead(WayX, Beach + 4, CannonCrossZ - 20));
-    props::barrel(scene, "barrel23", onWay(WayX - 16, Beach, CannonCrossZ - 4)).from(cross);
-    props::barrel(scene, "barrel24", onWay(WayX - 18, Beach, CannonCrossZ - 1)).from(cross);
+    // The way to the water passes left of the first panel.
+    View& cross =
+        scene.view("camCannonCross", ahead(CrossX, Beach, CannonCrossZ), ahead(CrossX + 4, Beach + 4, DockZ - 20));
+    across.zoom("zoomCannonCross", ahead(WayX - 9, Beach + 0.2f, AcrossZ - 11));
+    scene.via("viaCannonCross0", ahead(CrossX + 2, Beach + View::EyeHeight, AcrossZ - 8),
+              ahead(CrossX, Beach + 4, CannonCrossZ - 20));
+    props::barrel(scene, "barrel23", onWay(CrossX - 12, Beach, CannonCrossZ - 4)).from(cross);
+    props::barrel(scene, "barrel24", onWay(CrossX - 14, Beach, CannonCrossZ - 1)).from(cross);
 
     // The cannon stands on the left, its muzzle raised over the water towards the temple.
-    const Spot gun = onWay(WayX - 12, Beach, DockZ + 2);
+    const Spot gun = onWay(CrossX - 4, Beach, DockZ + 2);
     scene
         .place("CannonBase",
                block({6, 2, 8}, theme().wood, 0.1f) +
@@ -306,12 +314,12 @@ View& buildCannonCross(Scene& scene, View& across) {
     View& atCannon = scene.view("camCannon", gun.moved(6, 0, -15).position, gun.moved(0, 3.5f, -1).position);
     cannon.from(atCannon).touch(0.4f);
     cross.zoom("zoomCannon", gun.moved(5, 0, -9).position);
-    // The hatch over the breech, and the firing lever on the cannon's right cheek, pulled back towards the viewer.
+    // The hatch over the breech, and the firing lever on the cannon's right cheek, pulled over to the right.
     cannon.place("CannonHatch", box({1.8f, 0.3f, 1.8f}, Brass, 0.05f), Spot(0, 4.9f, -3.2f))
         .swings(-110, Vec3::right, {0, 0, -0.9f})
         .untouchable();
     Prop& lever = cannon.place("CannonLeverPlaced", props::leverArm(3.4f), Spot(2.4f, 2.2f, -3.4f));
-    lever.swings(-70, Vec3::right).heldAnywhere(3.4f, Vec3::right).from(atCannon);
+    lever.swings(70, Vec3::back).from(atCannon).touchShape().heldAnywhere(3.4f, Vec3::back);
     lever.place("LeverTarget", props::leverGrip(), Spot(0, 3.4f, 0)).untouchable();
     scene.place("CannonballPlaced", solids::ball(0.9f, theme().metal, 1), gun.moved(0, 6.2f, -3.2f))
         .follows({{0, gun.moved(0, 6.2f, -3.2f)}, {1, gun.moved(0, 4.3f, -2.6f)}})
@@ -319,24 +327,28 @@ View& buildCannonCross(Scene& scene, View& across) {
     // The ball's flight: out of the muzzle, high over the water, and down over the temple's wall onto the crossing's
     // inner doors. It waits inside the barrel until it is fired, and its view rides behind it.
     const Vec3 muzzle = gun.moved(0, 5.6f, 1).position;
-    const Vec3 doors = ahead(WayX + 12, Beach + 5, CrossingZ - 12);
+    const Vec3 doors = ahead(WayX + 12, Beach + 5, TempleZ - 32);
     Prop& shot = scene.place("CannonProjectile", solids::ball(0.9f, theme().metal, 1), Spot(muzzle));
-    shot.moves([=](float t) { return Spot((doors - muzzle) * t + Vec3{0, 70 * t * (1 - t), 0}); }).untouchable();
+    shot.moves([=](float t) { return Spot((doors - muzzle) * t + Vec3{0, 260 * t * (1 - t), 0}); }).untouchable();
     const Vec3 heading = normalized(doors - muzzle);
     scene.view("camProjectile", Spot(muzzle + heading * 4 + Vec3{0, 2.5f, 0}).lookingAt(muzzle + heading * 60));
 
     // The jetty on the right, the boat moored at its end.
-    scene.place("Dock", jetty(8, 22, 4), onWay(WayX + 10, Sea + 2.6f, DockZ - 2)).untouchable();
+    scene.place("Dock", jetty(8, 22, 4), onWay(BoatX, Sea + 2.6f, DockZ - 2)).untouchable();
     return cross;
 }
 
 /// The boat: its panel rises on the key, and its two buttons sail it to the far shore and back; its view rides it.
 View& buildBoat(Scene& scene, View& cross) {
-    const Spot home = onWay(WayX + 10, Sea + 0.6f, DockZ - 10);
+    const Spot home = onWay(BoatX, Sea + 0.6f, DockZ - 10);
     Prop& boat = scene.place("Boat", ferry(16, 7), home);
-    // It eases out of the dock and into the far one, two to the right of where it set out.
+    // It eases out of the dock and into the far one, before the temple's door.
     const float crossing = (DockZ - 10) - (FarDockZ + 18);
-    boat.moves([=](float t) { return Spot(2 * t, 0, crossing * t * t * (3 - 2 * t)); }).untouchable();
+    boat.moves([=](float t) {
+            const float s = t * t * (3 - 2 * t);
+            return Spot((WayX + 12 - BoatX) * s, 0, crossing * s);
+        })
+        .untouchable();
     View& aboard = scene.view("camBoat", home.moved(0, 0.4f, -5.5f).position, home.moved(0, 5, 18).position);
     cross.zoomArea("zoomBoat", home.moved(0, 2, 0), {7, 4, 14});
     // A lectern at the bow; the key raises its top with the two buttons out of its case.
@@ -379,7 +391,7 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
 
     View& planks = scene.view("camPlanks", front.moved(0, 0, -20).position, front.moved(0, 7, 0).position);
     aboard.zoom("zoomPlanks", front.moved(0, 0.2f, -16).position,
-                onWay(WayX + 12, Sea + 0.6f + View::EyeHeight, FarDockZ + 23.5f).position);
+                onWay(WayX + 12, Sea + 1 + View::EyeHeight, FarDockZ + 23.5f).position);
     boardUp(shell, "plank1_", Spot(0, 0, -1.8f), 3, 7);
     scene.place("plank1Target", {}, front.moved(0, 7, -2.8f)).from(planks).touch({8, 12, 1});
 
@@ -387,7 +399,11 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     const Spot hall = front.moved(0, 0, 20);
     View& crossing = scene.view("camIcross", hall.moved(0, 0, -12).position, hall.moved(0, 6, 12).position);
     planks.zoomArea("zoomIcross", front.moved(0, 7, 1), {7, 13, 2});
-    scene.decorate(block({38, 0.6f, 46}, Sandstone.shaded(0.9f)), hall.moved(0, -0.6f, 4));
+    // Its floor leaves the shaft's mouth open behind the inner doors.
+    const Color floor = Sandstone.shaded(0.9f);
+    scene.decorate(block({38, 0.6f, 34}, floor).at(0, 0, -5) + block({14.5f, 0.6f, 15}, floor).at(11.75f, 0, 19.5f).withMirror() +
+                       block({9, 0.6f, 5.5f}, floor).at(0, 0, 24.25f),
+                   hall.moved(0, -0.6f, 0));
     // The inner doors stand in a row across the crossing; the ball breaks them all. The shaft lies behind the middle
     // one, and the second page behind the one right of it, which is swept aside round its niche.
     const Spot row = hall.moved(0, 0, 12);
@@ -434,9 +450,8 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
                                   shell.local(mouth.moved(x, 0.3f, 0)));
         irons.untouchable();
         irons.place(name + "debris", box({2.8f, 0.6f, 10}, theme().wood, 0.1f), Spot(0, 0.2f, 0))
-            .moves([=](float t) {
-                return Spot(Vec3{0, -30 * t * t, 0}).rolled(x * 30 * t);
-            })
+            // Each board is knocked off the mouth onto the floor beside it, out of the way down.
+            .moves([=](float t) { return Spot(Vec3{x / 1.6f * 6.5f * t, 6 * t * (1 - t), 0}).rolled(x * 6 * t); })
             .untouchable();
     }
     scene.place("plank2Target", {}, mouth.moved(0, 0.4f, 0)).from(shaft).touch({8, 1, 8});
@@ -450,7 +465,8 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
 
     // The portal's room, deep under the crossing.
     const Spot room = front.moved(0, RoomFloor - Beach, 40);
-    View& portalRoom = scene.view("camPortalRoom", room.position, room.moved(0, 7, 20).position);
+    // It looks between the portal ahead and the way on to the right.
+    View& portalRoom = scene.view("camPortalRoom", room.moved(-4, 0, -4).position, room.moved(10, 7, 20).position);
     shaft.zoomArea("zoomPortalRoom", mouth.moved(0, 0.4f, 0), {8, 1, 8});
     scene.via("zoomPortalRoom", 0, mouth.moved(0, View::EyeHeight, -2).position, mouth.moved(0, -10, 3).position);
     scene.via("zoomPortalRoom", 1, mouth.moved(0, -16, 1).position, mouth.moved(0, -40, 3).position);
