@@ -64,8 +64,8 @@ void buildPaddles(const TempleSites& sites) {
     const Spot at = sites.paddles;
     constexpr float Width = 8, Height = 11;
     // The shrine: a gateway whose door sinks into its footing, and the slab of paddles in the room behind.
-    scene.decorate(room(Width + 4, 10, Height + 4), at.moved(0, 0, 0.5f));
-    scene.decorate(thatchRoof(Width + 8, 14, 5), at.moved(0, Height + 5, 5));
+    scene.decorate(room(Width + 4, 12, Height + 4), at.moved(0, 0, 0.5f));
+    scene.decorate(thatchRoof(Width + 8, 16, 5), at.moved(0, Height + 5, 6));
     Prop& footing = scene.place("DoorFooterI1", gateway(Width + 1, Height + 1) + block({Width + 4, 1, 3}, Coral), at);
     footing.untouchable();
     View& doorView = scene.view("camI1Door", at.moved(0, 0, -17).position, at.moved(0, 6, 0).position);
@@ -84,18 +84,18 @@ void buildPaddles(const TempleSites& sites) {
         .touch(0.4f);
     sites.main.zoom("zoomI1Door");
 
-    const Spot slabAt = at.moved(0, 0, 5);
+    const Spot slabAt = at.moved(0, 0, 10);
     Prop& slab = scene.place("PuzzleSlabI1", block({9, 10.6f, 2}, theme().stone), slabAt);
     slab.untouchable();
-    Prop& face = slab.place("I1Frame", props::panel({7.4f, 6.8f}), {0, 6.6f, -1});
+    Prop& face = slab.place("I1Frame", props::panel({7, 6.4f}), {0, 6.6f, -1.1f});
     face.untouchable();
-    View& close = face.closeUp("camI1", {8.2f, 7.6f});
+    View& close = face.closeUp("camI1", {7.6f, 7});
     doorView.zoom("zoomI1");
     // Each paddle flips between its two stops, and the strokes beside it say how often.
     for (int p = 0; p < 3; ++p) {
-        const float x = -2.4f + 2.4f * float(p);
-        constexpr float Arm = 1.6f;
-        const Spot pivot(x - 0.8f, 0.2f, -0.2f);
+        const float x = -2.2f + 2.2f * float(p);
+        constexpr float Arm = 1.5f;
+        const Spot pivot(x - 0.75f, 0.2f, -0.2f);
         const float swing = std::min(face.fingerSwing(0.7f, Arm, pivot), 80.0f);
         face.decorate(disc(0.35f, 0.25f, Brass, 10), pivot);
         face.decorate(props::swingGroove(Arm, 90 - swing / 2, 90 + swing / 2), pivot.moved(0, 0, 0.1f));
@@ -107,14 +107,14 @@ void buildPaddles(const TempleSites& sites) {
         face.decorate(glyphs::tally(L::I1PaddleFlips[p], theme().ink).scaled(0.8f), Spot(x, -1.5f, -0.05f));
     }
     // The handle runs along a groove under a cover that slides up once all three lamps are lit.
-    const float travel = std::min(face.fingerTravel(0.4f, Spot(2.6f, -2.7f, -0.2f), Vec3::left), 5.2f);
-    face.decorate(props::groove({-travel, 0}), {2.6f, -2.7f, 0});
-    face.place("I1Handle", props::handle({-travel, 0}), {2.6f, -2.7f, -0.15f})
+    const float travel = std::min(face.fingerTravel(0.4f, Spot(2.6f, -2.5f, -0.2f), Vec3::left), 5.2f);
+    face.decorate(props::groove({-travel, 0}), {2.6f, -2.5f, 0});
+    face.place("I1Handle", props::handle({-travel, 0}), {2.6f, -2.5f, -0.15f})
         .slides({-travel, 0, 0})
         .from(close);
-    face.place("I1Slider", box({7, 1.3f, 0.3f}, theme().wood, 0.05f) + glyphs::padlock(Brass).scaled(0.5f).at(0, 0, -0.2f),
-               {0, -2.7f, -0.5f})
-        .glides({0, -1.6f, 0.6f})
+    face.place("I1Slider", box({6.6f, 1.3f, 0.3f}, theme().wood, 0.05f) + glyphs::padlock(Brass).scaled(0.5f).at(0, 0, -0.2f),
+               {0, -2.5f, -0.5f})
+        .glides({0, 1.5f, -0.3f})
         .from(close)
         .touch(0.1f);
 }
@@ -171,7 +171,7 @@ void buildDiscs(const TempleSites& sites) {
                                                  box({10.6f, 0.8f, 2.8f}, SeaGreen, 0.08f).at(0, 13),
                              at);
     slab.untouchable();
-    Prop& face = slab.place("I2Frame", props::panel({8.4f, 8.4f}), {0, 7.6f, -1.2f});
+    Prop& face = slab.place("I2Frame", props::panel({8.4f, 8.4f}), {0, 7.6f, -1.3f});
     face.untouchable();
     View& close = face.closeUp("camI2", {9.2f, 11.6f}, Spot(0, -1.6f));
     sites.interior.zoom("zoomI2");
@@ -196,12 +196,12 @@ void buildDiscs(const TempleSites& sites) {
     for (int t = 0; t < 6; ++t) {
         const int home = t / 2;
         Prop& tile = face.place(numbered("I2Tile", t),
-                                disc(0.4f, 0.18f, Shell, 12) + discSign(home, DiscColours[home]).scaled(0.4f).at(0, 0, -0.1f),
+                                disc(0.4f, 0.18f, Shell, 12) + discSign(home, DiscColours[home]).scaled(0.45f).at(0, 0, -0.22f),
                                 Spot(0, 0, -0.4f));
         tile.orient(Vec3::up, awayFromViewer).untouchable();
     }
-    face.decorate(props::buttonFrame(0.55f), {-2.6f, -3.2f, 0});
-    face.place("I2Button", props::button(0.55f, glyphs::turnArrow(true, Shell).scaled(0.5f)), {-2.6f, -3.2f, -0.05f})
+    face.decorate(props::buttonFrame(0.7f), {-2, 2.1f, 0});
+    face.place("I2Button", props::button(0.7f, glyphs::turnArrow(true, Shell).scaled(0.6f)), {-2, 2.1f, -0.05f})
         .from(close);
     // Below the panel the valve waits in a niche behind two bolts.
     const Spot niche(0, 2.2f, -1.2f);
@@ -211,7 +211,7 @@ void buildDiscs(const TempleSites& sites) {
         .from(close)
         .touchShape();
     for (const auto& [name, side] : {std::pair{"I2Lock0", -1.0f}, std::pair{"I2Lock1", 1.0f}}) {
-        scene.place(name, box({2.3f, 0.5f, 0.5f}, Brass, 0.05f), slab.world(niche.moved(side * 1.15f, 0.4f * side, -0.2f)))
+        scene.place(name, box({2.3f, 0.5f, 0.5f}, Brass, 0.05f), slab.world(niche.moved(side * 1.15f, 0, -0.9f)))
             .glides({side * 2.6f, 0, 0})
             .untouchable();
     }
@@ -236,27 +236,27 @@ void buildGauges(const TempleSites& sites) {
         pipe.place("CannonballPickup", ball(0.9f, theme().metal.shaded(0.6f), 2), Spot(-3.6f, 4.6f, -1.2f));
     cannonball.glides({0, -2, -1.2f}).item(L::itemKinds[L::Items::CannonBall]).touch(0.2f);
 
-    Prop& frame = scene.place("I3Frame", props::panel({6.6f, 7.6f}), at.moved(1.8f, 8, -0.2f));
+    Prop& frame = scene.place("I3Frame", props::panel({7.4f, 9}), at.moved(1.8f, 7.6f, -0.2f));
     frame.untouchable();
-    View& close = frame.closeUp("camI3", {13, 10.4f}, Spot(-2.4f, -0.8f));
+    View& close = frame.closeUp("camI3", {13, 11}, Spot(-2.4f, -0.6f));
     seat.from(close).touch(0.3f);
     scene["valvePlaced"].from(close);
     cannonball.from(close);
     sites.interior.zoom("zoomI3");
     // Three glass tubes; each gauge rises in its own. The dots under them say in which turn each is filled.
-    constexpr float Height = 4.6f;
+    constexpr float Height = 4.2f;
     for (int k = 0; k < 3; ++k) {
-        const float x = -2 + 2 * float(k);
-        frame.decorate(box({1.2f, Height + 0.4f, 0.2f}, theme().panel.shaded(0.5f), 0.02f), {x, -0.4f, 0});
-        frame.decorate(rim(rectangle(1.2f, Height + 0.4f), 0.12f, 0.3f, Brass), {x, -0.4f, -0.1f});
+        const float x = -2.2f + 2.2f * float(k);
+        frame.decorate(box({1.2f, Height + 0.4f, 0.2f}, theme().panel.shaded(0.5f), 0.02f), {x, 0.3f, 0});
+        frame.decorate(rim(rectangle(1.2f, Height + 0.4f), 0.12f, 0.3f, Brass), {x, 0.3f, -0.1f});
         Prop& gauge = frame.place(numbered("I3Progress", k), box({0.9f, Height, 0.3f}, shining(Shallows), 0.02f).at(0, Height / 2),
-                                  {x, -0.4f - Height / 2, -0.2f});
+                                  {x, 0.3f - Height / 2, -0.2f});
         gauge.orient(Vec3::forward, Vec3::up).untouchable();
-        frame.decorate(glyphs::pips(3 - k, Shell).scaled(0.6f), {x, -3.6f, -0.05f});
-        lamp(scene, numbered("I3Highlight", k), 0.4f, frame.world(Spot(x, 2.9f, -0.02f)));
+        frame.decorate(glyphs::pips(3 - k, Shell).scaled(0.7f), {x, -2.5f, -0.05f});
+        lamp(scene, numbered("I3Highlight", k), 0.45f, frame.world(Spot(x, 3.4f, -0.02f)));
     }
-    frame.decorate(props::buttonFrame(0.55f), {2.3f, -3.4f, 0});
-    frame.place("I3Button", props::button(0.55f, glyphs::arrow(Shell).rolled(90).scaled(0.5f)), {2.3f, -3.4f, -0.05f})
+    frame.decorate(props::buttonFrame(0.6f), {0, -3.6f, 0});
+    frame.place("I3Button", props::button(0.6f, glyphs::arrow(Shell).rolled(90).scaled(0.5f)), {0, -3.6f, -0.05f})
         .from(close);
     for (const char* name : {"I3Highlight0", "I3Highlight1", "I3Highlight2"}) scene[name].from(close);
     lantern(scene, at.moved(6.8f, 13, -0.5f));
@@ -270,7 +270,7 @@ struct Beyond {
 };
 
 Beyond beyondOf(const Spot& at) {
-    return {at, at.moved(-7, 0, 14), at.moved(8, 0, 20), at.moved(8, 0, 40)};
+    return {at, at.moved(-5.5f, 0, 15), at.moved(7, 0, 22), at.moved(7, 0, 44)};
 }
 
 void buildRotators(const TempleSites& sites, const Beyond& where, View& cross) {
@@ -279,27 +279,30 @@ void buildRotators(const TempleSites& sites, const Beyond& where, View& cross) {
                                                  box({9.6f, 0.8f, 2.8f}, SeaGreen, 0.08f).at(0, 14),
                              where.slabI4);
     slab.untouchable();
-    Prop& face = slab.place("I4Frame", props::panel({7, 9.6f}), {0, 7.8f, -1.2f});
+    Prop& face = slab.place("I4Frame", props::panel({7, 9.6f}), {0, 7.8f, -1.3f});
     face.untouchable();
     View& close = face.closeUp("camI4", {7.8f, 10.4f});
     cross.zoom("zoomI4");
-    // The tile climbs a track; a rotator stands across it at each fifth, the last nearest the start.
-    const float travel = std::min(face.fingerTravel(0.4f, Spot(0, -4, -0.3f), Vec3::up), 8.4f);
-    const float start = -travel / 2 - 0.3f;
-    face.decorate(box({1.2f, travel + 1.4f, 0.1f}, theme().panel.shaded(0.5f), 0), {0, start + travel / 2, -0.05f});
+    // The tile climbs a track, and beside it a rotator at each fifth, the last nearest the start; each lets the tile
+    // past only while its arrow points at the track.
+    const float travel = std::min(face.fingerTravel(0.4f, Spot(0, -3, -0.3f), Vec3::up), 8.0f);
+    constexpr float TileHeight = 0.8f;
+    const float start = -travel / 2;
+    face.decorate(box({1.1f, travel + TileHeight + 0.4f, 0.1f}, theme().panel.shaded(0.5f), 0),
+                  {0, start + travel / 2, -0.05f});
     face.decorate(props::groove({0, travel}), {0, start, -0.05f});
-    face.decorate(glyphs::chevron(Shell).rolled(-90).scaled(0.6f), {0, start + travel + 0.9f, -0.05f});
+    face.decorate(glyphs::chevron(Shell).scaled(0.6f), {0, start + travel + TileHeight + 0.4f, -0.05f});
     for (int r = 0; r < 5; ++r) {
-        const float y = start + travel * float(4 - r) / 5 + 0.6f;
-        // A notch on the panel marks where its slot lies open along the track.
-        face.decorate(box({0.16f, 0.5f, 0.1f}, Shell, 0), {0, y + 1.25f, -0.08f});
-        face.decorate(box({0.16f, 0.5f, 0.1f}, Shell, 0), {0, y - 1.25f, -0.08f});
+        const float side = r % 2 == 0 ? 1.0f : -1.0f, y = start + travel * float(4 - r) / 5 + TileHeight / 2;
+        const Spot hub(side * 1.2f, y, -0.25f);
+        face.decorate(glyphs::triangle(Shell).rolled(-side * 90).scaled(0.35f), hub.moved(-side * 0.72f, 0, 0.15f));
         Prop& rotator = face.place(numbered("I4Rotator", r),
-                                   disc(0.95f, 0.3f, Accent, 20) + box({0.5f, 2.1f, 0.36f}, theme().panel, 0).at(0, 0, -0.02f),
-                                   {0, y, -0.25f});
+                                   disc(0.52f, 0.3f, Accent, 20) +
+                                       glyphs::arrow(theme().panel).rolled(-side * 90).scaled(0.6f).at(0, 0, -0.4f),
+                                   hub);
         rotator.orient(Vec3::forward, awayFromViewer).from(close).touchShape();
     }
-    face.place("I4Tile", box({1, 0.9f, 0.4f}, Accent, 0.08f) + glyphs::dot(Shell).scaled(0.3f).at(0, 0, -0.25f),
+    face.place("I4Tile", box({0.9f, TileHeight, 0.4f}, Accent, 0.08f) + glyphs::dot(Shell).scaled(0.3f).at(0, 0, -0.25f),
                {0, start, -0.45f})
         .slides({0, travel, 0})
         .from(close)
@@ -349,9 +352,9 @@ constexpr Room Rooms[] = {
      "B3Rotate", 2, Level157::Items::Key2},
 };
 
-constexpr float RoomWidth = 16, RoomDepth = 16, RoomHeight = 16;
+constexpr float RoomWidth = 18, RoomDepth = 20, RoomHeight = 16;
 /// The slab rises out of the floor by this much; down, its panel lies under the floor.
-constexpr float SlabRise = 9;
+constexpr float SlabRise = 14;
 
 /// A pattern of nine buttons as three rows of dots, pressed ones lit.
 Shape patternSign(std::span<const int> pattern, float pitch) {
@@ -365,25 +368,32 @@ Shape patternSign(std::span<const int> pattern, float pitch) {
 }
 
 /// The slab of numbered tiles: each tile has a row of its own, each column its sum at its head, and the buttons below.
-void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& board, const Spot& at, View& view) {
+void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& board, const Spot& at, View& entrance) {
     const int columns = int(board.correct.size()), tiles = int(board.values.size());
     constexpr float Cell = 1.3f, Row = 1.25f;
     const float width = float(columns) * Cell + 1.6f, height = float(tiles) * Row + 4.6f;
-    Prop& slab = scene.place(names.slab, block({width + 1.4f, height + 1.4f, 1.6f}, theme().stone) , at.moved(0, -SlabRise, 0));
+    // A lectern that waits under the floor, its top leaning back toward the player.
+    Prop& slab = scene.place(names.slab, block({width + 1.4f, 3.4f, 3}, theme().stone), at.moved(0, -SlabRise, 0));
     slab.glides({0, SlabRise, 0}).untouchable();
-    Prop& face = slab.place(names.frame, props::panel({width, height}), {0, height / 2 + 0.7f, -0.85f});
+    const Spot top = Spot(0, 3.4f + height / 2 * 0.7f, 0.6f).tilted(45);
+    slab.decorate(box({width + 1.4f, height + 1.2f, 1.4f}, theme().stone).at(0, 0, 0.75f), top);
+    Prop& face = slab.place(names.frame, props::panel({width, height}), top.moved(0, 0, -0.05f));
     face.orient(Vec3::forward, towardsViewer, Vec3::up, Vec3::up).unit(20).untouchable();
-    const float top = height / 2 - 1.2f;
+    // The close-up looks at the slab as it stands once risen.
+    View& view = scene.attach("Part", {}, at).closeUp(names.closeView, {width + 0.8f, height + 0.8f}, top);
+    entrance.zoom(names.closeZoom);
+    const float head = height / 2 - 1.2f;
     const auto columnX = [&](float column) { return (column - float(columns - 1) / 2) * Cell; };
     for (int c = 0; c < columns; ++c) {
-        face.decorate(box({0.06f, float(tiles) * Row + 0.3f, 0.05f}, theme().ink.shaded(0.5f), 0),
-                      {columnX(float(c)) + Cell / 2, top - 0.8f - float(tiles) * Row / 2, -0.03f});
+        if (c > 0)
+            face.decorate(box({0.06f, float(tiles) * Row + 0.3f, 0.05f}, theme().ink.shaded(0.5f), 0),
+                          {columnX(float(c)) - Cell / 2, head - 0.8f - float(tiles) * Row / 2, -0.03f});
         face.decorate(plate(Cell - 0.2f, 1, 0.1f, Shell, 0.05f) +
                           glyphs::pips(board.correct[std::size_t(c)], SeaGreen).scaled(0.5f).at(0, 0, -0.08f),
-                      {columnX(float(c)), top, -0.05f});
+                      {columnX(float(c)), head, -0.05f});
     }
     for (int t = 0; t < tiles; ++t) {
-        const float y = top - 1.4f - float(t) * Row;
+        const float y = head - 1.4f - float(t) * Row;
         const auto& range = board.minMaxPos[std::size_t(t)];
         for (int p = range[0]; p <= range[1]; ++p) {
             const auto& covered = board.columnIndex[std::size_t(p)];
@@ -404,9 +414,9 @@ void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& bo
     }
     const float buttons = -height / 2 + 1;
     const std::pair<const char*, Shape> controls[] = {
-        {names.left, glyphs::chevron(Shell).rolled(90).scaled(0.5f)},
+        {names.left, glyphs::chevron(Shell).rolled(-90).scaled(0.5f)},
         {names.rotate, glyphs::turnArrow(true, Shell).scaled(0.5f)},
-        {names.right, glyphs::chevron(Shell).rolled(-90).scaled(0.5f)},
+        {names.right, glyphs::chevron(Shell).rolled(90).scaled(0.5f)},
     };
     for (int b = 0; b < 3; ++b) {
         const float x = -1.6f + 1.6f * float(b);
@@ -423,39 +433,36 @@ void buildRoom(Scene& scene, int index, const Spot& at, View& hall) {
     // The floor is the room's own, so that a slab waiting under it cannot be touched through it.
     scene.place(names.temple, touchable(plate(RoomWidth, RoomDepth - 1, 0.4f, theme().stone, 0).laidFlat()),
                 at.moved(0, 0.05f, RoomDepth / 2 - 0.5f));
-    View& view = scene.view(names.doorView, at.moved(0, 0, -8).position, at.moved(0, 5, 8).position);
+    View& entrance = scene.view(names.doorView, at.moved(0, 0, 0.5f).position, at.moved(0, 6, RoomDepth).position);
     hall.zoom(names.doorZoom);
-    shaft(scene, at.moved(-2, 0, 6), RoomHeight, 3);
+    shaft(scene, at.moved(-1, 0, 11), RoomHeight, 3);
 
-    const Spot slabAt = at.moved(-3.4f, 0, 4).tilted(-20);
-    buildTileSlab(scene, names, board, slabAt, view);
-    Prop& hint = scene.place(names.hint, block({6, 7, 1.2f}, theme().stone), at.moved(-3.4f, -8, 7));
-    hint.glides({0, 8, 0}).untouchable();
-    hint.place(names.hintFace, patternSign(door.pattern, 1.5f), {0, 4.4f, -0.7f}).untouchable();
+    buildTileSlab(scene, names, board, at.moved(5.8f, 0, 10).yawed(-30), entrance);
+    // The hint rises against the back wall under the buttons, once the slab is solved.
+    Prop& hint = scene.place(names.hint, block({6, 4.6f, 1.2f}, theme().stone), at.moved(0.6f, -4.8f, RoomDepth - 1.4f));
+    hint.glides({0, 4.8f, 0}).untouchable();
+    hint.place(names.hintFace, patternSign(door.pattern, 1.2f), {0, 2.4f, -0.7f}).untouchable();
 
     // The door in the back wall, its nine buttons beside it, and the key on its inner face.
-    const Spot doorAt = at.moved(4.6f, 0, RoomDepth - 0.2f);
+    const Spot doorAt = at.moved(-4.8f, 0, RoomDepth - 0.2f);
     Prop& footing = scene.place(names.footing, props::doorFrame(4.4f, 7.4f).scaled(0.8f), doorAt);
     footing.untouchable();
     Prop& leaf = footing.place(names.door, props::door(4.2f, 7), Spot(0, 0, 0));
     leaf.swings(-140, Vec3::up, {2.1f, 0, 0}).untouchable();
     Prop& base = leaf.place(names.keyBase, box({1.6f, 1.6f, 0.4f}, Brass, 0.05f), Spot(-0.6f, 3.6f, 0.8f).yawed(180));
     base.untouchable();
-    View& close = scene.view(names.closeView, at.moved(0.6f, 0, RoomDepth - 13).position,
-                                                      at.moved(0.6f, 5.4f, RoomDepth).position);
     base.place(names.key, props::key(polygon(4, 0.55f)), Spot(0, 0, -0.4f))
         .item(Level157::itemKinds[names.item])
-        .from(close)
+        .from(entrance)
         .touch(0.3f);
-    const Spot panelAt = at.moved(-1.6f, 6.4f, RoomDepth - 0.25f);
-    scene.decorate(props::panel({5, 5}), panelAt);
+    const Spot panelAt = at.moved(0.6f, 7.4f, RoomDepth - 0.25f);
+    scene.decorate(props::panel({5.6f, 5.6f}), panelAt);
     for (int b = 0; b < 9; ++b) {
-        const Vec2 cell = gridCell(b, 3, 3, {1.5f, 1.5f});
-        scene.decorate(props::buttonFrame(0.5f), panelAt.moved(cell.x, cell.y, -0.02f));
-        scene.place(numbered(names.buttons, b), props::button(0.5f), panelAt.moved(cell.x, cell.y, -0.07f)).from(close);
+        const Vec2 cell = gridCell(b, 3, 3, {1.7f, 1.7f});
+        scene.decorate(props::buttonFrame(0.62f), panelAt.moved(cell.x, cell.y, -0.02f));
+        scene.place(numbered(names.buttons, b), props::button(0.62f), panelAt.moved(cell.x, cell.y, -0.07f)).from(entrance);
     }
-    view.zoom(names.closeZoom);
-    lantern(scene, at.moved(-RoomWidth / 2 + 0.2f, 11, 8).yawed(90));
+    lantern(scene, at.moved(-RoomWidth / 2 + 0.2f, 11, 10).yawed(90));
 }
 
 // The counterweight and the chests
@@ -575,7 +582,7 @@ void buildTemple157(const TempleSites& sites) {
     buildGauges(sites);
 
     const Beyond where = beyondOf(sites.beyond);
-    View& cross = scene.view("camI4cross", where.cross.position, where.cross.moved(0, 6, 14).position);
+    View& cross = scene.view("camI4cross", where.cross.position, where.cross.moved(0, 6, 18).position);
     scene.via("zoomI4crossR", 0, sites.portalRoom.eye() + (where.cross.position - sites.portalRoom.eye()) * 0.5f +
                                      Vec3{0, View::EyeHeight, 0},
               where.cross.moved(0, 8, 10).position);
@@ -583,13 +590,14 @@ void buildTemple157(const TempleSites& sites) {
     buildRotators(sites, where, cross);
     buildFalls(sites, where, cross);
 
-    View& hall = scene.view("camBcross", where.hall.position, where.hall.moved(0, 7, 20).position);
+    View& hall = scene.view("camBcross", where.hall.position, where.hall.moved(0, 7, 24).position);
     scene.decorate(plate(80, 60, 0.6f, theme().stone.shaded(0.9f), 0.05f).laidFlat(), where.hall.moved(0, -0.3f, 20));
     for (int r = 0; r < 3; ++r)
-        buildRoom(scene, r, where.hall.moved(-26 + 22 * float(r), 0, 16).facing(0), hall);
-    scene.via("camB1Cinema", where.hall.moved(-4, 14, 4).position, where.hall.moved(-4, 4, 20).position);
-    scene.via("camB2Cinema", where.hall.moved(18, 14, 4).position, where.hall.moved(18, 4, 20).position);
-    buildCounterweight(scene, where.hall.moved(44, 0, 10).yawed(60), hall);
+        buildRoom(scene, r, where.hall.moved(-21 + 21 * float(r), 0, 24), hall);
+    // Each solved slab shows the next one rising in its room.
+    scene.via("camB1Cinema", where.hall.moved(-6, 14, 22).position, where.hall.moved(4.2f, 3, 32).position);
+    scene.via("camB2Cinema", where.hall.moved(15, 14, 22).position, where.hall.moved(25.2f, 3, 32).position);
+    buildCounterweight(scene, where.hall.moved(46, 0, 12).yawed(60), hall);
 }
 
 } // namespace tolvane::scene157
