@@ -255,17 +255,19 @@ void buildGauges(const TempleSites& sites) {
     constexpr float Height = 4.2f;
     for (int k = 0; k < 3; ++k) {
         const float x = -2.2f + 2.2f * float(k);
-        frame.decorate(box({1.2f, Height + 0.4f, 0.2f}, theme().panel.shaded(0.5f), 0.02f), {x, 0.3f, 0});
-        frame.decorate(rim(rectangle(1.2f, Height + 0.4f), 0.12f, 0.3f, Brass), {x, 0.3f, -0.1f});
+        frame.decorate(box({1.2f, Height + 0.4f, 0.2f}, theme().panel.shaded(0.5f), 0.02f), {x, 0.7f, 0});
+        frame.decorate(rim(rectangle(1.2f, Height + 0.4f), 0.12f, 0.3f, Brass), {x, 0.7f, -0.1f});
         Prop& gauge = frame.place(numbered("I3Progress", k),
                                   box({0.9f, Height, 0.3f}, shining(Shallows), 0.02f).at(0, Height / 2),
-                                  {x, 0.3f - Height / 2, -0.2f});
+                                  {x, 0.7f - Height / 2, -0.2f});
         gauge.orient(Vec3::forward, Vec3::up).untouchable();
-        frame.decorate(glyphs::pips(3 - k, Shell).scaled(0.7f), {x, -2.5f, -0.05f});
-        lamp(scene, numbered("I3Highlight", k), 0.45f, frame.world(Spot(x, 3.4f, -0.02f)));
+        frame.decorate(plate(1.3f, 1.3f, 0.12f, Shell, 0.05f) +
+                           glyphs::pips(3 - k, SeaGreen).scaled(0.75f).at(0, 0, -0.1f),
+                       {x, -2.2f, -0.06f});
+        lamp(scene, numbered("I3Highlight", k), 0.45f, frame.world(Spot(x, 3.75f, -0.02f)));
     }
-    frame.decorate(props::buttonFrame(0.6f), {0, -3.6f, 0});
-    frame.place("I3Button", props::button(0.6f, glyphs::arrow(Shell).rolled(90).scaled(0.5f)), {0, -3.6f, -0.05f})
+    frame.decorate(props::buttonFrame(0.6f), {0, -3.7f, 0});
+    frame.place("I3Button", props::button(0.6f, glyphs::arrow(Shell).rolled(90).scaled(0.5f)), {0, -3.7f, -0.05f})
         .from(close);
     for (const char* name : {"I3Highlight0", "I3Highlight1", "I3Highlight2"}) scene[name].from(close);
     lantern(scene, at.moved(6.8f, 13, -0.5f));
