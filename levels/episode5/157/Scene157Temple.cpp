@@ -66,19 +66,19 @@ Shape room(float width, float depth, float height) {
 void buildPaddles(const TempleSites& sites) {
     Scene& scene = sites.scene;
     const Spot at = sites.paddles;
-    constexpr float Width = 8, Height = 11;
+    constexpr float Width = 7, Height = 10;
     // The shrine: a gateway whose door sinks into its footing, and the slab of paddles in the room behind.
     scene.decorate(room(Width + 4, 12, Height + 4), at.moved(0, 0, 0.5f));
     scene.decorate(thatchRoof(Width + 8, 16, 5), at.moved(0, Height + 5, 6));
     Prop& footing = scene.place("DoorFooterI1", gateway(Width + 1, Height + 1) + block({Width + 4, 1, 3}, Coral), at);
     footing.untouchable();
-    View& doorView = scene.view("camI1Door", at.moved(0, 0, -17).position, at.moved(0, 6, 0).position);
+    View& doorView = scene.view("camI1Door", at.moved(0, 0, -13).position, at.moved(0, 5.5f, 0).position);
     Prop& door = footing.place(
-        "DoorI1", block({Width, Height, 0.8f}, SeaGreen) +
-                      rim(rectangle(Width - 1.4f, Height - 1.4f), 0.3f, 0.1f, Brass).at(0, Height / 2, -0.45f));
+        "DoorI1", block({Width + 1, Height + 1, 0.8f}, SeaGreen) +
+                      rim(rectangle(Width - 0.4f, Height - 0.4f), 0.3f, 0.1f, Brass).at(0, (Height + 1) / 2, -0.45f));
     door.from(doorView);
     const float pulled = door.fingerTravel(0.4f, Spot(0, 5, -0.6f), Vec3::down);
-    door.slidesThenRuns({0, -Height - 0.2f, 0}, pulled);
+    door.slidesThenRuns({0, -Height - 1.2f, 0}, pulled);
     door.untouchable();
     door.place("doorI1Target",
                box({2.6f, 0.6f, 0.6f}, Accent, 0.1f) + box({0.5f, 1.4f, 0.4f}, Brass, 0.05f).at(-1, 0.7f, 0.2f) +
