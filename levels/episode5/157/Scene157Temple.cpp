@@ -1,4 +1,5 @@
 #include "levels/episode5/157/Scene157.h"
+#include "scenery/Accent.h"
 #include "scenery/episodes/Episode5.h"
 
 #include <algorithm>
@@ -681,6 +682,21 @@ void buildTemple157(const TempleSites& sites) {
     scene.via("camB1Cinema", where.hall.moved(-6, 14, 22).position, where.hall.moved(4.2f, 3, 32).position);
     scene.via("camB2Cinema", where.hall.moved(15, 14, 22).position, where.hall.moved(25.2f, 3, 32).position);
     buildCounterweight(scene, where.hall.moved(36, 0, 16).yawed(35), hall);
+
+    // A solved machine's controls still answer, but change nothing more.
+    accentSpentOnceOpened(scene, {namesNumbered("I1Paddle", 0, 3), {"I1Handle"}}, L::TikiHouse_0);
+    accentSpentOnceOpened(scene, {namesNumbered("I2Disc", 0, 3), {"I2Button"}}, L::I2Lock0);
+    accentSpentOnceOpened(scene, {{"I3Button"}}, L::CannonballPickup);
+    accentSpentOnceOpened(scene, {namesNumbered("I4Rotator", 0, 5), {"I4Tile"}}, L::waterfallDoor);
+    accentSpentOnceOpened(scene, {namesNumbered("B1Tile", 0, 3), {"B1Left", "B1Right", "B1Rotate"}},
+                          L::PuzzleSlabB1Hint);
+    accentSpentOnceOpened(scene, {namesNumbered("B2Tile", 0, 4), {"B2Left", "B2Right", "B2Rotate"}},
+                          L::PuzzleSlabB2Hint);
+    accentSpentOnceOpened(scene, {namesNumbered("B3Tile", 0, 4), {"B3Left", "B3Right", "B3Rotate"}},
+                          L::PuzzleSlabB3Hint);
+    accentSpentOnceOpened(scene, {namesNumbered("buttonB1_", 0, 9)}, L::DoorB1);
+    accentSpentOnceOpened(scene, {namesNumbered("buttonB2_", 0, 9)}, L::DoorB2);
+    accentSpentOnceOpened(scene, {namesNumbered("buttonB3_", 0, 9)}, L::DoorB3);
 }
 
 } // namespace tolvane::scene157
