@@ -616,7 +616,7 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
     chest.untouchable();
     Prop& lid = chest.place("PkeyChestTop", box({3.7f, 0.5f, 2.5f}, theme().wood, 0.1f).at(0, 0.25f, -1.25f),
                             Spot(0, 2.2f, 1.25f));
-    lid.swings(-100, Vec3::right).untouchable();
+    lid.swings(100, Vec3::right).untouchable();
     lid.place("ChestHandle", box({1.6f, 0.4f, 0.4f}, Accent, 0.1f), Spot(0, 0.3f, -2.6f)).from(chests).touch(0.4f);
     chest.place("PortalKeyPickup", props::portalKey(), Spot(-0.6f, 1.9f, 0).tilted(90))
         .item(Level157::itemKinds[Level157::Items::PortalKey])
