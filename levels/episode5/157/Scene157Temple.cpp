@@ -120,7 +120,7 @@ void buildPaddles(const TempleSites& sites) {
     face.place("I1Slider",
                box({coverWidth, 1.1f, 0.3f}, theme().wood, 0.05f) + glyphs::padlock(Brass).scaled(0.5f).at(0, 0, -0.2f),
                {2.6f - 1.1f - coverWidth / 2, -2.5f, -0.4f})
-        .glides({0, 1.5f, -0.3f})
+        .glides({-coverWidth - 0.8f, 0, -0.1f})
         .from(close)
         .touch(0.1f);
 }
@@ -243,7 +243,7 @@ void buildGauges(const TempleSites& sites) {
     seat.place("valvePlaced", valveWheel(), Spot(0, 0, -0.5f)).touchShape();
     Prop& cannonball =
         pipe.place("CannonballPickup", ball(0.9f, theme().metal.shaded(0.6f), 2), Spot(-3.6f, 4.6f, -1.2f));
-    cannonball.glides({0, -2, -1.2f}).item(L::itemKinds[L::Items::CannonBall]).touch(0.2f);
+    cannonball.glides({0, -1.9f, -1.2f}).item(L::itemKinds[L::Items::CannonBall]).touch(0.2f);
 
     Prop& frame = scene.place("I3Frame", props::panel({7.4f, 9}), at.moved(1.8f, 7.6f, -0.2f));
     frame.untouchable();
@@ -511,23 +511,23 @@ void buildRoom(Scene& scene, int index, const Spot& at, View& hall) {
     entrance.closeZoom(names.closeZoom, slabAt.moved(0, 0.1f, -4).position);
     // The hint rises against the back wall under the buttons, once the slab is solved.
     Prop& hint =
-        scene.place(names.hint, block({6, 4.6f, 1.2f}, theme().stone), at.moved(0.6f, -4.8f, RoomDepth - 1.4f));
+        scene.place(names.hint, block({6, 4.6f, 1.2f}, theme().stone), at.moved(1.4f, -4.8f, RoomDepth - 1.4f));
     hint.glides({0, 4.8f, 0}).untouchable();
     hint.place(names.hintFace, patternSign(door.pattern, 1.2f), {0, 2.4f, -0.7f}).untouchable();
 
     // The door in the back wall, its nine buttons beside it, and the key on its inner face.
-    const Spot doorAt = at.moved(-4.8f, 0, RoomDepth - 0.2f);
+    const Spot doorAt = at.moved(-5.2f, 0, RoomDepth - 0.2f);
     Prop& footing = scene.place(names.footing, props::doorFrame(4.4f, 7.4f).scaled(0.8f), doorAt);
     footing.untouchable();
     Prop& leaf = footing.place(names.door, props::door(4.2f, 7), Spot(0, 0, 0));
-    leaf.swings(-140, Vec3::up, {2.1f, 0, 0}).untouchable();
+    leaf.swings(-110, Vec3::up, {2.1f, 0, 0}).untouchable();
     Prop& base = leaf.place(names.keyBase, box({1.6f, 1.6f, 0.4f}, Brass, 0.05f), Spot(-0.6f, 3.6f, 0.8f).yawed(180));
     base.untouchable();
     base.place(names.key, props::key(polygon(4, 0.55f)), Spot(0, 0, -0.4f))
         .item(Level157::itemKinds[names.item])
         .from(entrance)
         .touch(0.3f);
-    const Spot panelAt = at.moved(0.6f, 7.4f, RoomDepth - 0.25f);
+    const Spot panelAt = at.moved(1.4f, 7.4f, RoomDepth - 0.25f);
     scene.decorate(props::panel({5.6f, 5.6f}), panelAt);
     for (int b = 0; b < 9; ++b) {
         const Vec2 cell = gridCell(b, 3, 3, {1.7f, 1.7f});
