@@ -442,9 +442,9 @@ void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& bo
     constexpr float Cell = 1.3f, Row = 1.25f;
     const float width = float(columns) * Cell + 1.6f, height = float(tiles) * Row + 4.6f;
     // A lectern that waits under the floor, its top leaning back toward the player.
-    Prop& slab = scene.place(names.slab, block({width + 1.4f, 3.4f, 3}, theme().stone), at.moved(0, -SlabRise, 0));
+    Prop& slab = scene.place(names.slab, block({width + 1.4f, 1.6f, 3.4f}, theme().stone), at.moved(0, -SlabRise, 0));
     slab.glides({0, SlabRise, 0}).untouchable();
-    const Spot top = Spot(0, 3.4f + height / 2 * 0.7f, 0.6f).tilted(45);
+    const Spot top = Spot(0, 1.6f + height / 2 * 0.34f, 0.2f).tilted(70);
     slab.decorate(box({width + 1.4f, height + 1.2f, 1.4f}, theme().stone).at(0, 0, 0.75f), top);
     Prop& face = slab.place(names.frame, props::panel({width, height}), top.moved(0, 0, -0.05f));
     face.orient(Vec3::forward, towardsViewer, Vec3::up, Vec3::up).unit(20).untouchable();
@@ -505,18 +505,17 @@ void buildRoom(Scene& scene, int index, const Spot& at, View& hall) {
     hall.zoom(names.doorZoom);
     shaft(scene, at.moved(-1, 0, 11), RoomHeight, 3);
 
-    const Spot slabAt = at.moved(5.8f, 0, 10).yawed(-30);
-    buildTileSlab(scene, names, board, slabAt);
-    // The way to the slab is a mark on the floor before it, clear of the buttons behind.
-    entrance.closeZoom(names.closeZoom, slabAt.moved(0, 0.1f, -4).position);
+    // The slab lies low before the player, so that the door and the buttons stand clear above it.
+    buildTileSlab(scene, names, board, at.moved(3.4f, 0, 10).yawed(-15));
+    entrance.zoom(names.closeZoom);
     // The hint rises against the back wall under the buttons, once the slab is solved.
     Prop& hint =
-        scene.place(names.hint, block({6, 4.6f, 1.2f}, theme().stone), at.moved(1.4f, -4.8f, RoomDepth - 1.4f));
+        scene.place(names.hint, block({6, 4.6f, 1.2f}, theme().stone), at.moved(2.4f, -4.8f, RoomDepth - 1.4f));
     hint.glides({0, 4.8f, 0}).untouchable();
     hint.place(names.hintFace, patternSign(door.pattern, 1.2f), {0, 2.4f, -0.7f}).untouchable();
 
     // The door in the back wall, its nine buttons beside it, and the key on its inner face.
-    const Spot doorAt = at.moved(-5.2f, 0, RoomDepth - 0.2f);
+    const Spot doorAt = at.moved(-4, 0, RoomDepth - 0.2f);
     Prop& footing = scene.place(names.footing, props::doorFrame(4.4f, 7.4f).scaled(0.8f), doorAt);
     footing.untouchable();
     Prop& leaf = footing.place(names.door, props::door(4.2f, 7), Spot(0, 0, 0));
@@ -527,7 +526,7 @@ void buildRoom(Scene& scene, int index, const Spot& at, View& hall) {
         .item(Level157::itemKinds[names.item])
         .from(entrance)
         .touch(0.3f);
-    const Spot panelAt = at.moved(1.4f, 7.4f, RoomDepth - 0.25f);
+    const Spot panelAt = at.moved(2.4f, 7.4f, RoomDepth - 0.25f);
     scene.decorate(props::panel({5.6f, 5.6f}), panelAt);
     for (int b = 0; b < 9; ++b) {
         const Vec2 cell = gridCell(b, 3, 3, {1.7f, 1.7f});
