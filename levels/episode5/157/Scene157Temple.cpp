@@ -457,7 +457,7 @@ void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& bo
             face.decorate(box({0.06f, float(tiles) * Row + 0.3f, 0.05f}, theme().ink.shaded(0.5f), 0),
                           {columnX(float(c)) - Cell / 2, head - 0.8f - float(tiles) * Row / 2, -0.03f});
         face.decorate(plate(Cell - 0.2f, 1, 0.1f, Shell, 0.05f) +
-                          glyphs::pips(board.correct[std::size_t(c)], SeaGreen).scaled(0.5f).at(0, 0, -0.08f),
+                          glyphs::pips(board.correct[std::size_t(c)], SeaGreen).scaled(0.5f).at(0, 0, -0.16f),
                       {columnX(float(c)), head, -0.05f});
     }
     for (int t = 0; t < tiles; ++t) {
@@ -475,7 +475,7 @@ void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& bo
                       rim(rectangle(float(cells.size()) * Cell - 0.14f, Row - 0.2f), 0.1f, 0.34f, Accent);
         for (std::size_t n = 0; n < cells.size(); ++n) {
             const float cx = (float(n) - float(cells.size() - 1) / 2) * Cell;
-            shape += glyphs::pips(cells[n], SeaGreen).scaled(0.42f).at(cx, 0, -0.2f);
+            shape += glyphs::pips(cells[n], SeaGreen).scaled(0.55f).at(cx, 0, -0.2f);
             if (n > 0) shape += box({0.05f, Row - 0.4f, 0.34f}, theme().ink, 0).at(cx - Cell / 2, 0, 0);
         }
         face.place(numbered(names.tilePrefix, t), shape, {x, y, -0.2f}).from(view).touch();
