@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "core/SaveBlock.h"
 #include "core/controller/Steps.h"
 #include "engine/io/Binary.h"
@@ -272,6 +273,34 @@ TEST(Level157Temple, TheDiscsAreSolvedInElevenMovesAndThenHoldStill) {
     BareTemple::tap(Level::valvePickup);
     EXPECT_EQ(CameraControls::inventory[0]->itemId, int(Items::Valve));
     EXPECT_TRUE(solved(Quest::SolvePuzzleI2_GetValve));
+}
+
+// In the scene, at every stop of the discs, the slots that the button passes tiles between are the ones that meet at
+// each junction: the nearest pair of slots of the two discs.
+TEST(Level157Temple, TheSlotsThatTheButtonJoinsAreTheOnesThatMeetInTheScene) {
+    const TempDataFolder folder;
+    startLevel(157);
+    const auto at = [](int slot) { return Level::I2SlotList[std::size_t(slot)]->gameObject->position(); };
+    const auto nearestPair = [&](int disc, int other) {
+        std::pair<int, int> best{-1, -1};
+        float shortest = Infinity;
+        for (int s = disc * 4; s < disc * 4 + 4; ++s)
+            for (int o = other * 4; o < other * 4 + 4; ++o)
+                if (const float gap = length(at(s) - at(o)); gap < shortest) {
+                    shortest = gap;
+                    best = {s, o};
+                }
+        return best;
+    };
+    for (int stop = 0; stop < Level::I2Stops; ++stop) {
+        SCOPED_TRACE(stop);
+        for (Element* disc : Level::I2DiscList) LevelBase::stateSet(disc, 0.25f * float(stop));
+        Loop::step();
+        const Level::FacingSlots& facing = Level::I2FacingSlots[stop];
+        EXPECT_EQ(nearestPair(1, 0), std::make_pair(facing.s1, facing.b));
+        EXPECT_EQ(nearestPair(2, 0), std::make_pair(facing.s2, facing.a));
+    }
+    leaveBareLevel();
 }
 
 // The valve and its gauges
