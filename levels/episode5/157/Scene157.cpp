@@ -38,7 +38,7 @@ constexpr Color Glassy = Color::hex(0x9fd2cc);
 /// The shore stands at 0, the lower beach under the cliff lower down, the sea lower still; the temple's crossing is at
 /// the far shore's height and the portal's room deep under it.
 constexpr float Beach = -10, Sea = -14, RoomFloor = -52;
-constexpr float ShoreZ = 84, HouseZ = 52, GapZ = 30, LedgeZ = 20, AcrossZ = -12, CannonCrossZ = -46;
+constexpr float ShoreZ = 84, HouseZ = 52, GapZ = 30, LedgeZ = 20, AcrossZ = -12, CannonCrossZ = -38;
 /// The temple stands out past the shallows, where the sea is deep enough for the rooms under it.
 constexpr float DockZ = -66, FarDockZ = -336, TempleZ = -360;
 /// The way runs a little right of the shore's middle, where the gap and the ramp are.
@@ -58,9 +58,8 @@ Prop& placeLamp(Place& face, std::string_view name, const Spot& spot) {
 void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, 40}, 130, 157);
     land.pad(ahead(0, 0, ShoreZ - 14), 70, 64);
-    // The cliff's foot falls to the lower beach, which runs out to the sea and the jetty; past the jetty the sea floor
-    // falls away deep, under the far shore and the rooms beneath its temple.
-    land.chasm({ahead(WayX, Beach - 4, LedgeZ - 6), ahead(WayX, Beach - 8, DockZ - 40), ahead(WayX, -80, DockZ - 400)}, 200);
+    // The cliff's foot falls to the lower beach, which runs out to the sea and the jetty; the isle ends there.
+    land.chasm({ahead(WayX, Beach - 4, LedgeZ - 6), ahead(WayX, Beach - 8, DockZ - 60)}, 200);
     scene.decorate(episode5::dress(land, 18));
     scene.place("Plane", plate(30, 40, 0.1f, Color::hex(0xcdb48c), 0.02f).laidFlat(), onWay(0, 0.03f, ShoreZ - 12))
         .untouchable();
@@ -88,7 +87,7 @@ View& buildShore(Scene& scene) {
                    onWay(0, 0, GapZ - 6));
     scene.decorate(block({12, 10, 16}, Coral).at(0, 14, 6), onWay(WayX, 0, GapZ));
 
-    const Spot stump = onWay(-12, 0, ShoreZ - 14).yawed(-30);
+    const Spot stump = onWay(-11, 0, ShoreZ - 22).yawed(-30);
     scene.decorate(prism(9, 1.8f, 2.4f, theme().wood, 0.1f), stump);
     View& hammer = scene.view("camHammer", stump.moved(2, 0, -12).position, stump.moved(0, 2.4f, 0).position);
     scene
@@ -232,7 +231,7 @@ void buildDropPanel(Prop& frame, const View& close, int number) {
 /// The lower beach: three panels round the view, the second and third behind doors of stone that the one before
 /// opens, and the way on to the cannon and the jetty.
 View& buildBeach(Scene& scene, View& ledge) {
-    View& across = scene.view("camAcross", ahead(WayX, Beach, AcrossZ), ahead(WayX, Beach + 6, AcrossZ - 30));
+    View& across = scene.view("camAcross", ahead(WayX, Beach, AcrossZ + 5), ahead(WayX, Beach + 6, AcrossZ - 30));
     ledge.zoom("zoomAcross", ahead(WayX, Beach + 0.2f, AcrossZ + 6), ledge.eye());
     scene.via("zoomAcross", 0, ahead(WayX, Beach / 2 + View::EyeHeight, LedgeZ - 10), ahead(WayX, Beach + 4, AcrossZ));
     props::barrel(scene, "barrel21", onWay(WayX + 14, Beach, AcrossZ + 8)).from(across);
@@ -249,9 +248,9 @@ View& buildBeach(Scene& scene, View& ledge) {
         const std::string a = "A" + std::to_string(stand.number);
         const std::string slabName = "PuzzleSlab" + a;
         Prop& slab =
-            scene.place(slabName, block({10, 17, 1.4f}, Sandstone) + block({11, 1, 2}, SeaGreen).at(0, 17), stand.at);
+            scene.place(slabName, block({12, 17, 1.4f}, Sandstone) + block({13, 1, 2}, SeaGreen).at(0, 17), stand.at);
         slab.untouchable();
-        View& close = slab.closeUp("cam" + a, {8, 11.6f}, Spot(0, 9, 0));
+        View& close = slab.closeUp("cam" + a, {stand.number == 3 ? 11.4f : 8.4f, 11.6f}, Spot(0, 9, 0));
         // The first panel's frame is named under its slab, the third's at the scene's root.
         Prop& frame = stand.number == 3 ? scene.place("A3Frame", {}, stand.at.moved(0, 8.6f, -0.75f))
                                         : slab.place(a + "Frame", {}, Spot(0, 8.6f, -0.75f));
@@ -259,27 +258,26 @@ View& buildBeach(Scene& scene, View& ledge) {
         buildDropPanel(frame, close, stand.number);
         frame.untouchable();
         across.zoom("zoom" + a);
-        // The third panel keeps the boat's key in a niche under it, behind a little door of brass.
+        // The third panel keeps the boat's key in a niche at its upper right, behind a little door of brass.
         if (stand.number == 3) {
-            slab.decorate(plate(3.4f, 2.6f, 0.4f, theme().panel, 0.05f), Spot(0, 1.7f, -0.55f));
-            slab.place("key0PickUp", props::key(polygon(4, 0.6f)), Spot(0, 1.7f, -0.9f))
+            slab.decorate(plate(1.8f, 2, 0.4f, theme().panel, 0.05f), Spot(4.8f, 12.4f, -0.55f));
+            slab.place("key0PickUp", props::key(polygon(4, 0.6f)), Spot(4.8f, 12.4f, -0.9f))
                 .from(close)
                 .touch(0.3f)
                 .item(L::itemKinds[L::Items::Key0]);
             slab.place("Key0Lock",
-                       box({3.2f, 2.4f, 0.3f}, Brass, 0.05f) +
-                           glyphs::padlock(theme().trim).scaled(1.2f).at(0, 0, -0.2f),
-                       Spot(0, 1.7f, -1.3f))
-                .slides({3.4f, 0, 0})
+                       box({1.7f, 1.9f, 0.3f}, Brass, 0.05f) + glyphs::padlock(theme().trim).scaled(1).at(0, 0, -0.2f),
+                       Spot(4.8f, 12.4f, -1.3f))
+                .glides({0, 2.1f, 0})
                 .untouchable();
         }
         // The doors of stone before the second and third panels, which part as the panel before is solved.
         if (stand.number > 1) {
             for (const auto& [side, name] : {std::pair{-1.0f, "PuzzleSlabDoorL"}, std::pair{1.0f, "PuzzleSlabDoorR"}}) {
                 Prop& half =
-                    scene.place(name + a, block({5.4f, 17.6f, 0.8f}, Coral) + shellMark(2).at(-side * 1.6f, 9, -0.45f),
-                                stand.at.moved(side * 2.7f, 0, -2.2f));
-                half.slides({side * 5.6f, 0, 0}).untouchable();
+                    scene.place(name + a, block({6.4f, 17.6f, 0.8f}, Coral) + shellMark(2).at(-side * 1.6f, 9, -0.45f),
+                                stand.at.moved(side * 3.2f, 0, -2.2f));
+                half.slides({side * 6.6f, 0, 0}).untouchable();
             }
         }
     }
@@ -294,7 +292,7 @@ View& buildCannonCross(Scene& scene, View& across) {
     // The way to the water passes left of the first panel.
     View& cross =
         scene.view("camCannonCross", ahead(CrossX, Beach, CannonCrossZ), ahead(CrossX + 4, Beach + 4, DockZ - 20));
-    across.zoom("zoomCannonCross", ahead(WayX - 9, Beach + 0.2f, AcrossZ - 11));
+    across.zoom("zoomCannonCross", ahead(WayX - 10, Beach + 0.2f, AcrossZ - 12));
     scene.via("viaCannonCross0", ahead(CrossX + 2, Beach + View::EyeHeight, AcrossZ - 8),
               ahead(CrossX, Beach + 4, CannonCrossZ - 20));
     props::barrel(scene, "barrel23", onWay(CrossX - 12, Beach, CannonCrossZ - 4)).from(cross);
@@ -313,7 +311,7 @@ View& buildCannonCross(Scene& scene, View& across) {
         scene.place("Cannon", prism(10, 1.5f, 11, theme().metal, 0.1f).tilted(90 - Raise).at(0, 3.2f, -4.2f), gun);
     View& atCannon = scene.view("camCannon", gun.moved(6, 0, -15).position, gun.moved(0, 3.5f, -1).position);
     cannon.from(atCannon).touch(0.4f);
-    cross.zoom("zoomCannon", gun.moved(5, 0, -9).position);
+    cross.zoom("zoomCannon", gun.moved(5, 0, -7).position);
     // The hatch over the breech, and the firing lever on the cannon's right cheek, pulled over to the right.
     cannon.place("CannonHatch", box({1.8f, 0.3f, 1.8f}, Brass, 0.05f), Spot(0, 4.9f, -3.2f))
         .swings(-110, Vec3::right, {0, 0, -0.9f})
@@ -401,7 +399,8 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     planks.zoomArea("zoomIcross", front.moved(0, 7, 1), {7, 13, 2});
     // Its floor leaves the shaft's mouth open behind the inner doors.
     const Color floor = Sandstone.shaded(0.9f);
-    scene.decorate(block({38, 0.6f, 34}, floor).at(0, 0, -5) + block({14.5f, 0.6f, 15}, floor).at(11.75f, 0, 19.5f).withMirror() +
+    scene.decorate(block({38, 0.6f, 34}, floor).at(0, 0, -5) +
+                       block({14.5f, 0.6f, 15}, floor).at(11.75f, 0, 19.5f).withMirror() +
                        block({9, 0.6f, 5.5f}, floor).at(0, 0, 24.25f),
                    hall.moved(0, -0.6f, 0));
     // The inner doors stand in a row across the crossing; the ball breaks them all. The shaft lies behind the middle
@@ -449,9 +448,12 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
         Prop& irons = shell.place(name, box({0.8f, 0.5f, 0.8f}, SeaGreen, 0.05f).at(0, 0, 4.6f).withMirror(),
                                   shell.local(mouth.moved(x, 0.3f, 0)));
         irons.untouchable();
-        irons.place(name + "debris", box({2.8f, 0.6f, 10}, theme().wood, 0.1f), Spot(0, 0.2f, 0))
+        irons
+            .place(name + "debris", box({2.8f, 0.6f, 10}, theme().wood, 0.1f), Spot(0, 0.2f, 0))
             // Each board is knocked off the mouth onto the floor beside it, out of the way down.
-            .moves([=](float t) { return Spot(Vec3{x / 1.6f * 6.5f * t, 6 * t * (1 - t), 0}).rolled(x * 6 * t); })
+            .moves([=](float t) {
+                return Spot(Vec3{x / 1.6f * 6.5f * t, 6 * t * (1 - t), 0}).rolled(x * 6 * t);
+            })
             .untouchable();
     }
     scene.place("plank2Target", {}, mouth.moved(0, 0.4f, 0)).from(shaft).touch({8, 1, 8});

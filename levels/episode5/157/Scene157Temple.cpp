@@ -115,12 +115,13 @@ void buildPaddles(const TempleSites& sites) {
     const float travel = std::min(face.fingerTravel(0.4f, Spot(2.6f, -2.5f, -0.2f), Vec3::left), 5.2f);
     face.decorate(props::groove({-travel, 0}), {2.6f, -2.5f, 0});
     face.place("I1Handle", props::handle({-travel, 0}), {2.6f, -2.5f, -0.15f}).slides({-travel, 0, 0}).from(close);
-    // The cover lies over the groove, left of the handle, until the three lamps are lit.
+    // The cover lies over the groove, left of the handle, until the three lamps are lit; then it lifts off over the
+    // strokes, which are then done with.
     const float coverWidth = travel - 0.6f;
     face.place("I1Slider",
                box({coverWidth, 1.1f, 0.3f}, theme().wood, 0.05f) + glyphs::padlock(Brass).scaled(0.5f).at(0, 0, -0.2f),
                {2.6f - 1.1f - coverWidth / 2, -2.5f, -0.4f})
-        .glides({-coverWidth - 0.8f, 0, -0.1f})
+        .glides({0, 1.3f, -0.35f})
         .from(close)
         .touch(0.1f);
 }
@@ -219,7 +220,7 @@ void buildDiscs(const TempleSites& sites) {
         .touchShape();
     for (const auto& [name, side] : {std::pair{"I2Lock0", -1.0f}, std::pair{"I2Lock1", 1.0f}}) {
         scene.place(name, box({2.3f, 0.5f, 0.5f}, Brass, 0.05f), slab.world(niche.moved(side * 1.15f, 0, -0.9f)))
-            .glides({side * 2.6f, 0, 0})
+            .glides({side * 2, 0, 0})
             .untouchable();
     }
 }
@@ -667,7 +668,9 @@ void buildTemple157(const TempleSites& sites) {
     View& hall = scene.view("camBcross", where.hall.position, where.hall.moved(0, 7, 24).position);
     scene.decorate(plate(124, 60, 0.6f, theme().stone.shaded(0.9f), 0.05f).laidFlat(), where.hall.moved(0, -0.3f, 20));
     // The hall under the mountain: its walls and its roof, through which the daylight falls in shafts.
-    scene.decorate(block({124, 26, 2}, theme().stone).at(0, 0, -10) +
+    // The way in from the falls passes a doorway in the middle of the wall behind the player.
+    scene.decorate(block({56, 26, 2}, theme().stone).at(-34, 0, -10).withMirror() +
+                       block({12, 8, 2}, theme().stone).at(0, 18, -10) +
                        block({2, 26, 60}, theme().stone).at(-62, 0, 20).withMirror() +
                        box({124, 2, 30}, theme().trim, 0.1f).at(0, 27, 5) +
                        box({124, 2, 20}, theme().trim, 0.1f).at(0, 27, 42),
@@ -680,7 +683,7 @@ void buildTemple157(const TempleSites& sites) {
     // Each solved slab shows the next one rising in its room.
     scene.via("camB1Cinema", where.hall.moved(-6, 14, 22).position, where.hall.moved(4.2f, 3, 32).position);
     scene.via("camB2Cinema", where.hall.moved(15, 14, 22).position, where.hall.moved(25.2f, 3, 32).position);
-    buildCounterweight(scene, where.hall.moved(36, 0, 16).yawed(35), hall);
+    buildCounterweight(scene, where.hall.moved(40, 0, 30).yawed(35), hall);
 
     // A solved machine's controls still answer, but change nothing more.
     accentSpentOnceOpened(scene, {namesNumbered("I1Paddle", 0, 3), {"I1Handle"}}, L::TikiHouse_0);
