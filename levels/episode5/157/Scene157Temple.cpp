@@ -606,7 +606,7 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
 
     // On the left platform, raised to the gallery: the chest of the portal's key, the secret chest and an old chest.
     const Spot gallery = leftAt.moved(0, Lift, 0);
-    View& chests = scene.view("camChests", gallery.moved(0, 3 - View::EyeHeight, -12).position,
+    View& chests = scene.view("camChests", gallery.moved(0, 6 - View::EyeHeight, -9).position,
                               gallery.moved(0, 1.2f, 0).position);
     cross.zoom("zoomChests", gallery.moved(0, 0.5f, -3).position);
     Prop& chest = left.place("PkeyChest",
@@ -624,8 +624,9 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
         .touch(0.2f);
     Prop& tilePos = chest.place("PortalKeyTilePos", {}, Spot(0.9f, 1.6f, 0));
     tilePos.untouchable();
-    tilePos.place("PortalKeyTilePickup", props::tile(1, shellMark(0.7f, Brass)), Spot().tilted(90))
-        .glides({0, 1.2f, 0})
+    // Freed by the portal's key, the tile rises upright out of the chest, clear of its lid.
+    tilePos.place("PortalKeyTilePickup", props::tile(1, shellMark(0.7f, Brass)), Spot())
+        .glides({0, 4.2f, -1.4f})
         .item(Level157::itemKinds[Level157::Items::PKTile])
         .from(chests)
         .touch(0.2f);
