@@ -482,20 +482,21 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     episode5::portal(before, portalAt);
     portalRoom.zoom("zoomPortal", portalAt.moved(0, 0.2f, -20).position);
 
-    // The slot of the portal's tile and the third page's door, on the crossing's right wall past the gauges.
-    const Spot wallAt = hall.moved(18.4f, 0, 8).yawed(90);
-    Prop& slot = scene.place("PortalKeyTileTarget", props::socket(rectangle(2.4f, 2.4f)), wallAt.moved(0, 8.5f, -0.2f));
+    // The slot of the portal's tile and the third page's door, high on the crossing's right wall over the gauges.
+    const Spot wallAt = hall.moved(18.4f, 0, 2).yawed(90);
+    Prop& slot =
+        scene.place("PortalKeyTileTarget", props::socket(rectangle(2.4f, 2.4f)), wallAt.moved(-3, 18.5f, -0.2f));
     slot.from(crossing);
     Prop& placedTile = scene.place(
         "PortalKeyTilePlaced", plate(2.2f, 2.2f, 0.3f, Brass, 0.05f) + glyphs::star(Coral).scaled(1.2f).at(0, 0, -0.2f),
-        wallAt.moved(0, 8.5f, -0.4f));
+        wallAt.moved(-3, 18.5f, -0.4f));
     placedTile.slides({0, 0, 0.5f}).from(crossing).touchShape().forwardsTo("PortalKeyTileTarget");
     accentSpentOnceShown(slot, placedTile);
-    scene.decorate(block({5.4f, 7, 1.2f}, Sandstone), wallAt.moved(0, 0, 0.2f));
+    scene.decorate(block({10, 1, 2}, Sandstone), wallAt.moved(0, 15, 0));
     // The page's little door turns aside round the page in its recess, which stays where it lies.
     Prop& pageDoor = scene.place(
         "note3Door", block({4, 4.6f, 0.6f}, theme().wood) + props::noteSign().scaled(1.4f).at(0, 2.3f, -0.35f),
-        wallAt.moved(0, 1.4f, -1.4f));
+        wallAt.moved(-8.5f, 7, -1.4f));
     pageDoor.swings(-100, Vec3::up, {0, 0, 1}).untouchable();
     pageDoor.place("note3", props::note(), Spot(0, 2.3f, 1)).from(crossing).touch(0.4f);
 
