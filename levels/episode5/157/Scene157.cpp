@@ -496,7 +496,7 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     // The page's little door turns aside round the page in its recess, which stays where it lies.
     Prop& pageDoor = scene.place(
         "note3Door", block({4, 4.6f, 0.6f}, theme().wood) + props::noteSign().scaled(1.4f).at(0, 2.3f, -0.35f),
-        wallAt.moved(-8.5f, 7, -1.4f));
+        wallAt.moved(9, 7, -1.4f));
     pageDoor.swings(-100, Vec3::up, {0, 0, 1}).untouchable();
     pageDoor.place("note3", props::note(), Spot(0, 2.3f, 1)).from(crossing).touch(0.4f);
 
