@@ -90,8 +90,8 @@ int episodeOfLevel() {
     if (const auto* ending = std::ranges::find(Endings, levelId()); ending != std::end(Endings))
         return FirstEpisodeWithEnding + int(ending - std::begin(Endings));
     int episode = Menu::episodeIndex + 1;
-    for (std::size_t row = 0; row < Menu::levelMapping.size(); ++row)
-        if (std::ranges::count(Menu::levelMapping[row], levelId()) > 0) episode = int(row) + 1;
+    for (std::size_t row = 0; row < Menu::levelPlaces.size(); ++row)
+        if (std::ranges::count(Menu::levelPlaces[row], levelId()) > 0) episode = int(row) + 1;
     return episode;
 }
 

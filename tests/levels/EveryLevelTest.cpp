@@ -83,19 +83,21 @@ TEST_P(EveryLevel, ShowsAHintForEachQuest) {
     EXPECT_TRUE(result.won) << result.report;
 }
 
-// A page whose key names another place than the level's own shows no words at all, so each place of a played row has
-// the words of its three pages, their date and its name under the number that the row gives it.
+// A page whose key names another place than the level's own shows no words at all, so each place of an episode's menu
+// has the words of its three pages, their date and its name under the number of that place, which the level shows.
 TEST_P(EveryLevel, HasTheWordsOfItsPagesUnderItsPlaceInItsEpisode) {
     startLevel(GetParam());
-    for (std::size_t row = 0; row < Menu::levelMapping.size(); ++row) {
-        const std::span<const int> way = Menu::levelMapping[row];
-        const auto found = std::ranges::find(way, GetParam());
-        if (found == way.end()) continue;
-        const std::string key = fmt::format("t{}level{}", row + 1, found - way.begin() + 1),
+    for (std::size_t row = 0; row < Menu::levelPlaces.size(); ++row) {
+        const std::span<const int> places = Menu::levelPlaces[row];
+        const auto found = std::ranges::find(places, GetParam());
+        if (found == places.end()) continue;
+        const int place = int(found - places.begin()) + 1;
+        EXPECT_EQ(CameraControls::levelNumber, place);
+        const std::string key = fmt::format("t{}level{}", row + 1, place),
                           missing = Localization::lookupInDictionary(key + "Note9");
         for (const char* part : {"Note1", "Note2", "Note3", "NoteDate"})
             EXPECT_NE(Localization::lookupInDictionary(key + part), missing) << key + part;
-        EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", found - way.begin() + 1)), "");
+        EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", place)), "");
     }
 }
 
