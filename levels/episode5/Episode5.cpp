@@ -1,6 +1,7 @@
 #include "levels/Episodes.h"
 
 #include "core/LevelTable.h"
+#include "levels/episode5/140/Level140.h"
 #include "levels/episode5/141/Level141.h"
 #include "levels/episode5/142/Level142.h"
 #include "levels/episode5/143/Level143.h"
@@ -18,6 +19,7 @@
 #include "levels/episode5/155/Level155.h"
 #include "levels/episode5/160/Level160.h"
 #include "levels/episode5/161/Level161.h"
+#include "levels/episode5/163/Level163.h"
 
 namespace tolvane {
 
@@ -42,6 +44,9 @@ void registerEpisode5() {
         levelRow<Level160>(160, 1),
         levelRow<Level155>(155, 2),
         levelRow<Level161>(161, 1),
+        // Still places that are only looked at, to which nothing leads.
+        levelRow<Level140>(140),
+        levelRow<Level163>(163),
     });
     // clang-format on
 }

@@ -275,6 +275,12 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts, Prop* carrier
     return gate;
 }
 
+Shape starfish(float size, Color color) {
+    Outline arms;
+    for (int i = 0; i < 10; ++i) arms.push_back(polar(i % 2 == 0 ? size / 2 : size / 5, 36 * float(i)));
+    return slab(arms, size / 10, color) + ball(size / 10, color.shaded(0.85f)).at(0, size / 14);
+}
+
 ParticleSettings spray(float radius) {
     return {.rate = 5,
             .prewarm = true,

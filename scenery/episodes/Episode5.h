@@ -70,6 +70,8 @@ Shape palm(int seed = 1, float scale = 1);
 Shape shrub(int seed = 1);
 /// Shells and coral pieces strewn over a round patch of this radius, lying on y = 0.
 Shape shells(float radius, int count, int seed = 1);
+/// A five-armed starfish lying on the sand, `size` across.
+Shape starfish(float size, Color color = Coral);
 /// A boulder of red sandstone banded in ochre, worn round by the sea.
 Shape seaRock(int seed = 1, float scale = 1);
 /// A cliff of red sandstone in ochre bands, `width` wide and `height` high, its face towards -z, its foot on y = 0.
