@@ -4,12 +4,14 @@
 #include "engine/platform/Loop.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "shell/hints/WalkthroughSystem.h"
 #include "shell/menu/Menu.h"
 #include "shell/save/PlayerSave.h"
 #include "shell/text/Localization.h"
 #include "tests/support/Damage.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/bench/Allocations.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 
@@ -99,6 +101,19 @@ TEST_P(EveryLevel, HasTheWordsOfItsPagesUnderItsPlaceInItsEpisode) {
             EXPECT_NE(Localization::lookupInDictionary(key + part), missing) << key + part;
         EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", place)), "");
     }
+}
+
+// A place left alone draws its frames without asking the heap for anything: whatever a frame looks along was built as
+// the place started. The first seconds may settle things once, as an element's first light copies its material.
+TEST_P(EveryLevel, AStepInWhichNothingHappensAllocatesNothing) {
+    startLevel(GetParam());
+    const auto run = [](float seconds) {
+        for (float time = 0; time < seconds; time += Time::delta()) Loop::step();
+    };
+    run(40);
+    const long before = allocationCount();
+    run(10);
+    EXPECT_EQ(allocationCount() - before, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, EveryLevel,

@@ -162,7 +162,8 @@ public:
     static Grid gridB1();
     static Grid gridB2();
     static Grid gridB3();
-    static std::vector<Grid> grids();
+    /// The six boards, gathered as the place starts so that a frame looks along them without building them anew.
+    static const std::vector<Grid>& grids() { return boards; }
 
     static PortalEnding portalEnding();
     static void init();
@@ -210,6 +211,7 @@ public:
     static void countI2();
 
 private:
+    static inline std::vector<Grid> boards;
     static void initSounds();
 
     static void runI1();
