@@ -4,6 +4,7 @@
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode5.h"
+#include "scenery/world/Dressing.h"
 
 #include <string>
 
@@ -231,15 +232,27 @@ View& buildCourt(Scene& scene) {
                                      {26.0f, 40.0f, 32.0f, 4.0f}})
         scene.decorate(episode5::wall(w, CourtDepth, d), Court.moved(x, 0, -z));
     View& hall = scene.view("camUnderground", Shaft.moved(0, -CourtDepth, 14).position, Court.moved(2, 8, 20).position);
-    // The great palm grows out of the court's floor, held in a frame of timbers.
+    // The great palm grows out of the court's floor, held in a frame of timbers: low enough that its whole crown
+    // stands in the court's sky, over the portal, with its nuts under it.
     const Spot palmAt = Court.moved(0, 0, 32);
     Prop& tree = scene.place("bigPalm", {}, palmAt);
     tree.swings(-18, Vec3::right).untouchable();
-    tree.decorate(lathe(12, {{2.6f, 0}, {2.2f, 12}, {1.6f, 30}, {1.2f, 46}}, theme().wood));
+    constexpr float Crown = 19;
+    Shape trunk = lathe(12, {{2.6f, 0}, {2.2f, 5}, {1.8f, 11}, {1.5f, 15}, {1.3f, Crown}}, theme().wood);
+    // The scars of old fronds ring the trunk.
+    for (const float y : {3.0f, 8.0f, 12.5f, 16.0f})
+        trunk += solids::ring(1.2f, 2.55f - 0.07f * y, 0.5f, theme().wood.shaded(0.8f), 12).laidFlat().at(0, y, 0);
+    trunk += ball(1.8f, theme().wood.shaded(0.75f)).at(0, Crown, 0);
+    for (int nut = 0; nut < 5; ++nut) {
+        const Vec2 at = polar(1.7f, 72.0f * float(nut) + 20);
+        trunk += ball(0.8f, Color::hex(0x7a5a2c), 0).at(at.x, Crown - 1.2f, at.y);
+    }
+    tree.decorate(trunk);
     for (int leaf = 0; leaf < 6; ++leaf) {
         Prop& frond = tree.place(numbered("bigPalmLeaf", leaf),
-                                 box({1.6f, 0.3f, 16}, theme().foliage, 0.1f).at(0, 0, 8).tilted(-20),
-                                 Spot(0, 46, 0).yawed(float(leaf) * 60));
+                                 nature::leaf(16, 4.4f, 65, theme().foliage).tilted(78) +
+                                     nature::leaf(13, 3.6f, 55, theme().foliage.shaded(0.85f)).tilted(58).yawed(30),
+                                 Spot(0, Crown, 0).yawed(float(leaf) * 60));
         frond.swings(-30, Vec3::right).untouchable();
     }
     // The trunk's three pieces at its foot, which the blows break out, and the way through to the portal behind.
@@ -412,6 +425,32 @@ void buildCounter(Scene& scene, View& hall) {
     scene.place("PottedPlant2", shrub(3), Court.moved(17, 0, -21)).untouchable();
 }
 
+constexpr Color LampLight = Color::hex(0xffd890);
+
+/// A brass lantern that hangs from its ring at the origin.
+Shape hangingLantern() {
+    return box({0.08f, 1.2f, 0.08f}, Brass, 0).at(0, -0.6f) + prism(6, 0.55f, 0.25f, Brass).at(0, -1.45f) +
+           prism(6, 0.4f, 0.9f, shining(LampLight)).at(0, -2.35f) + prism(6, 0.55f, 0.2f, Brass).at(0, -2.55f);
+}
+
+/// A gallery's dress, on a ledge whose top is at the origin, `side` the wall that it stands against: a low rail of
+/// roped posts along its open edge, a carved band on that edge's face with a creeper hanging over it, and lanterns
+/// under the ledge. All of it stays below the ledge's board, which is seen from out over the court, and clear of its
+/// marks, its ladders and the lift that rises beside it.
+Shape galleryDress(float side, int seed) {
+    const float edge = -side * 4.7f;
+    Shape dress;
+    for (int post = 0; post < 5; ++post) dress += mooring(1.3f).at(edge, 0, -4 + 2 * float(post));
+    dress += box({0.26f, 0.26f, 8.4f}, SeaGreen, 0.05f).at(edge, 1.3f, 0) +
+             box({0.12f, 0.12f, 8.4f}, Thatch, 0).at(edge, 0.7f, 0);
+    dress += dressing::frieze(18, Brass).scaled(0.45f).yawed(side * 90).at(-side * 5.02f, -0.76f, 0);
+    dress += dressing::creeper(3.5f, 3, seed, Coral).yawed(side * 90).at(-side * 5.1f, -0.1f, -2.2f);
+    for (const float z : {-3.4f, 3.4f})
+        dress += box({1.4f, 0.2f, 0.2f}, SeaGreen, 0.03f).at(-side * 4.6f, -0.9f, z) +
+                 hangingLantern().at(-side * 5.1f, -0.9f, z);
+    return dress;
+}
+
 /// One side's lift, pumped up the court's wall by its handle, and the stair of three boards above it.
 void buildSide(Scene& scene, View& from, bool left) {
     const float side = left ? -1 : 1;
@@ -467,7 +506,8 @@ void buildSide(Scene& scene, View& from, bool left) {
         const Gallery& g = galleries[storey];
         const float y = SideLift + Storey * float(storey);
         const Spot ledge = Court.moved(side * 33, y, (left ? -14.0f : 12.0f) + 9 + 10 * float(storey));
-        scene.decorate(box({10, 0.8f, 9}, Sandstone, 0.1f).at(0, -0.4f), ledge);
+        scene.decorate(box({10, 0.8f, 9}, Sandstone, 0.1f).at(0, -0.4f) + galleryDress(side, storey + (left ? 1 : 4)),
+                       ledge);
         View& cross = scene.view(g.cross, ledge.moved(-side * 2, 0, -4).position, ledge.moved(side * 3, 4, 8).position);
         if (storey == 0)
             onLift.zoom(g.crossZoom, ledge.moved(-side * 1, 0.1f, -3).position,
