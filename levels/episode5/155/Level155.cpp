@@ -488,7 +488,7 @@ void Level155::runI3() {
 }
 
 // A placed handle springs back; a pressed reset lets the lift down and comes up as it lands. While the lift is off
-// the hall floor its own view is the last one back; at the floor the way back reaches the hall.
+// the hall floor its own view is the last one back; at the floor the way back reaches the main lift.
 void Level155::runSideElevator(Element* handle, Element* reset, Element* elevator, Element* camera, int raisedLock,
                                Element* zoom, QuestName quest) {
     if (!handle->focused) {

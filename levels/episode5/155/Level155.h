@@ -203,8 +203,9 @@ public:
 
     /// The main lift sent up again: the way back is free once it is home.
     static constexpr float ElevatorReturn = -0.2f;
-    /// The depths of the way back while a side lift is raised, and while it stands at the hall.
-    static constexpr int RightRaisedLock = 5, LeftRaisedLock = 4, HallLock = 3;
+    /// The depths of the way back while a side lift is raised, and while it stands at the hall. At the hall the way
+    /// back reaches the main lift's own view, as the main lift's hold does: its lever is the only way up to the beach.
+    static constexpr int RightRaisedLock = 5, LeftRaisedLock = 4, HallLock = 2;
 
     static void countGroup(const Grid& grid, int moved);
     static void countDistances(const Grid& grid);
