@@ -68,6 +68,26 @@ Shape gridPlaque(std::span<const int> marks, int columns, float pitch, int brigh
     return plaque;
 }
 
+/// One half of a shell, shut along y = 0 and rising to `height`: a dome `thickness` thick, hollow beneath.
+Shape valve(int sides, float radius, float height, float thickness, Color colour) {
+    // From the hollow's crown down its inside to the rim, and up the outside to the crown.
+    const std::vector<Vec2> profile{{0.3f, height - thickness},
+                                    {radius * 0.58f, height - thickness * 1.4f},
+                                    {radius * 0.82f, (height - thickness) * 0.55f},
+                                    {radius - thickness, 0},
+                                    {radius, 0},
+                                    {radius * 0.93f, height * 0.8f},
+                                    {0.3f, height}};
+    const Outline round = polygon(sides, 1);
+    std::vector<Section> sections;
+    for (const Vec2 at : profile) {
+        Section section{{}, at.y < height - thickness && at.x < radius - thickness / 2 ? 0.8f : 1.0f};
+        for (const Vec2 point : round) section.points.push_back({point.x * at.x, at.y, point.y * at.x});
+        sections.push_back(std::move(section));
+    }
+    return loft(sections, colour);
+}
+
 /// A tile that turns over: its dark face to the viewer, its bright face behind, which a half turn shows.
 Model turningTile(float size) {
     return Model(box({size, size, 0.24f}, theme().panel.shaded(0.8f), 0.03f) +
@@ -96,11 +116,12 @@ void buildLand(Scene& scene) {
         scene.decorate(lantern(), onWay(at.x, at.y, at.z));
 }
 
-/// The landing, with the first page under a rock, and the crossroads with the second in its post.
+/// The landing, with the first page behind a rock, and the crossroads with the second in its post.
 View& buildLanding(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, StartZ + 4), ahead(0, 6, StartZ - 30));
-    scene.place("Footer", block({6, 0.5f, 6}, Sandstone), onWay(-5, 0, StartZ - 14)).untouchable();
-    scene.place("note1", props::note(), onWay(-5, 0.7f, StartZ - 14).tilted(90)).from(start);
+    // The page lies on the plinth in the rock's lee, where the landing cannot see it; the rock slides aside past it.
+    scene.place("Footer", block({7, 0.5f, 11}, Sandstone), onWay(-5, 0, StartZ - 16)).untouchable();
+    scene.place("note1", props::note(), onWay(-5, 0.55f, StartZ - 18).yawed(90).tilted(90)).from(start);
     scene.place("sandRockMover", seaRock(3, 0.55f), onWay(-5, 0.2f, StartZ - 14))
         .slides({4.5f, 0, 0})
         .from(start)
@@ -130,16 +151,20 @@ void buildBeach(Scene& scene, View& cross1) {
     scene.via("zoomCross2", 0, ahead(8, View::EyeHeight, 10), ahead(20, 6, -20));
     cross1.zoom("zoomCross2");
 
-    // The cliff that the discs raise out of the sand, the glyph of the board on its faces.
+    // The cliff that the discs raise out of the sand, the glyph of the board on its faces. As it waits, its top
+    // shows as a low ledge of rock on the beach, the glyph still under the sand.
+    constexpr float Sunk = 20;
     const Spot cliffAt = onWay(40, 0, -66).yawed(-157);
-    Prop& glyphStone = scene.place("BigHintCliff", cliff(24, 22, 8, 9), cliffAt.moved(0, -40, 0));
-    glyphStone.glides({0, 40, 0}).untouchable();
+    Prop& glyphStone = scene.place("BigHintCliff", cliff(24, 22, 8, 9), cliffAt.moved(0, -Sunk, 0));
+    glyphStone.glides({0, Sunk, 0}).untouchable();
     const Shape glyph = gridPlaque(L::CoordsPuzzleCorrect, 4, 3.2f, 1, Moonlit);
-    // The glyph stands on the cliff's top as a slab read from either side.
+    // A slab set into each face carries the glyph, read the same way from either side. The slab reaches nearly to
+    // the cliff's top, so that it too breaks the sand as the cliff waits, with the glyph well under it.
+    const Shape slab = block({15, 17.5f, 4}, Sandstone).at(0, -8, 0);
     glyphStone
         .place("BigHintGlyph",
-               block({14, 14, 1}, Sandstone).at(0, -7, 0.5f) + glyph.at(0, 0, -0.1f) + glyph.yawed(180).at(0, 0, 1.1f),
-               Spot(0, 30, 0))
+               slab.at(0, 0, -0.4f) + glyph.at(0, 0, -2.4f) + slab.at(0, 0, 8.6f) + glyph.yawed(180).at(0, 0, 10.6f),
+               Spot(0, 11, 0))
         .untouchable();
 
     // The board of coordinates.
@@ -191,8 +216,9 @@ void buildBeach(Scene& scene, View& cross1) {
     const Spot clamAt = onWay(60, 0, -84).yawed(20);
     scene.place("HugeClamSand", plate(polygon(16, 16), 0.3f, theme().ground, 0).laidFlat(), clamAt.moved(0, 0.05f, 0))
         .untouchable();
+    // The shell lifts straight up over the way in, clear of the cave's entry behind it.
     scene.place("HugeClam", lathe(16, {{14, 0}, {13, 5}, {8, 8}, {0.5f, 9}}, Shell), clamAt)
-        .glides({0, 14, 8})
+        .glides({0, 14, 0})
         .untouchable();
     scene.decorate(block({10, 6, 10}, theme().rock) + block({6, 5.5f, 0.5f}, theme().panel).at(0, 0, -5.2f), clamAt);
     View& cave = scene.view("camShellCave", ahead(60, 0, -96), ahead(60, 4, -120));
@@ -251,8 +277,10 @@ void buildBeach(Scene& scene, View& cross1) {
         Prop& holder = panel.place(p + "TileExtractor",
                                    plate(float(width) * Pitch + 0.4f, 4 * Pitch + 0.4f, 0.15f, theme().panel, 0.03f),
                                    Spot(-0.8f, 7.6f, -0.45f));
-        // The holder slides down a row with each row set, so that the newest row comes out at its top.
+        // The holder slides down a row with each row set, so that the newest row comes out at its top; the row's
+        // buttons stand below the lowest it comes to.
         holder.slides({0, -Pitch, 0}).untouchable();
+        constexpr float RowButtonsY = 3.1f;
         for (int t = 0; t < width * 4; ++t) {
             char name[16];
             if (width == 2)
@@ -265,14 +293,14 @@ void buildBeach(Scene& scene, View& cross1) {
         }
         for (int j = 0; j < width; ++j) {
             Prop& frame = panel.place(p + "ButtonBase" + std::to_string(j), props::buttonFrame(0.5f),
-                                      Spot(-0.8f + (float(j) - float(width - 1) / 2) * Pitch, 3.7f, -0.45f));
+                                      Spot(-0.8f + (float(j) - float(width - 1) / 2) * Pitch, RowButtonsY, -0.45f));
             frame.untouchable();
             frame.place(p + "Button" + std::to_string(j), props::button(0.5f), Spot(0, 0, -0.05f)).from(set);
         }
         for (const auto& [base, name, x, glyph] :
              {std::tuple{"GoButtonBase", "GoButton", -1.6f, glyphs::arrow(Shell).rolled(-90)},
               std::tuple{"ResetBase", "Reset", 1.6f, glyphs::turnArrow(false, Shell)}}) {
-            Prop& frame = panel.place(p + base, props::buttonFrame(0.6f), Spot(-0.8f + x, 2.1f, -0.45f));
+            Prop& frame = panel.place(p + base, props::buttonFrame(0.6f), Spot(-0.8f + x, RowButtonsY - 1.6f, -0.45f));
             frame.untouchable();
             frame.place(p + name, props::button(0.6f, glyph.scaled(0.6f)), Spot(0, 0, -0.05f)).from(set);
         }
@@ -394,19 +422,21 @@ void buildValley(Scene& scene, View& cross1) {
     // The shell is taken whole, its lid too, open or shut.
     clam.from(closeClam).touch({10, 12, 10}, {0, 6, 0});
     high.zoom("zoomClam");
-    // The shell hinges at its back, and its front lifts as it opens.
-    clam.place("ClamTop", lathe(14, {{4.5f, 0}, {4.2f, 1.6f}, {0.3f, 2}}, Moonlit).at(0, 0, -4.5f), Spot(0, 2, 4.5f))
+    // The shell hinges at its back, and its front lifts as it opens. It is hollow, as a shell is, and shuts over the
+    // key and the tile that lie in it.
+    clam.place("ClamTop", valve(14, 4.5f, 2, 0.45f, Moonlit).at(0, 0, -4.5f), Spot(0, 2, 4.5f))
         .swings(75, Vec3::right)
         .untouchable();
     scene.place("PortalKeyPickUp", props::portalKey(), clamAt.moved(0, 2.6f, 0))
         .item(L::itemKinds[L::Items::PortalKey])
         .from(closeClam)
         .touch(0.3f);
+    // The tile lies where the key lay, and its lid slides over as the shell shuts on it, within the shell's hollow.
     Prop& tileIn = scene.place("PortalKeyTilePlaced", plate(polygon(6, 1.1f), 0.3f, Brass, 0.05f).laidFlat(),
-                               clamAt.moved(-2, 2.2f, 1));
+                               clamAt.moved(0, 2, 0));
     tileIn.untouchable();
-    tileIn.place("PortalKeyTilePlacedTop", plate(polygon(6, 1.2f), 0.2f, SeaGreen, 0.05f).laidFlat(), Spot(0, 0.4f, 0))
-        .glides({0, 0, -2.6f})
+    tileIn.place("PortalKeyTilePlacedTop", plate(polygon(6, 1.2f), 0.2f, SeaGreen, 0.05f).laidFlat(), Spot(0, 0.35f, 0))
+        .glides({0, 0, -1.2f})
         .untouchable();
     // The last page comes out at the clam's foot once the shell is shut on the tile.
     scene.place("note3", props::note(), clamAt.moved(-3, 0.15f, -6).tilted(90)).from(closeClam);
@@ -415,13 +445,14 @@ void buildValley(Scene& scene, View& cross1) {
     opener.from(closeClam).touchShape();
     Prop& hand = opener.place("ClamOpenerHand", box({0.6f, 0.6f, 4}, Brass, 0.05f).at(0, 0, 2), Spot(0, 5.4f, 0));
     hand.swings(-30, Vec3::right).untouchable();
-    // The knife goes into a slot beside the opener, clear of the hand.
-    hand.place("ClamKnifeTarget", rim(rectangle(1.4f, 1.4f), 0.25f, 0.2f, Accent), Spot(-3.2f, -2.2f, -1.3f))
+    // The knife goes into a slot beside the opener, on its side away from the shell, so that the shell's rim
+    // swings clear of it.
+    hand.place("ClamKnifeTarget", rim(rectangle(1.4f, 1.4f), 0.25f, 0.2f, Accent), Spot(2.3f, -2.2f, -1.3f))
         .from(closeClam)
         .touch(0.2f);
     hand.place("ClamKnifePlaced",
                box({0.3f, 0.3f, 2.4f}, Moonlit, 0.03f) + box({0.5f, 0.5f, 1}, theme().wood, 0.05f).at(0, 0, -1.6f),
-               Spot(-3.2f, -2.2f, -0.6f))
+               Spot(2.3f, -2.2f, -0.6f))
         .untouchable();
     // The handle is pushed up its groove to work the opener, and sinks back unless the knife holds the shell.
     const float pull = opener.fingerTravel(0.4f, Spot(0, 1, -1.6f), Vec3::up);
