@@ -101,6 +101,9 @@ void buildLand(Scene& scene) {
     // the foot of the board.
     const Vec3 boardFrom = ahead(-10, 0, -96), boardTo = ahead(-10, 0, -112);
     land.keepClear({boardFrom.x, boardFrom.z}, {boardTo.x, boardTo.z}, 9);
+    // Nor between the wall of its four layers and the sand beyond it, which both of the board's views look over.
+    const Vec3 layersFrom = ahead(-24, 0, -96), layersTo = ahead(-20, 0, -128);
+    land.keepClear({layersFrom.x, layersFrom.z}, {layersTo.x, layersTo.z}, 13);
     scene.decorate(episode5::dress(land, 22));
     scene.place("Plane", plate(24, 30, 0.1f, theme().path, 0.02f).laidFlat(), onWay(0, 0.03f, StartZ - 4))
         .untouchable();
@@ -539,7 +542,8 @@ void buildValley(Scene& scene, View& cross1) {
     View& big = scene.view("camBig2", ahead(-10, 0, -100), ahead(-10, 6.5f, -112));
     scene.via("zoomBig2", 0, ahead(-10, View::EyeHeight, -84), ahead(-10, 6, -100));
     low.zoom("zoomBig2", ahead(-10, 0.1f, -98));
-    scene.decorate(episode5::wall(10, 16, 3).at(10, 0), bigAt.moved(0, 0, 1));
+    // The wall beside the board is all of pale stone, that nothing red stands by its handle's stops.
+    scene.decorate(episode5::wall(10, 16, 3, -1).at(10, 0), bigAt.moved(0, 0, 1));
     Prop& bigPanel = scene.place("Big2Puzzle", block({10, 14, 1.2f}, Sandstone), bigAt);
     bigPanel.glides({0, -14, 0}).untouchable();
     Prop& face2 = bigPanel.place("Big2Panel", plate(8.6f, 8, 0.2f, theme().panel, 0.03f), Spot(0, 7, -0.65f));
