@@ -382,10 +382,12 @@ void buildValley(Scene& scene, View& cross1) {
     scene.place("Ledge", block({34, 8, 40}, theme().rock), onWay(-46, 0, -54)).untouchable();
 
     // The high cave on the ledge.
-    View& high = scene.view("camCaveHigh", ahead(-40, 8, -40), ahead(-50, 13, -64));
+    // Seen from the shelf's front edge, the discs and the giant clam stand close enough to be seen whole together,
+    // on the narrowest screen too.
+    View& high = scene.view("camCaveHigh", ahead(-36, 8, -34), ahead(-48, 13, -62));
     scene.via("zoomCaveHigh", 0, ahead(-30, 8 + View::EyeHeight, -30), ahead(-40, 12, -44));
     valley.zoom("zoomCaveHigh", ahead(-38, 8.1f, -38));
-    const Spot discsAt = onWay(-58, 8, -58).yawed(-40);
+    const Spot discsAt = onWay(-55, 8, -60).yawed(-40);
     Prop& discs = scene.place("I2Puzzle", block({12, 10, 1.4f}, Sandstone), discsAt);
     discs.untouchable();
     View& closeDiscs = discs.closeUp("camI2", {13, 8}, Spot(0, 5.5f, 0));
@@ -410,7 +412,7 @@ void buildValley(Scene& scene, View& cross1) {
         frame.place(name, props::button(0.6f, glyph.scaled(0.6f)), Spot(0, 0, -0.05f)).from(closeDiscs);
     }
     // The stone by the discs: three discs with their marks all at the top.
-    Prop& stone = scene.place("PalmStone", block({5, 4, 1.2f}, Sandstone), discsAt.moved(9, 0, -3).yawed(20));
+    Prop& stone = scene.place("PalmStone", block({5, 4, 1.2f}, Sandstone), discsAt.moved(6.5f, 0, -3.5f).yawed(20));
     stone.untouchable();
     Shape marks;
     for (int i = 0; i < 3; ++i)
@@ -419,7 +421,7 @@ void buildValley(Scene& scene, View& cross1) {
     stone.place("HintStoneGlyph", marks, Spot(0, 2.4f, -0.7f)).untouchable();
 
     // The giant clam, its opener beside it.
-    const Spot clamAt = onWay(-38, 8, -62).yawed(30);
+    const Spot clamAt = onWay(-40, 8, -64).yawed(30);
     Prop& clam = scene.place("ClamMain", lathe(14, {{4.5f, 0}, {4.2f, 1.6f}, {0.3f, 2}}, Shell), clamAt);
     View& closeClam = clam.closeUp("camClam", {19, 10}, Spot(2, 3, 0));
     // The shell is taken whole, its lid too, open or shut.
