@@ -335,9 +335,10 @@ void buildBeach(Scene& scene, View& cross1) {
     wheel.untouchable();
     View& spinner = wheel.closeUp("camSpinner", {8, 8}, Spot(0, 5, 0));
     under.zoom("zoomSpinner");
-    // One stop for each island, marked with its number: the shield uncovers them as far as the handle may turn.
+    // One stop for each island, marked with its number in pale pips that read on the dark wood by night: the shield
+    // uncovers them as far as the handle may turn.
     for (int stop = 0; stop < 3; ++stop)
-        wheel.decorate(glyphs::pips(stop + 1, Brass).scaled(0.7f),
+        wheel.decorate(glyphs::pips(stop + 1, Moonlit).scaled(0.7f),
                        Spot(0, 5, -1.1f).rolled(-180.0f * float(stop)).moved(0, 3.4f, 0));
     wheel.place("SpinnerShield", ring(2.6f, 3.0f, 0.2f, theme().panel, 24, 0, 180), Spot(0, 5, -1.05f))
         .swings(360, towardsViewer)
@@ -560,18 +561,21 @@ void buildValley(Scene& scene, View& cross1) {
     Prop& slide = face2.place("Big2HandleSlide", props::groove({0, -travel}, 4), Spot(3, travel / 2, -0.2f));
     slide.untouchable();
     for (int stop = 0; stop < 4; ++stop)
-        face2.decorate(glyphs::pips(stop + 1, Brass).scaled(0.5f), {4, travel / 2 - travel * float(stop) / 3, -0.3f});
+        face2.decorate(glyphs::pips(stop + 1, Moonlit).scaled(0.8f),
+                       {3.9f, travel / 2 - travel * float(stop) / 3, -0.3f});
     slide.place("Big2Handle", props::handle({0, -travel}), Spot(0, 0, -0.1f)).slides({0, -travel, 0}).from(big);
 
-    // The four layers the board must show, on the wall by the way in.
+    // The four layers the board must show, on the wall by the way in, each under its count of pale pips, as the
+    // board's stops are counted, large enough to count by moonlight.
     const Spot hintAt = onWay(-24, 0, -109);
     scene.decorate(block({16, 9, 1}, Sandstone), hintAt);
     for (int layer = 0; layer < 4; ++layer) {
         const std::span<const int> cells(L::FinalPuzzleCorrect + L::FinalCells * layer, L::FinalCells);
-        scene.decorate(gridPlaque(cells, 3, 0.8f) + glyphs::pips(layer + 1, Brass).scaled(0.5f).at(0, 1.9f, -0.1f),
+        scene.decorate(gridPlaque(cells, 3, 0.8f) + glyphs::pips(layer + 1, Moonlit).scaled(1.0f).at(0, 2.2f, -0.1f),
                        hintAt.moved(-5.4f + 3.6f * float(layer), 5.2f, -0.55f));
     }
-    View& hint = scene.view("camBig2Hint", hintAt.moved(0, 0, -13).position, hintAt.moved(0, 5.4f, 0).position);
+    // Far enough back that the narrowest screen shows all four layers.
+    View& hint = scene.view("camBig2Hint", hintAt.moved(0, 0, -17.5f).position, hintAt.moved(0, 5.4f, 0).position);
     (void)hint;
     low.zoom("zoomBig2Hint", ahead(-19, 0.1f, -100));
 
