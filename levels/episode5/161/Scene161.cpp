@@ -155,19 +155,20 @@ void buildBeach(Scene& scene, View& cross1) {
     cross1.zoom("zoomCross2");
 
     // The cliff that the discs raise out of the sand, the glyph of the board on its faces. As it waits, its top
-    // shows as a low ledge of rock on the beach, the glyph still under the sand.
-    constexpr float Sunk = 20;
+    // shows as a low ledge of rock in the beach, the glyph well under the sand.
+    constexpr float Sunk = 21.3f;
     const Spot cliffAt = onWay(40, 0, -66).yawed(-157);
     Prop& glyphStone = scene.place("BigHintCliff", cliff(24, 22, 8, 9), cliffAt.moved(0, -Sunk, 0));
     glyphStone.glides({0, Sunk, 0}).untouchable();
     const Shape glyph = gridPlaque(L::CoordsPuzzleCorrect, 4, 3.2f, 1, Moonlit);
-    // A slab set into each face carries the glyph, read the same way from either side. The slab reaches nearly to
-    // the cliff's top, so that it too breaks the sand as the cliff waits, with the glyph well under it.
-    const Shape slab = block({15, 17.5f, 4}, Sandstone).at(0, -8, 0);
+    // A slab set into each face carries the glyph, read the same way from either side. The slab reaches the cliff's
+    // top, so that it too breaks the sand as the cliff waits; it is of the cliff's own red stone, that the ledge
+    // reads as one rock.
+    const Shape slab = block({15, 18, 4}, Coral).at(0, -8, 0);
     glyphStone
         .place("BigHintGlyph",
                slab.at(0, 0, -0.4f) + glyph.at(0, 0, -2.4f) + slab.at(0, 0, 8.6f) + glyph.yawed(180).at(0, 0, 10.6f),
-               Spot(0, 11, 0))
+               Spot(0, 12, 0))
         .untouchable();
 
     // The board of coordinates.
