@@ -100,8 +100,8 @@ Shape cliff(float width, float height, float depth, int seed) {
     return capped(shape, theme().ground, -Infinity, 0.85f);
 }
 
-Shape wall(float width, float height, float depth) {
-    Shape shape = courses(width, height, depth, int(width * 7 + height));
+Shape wall(float width, float height, float depth, int redCourse) {
+    Shape shape = courses(width, height, depth, int(width * 7 + height), redCourse);
     shape += box({width + 0.6f, 0.6f, depth + 0.6f}, SeaGreen, 0.08f).at(0, height + 0.3f);
     return mottled(shape);
 }

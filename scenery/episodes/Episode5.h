@@ -77,8 +77,8 @@ Shape seaRock(int seed = 1, float scale = 1);
 /// A cliff of red sandstone in ochre bands, `width` wide and `height` high, its face towards -z, its foot on y = 0.
 Shape cliff(float width, float height, float depth = 14, int seed = 1);
 /// A wall of pale sandstone blocks with a course of red stone and a sea-green coping, `width` long and `height` high:
-/// from z = depth / 2 to z = -depth / 2.
-Shape wall(float width, float height, float depth = 3);
+/// from z = depth / 2 to z = -depth / 2. The red course is the third from the foot, or `redCourse`; none for -1.
+Shape wall(float width, float height, float depth = 3, int redCourse = 2);
 /// A roof of palm thatch over sea-green rafters, `width` by `depth`, `height` from its eaves to its ridge.
 Shape thatchRoof(float width, float depth, float height);
 /// A stepped temple: three terraces of pale sandstone, a row of columns at its top and a flat roof under a thatched
