@@ -39,9 +39,9 @@ constexpr float Water = -3;
 constexpr float StartZ = 92, OasisZ = 70, GateZ = 30, CourtZ = -10, PedestalZ = -24;
 constexpr float DoorWidth = 10, DoorHeight = 14;
 /// The court's ring of columns, its height, and the pillars' drums either side of the pedestal.
-constexpr float CourtRadius = 30, CourtHeight = 26, DrumX = 11, DrumHeight = 6;
+constexpr float CourtRadius = 30, CourtHeight = 26, DrumX = 8.5f, DrumHeight = 8;
 /// The pillars rise this far out of their drums, the planets above them.
-constexpr float PillarRise = 12, PlanetRadius = 2.6f;
+constexpr float PillarRise = 12, PlanetRadius = 2.2f, SunkTop = 1;
 
 /// A lamp in a brass cage on a post, lit for the night.
 Shape lamp(float height) {
@@ -103,7 +103,7 @@ void buildCourt(Scene& scene) {
     for (int i = 0; i < 14; ++i) {
         const float angle = 360.0f * float(i) / 14;
         // The gate's side stays open.
-        if (i == 0 || i == 13 || i == 1) continue;
+        if (i == 6 || i == 7) continue;
         columns += buildings::pillar(CourtHeight, 1.6f, Sandstone).at(0, 0, CourtRadius).yawed(angle + 180 / 14.0f);
     }
     scene.decorate(columns, middle);
@@ -121,12 +121,12 @@ void buildCourt(Scene& scene) {
     }
     scene.decorate(ribs, middle);
     scene.place("CenterPool",
-                ring(7, 8.4f, 1.4f, Sandstone, 28).laidFlat() + disc(7.2f, 0.2f, {theme().water, Surface::Water}, 28)
+                ring(5.6f, 6.8f, 1.4f, Sandstone, 28).laidFlat() + disc(5.8f, 0.2f, {theme().water, Surface::Water}, 28)
                                                                     .laidFlat()
                                                                     .at(0, 0.9f, 0),
-                middle.moved(0, 0.1f, 6))
+                middle.moved(0, 0.1f, -18))
         .untouchable();
-    scene.place("Icosphere", ball(1.6f, shining(Brass), 2), middle.moved(0, 3, 6)).untouchable();
+    scene.place("Icosphere", ball(1.2f, shining(Brass), 2), middle.moved(0, 2.6f, -18)).untouchable();
     scene.place("Cube", block({3, 3, 3}, Coral), onWay(-20, 0, CourtZ + 14).yawed(30)).untouchable();
     for (const float x : {-22.0f, 22.0f}) scene.decorate(lamp(8), onWay(x, 0, CourtZ + 6));
     scene.emit(effects::motes({40, 20, 40}, LampLight), middle.moved(0, 8, 0));
@@ -135,11 +135,11 @@ void buildCourt(Scene& scene) {
 /// A pillar in its drum, and the planet that turns above it. The drum hides the pillar and its planet while it is down.
 Prop& pillar(Scene& scene, std::string_view name, float x) {
     const Spot at = onWay(x, 0, PedestalZ + 2);
-    scene.decorate(ring(3.2f, 4.2f, DrumHeight, Sandstone, 20).tilted(-90) +
-                       ring(3.1f, 4.4f, 0.6f, Brass, 20).tilted(-90).at(0, DrumHeight - 0.6f, 0),
+    scene.decorate(ring(3.2f, 4.2f, DrumHeight, Sandstone, 20).laidFlat() +
+                       ring(3.1f, 4.4f, 0.6f, Brass, 20).laidFlat().at(0, DrumHeight - 0.6f, 0),
                    at);
-    Prop& column = scene.place(name, prism(12, 2.2f, PillarRise, Sandstone).at(0, -PillarRise + DrumHeight - 3.4f) +
-                                         disc(2.6f, 0.6f, Brass, 16).laidFlat().at(0, DrumHeight - 3.4f, 0),
+    Prop& column = scene.place(name, prism(12, 2.2f, PillarRise, Sandstone).at(0, SunkTop - PillarRise) +
+                                         disc(2.6f, 0.6f, Brass, 16).laidFlat().at(0, SunkTop, 0),
                                at);
     column.slides({0, PillarRise, 0}).untouchable();
     return column;
@@ -149,7 +149,7 @@ Prop& pillar(Scene& scene, std::string_view name, float x) {
 /// two pillars on either hand with the first world and Tolvane.
 void buildPedestal(Scene& scene, View& inside) {
     const Spot at = onWay(0, 0, PedestalZ);
-    View& centre = scene.view("camCenter", ahead(0, 0, PedestalZ + 20), ahead(0, 8, PedestalZ));
+    View& centre = scene.view("camCenter", ahead(0, 0, PedestalZ + 24), ahead(0, 9, PedestalZ));
     Prop& pedestal = scene.place("PedastalTall",
                                  taperedBlock({6, 9, 4}, 0.85f, Sandstone) + box({6.6f, 0.8f, 4.6f}, SeaGreen, 0.1f).at(0, 9) +
                                      shellMark(1.8f, shining(Brass)).at(0, 10.4f, -2.4f) + block({7, 0.8f, 5}, Coral),
@@ -160,9 +160,9 @@ void buildPedestal(Scene& scene, View& inside) {
     Prop& door = scene.place("PedastalTallDoor", block({4, 1.8f, 0.3f}, Sandstone.shaded(0.9f)), at.moved(0, 5.3f, -2.2f));
     door.slides({0, 1.9f, 0}).untouchable();
     // The slide runs out of the opening towards the viewer, the handle on it.
-    Prop& slide = scene.place("pedastalSlider", block({4, 0.4f, 3}, theme().wood), at.moved(0, 5.5f, 0));
-    slide.slides({0, 0, -2.6f}).untouchable();
-    const float travel = std::min(slide.fingerTravel(L::HandleGain, {}, Vec3::right), 3.2f);
+    Prop& slide = scene.place("pedastalSlider", block({6.4f, 0.4f, 3}, theme().wood), at.moved(0, 5.5f, 0));
+    slide.slides({0, 0, -2.6f}).from(centre).untouchable();
+    const float travel = std::min(slide.fingerTravel(L::HandleGain, {}, Vec3::right), 5.2f);
     slide.decorate(box({travel + 0.8f, 0.12f, 0.4f}, theme().panel, 0.02f), {0, 0.25f, -0.8f});
     Prop& handle = slide.place("Handle", props::handle({travel, 0}, {1, 1}), Spot(-travel / 2, 0.3f, -0.8f));
     handle.slides({travel, 0, 0}).from(centre);
@@ -174,14 +174,14 @@ void buildPedestal(Scene& scene, View& inside) {
     Prop& earth = pillar(scene, "EarthPillar", -DrumX);
     Prop& globe =
         earth.place("Earth", landforms::planet(PlanetRadius, Color::hex(0x2a6fc0), Color::hex(0x5aa04a), 3),
-                    {0, DrumHeight - 0.8f + PlanetRadius, 0});
+                    {0, SunkTop + 0.4f + PlanetRadius, 0});
     globe.swings(360, Vec3::down).untouchable();
     globe.place("Moon", landforms::moon(0.7f, Color::hex(0xd8d8d0)), {PlanetRadius + 2, 0.6f, 0}).untouchable();
 
     Prop& tolvane = pillar(scene, "TolvanePillar", DrumX);
     Prop& planet = tolvane.place("TolvanePlanet",
                                  landforms::planet(PlanetRadius, Color::hex(0x1fb1ae), Color::hex(0xe0a060), 5),
-                                 {0, DrumHeight - 0.8f + PlanetRadius, 0});
+                                 {0, SunkTop + 0.4f + PlanetRadius, 0});
     planet.swings(360, Vec3::down).untouchable();
     planet.place("Tmoon0", landforms::moon(0.5f, Shell), {PlanetRadius + 1.4f, 0.4f, 0}).untouchable();
     planet.place("Tmoon1", landforms::moon(0.45f, Ochre), {-PlanetRadius - 1.8f, -0.3f, 0}).untouchable();
@@ -190,7 +190,7 @@ void buildPedestal(Scene& scene, View& inside) {
     outer.place("Tmoon2", landforms::moon(0.4f, Coral), {0, 0.8f, PlanetRadius + 2.6f}).untouchable();
     outer.place("Tmoon3", landforms::moon(0.35f, Shallows), {0, -0.6f, -PlanetRadius - 3}).untouchable();
 
-    inside.zoom("zoomCenter", ahead(0, 0, PedestalZ + 22));
+    inside.zoom("zoomCenter", ahead(0, 0, PedestalZ + 25));
 }
 
 } // namespace

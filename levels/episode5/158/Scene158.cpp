@@ -37,7 +37,7 @@ constexpr float Water = -3;
 constexpr float StartZ = 92, FireZ = 78, CreekX = -30, BridgeZ = 50, ShoreX = 30, FerryZ = 54, BushZ = 34;
 constexpr float JunkZ = 20, GateZ = -8, PortalZ = -40;
 /// The lever's arm from its pivot to its grip, and how high its pivot stands on its stone.
-constexpr float LeverArm = 5.5f, LeverPivot = 3.2f;
+constexpr float LeverArm = 11, LeverPivot = 3.2f;
 
 void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, 20}, 200, 8);
@@ -168,14 +168,14 @@ void buildGate(Scene& scene, View& junk) {
     scene.decorate(gateway(40, 34).scaled(1.1f), onWay(0, 0, PortalZ - 6));
 
     // The lever swings over to the right on the face of a broad stone, in a groove that shows how far it goes.
-    const Spot stone = onWay(6, 0, GateZ - 6).yawed(-15);
+    const Spot stone = onWay(3.5f, 0, GateZ + 2).yawed(-10);
     constexpr float Face = -1.05f;
     Prop& base = scene.place("Lever_base",
                              block({7, 6, 2}, Sandstone) + box({7.6f, 0.6f, 2.6f}, SeaGreen, 0.05f).at(0, 6) +
                                  block({8, 0.8f, 3}, Coral),
                              stone);
     base.from(view).untouchable();
-    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm, {0, LeverPivot, Face - 0.35f}), 70.0f);
+    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm, {0, LeverPivot, Face - 0.35f}), 90.0f);
     Prop& lever = base.place("Lever", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
                              Spot(0, LeverPivot, Face - 0.35f).rolled(-swing / 2));
     lever.swings(swing, towardsViewer).from(view).touchShape();
@@ -183,24 +183,25 @@ void buildGate(Scene& scene, View& junk) {
     base.decorate(props::swingGroove(LeverArm - 0.6f, -swing / 2, swing / 2), {0, LeverPivot, Face});
 
     // The rock rolls back over its far edge, its underside up, and there the page lies in a hollow.
-    const Spot rockAt = onWay(-7, 0, GateZ - 4).yawed(20);
+    const Spot rockAt = onWay(-5, 0, GateZ + 2).yawed(-20);
     constexpr float RockDepth = 2.4f;
     // Its underside is flat, as it lay on the sand, with the hollow of the page cut into it.
-    const Shape boulder = taperedBlock({4.6f, 2.6f, 2 * RockDepth}, 0.75f, Coral) +
-                        seaRock(11, 0.4f).at(0, 1.6f, 0) + plate(2.6f, 2, 0.1f, Coral.shaded(0.6f), 0).laidFlat().at(0, -0.02f, 0);
+    const Shape boulder = taperedBlock({5.4f, 3.6f, 2 * RockDepth}, 0.8f, Coral) +
+                        seaRock(11, 0.4f).at(0, 2.6f, 0) + plate(2.6f, 2, 0.1f, Coral.shaded(0.6f), 0).laidFlat().at(0, -0.02f, 0);
     Prop& rock = scene.place("SSrock", boulder.at(0, 0, -RockDepth), rockAt);
     rock.swings(150, Vec3::right).untouchable();
     // The frame on its face shows the lever thrown over and back three times, and a page under the stone.
-    Prop& frame = rock.place("SSFrame", rim(rectangle(3.8f, 2.6f), 0.3f, 0.3f, Brass), Spot(0, 1.5f, -RockDepth * 2 + 0.4f).tilted(-12));
+    Prop& frame = rock.place("SSFrame", rim(rectangle(4.6f, 3), 0.3f, 0.3f, Brass),
+                               Spot(0, 1.8f, -RockDepth * 2 - 0.2f).tilted(-8));
     frame.untouchable();
-    Shape throws = plate(3.4f, 2.2f, 0.1f, theme().panel, 0);
+    Shape throws = plate(4.2f, 2.6f, 0.1f, theme().panel, 0);
     for (int i = 0; i < 3; ++i) {
-        const float x = -1.1f + 1.1f * float(i);
-        throws += glyphs::arrow(Brass).rolled(-90).scaled(0.55f).at(x, 0.5f, -0.08f) +
-                  glyphs::arrow(Brass).rolled(90).scaled(0.55f).at(x, 0.0f, -0.08f);
+        const float x = -1.35f + 1.35f * float(i);
+        throws += glyphs::arrow(Brass).rolled(90).scaled(0.7f).at(x, 0.75f, -0.08f) +
+                  glyphs::arrow(Brass).rolled(-90).scaled(0.7f).at(x, 0.05f, -0.08f);
     }
-    throws += props::noteSign().scaled(0.45f).at(0, -0.65f, -0.08f);
-    rock.place("note3Hint", throws, Spot(0, 1.5f, -RockDepth * 2 + 0.5f).tilted(-12)).untouchable();
+    throws += props::noteSign().scaled(0.5f).at(0, -0.75f, -0.08f);
+    rock.place("note3Hint", throws, Spot(0, 1.8f, -RockDepth * 2 - 0.1f).tilted(-8)).untouchable();
     rock.place("note7", props::note(), Spot(0, -0.12f, -RockDepth).tilted(-90)).from(view);
     scene.view("note7Cinema", ahead(-3, 5, GateZ + 8), ahead(-7, 1, GateZ - 4));
 
