@@ -8,7 +8,8 @@ struct Walkthrough156 : Level156 {
     static void play(Player& player) {
         player.aside();
         player.tap(zoomEntrance);
-        player.slide(Door, 1);
+        // Pulled past its middle, the door sinks on by itself.
+        player.slide(Door, 0.55f);
         player.waitUntil([] { return zoomIn->usable; }, "the door has sunk into its footing");
         player.tap(zoomIn, zoomCenter);
 

@@ -37,7 +37,7 @@ constexpr float Water = -3;
 constexpr float StartZ = 92, FireZ = 78, CreekX = -30, BridgeZ = 50, ShoreX = 30, FerryZ = 54, BushZ = 34;
 constexpr float JunkZ = 20, GateZ = -8, PortalZ = -40;
 /// The lever's arm from its pivot to its grip, and how high its pivot stands on its stone.
-constexpr float LeverArm = 11, LeverPivot = 3.2f;
+constexpr float LeverArm = 8, LeverPivot = 3.2f;
 
 void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, 20}, 200, 8);
@@ -175,10 +175,10 @@ void buildGate(Scene& scene, View& junk) {
                                  block({8, 0.8f, 3}, Coral),
                              stone);
     base.from(view).untouchable();
-    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm, {0, LeverPivot, Face - 0.35f}), 90.0f);
+    const float swing = std::min(base.fingerSwing(L::LeverGain, LeverArm, {0, LeverPivot, Face - 0.35f}), 80.0f);
     Prop& lever = base.place("Lever", props::leverArm(LeverArm) + props::leverGrip().at(0, LeverArm),
                              Spot(0, LeverPivot, Face - 0.35f).rolled(-swing / 2));
-    lever.swings(swing, towardsViewer).from(view).touchShape();
+    lever.swings(swing, towardsViewer).from(view).touchShape().heldAnywhere(LeverArm, towardsViewer);
     lever.place("LeverTarget", {}, {0, LeverArm, -0.6f}).untouchable();
     base.decorate(props::swingGroove(LeverArm - 0.6f, -swing / 2, swing / 2), {0, LeverPivot, Face});
 

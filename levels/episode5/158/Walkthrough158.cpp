@@ -24,12 +24,15 @@ struct Walkthrough158 : Level158 {
                      .answer = "Throw the lever over to the right and back three times: on the third throw over the "
                                "rock rolls back and shows a page",
                      .notes = {"t5level0Note6"}});
-        // The first throw over wakes the portal; each throw counts, over and back by turns.
-        for (int swing = 0; swing < SwingsToShiftTheRock; ++swing) {
-            const float to = swing % 2 == 0 ? 1.0f : 0.0f;
-            player.slide(Lever, to);
-            player.waitUntil([to] { return Lever->current == to; }, "the lever rests at its end");
-        }
+        // The first throw over wakes the portal; each throw counts, over and back by turns. The game keeps no count
+        // of them, which start again with the program: the throws are one gesture.
+        player.asOneGesture("throw the lever over and back three times", [&] {
+            for (int swing = 0; swing < SwingsToShiftTheRock; ++swing) {
+                const float to = swing % 2 == 0 ? 1.0f : 0.0f;
+                player.slide(Lever, to);
+                player.waitUntil([to] { return Lever->current == to; }, "the lever rests at its end");
+            }
+        });
         player.expect(Portal->usable, "the portal is awake");
         player.waitUntil([] { return isAtEnd(SSrock) && !CameraControls::isActionCameraRunning(); },
                          "the rock has rolled back");
