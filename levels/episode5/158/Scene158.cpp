@@ -79,7 +79,7 @@ View& buildLanding(Scene& scene) {
     scene.place("Cube", buildings::crate(3), onWay(5, 0, FireZ - 2).yawed(-20)).untouchable();
     scene.place("note1", props::note(), onWay(5, 3.1f, FireZ - 2).yawed(-30).tilted(80)).from(start);
     for (const auto& [name, leaves, at] : {std::tuple{"palm1_1", "palmleaves1_1", onWay(-16, 0, StartZ - 14)},
-                                           std::tuple{"palm1_2", "palmleaves1_2", onWay(18, 0, FireZ - 22)},
+                                           std::tuple{"palm1_2", "palmleaves1_2", onWay(22, 0, FireZ - 4)},
                                            std::tuple{"palm1_3", "palmleaves1_3", onWay(-16, 0, BushZ - 14)}}) {
         Prop& trunk = scene.place(name, episode5::palm(int(at.position.z) & 3), at.yawed(at.position.x * 7));
         trunk.untouchable();
@@ -107,10 +107,10 @@ void buildBridge(Scene& scene, View& start) {
 /// back to the first isle.
 void buildBeach(Scene& scene, View& start) {
     View& view = scene.view("camBeach", ahead(ShoreX - 22, 0, FerryZ + 14), ahead(ShoreX + 20, 4, FerryZ - 8));
-    const Spot ferryAt = onWay(ShoreX - 6, -0.6f, FerryZ).yawed(-70).rolled(6);
+    const Spot ferryAt = onWay(ShoreX - 6, 0.6f, FerryZ).yawed(-70).rolled(6);
     scene.decorate(episode5::ferry(20, 10), ferryAt);
     scene.place("note5", props::note(), ferryAt.moved(0, 2.1f, -7).tilted(80)).from(view);
-    scene.place("note2", props::note(), onWay(ShoreX - 14, 0.3f, FerryZ + 4).yawed(20).tilted(88)).from(view);
+    scene.place("note2", props::note(), onWay(ShoreX - 2, 0.3f, FerryZ + 8).yawed(20).tilted(88)).from(view);
     scene.place("sandRock1", seaRock(1, 0.6f), onWay(ShoreX - 12, 0, FerryZ + 16)).untouchable();
     scene.place("sandRock2", seaRock(2, 0.4f), onWay(ShoreX - 2, 0, FerryZ - 14)).untouchable();
     scene.place("sandRock3", seaRock(4, 0.9f), onWay(ShoreX + 30, Water, FerryZ - 40)).untouchable();
@@ -121,7 +121,7 @@ void buildBeach(Scene& scene, View& start) {
         scene.decorate(cliff(60 * size, 10 * size, 40 * size, int(x)) + palm(int(z) & 3, size).at(8, 10 * size, 0),
                        onWay(x, Water - 2, z).yawed(x));
     scene.decorate(temple(40, 30, 26), onWay(ShoreX + 170, Water + 8, FerryZ + 34).yawed(-80));
-    start.zoom("zoomBeach", ahead(ShoreX - 20, 0, FerryZ + 20));
+    start.zoom("zoomBeach", ahead(ShoreX - 19, 0, FerryZ + 4));
 }
 
 /// The flowering bush under the cliff on the left, a page in among its leaves.
