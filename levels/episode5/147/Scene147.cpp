@@ -1,4 +1,5 @@
 #include "levels/episode5/147/Level147.h"
+#include "engine/math/Functions.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Reveal.h"
@@ -710,7 +711,7 @@ void buildSecretCourt(Scene& scene, View& door) {
     // left of straight ahead, `distance` out, each facing the way in.
     const auto around = [crossEye](float angle, float distance) {
         const float turn = radians(angle);
-        return onWay(-78 - distance * std::cos(turn), 0, -186 + distance * std::sin(turn)).seenFrom(crossEye);
+        return onWay(-78 - distance * maths::cos(turn), 0, -186 + distance * maths::sin(turn)).seenFrom(crossEye);
     };
     // The code of the rotators, on a low stone before the way in: each dial's hand at its stop of eight.
     Shape code;

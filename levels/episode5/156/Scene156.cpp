@@ -1,4 +1,5 @@
 #include "levels/episode5/156/Level156.h"
+#include "engine/math/Functions.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -114,8 +115,8 @@ void buildCourt(Scene& scene) {
     for (int i = 0; i < 8; ++i) {
         std::vector<Vec3> arc;
         for (int k = 0; k <= 8; ++k) {
-            const float t = float(k) / 8, r = CourtRadius - (CourtRadius - 5.6f) * std::sin(t * 1.5708f);
-            arc.push_back(Vec3{0, CourtHeight + 16 * std::sin(t * 1.5708f), r});
+            const float t = float(k) / 8, r = CourtRadius - (CourtRadius - 5.6f) * maths::sin(t * 1.5708f);
+            arc.push_back(Vec3{0, CourtHeight + 16 * maths::sin(t * 1.5708f), r});
         }
         ribs += tube(arc, 0.6f, Brass).yawed(45.0f * float(i) + 22.5f);
     }
