@@ -255,14 +255,13 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts, Prop* carrier
     // A dais of two steps with a palm in a pot on either hand, and the socket's block before the ring.
     const Shape pot = lathe(10, {{1.4f, 0}, {2, 1.6f}, {1.8f, 2.6f}}, Coral) + palm(3, 0.35f).at(0, 2.4f);
     const bool keyed = !parts.socket.empty();
-    dais.decorate(courses(30, PortalDais / 2, 18, 9, -1) +
-                      courses(24, PortalDais / 2, 14, 10, -1).at(0, PortalDais / 2) +
-                      pot.at(13, PortalDais, -2).withMirror() +
-                      (keyed ? taperedBlock({5, PortalDais + PortalSocket.position.y - SocketBelow, 3.6f}, 0.85f,
-                                            Sandstone)
-                                   .at(0, 0, PortalSocket.position.z)
-                             : Shape()),
-                  dais.local(at));
+    dais.decorate(
+        courses(30, PortalDais / 2, 18, 9, -1) + courses(24, PortalDais / 2, 14, 10, -1).at(0, PortalDais / 2) +
+            pot.at(13, PortalDais, -2).withMirror() +
+            (keyed ? taperedBlock({5, PortalDais + PortalSocket.position.y - SocketBelow, 3.6f}, 0.85f, Sandstone)
+                         .at(0, 0, PortalSocket.position.z)
+                   : Shape()),
+        dais.local(at));
     const Spot lifted = at.moved(0, PortalDais, 0);
     Prop& gate = scene.place(parts.portal, portalRing(InnerRadius, OuterRadius), lifted);
     props::touchedOnItsGate(gate.from(from));

@@ -48,10 +48,9 @@ struct OasisSecret : Player::Observer {
         player.waitUntil([] { return L::zoomSecretCross->usable; }, "the secret door is open");
         player.tap(L::zoomSecretCross);
         // The rotators of the three frames and of the big door, each to its stop of the code.
-        for (const auto& [zoom, rotators] : {std::pair{L::zoomSecret0, std::vector{0, 1, 2}},
-                                             std::pair{L::zoomSecret1, std::vector{3, 5, 6}},
-                                             std::pair{L::zoomSecret3, std::vector{7, 8}},
-                                             std::pair{L::zoomSecret4, std::vector{4}}}) {
+        for (const auto& [zoom, rotators] :
+             {std::pair{L::zoomSecret0, std::vector{0, 1, 2}}, std::pair{L::zoomSecret1, std::vector{3, 5, 6}},
+              std::pair{L::zoomSecret3, std::vector{7, 8}}, std::pair{L::zoomSecret4, std::vector{4}}}) {
             player.tap(zoom);
             for (const int i : rotators) setRotator(player, i);
             player.back();
@@ -313,8 +312,8 @@ TEST_F(Episode, ThreeLeavesRaiseThePortalsStepOverTheWayToTheCourtOfPotsAndBackH
 TEST_F(Episode, TheOasisSecretPortalLeadsToTheCourtOfTwoWorldsAndBackHome) {
     startProgram(HomeScene);
     player.wait(1.5f);
-    for (const int tile : {LagoonTiles::T5_CUSTOM_DATA_TILE_1, LagoonTiles::T5_CUSTOM_DATA_TILE_2,
-                           LagoonTiles::T5_CUSTOM_DATA_TILE_3})
+    for (const int tile :
+         {LagoonTiles::T5_CUSTOM_DATA_TILE_1, LagoonTiles::T5_CUSTOM_DATA_TILE_2, LagoonTiles::T5_CUSTOM_DATA_TILE_3})
         PlayerSave::current->customEpisodeData[std::size_t(tile)] = 1;
     PlayerSave::flush();
 

@@ -61,9 +61,8 @@ protected:
 TEST_F(LastMorning, EveryPathTakesItsPlaceInTheSaveOrder) {
     ASSERT_EQ(CameraControls::elementCount, 57);
     const std::pair<int, Element*> places[] = {
-        {0, L::camThroughPortal}, {2, L::SSrock}, {4, L::note7},      {25, L::camMain},
-        {29, L::palmleaves1_1},   {52, L::Lever_base}, {53, L::Lever}, {54, L::LeverTarget},
-        {56, L::PortalEnergy},
+        {0, L::camThroughPortal}, {2, L::SSrock}, {4, L::note7},        {25, L::camMain},      {29, L::palmleaves1_1},
+        {52, L::Lever_base},      {53, L::Lever}, {54, L::LeverTarget}, {56, L::PortalEnergy},
     };
     for (const auto& [index, element] : places) EXPECT_EQ(CameraControls::elements[std::size_t(index)], element);
     EXPECT_EQ(L::note7->name, "SSrock.note7");

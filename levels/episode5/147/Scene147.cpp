@@ -1,5 +1,5 @@
-#include "levels/episode5/147/Level147.h"
 #include "engine/math/Functions.h"
+#include "levels/episode5/147/Level147.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Reveal.h"
@@ -717,7 +717,8 @@ void buildSecretCourt(Scene& scene, View& door) {
     Shape code;
     for (int i = 0; i < 9; ++i)
         code += clues::dial(8, float(L::SecretPuzzleCorrect[i]), Shell).at(1.1f * float(i % 3), -1.1f * float(i / 3));
-    scene.decorate(stele(6, 6.4f) + clues::plaque(code).scaled(1.2f).at(-1.2f, 4.4f, -0.8f), around(-20, 13).tilted(55));
+    scene.decorate(stele(6, 6.4f) + clues::plaque(code).scaled(1.2f).at(-1.2f, 4.4f, -0.8f),
+                   around(-20, 13).tilted(55));
 
     const auto rotatorFrame = [&](std::string_view frameName, std::string_view camera,
                                   std::initializer_list<int> rotators, const Spot& at, std::string_view zoom) {

@@ -1,5 +1,5 @@
-#include "levels/episode5/156/Level156.h"
 #include "engine/math/Functions.h"
+#include "levels/episode5/156/Level156.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Scenery.h"
@@ -62,7 +62,8 @@ void buildLand(Scene& scene) {
     scene.decorate(plate(polygon(16, 12), 0.1f, Shallows.shaded(0.6f), 0).laidFlat().scaled({1.4f, 1, 1}) +
                        rim(polygon(16, 12.6f), 1.2f, 0.3f, theme().path).laidFlat().scaled({1.4f, 1, 1}),
                    onWay(10, 0.05f, OasisZ));
-    for (const auto& [x, z] : {std::pair{18.0f, OasisZ + 6}, std::pair{-2.0f, OasisZ - 4}, std::pair{26.0f, OasisZ - 10}})
+    for (const auto& [x, z] :
+         {std::pair{18.0f, OasisZ + 6}, std::pair{-2.0f, OasisZ - 4}, std::pair{26.0f, OasisZ - 10}})
         scene.decorate(palm(int(z) & 3, 0.9f), onWay(x, 0, z).yawed(x * 9));
 }
 
@@ -71,7 +72,8 @@ View& buildOasis(Scene& scene) {
     View& start = scene.view("camMain", ahead(-8, 0, StartZ), ahead(0, 9, GateZ));
     const Spot at = onWay(0, 0, GateZ);
     scene.place("StoneCliff_2", cliff(60, 34, 20, 4).at(DoorWidth / 2 + 3 + 30, 0).withMirror(), at).untouchable();
-    Prop& footing = scene.place("DoorFooter", gateway(DoorWidth + 0.4f, DoorHeight) + block({DoorWidth + 6, 1, 5}, Coral), at);
+    Prop& footing =
+        scene.place("DoorFooter", gateway(DoorWidth + 0.4f, DoorHeight) + block({DoorWidth + 6, 1, 5}, Coral), at);
     footing.untouchable();
     View& entrance = scene.view("camEntrance", ahead(0, 0, GateZ + 26), ahead(0, 7.5f, GateZ));
     Prop& door = footing.place("Door", block({DoorWidth, DoorHeight, 1.4f}, Sandstone));
@@ -96,9 +98,11 @@ View& buildOasis(Scene& scene) {
 /// pool, and the stars between them.
 void buildCourt(Scene& scene) {
     const Spot middle = onWay(0, 0, CourtZ);
-    scene.place("Plane", buildings::roundPaving(CourtRadius, Sandstone.shaded(0.85f)), middle.moved(0, 0.1f, 0)).untouchable();
-    scene.place("Circle", ring(CourtRadius - 3, CourtRadius - 1.6f, 0.3f, Brass, 40).laidFlat(),
-                middle.moved(0, 0.3f, 0))
+    scene.place("Plane", buildings::roundPaving(CourtRadius, Sandstone.shaded(0.85f)), middle.moved(0, 0.1f, 0))
+        .untouchable();
+    scene
+        .place("Circle", ring(CourtRadius - 3, CourtRadius - 1.6f, 0.3f, Brass, 40).laidFlat(),
+               middle.moved(0, 0.3f, 0))
         .untouchable();
     Shape columns;
     for (int i = 0; i < 14; ++i) {
@@ -121,11 +125,11 @@ void buildCourt(Scene& scene) {
         ribs += tube(arc, 0.6f, Brass).yawed(45.0f * float(i) + 22.5f);
     }
     scene.decorate(ribs, middle);
-    scene.place("CenterPool",
-                ring(5.6f, 6.8f, 1.4f, Sandstone, 28).laidFlat() + disc(5.8f, 0.2f, {theme().water, Surface::Water}, 28)
-                                                                    .laidFlat()
-                                                                    .at(0, 0.9f, 0),
-                middle.moved(0, 0.1f, -18))
+    scene
+        .place("CenterPool",
+               ring(5.6f, 6.8f, 1.4f, Sandstone, 28).laidFlat() +
+                   disc(5.8f, 0.2f, {theme().water, Surface::Water}, 28).laidFlat().at(0, 0.9f, 0),
+               middle.moved(0, 0.1f, -18))
         .untouchable();
     scene.place("Icosphere", ball(1.2f, shining(Brass), 2), middle.moved(0, 2.6f, -18)).untouchable();
     scene.place("Cube", block({3, 3, 3}, Coral), onWay(-20, 0, CourtZ + 14).yawed(30)).untouchable();
@@ -139,8 +143,9 @@ Prop& pillar(Scene& scene, std::string_view name, float x) {
     scene.decorate(ring(3.2f, 4.2f, DrumHeight, Sandstone, 20).laidFlat() +
                        ring(3.1f, 4.4f, 0.6f, Brass, 20).laidFlat().at(0, DrumHeight - 0.6f, 0),
                    at);
-    Prop& column = scene.place(name, prism(12, 2.2f, PillarRise, Sandstone).at(0, SunkTop - PillarRise) +
-                                         disc(2.6f, 0.6f, Brass, 16).laidFlat().at(0, SunkTop, 0),
+    Prop& column = scene.place(name,
+                               prism(12, 2.2f, PillarRise, Sandstone).at(0, SunkTop - PillarRise) +
+                                   disc(2.6f, 0.6f, Brass, 16).laidFlat().at(0, SunkTop, 0),
                                at);
     column.slides({0, PillarRise, 0}).untouchable();
     return column;
@@ -151,14 +156,16 @@ Prop& pillar(Scene& scene, std::string_view name, float x) {
 void buildPedestal(Scene& scene, View& inside) {
     const Spot at = onWay(0, 0, PedestalZ);
     View& centre = scene.view("camCenter", ahead(0, 0, PedestalZ + 24), ahead(0, 9, PedestalZ));
-    Prop& pedestal = scene.place("PedastalTall",
-                                 taperedBlock({6, 9, 4}, 0.85f, Sandstone) + box({6.6f, 0.8f, 4.6f}, SeaGreen, 0.1f).at(0, 9) +
-                                     shellMark(1.8f, shining(Brass)).at(0, 10.4f, -2.4f) + block({7, 0.8f, 5}, Coral),
-                                 at);
+    Prop& pedestal =
+        scene.place("PedastalTall",
+                    taperedBlock({6, 9, 4}, 0.85f, Sandstone) + box({6.6f, 0.8f, 4.6f}, SeaGreen, 0.1f).at(0, 9) +
+                        shellMark(1.8f, shining(Brass)).at(0, 10.4f, -2.4f) + block({7, 0.8f, 5}, Coral),
+                    at);
     pedestal.untouchable();
     // The little door before the slide's opening lifts into the pedestal.
     pedestal.decorate(rim(rectangle(4.4f, 2.2f), 0.3f, 0.3f, SeaGreen), {0, 6.2f, -2.05f});
-    Prop& door = scene.place("PedastalTallDoor", block({4, 1.8f, 0.3f}, Sandstone.shaded(0.9f)), at.moved(0, 5.3f, -2.2f));
+    Prop& door =
+        scene.place("PedastalTallDoor", block({4, 1.8f, 0.3f}, Sandstone.shaded(0.9f)), at.moved(0, 5.3f, -2.2f));
     door.slides({0, 1.9f, 0}).untouchable();
     // The slide runs out of the opening towards the viewer, the handle on it.
     Prop& slide = scene.place("pedastalSlider", block({6.4f, 0.4f, 3}, theme().wood), at.moved(0, 5.5f, 0));
@@ -173,16 +180,15 @@ void buildPedestal(Scene& scene, View& inside) {
     accentSpentWhen(button, [] { return L::Button->stamp >= 0; });
 
     Prop& earth = pillar(scene, "EarthPillar", -DrumX);
-    Prop& globe =
-        earth.place("Earth", landforms::planet(PlanetRadius, Color::hex(0x2a6fc0), Color::hex(0x5aa04a), 3),
-                    {0, SunkTop + 0.4f + PlanetRadius, 0});
+    Prop& globe = earth.place("Earth", landforms::planet(PlanetRadius, Color::hex(0x2a6fc0), Color::hex(0x5aa04a), 3),
+                              {0, SunkTop + 0.4f + PlanetRadius, 0});
     globe.swings(360, Vec3::down).untouchable();
     globe.place("Moon", landforms::moon(0.7f, Color::hex(0xd8d8d0)), {PlanetRadius + 2, 0.6f, 0}).untouchable();
 
     Prop& tolvane = pillar(scene, "TolvanePillar", DrumX);
-    Prop& planet = tolvane.place("TolvanePlanet",
-                                 landforms::planet(PlanetRadius, Color::hex(0x1fb1ae), Color::hex(0xe0a060), 5),
-                                 {0, SunkTop + 0.4f + PlanetRadius, 0});
+    Prop& planet =
+        tolvane.place("TolvanePlanet", landforms::planet(PlanetRadius, Color::hex(0x1fb1ae), Color::hex(0xe0a060), 5),
+                      {0, SunkTop + 0.4f + PlanetRadius, 0});
     planet.swings(360, Vec3::down).untouchable();
     planet.place("Tmoon0", landforms::moon(0.5f, Shell), {PlanetRadius + 1.4f, 0.4f, 0}).untouchable();
     planet.place("Tmoon1", landforms::moon(0.45f, Ochre), {-PlanetRadius - 1.8f, -0.3f, 0}).untouchable();

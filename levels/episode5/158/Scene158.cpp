@@ -115,9 +115,9 @@ void buildBeach(Scene& scene, View& start) {
     scene.place("sandRock2", seaRock(2, 0.4f), onWay(ShoreX - 2, 0, FerryZ - 14)).untouchable();
     scene.place("sandRock3", seaRock(4, 0.9f), onWay(ShoreX + 30, Water, FerryZ - 40)).untouchable();
     // The way they came: the isles of the lagoon far off over the water, a palm on each, and a temple on the nearest.
-    for (const auto& [x, z, size] : {std::tuple{ShoreX + 160, FerryZ + 40, 1.0f},
-                                     std::tuple{ShoreX + 260, FerryZ - 90, 1.4f},
-                                     std::tuple{ShoreX + 120, FerryZ - 150, 0.8f}})
+    for (const auto& [x, z, size] :
+         {std::tuple{ShoreX + 160, FerryZ + 40, 1.0f}, std::tuple{ShoreX + 260, FerryZ - 90, 1.4f},
+          std::tuple{ShoreX + 120, FerryZ - 150, 0.8f}})
         scene.decorate(cliff(60 * size, 10 * size, 40 * size, int(x)) + palm(int(z) & 3, size).at(8, 10 * size, 0),
                        onWay(x, Water - 2, z).yawed(x));
     scene.decorate(temple(40, 30, 26), onWay(ShoreX + 170, Water + 8, FerryZ + 34).yawed(-80));
@@ -186,13 +186,13 @@ void buildGate(Scene& scene, View& junk) {
     const Spot rockAt = onWay(-5, 0, GateZ + 2).yawed(-20);
     constexpr float RockDepth = 2.4f;
     // Its underside is flat, as it lay on the sand, with the hollow of the page cut into it.
-    const Shape boulder = taperedBlock({5.4f, 3.6f, 2 * RockDepth}, 0.8f, Coral) +
-                        seaRock(11, 0.4f).at(0, 2.6f, 0) + plate(2.6f, 2, 0.1f, Coral.shaded(0.6f), 0).laidFlat().at(0, -0.02f, 0);
+    const Shape boulder = taperedBlock({5.4f, 3.6f, 2 * RockDepth}, 0.8f, Coral) + seaRock(11, 0.4f).at(0, 2.6f, 0) +
+                          plate(2.6f, 2, 0.1f, Coral.shaded(0.6f), 0).laidFlat().at(0, -0.02f, 0);
     Prop& rock = scene.place("SSrock", boulder.at(0, 0, -RockDepth), rockAt);
     rock.swings(150, Vec3::right).untouchable();
     // The frame on its face shows the lever thrown over and back three times, and a page under the stone.
     Prop& frame = rock.place("SSFrame", rim(rectangle(4.6f, 3), 0.3f, 0.3f, Brass),
-                               Spot(0, 1.8f, -RockDepth * 2 - 0.2f).tilted(-8));
+                             Spot(0, 1.8f, -RockDepth * 2 - 0.2f).tilted(-8));
     frame.untouchable();
     Shape throws = plate(4.2f, 2.6f, 0.1f, theme().panel, 0);
     for (int i = 0; i < 3; ++i) {
