@@ -63,7 +63,7 @@ void buildLand(Scene& scene) {
                        rim(polygon(16, 12.6f), 1.2f, 0.3f, theme().path).laidFlat().scaled({1.4f, 1, 1}),
                    onWay(10, 0.05f, OasisZ));
     for (const auto& [x, z] :
-         {std::pair{18.0f, OasisZ + 6}, std::pair{-2.0f, OasisZ - 4}, std::pair{26.0f, OasisZ - 10}})
+         {std::pair{18.0f, OasisZ + 6}, std::pair{-20.0f, OasisZ - 2}, std::pair{26.0f, OasisZ - 10}})
         scene.decorate(palm(int(z) & 3, 0.9f), onWay(x, 0, z).yawed(x * 9));
 }
 

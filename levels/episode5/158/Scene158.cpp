@@ -63,7 +63,7 @@ void buildLand(Scene& scene) {
     scene.emit(spray(60), onWay(ShoreX + 40, Water + 1, FerryZ));
     ambience::birds(scene, onWay(ShoreX + 20, 60, FerryZ - 20), 30, Shell);
     // Behind the portal the cliff of the isle, red in the first sun.
-    scene.place("BGCliff1", cliff(260, 70, 40, 12), onWay(-10, -1, PortalZ - 70)).untouchable();
+    scene.place("BGCliff1", cliff(260, 44, 40, 12), onWay(-10, -1, PortalZ - 70)).untouchable();
 }
 
 /// The landing: last night's fire in its ring of stones, a crate with the first page, the trail's palms.
@@ -93,10 +93,10 @@ View& buildLanding(Scene& scene) {
 
 /// The plank bridge over the creek, with a page on its rail.
 void buildBridge(Scene& scene, View& start) {
-    View& view = scene.view("camBridge", ahead(CreekX + 16, 0, BridgeZ + 12), ahead(CreekX - 2, 4, BridgeZ - 2));
+    View& view = scene.view("camBridge", ahead(CreekX + 22, 0, BridgeZ + 18), ahead(CreekX - 4, 3, BridgeZ - 4));
     const Spot at = onWay(CreekX, 0.4f, BridgeZ).yawed(90);
     scene.decorate(jetty(7, 24, 5).at(0, 0, 12), at);
-    scene.place("note4", props::note(), onWay(CreekX + 6, 4.9f, BridgeZ + 3.6f).yawed(70).tilted(75)).from(view);
+    scene.place("note4", props::note(), onWay(CreekX + 1, 0.75f, BridgeZ + 1).yawed(30).tilted(88)).from(view);
     scene.place("rockLime1", seaRock(3, 0.5f).painted({Shell}), onWay(CreekX + 12, 0, BridgeZ - 8)).untouchable();
     scene.place("viaBridge", {}, onWay(CreekX, 12, BridgeZ)).untouchable();
     start.zoom("zoomBridge", ahead(-10, 0, BridgeZ + 14));
@@ -129,7 +129,7 @@ void buildBush(Scene& scene, View& start) {
     View& view = scene.view("camBush", ahead(-2, 0, BushZ + 18), ahead(-12, 3, BushZ - 2));
     scene.place("leaves1", shrub(7).scaled(2.2f), onWay(-15, 0, BushZ - 2)).untouchable();
     scene.place("leaves2", shrub(9).scaled(1.6f), onWay(-22, 0, BushZ - 8)).untouchable();
-    scene.decorate(cliff(60, 26, 16, 3), onWay(-44, 0, BushZ - 6).yawed(80));
+    scene.decorate(cliff(44, 26, 16, 3), onWay(-34, 0, BushZ - 24).yawed(30));
     scene.place("rockLime2", seaRock(6, 0.5f).painted({Shell}), onWay(-9, 0, BushZ - 4)).untouchable();
     scene.place("note6", props::note(), onWay(-9, 3.3f, BushZ - 4).yawed(-30).tilted(70)).from(view);
     start.zoom("zoomBush", ahead(-5, 0, BushZ + 14));
