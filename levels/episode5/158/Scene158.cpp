@@ -146,7 +146,7 @@ View& buildJunk(Scene& scene, View& start) {
                    block({0.5f, 3.4f, 0.5f}, theme().wood).at(3, 0, -1.6f).withMirror(),
                table)
         .untouchable();
-    scene.place("note3", props::note(), table.moved(0.5f, 3.75f, 0).tilted(90).yawed(20)).from(view);
+    scene.place("note3", props::note(), table.moved(0.5f, 3.75f, 0).yawed(20).tilted(85)).from(view);
     scene.decorate(buildings::barrel().scaled(0.8f), onWay(14, 0, JunkZ - 4));
     scene.decorate(buildings::crate(3).yawed(40) + buildings::crate(2.4f).at(0, 3, 0).yawed(10),
                    onWay(1, 0, JunkZ - 6));
