@@ -42,7 +42,7 @@ constexpr float DoorWidth = 10, DoorHeight = 14;
 /// The court's ring of columns, its height, and the pillars' drums either side of the pedestal.
 constexpr float CourtRadius = 30, CourtHeight = 26, DrumX = 8.5f, DrumHeight = 8;
 /// The pillars rise this far out of their drums, the planets above them.
-constexpr float PillarRise = 12, PlanetRadius = 2.2f, SunkTop = 1;
+constexpr float PillarRise = 12, PlanetRadius = 2, SunkTop = 1;
 
 /// A lamp in a brass cage on a post, lit for the night.
 Shape lamp(float height) {
@@ -139,9 +139,9 @@ void buildCourt(Scene& scene) {
 
 /// A pillar in its drum, and the planet that turns above it. The drum hides the pillar and its planet while it is down.
 Prop& pillar(Scene& scene, std::string_view name, float x) {
-    const Spot at = onWay(x, 0, PedestalZ + 2);
-    scene.decorate(ring(3.2f, 4.2f, DrumHeight, Sandstone, 20).laidFlat() +
-                       ring(3.1f, 4.4f, 0.6f, Brass, 20).laidFlat().at(0, DrumHeight - 0.6f, 0),
+    const Spot at = onWay(x, 0, PedestalZ - 8);
+    scene.decorate(ring(3.6f, 4.6f, DrumHeight, Sandstone, 20).laidFlat() +
+                       ring(3.5f, 4.8f, 0.6f, Brass, 20).laidFlat().at(0, DrumHeight - 0.6f, 0),
                    at);
     Prop& column = scene.place(name,
                                prism(12, 2.2f, PillarRise, Sandstone).at(0, SunkTop - PillarRise) +
@@ -183,19 +183,19 @@ void buildPedestal(Scene& scene, View& inside) {
     Prop& globe = earth.place("Earth", landforms::planet(PlanetRadius, Color::hex(0x2a6fc0), Color::hex(0x5aa04a), 3),
                               {0, SunkTop + 0.4f + PlanetRadius, 0});
     globe.swings(360, Vec3::down).untouchable();
-    globe.place("Moon", landforms::moon(0.7f, Color::hex(0xd8d8d0)), {PlanetRadius + 2, 0.6f, 0}).untouchable();
+    globe.place("Moon", landforms::moon(0.45f, Color::hex(0xd8d8d0)), {PlanetRadius + 0.9f, 0.6f, 0}).untouchable();
 
     Prop& tolvane = pillar(scene, "TolvanePillar", DrumX);
     Prop& planet =
         tolvane.place("TolvanePlanet", landforms::planet(PlanetRadius, Color::hex(0x1fb1ae), Color::hex(0xe0a060), 5),
                       {0, SunkTop + 0.4f + PlanetRadius, 0});
     planet.swings(360, Vec3::down).untouchable();
-    planet.place("Tmoon0", landforms::moon(0.5f, Shell), {PlanetRadius + 1.4f, 0.4f, 0}).untouchable();
-    planet.place("Tmoon1", landforms::moon(0.45f, Ochre), {-PlanetRadius - 1.8f, -0.3f, 0}).untouchable();
+    planet.place("Tmoon0", landforms::moon(0.5f, Shell), {PlanetRadius + 0.6f, 0.4f, 0}).untouchable();
+    planet.place("Tmoon1", landforms::moon(0.4f, Ochre), {-PlanetRadius - 0.7f, -0.3f, 0}).untouchable();
     Prop& outer = planet.place("moonEmpty", {}, {});
     outer.swings(360, Vec3::down).untouchable();
-    outer.place("Tmoon2", landforms::moon(0.4f, Coral), {0, 0.8f, PlanetRadius + 2.6f}).untouchable();
-    outer.place("Tmoon3", landforms::moon(0.35f, Shallows), {0, -0.6f, -PlanetRadius - 3}).untouchable();
+    outer.place("Tmoon2", landforms::moon(0.35f, Coral), {0, 0.8f, PlanetRadius + 0.9f}).untouchable();
+    outer.place("Tmoon3", landforms::moon(0.3f, Shallows), {0, -0.6f, -PlanetRadius - 1.1f}).untouchable();
 
     inside.zoom("zoomCenter", ahead(0, 0, PedestalZ + 25));
 }
