@@ -17,6 +17,8 @@
 #include "levels/episode5/153/Level153.h"
 #include "levels/episode5/154/Level154.h"
 #include "levels/episode5/155/Level155.h"
+#include "levels/episode5/156/Level156.h"
+#include "levels/episode5/158/Level158.h"
 #include "levels/episode5/160/Level160.h"
 #include "levels/episode5/161/Level161.h"
 #include "levels/episode5/163/Level163.h"
@@ -44,6 +46,10 @@ void registerEpisode5() {
         levelRow<Level160>(160, 1),
         levelRow<Level155>(155, 2),
         levelRow<Level161>(161, 1),
+        // The lagoon's end, after its last place.
+        levelRow<Level158>(158),
+        // The court behind the oasis, beyond the hidden portal of the foggy isle.
+        levelRow<Level156>(156),
         // Still places that are only looked at, to which nothing leads.
         levelRow<Level140>(140),
         levelRow<Level163>(163),

@@ -99,7 +99,8 @@ Shape mooring(float height = 4);
 /// The builders' mark: a scallop shell in brass, `size` across, seen face on in the plane z = 0.
 Shape shellMark(float size, Paint paint = Brass);
 
-/// The names of a portal's parts, as episode 5's levels bind them under the ring.
+/// The names of a portal's parts, as episode 5's levels bind them under the ring; a portal that wakes without a key
+/// names no socket and no placed key.
 struct PortalParts {
     std::string_view portal = "Portal", keyPickUp = "PortalKeyPickUp", energy = "PortalEnergy",
                      socket = "PortalKeyTarget", placedKey = "PortalKeyPlaced", through = "camThroughPortal";
