@@ -16,6 +16,7 @@
 #include "levels/episode5/153/Level153.h"
 #include "levels/episode5/154/Level154.h"
 #include "levels/episode5/155/Level155.h"
+#include "levels/episode5/159/Level159.h"
 #include "levels/episode5/160/Level160.h"
 #include "levels/episode5/161/Level161.h"
 
@@ -42,6 +43,7 @@ void registerEpisode5() {
         levelRow<Level160>(160, 1),
         levelRow<Level155>(155, 2),
         levelRow<Level161>(161, 1),
+        levelRow<Level159>(159, 2),
     });
     // clang-format on
 }
