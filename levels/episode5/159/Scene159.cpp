@@ -67,6 +67,14 @@ void buildLand(Scene& scene) {
     Terrain land = episode5::ground({0, -10}, 170, 159);
     land.pad(ahead(0, 0, 40), 40, 120).pad(ahead(0, 0, -34), 90, 60);
     land.chasm({ahead(-200, Water - 8, -90), ahead(0, Water - 8, -90), ahead(200, Water - 8, -92)}, 24);
+    // The far areas that the teleport reaches stand on level ground of their own, and the ferries cross open water
+    // between their islands.
+    land.pad(PortalIsle + Vec3{0, 0, -10}, 40).pad(CliffFoot, 50).pad(HouseIsle + Vec3{0, 0, -22}, 62).pad(Sandbar, 30);
+    for (int island = 0; island < 4; ++island) {
+        const float z = Landing.z - 70 * float(island);
+        land.pad({Landing.x, 0, z - 16}, 24);
+        if (island < 3) land.chasm({{Landing.x - 80, Water - 8, z - 53}, {Landing.x + 80, Water - 8, z - 53}}, 20);
+    }
     scene.decorate(episode5::dress(land, 22));
     scene.place("Water", landforms::water(2400, 2400), onWay(0, Water, 0)).untouchable();
     episode5::sky(scene, south, Water, 159);
@@ -79,7 +87,7 @@ void buildLand(Scene& scene) {
         .untouchable();
     scene.place("BGCliff1", cliff(160, 50, 30, 3), onWay(-150, Water, -220).yawed(20)).untouchable();
     scene.place("BGCliff2", cliff(130, 40, 30, 4), onWay(160, Water, -200).yawed(-30)).untouchable();
-    scene.place("BGCliff3", cliff(110, 46, 30, 5), onWay(-180, Water, 120).yawed(100)).untouchable();
+    scene.place("BGCliff3", cliff(110, 46, 30, 5), onWay(-120, Water, -210).yawed(100)).untouchable();
     for (int i = 1; i <= 3; ++i) {
         const Spot at = i == 1 ? onWay(-12, 0, StartZ - 8) : i == 2 ? onWay(13, 0, FirstZ + 4) : onWay(-11, 0, 18);
         Prop& trunk = scene.place(numbered("palm1_", i), palm(i + 2), at.yawed(70 * float(i)));
@@ -94,7 +102,8 @@ void buildLand(Scene& scene) {
         scene.place(numbered("rockLime", i), seaRock(i, 1.6f), onWay(-26 + 24 * float(i - 1), Water, -92))
             .untouchable();
     for (int i = 1; i <= 5; ++i)
-        scene.place(numbered("sandRock", i), seaRock(10 + i, 0.6f), onWay(i % 2 ? 8.5f : -8.5f, 0, 84 - 14 * float(i)))
+        scene
+            .place(numbered("sandRock", i), seaRock(10 + i, 0.6f), onWay(i % 2 ? 22.0f : -22.0f, 0, 84 - 14 * float(i)))
             .untouchable();
     for (int i = 1; i <= 3; ++i)
         scene.place(numbered("starFish", i), shellMark(1.2f, Coral).laidFlat(), onWay(-4 + 4 * float(i), 0.1f, 78))

@@ -21,8 +21,8 @@ inline constexpr float Water = -3;
 inline constexpr float PathZ = -4;
 /// Where the teleport's far areas lie: the portal's isle to the east, the cliffs to the west, the houses on stilts far
 /// to the south and the ferry landing far to the north.
-inline constexpr Vec3 PortalIsle{-320, 0, -40}, CliffFoot{320, 0, -40}, HouseIsle{0, 0, -420}, Landing{-300, 0, 380};
-inline constexpr Vec3 Sandbar{200, 0, 300};
+inline constexpr Vec3 PortalIsle{-240, 0, -60}, CliffFoot{240, 0, -60}, HouseIsle{0, 0, -270}, Landing{-210, 0, 260};
+inline constexpr Vec3 Sandbar{170, 0, 190};
 
 const Theme& theme159();
 

@@ -37,7 +37,9 @@ void buildCliffGrid(Scene& scene, View& from, int number, const Spot& at, std::s
     const float half = float(n - 1) / 2;
     for (int g = 0; g < n * n; ++g) {
         const Vec3 cell{Pitch * (float(g % n) - half) - 0.6f, Pitch * (half - float(g / n)) - 0.6f, -0.1f};
-        frame.place(numbered(id + "Highlight", g, n == 4 ? 2 : 1), lens(0.8f), Spot(cell)).from(close);
+        frame.place(numbered(id + "Highlight", g, n == 4 ? 2 : 1), lens(0.8f), Spot(cell))
+            .from(close)
+            .touch({2, 2, 0.6f});
         glowsWhen(frame, numbered(id + "Lit", g, 2), 0.75f, Spot(cell).moved(0, 0, -0.25f), litAt(cells, g));
     }
     // The counts: dots over each column, and to the right of each row.
@@ -52,6 +54,7 @@ void buildCliffGrid(Scene& scene, View& from, int number, const Spot& at, std::s
         .place(handle, rod({0, 0, 0}, {0, 2.4f, 0}, 0.25f, Brass, 8) + block({1.2f, 0.5f, 0.5f}, SeaGreen).at(0, 2.4f),
                onStone(Spot(4.4f, 1.6f, -0.9f).rolled(80)))
         .from(close)
+        .touch(0.3f)
         .item(L::itemKinds[number == 1   ? L::Items::HandleC1
                            : number == 2 ? L::Items::HandleC2
                                          : L::Items::HandleC3]);
@@ -72,7 +75,7 @@ View& buildElevator(Scene& scene, View& from, int number, const Spot& at) {
         base.place("elevatorC" + id, plate(rectangle(9, 9), 0.6f, theme().wood, 0.05f).laidFlat(), Spot(0, 0.6f, 0));
     car.glides({0, Rise, 0}).untouchable();
     View& ride =
-        scene.view("camCliffElevator" + id, car.world(Spot(0, 0, 8)).position, car.world(Spot(0, 6, -4)).position);
+        scene.view("camCliffElevator" + id, car.world(Spot(0, 0, -8)).position, car.world(Spot(0, 5, 4)).position);
     from.zoomArea("zoomCliffElevator" + id, at.moved(0, 4, 0), {9, 8, 9});
     Prop& frame = car.place("elevatorC" + id + "Frame", props::panel({4, 6}), Spot(0, 4, 0).tilted(-20));
     frame.from(ride).touch({4, 6, 1});

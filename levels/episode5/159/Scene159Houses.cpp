@@ -45,8 +45,10 @@ void buildBoard(Scene& scene, const View& view, int number, const Spot& at) {
         else if (board.kinds[t] == L::Loose)
             tile = box({1.8f, 1.8f, 0.5f}, Accent, 0.08f) + glyphs::dot(Shell).scaled(0.5f).at(0, 0, -0.27f);
         else
-            tile = plate(rectangle(1.8f, 1.8f), 0.1f, theme().ink.shaded(0.85f), 0.02f);
-        frame.place(numbered(id + "Tile", int(t), w == 4 ? 2 : 1), tile, Spot(cell + Vec3{0, 0, -0.3f})).from(view);
+            tile = plate(rectangle(1.8f, 1.8f), 0.1f, SeaGreen.shaded(0.45f), 0.02f);
+        frame.place(numbered(id + "Tile", int(t), w == 4 ? 2 : 1), tile, Spot(cell + Vec3{0, 0, -0.3f}))
+            .from(view)
+            .touch({2, 2, 0.6f});
     }
     // The lights of the direction round the board: below it for the push down, then right, up and left.
     const Vec3 lightAt[] = {{0, -Pitch * (half + 1.3f), -0.1f},
@@ -134,10 +136,10 @@ void buildHouses(Scene& scene) {
     const char* slabs[] = {"PuzzleSlabH1", "PuzzleSlabH2", "PuzzleSlabH3"};
     for (int h = 0; h < 3; ++h) {
         const Spot house = base.moved(HouseX[h], 0, HouseZ[h]);
-        scene.decorate(stiltHut(22, 16, 4), house.moved(0, 0, 6));
+        scene.decorate(stiltHut(22, 16, 4), house.moved(0, 0, 12));
         scene.decorate(jetty(4, 18, 3), base.moved(0, 0.3f, 4).yawed(BridgeYaw[h]).moved(0, 0, 16));
-        const Vec3 eye = house.moved(0, 4, -8).position;
-        const Spot boardAt = house.moved(0, 11, 6).seenFrom(eye);
+        const Vec3 eye = house.moved(0, 0, -12).position;
+        const Spot boardAt = house.moved(0, 8, 2).seenFrom(eye);
         View& view = scene.view(cameras[h], eye, boardAt.position);
         scene.place(slabs[h], block({14, 12, 1}, Sandstone), boardAt.moved(0, -6, 0.8f)).untouchable();
         buildBoard(scene, view, h + 1, boardAt);

@@ -53,14 +53,16 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
         return Vec3{Pitch * (float(c % columns) - float(columns - 1) / 2), Pitch * (1.5f - float(c / columns)), -0.1f};
     };
     for (int c = 0; c < columns * L::IslandRows; ++c) {
-        frame.place(numbered(id + "Highlight", c, 2), lens(0.8f), Spot(cellAt(c))).from(close);
+        frame.place(numbered(id + "Highlight", c, 2), lens(0.8f), Spot(cellAt(c))).from(close).touch({2, 2, 0.6f});
         glowsWhen(frame, numbered(id + "Lit", c, 2), 0.75f, Spot(cellAt(c)).moved(0, 0, -0.25f), litAt(cells, c),
                   Color::hex(0xfff0b0));
         if (number == 1) continue;
         const bool blocker = number == 2 ? c == L::F2Blocker : c == L::F3Blockers[0] || c == L::F3Blockers[1];
         const Shape tile = blocker ? box({1.9f, 1.9f, 0.4f}, Accent, 0.08f) + shellMark(1.2f, Brass).at(0, 0, -0.22f)
                                    : rim(rectangle(1.9f, 1.9f), 0.22f, 0.3f, Accent);
-        frame.place(numbered(id + "Tile", c, 2), tile, Spot(cellAt(c)).moved(0, 0, -0.4f)).from(close);
+        frame.place(numbered(id + "Tile", c, 2), tile, Spot(cellAt(c)).moved(0, 0, -0.4f))
+            .from(close)
+            .touch({2, 2, 0.6f});
     }
     const Vec3 resetAt{Pitch * float(columns) / 2 + 1.4f, -3.3f, -0.1f};
     frame.decorate(props::buttonFrame(0.55f), resetAt);
@@ -86,6 +88,7 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
         .place(handle, rod({0, 0, 0}, {0, 2.4f, 0}, 0.25f, Brass, 8) + ball(0.45f, SeaGreen, 1).at(0, 2.4f),
                at.moved(-6.2f, 2.6f, -0.9f).rolled(80))
         .from(close)
+        .touch(0.3f)
         .item(L::itemKinds[number == 1   ? L::Items::HandleF1
                            : number == 2 ? L::Items::HandleF2
                                          : L::Items::HandleF3]);
@@ -123,7 +126,7 @@ void buildFerryIsles(Scene& scene) {
         scene.decorate(isleLand(44, 40), base.moved(0, 0, 16));
         const Vec3 eye = base.moved(0, 0, 2).position;
         const std::string name = island == 1 ? "camFerry" : "camFerryIsland" + std::to_string(island);
-        View& view = scene.view(name, eye, base.moved(0, 5, 30).position);
+        View& view = scene.view(name, eye, base.moved(-4, 5, 24).position);
         if (previous) previous->zoom("zoomFerryIsland" + std::to_string(island), base.moved(0, 0.3f, 5).position);
         for (const float x : {-16.0f, 17.0f}) scene.decorate(palm(island + int(x)), base.moved(x, 0, 30));
         if (island == 1) {
@@ -135,21 +138,21 @@ void buildFerryIsles(Scene& scene) {
             // The last island: the blue crystal on its pedestal, and the pad home.
             View& close = scene.view("camCrystalBlue", base.moved(0, 0, 8).position, base.moved(0, 3, 20).position);
             view.zoom("zoomCrystalBlue", base.moved(0, 0.3f, 10).position);
-            scene.decorate(props::pedestal(3, 1.2f), base.moved(0, 0, 20));
-            crystalOn(scene, "CrystalBluePickup", Color::hex(0x3f8cff), base.moved(0, 3.2f, 20))
+            scene.decorate(taperedBlock({3, 2.4f, 3}, 0.85f, Sandstone, 0.2f), base.moved(0, 0, 20));
+            crystalOn(scene, "CrystalBluePickup", Color::hex(0x3f8cff), base.moved(0, 2.4f, 20))
                 .from(close)
                 .item(L::itemKinds[L::Items::CrystalBlue])
                 .touch(0.3f);
-            scene.place("TeleportFerry2", ring(3, 4, 0.6f, Brass, 24).laidFlat(), base.moved(9, 0.3f, 12))
+            scene.place("TeleportFerry2", ring(3, 4, 0.6f, Brass, 24).laidFlat(), base.moved(-6, 0.3f, 10))
                 .untouchable();
-            padMark(scene, "zoomFerryReturn", base.moved(9, 0.5f, 12).tilted(90), 2.6f).from(view).touch({5, 5, 1});
+            padMark(scene, "zoomFerryReturn", base.moved(-6, 0.5f, 10).tilted(90), 2.6f).from(view).touch({5, 5, 1});
             break;
         }
         const int columns = island == 3 ? L::F3Width : L::F2Width;
         const std::span<const int> correct = island == 1   ? std::span<const int>(L::F1PuzzleCorrect)
                                              : island == 2 ? std::span<const int>(L::F2PuzzleCorrect)
                                                            : std::span<const int>(L::F3PuzzleCorrect);
-        buildIslandGrid(scene, view, island, base.moved(-12, 0, 16).seenFrom(eye), columns, correct,
+        buildIslandGrid(scene, view, island, base.moved(-9, 0, 22).seenFrom(eye), columns, correct,
                         island == 2 ? "PuzzleSlabF2" : "", island == 3 ? "F3Hint" : "");
         View* deck = nullptr;
         buildFerry(scene, view, island, deck);

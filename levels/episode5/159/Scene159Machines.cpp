@@ -14,8 +14,8 @@ using L = Level159;
 constexpr Color BeamWhite = Color::hex(0xfff8ea), BeamBlue = Color::hex(0x3f8cff), BeamRed = Color::hex(0xff3a2e);
 constexpr Color Colours[] = {BeamWhite, BeamBlue, BeamRed};
 
-constexpr float PavilionZ = -34, ConeZ = -78;
-const Vec3 BallAt = ahead(-22, 8, PavilionZ - 6);
+constexpr float PavilionZ = -34, ConeZ = -84;
+const Vec3 BallAt = ahead(-22, 8, PavilionZ - 16);
 const Vec3 ConeAt = ahead(-22, 2, ConeZ);
 
 /// The sign of each pad, which its button on the control panel bears too: the portal's ring, the cliffs' steps, the
@@ -83,8 +83,10 @@ void buildPavilion(Scene& scene, View& path) {
     const Spot tableAt = Spot(ahead(-12, 0, PavilionZ - 2)).seenFrom(eye);
     Prop& table = scene.place("TableControls", block({9, 5, 4}, theme().wood), tableAt);
     table.untouchable();
-    const Spot top = tableAt.moved(0, 5.2f, 0).tilted(-60);
-    View& panelView = table.closeUp("camControlPanel", {9, 5}, Spot(0, 5.4f, 0).tilted(-60));
+    // The panel stands upright at the back of the table.
+    const Spot top = tableAt.moved(0, 7.4f, 1);
+    scene.decorate(block({9, 4.6f, 0.8f}, theme().wood), tableAt.moved(0, 5, 1.5f));
+    View& panelView = table.closeUp("camControlPanel", {9, 5}, Spot(0, 7.4f, 1));
     control.zoom("zoomControlPanel", tableAt.moved(0, 5.4f, -1).position);
     scene.decorate(props::panel({8.6f, 3.4f}), top);
     const char* frames[] = {"buttonControlFrame3", "buttonControlFrame2", "buttonControlFrame1", "buttonControlFrame0"};
@@ -97,7 +99,7 @@ void buildPavilion(Scene& scene, View& path) {
                    Spot(0, 0, -0.05f))
             .from(panelView);
     }
-    scene.place("Cerebro", ball(1.4f, Brass, 2), tableAt.moved(3.6f, 6, 1.4f)).untouchable();
+    scene.place("Cerebro", ball(1.4f, Brass, 2), tableAt.moved(-6.4f, 6, 1.4f)).untouchable();
 
     // The crystals' holder on its own table, facing the ball.
     const Spot holderAt = Spot(ahead(-30, 0, PavilionZ + 2)).seenFrom(eye);
@@ -123,7 +125,7 @@ void buildPavilion(Scene& scene, View& path) {
     const char* beams[] = {"laserBeamW", "laserBeamB", "laserBeamR"};
     for (int b = 0; b < 3; ++b)
         sphere.place(beams[b], props::laser(Colours[b], 0.16f), Spot(0, 0, 1.9f)).castsNoShadow();
-    View& laserView = scene.view("camLaser", BallAt + Vec3{0, 3.2f, 11}, ConeAt + Vec3{0, 6, 0});
+    View& laserView = scene.view("camLaser", BallAt + Vec3{0, 4.6f - View::EyeHeight, 9}, ConeAt + Vec3{0, 6, 0});
     control.zoomArea("zoomLaser", Spot(BallAt - Vec3{0, 3, 0}), {3.6f, 8, 3.6f});
     scene.via("viaLaser0", BallAt + Vec3{0, 4, 18}, BallAt);
     buildCone(scene, laserView);
@@ -159,17 +161,17 @@ void buildTeleport(Scene& scene, View& path) {
     scene.decorate(props::noteSign().scaled(1.4f), Spot(ahead(22, 1.4f, -24)).seenFrom(eye).tilted(90));
 
     // The sandbar of the third page, which only the page's pad reaches.
-    View& sandbar = scene.view("camNote3", Sandbar + ahead(0, 0, 14), Sandbar + Vec3{0, 2, 0});
-    scene.decorate(taperedBlock({30, 2, 24}, 0.9f, Sandstone, 0.3f), Spot(Sandbar + Vec3{0, -1.6f, 0}));
-    scene.decorate(block({3, 1.2f, 2}, Coral), Spot(Sandbar));
-    scene.place("note3", props::note(), Spot(Sandbar + Vec3{0, 1.3f, 0}).tilted(90)).from(sandbar).touch(0.3f);
-    scene.place("temple1", temple(18, 18, 14), Spot(Sandbar + ahead(0, 0, -18))).untouchable();
+    const Spot bar = Spot(Sandbar).facing(south);
+    View& sandbar = scene.view("camNote3", bar.moved(0, 0, -10).position, bar.moved(0, 1.4f, 0).position);
+    scene.decorate(taperedBlock({30, 2, 24}, 0.9f, Sandstone, 0.3f), bar.moved(0, -1.6f, 4));
+    scene.decorate(block({4, 1.2f, 3}, Coral), bar);
+    scene.place("note3", props::note(), bar.moved(0, 1.5f, 0).tilted(90)).from(sandbar).touch(0.3f);
+    scene.place("temple1", temple(18, 18, 14), bar.moved(0, 0, 26)).untouchable();
     for (int k = 1; k <= 3; ++k)
-        props::pot(scene, numbered("PottedPlant", k), Spot(Sandbar + ahead(-8 + 8 * float(k - 1), 0, -6)))
-            .untouchable();
-    scene.place("CellingDeco", {}, Spot(Sandbar)).untouchable();
-    scene.place("Cave", {}, Spot(Sandbar)).untouchable();
-    scene.place("PedastalTall", props::pedestal(3, 1.2f), Spot(Sandbar + ahead(6, 0, 2))).untouchable();
+        props::pot(scene, numbered("PottedPlant", k), bar.moved(-8 + 8 * float(k - 1), 0, 10)).untouchable();
+    scene.place("CellingDeco", {}, bar).untouchable();
+    scene.place("Cave", {}, bar).untouchable();
+    scene.place("PedastalTall", props::pedestal(3, 1.2f), bar.moved(7, 0, 4)).untouchable();
 }
 
 } // namespace
