@@ -191,6 +191,7 @@ void Level159::runControlPanel() {
     zoomSky->usable = at(buttonControl2, 1) && wasStamped(Shield1);
     zoomFerryIsland->usable = at(buttonControl3, 1) && wasStamped(Shield0) && LevelTime::time > Shield0->stamp + 2;
 
+    const float coneWas = Cone->current;
     for (std::size_t j = 0; j < buttonControlList.size(); ++j) {
         if (!at(buttonControlList[j], 1)) continue;
         stateTowards(Cone, ConeStops[j], 0.5f);
@@ -227,7 +228,15 @@ void Level159::runControlPanel() {
         // The first shield opens the way to the islands: the teleport is shown as its pad wakes.
         if (s == 0) CameraControls::showActionCamera(camTeleport, 1.5f, 1.5f, 0.5f);
     }
-    for (Element* shield : ShieldList) shield->visible = !at(shield, 1);
+    bool shieldsChanged = false;
+    for (Element* shield : ShieldList) {
+        const bool shown = !at(shield, 1);
+        shieldsChanged = shieldsChanged || shown != shield->visible;
+        shield->visible = shown;
+    }
+    // A beam at rest is cast again only when it moves; the cone turning or a shield vanishing under it changes what
+    // it ends on all the same.
+    if (Cone->current != coneWas || shieldsChanged) CameraControls::invalidateLaserCache();
 }
 
 // The jump hides behind the screen going black; a step back from where a pad led also fades, so that the way back

@@ -130,7 +130,7 @@ void buildCliffs(Scene& scene) {
     scene.place("PortalKeyPickup", props::portalKey(), top.moved(10, 2.6f, 14).tilted(-60))
         .from(end)
         .item(L::itemKinds[L::Items::PortalKey]);
-    padMark(scene, "zoomCliffReturn", top.moved(0, 0.5f, 6).tilted(90), 2.6f).from({at, &end}).touch({5, 5, 1});
+    padMark(scene, "zoomCliffReturn", top.moved(-3, 0.5f, 2).tilted(90), 2.6f).from(*at).touch({5, 5, 1});
     (void)crystalView;
 }
 

@@ -20,13 +20,16 @@ constexpr float HouseX[] = {-28, 0, 28}, HouseZ[] = {34, 40, 34}, BridgeYaw[] = 
 
 /// A sliding board in its house: the tiles on their cells, the four lights of the push's direction, the push button and
 /// the reset; beside it a plaque that shows where each numbered slider must end.
-void buildBoard(Scene& scene, const View& view, int number, const Spot& at) {
+View& buildBoard(Scene& scene, std::string_view camera, int number, const Spot& at) {
     const L::HouseBoard board = number == 1 ? L::boardH1() : number == 2 ? L::boardH2() : L::boardH3();
     const std::string id = "H" + std::to_string(number);
     const int w = board.width;
     constexpr float Pitch = 2.2f;
-    Prop& frame = scene.place(id + "Frame", props::panel({Pitch * float(w) + 4.4f, Pitch * float(w) + 4.4f}), at);
+    const float panel = Pitch * float(w) + 4.4f, plaque = 1.2f * float(w) + 1;
+    Prop& frame = scene.place(id + "Frame", props::panel({panel, panel}), at);
     frame.untouchable();
+    // The view takes in the board, the plaque to its right and what it frees under it.
+    View& view = frame.closeUp(camera, {panel + plaque + 1.6f, panel + 5.6f}, Spot((plaque + 1.6f) / 2, -2.8f, 0));
     const float half = float(w - 1) / 2;
     const auto cellAt = [&](int c) {
         return Vec3{Pitch * (float(c % w) - half), Pitch * (half - float(c / w)), -0.1f};
@@ -87,7 +90,8 @@ void buildBoard(Scene& scene, const View& view, int number, const Spot& at) {
                       .scaled(0.32f)
                       .at(1.2f * (float(c % w) - half), 1.2f * (half - float(c / w)), -0.1f);
     }
-    scene.decorate(figure, frame.world(Spot(Pitch * float(w) / 2 + 3.6f + 0.6f * float(w), 0, 0)));
+    scene.decorate(figure, frame.world(Spot(panel / 2 + 0.8f + plaque / 2, 0, 0)));
+    return view;
 }
 
 } // namespace
@@ -139,13 +143,12 @@ void buildHouses(Scene& scene) {
         scene.decorate(stiltHut(22, 16, 4), house.moved(0, 0, 12));
         scene.decorate(jetty(4, 18, 3), base.moved(0, 0.3f, 4).yawed(BridgeYaw[h]).moved(0, 0, 16));
         const Vec3 eye = house.moved(0, 0, -12).position;
-        const Spot boardAt = house.moved(0, 8, 2).seenFrom(eye);
-        View& view = scene.view(cameras[h], eye, boardAt.position);
-        scene.place(slabs[h], block({14, 12, 1}, Sandstone), boardAt.moved(0, -6, 0.8f)).untouchable();
-        buildBoard(scene, view, h + 1, boardAt);
+        const Spot boardAt = house.moved(0, 10, 2).seenFrom(eye);
+        scene.place(slabs[h], block({20, 17, 1}, Sandstone), boardAt.moved(2, -10, 0.8f)).untouchable();
+        View& view = buildBoard(scene, cameras[h], h + 1, boardAt);
         cross.zoom(zooms[h], base.moved(0, 0.3f, 4).yawed(BridgeYaw[h]).moved(0, 0, 12).position);
         // What the board frees, to the left of it.
-        const Spot reward = boardAt.moved(-11, -3, 0);
+        const Spot reward = boardAt.moved(-3, -(2.2f * (h == 2 ? 4 : 3) + 4.4f) / 2 - 2.8f, 0);
         scene.decorate(block({5, 6, 2}, theme().wood), reward.moved(0, -3, 0.6f));
         if (h < 2) {
             const bool first = h == 0;

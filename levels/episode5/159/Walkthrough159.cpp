@@ -400,6 +400,7 @@ struct Walkthrough159 : Level159 {
         player.tap(PortalKeyPickup);
 
         player.quest(Quest::OpenTeleportToPortal);
+        player.back();
         jump(player, zoomCliffReturn, camTeleport);
         player.back();
         toControlPanel(player);
