@@ -167,9 +167,9 @@ void buildLinePanel(Scene& scene, View& from, int number, const Spot& at, const 
 
 View& buildPath(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 7, FirstZ - 10));
-    scene.decorate(block({4, 1.4f, 3}, Sandstone), onWay(4, 0, StartZ - 12));
-    scene.place("note1", props::note(), onWay(4, 1.5f, StartZ - 12).tilted(90)).from(start).touch(0.3f);
-    View& first = scene.view("camFirst", ahead(0, 0, FirstZ + 4), ahead(-10, 6, FirstZ - 12));
+    scene.decorate(block({4, 1.4f, 3}, Sandstone), onWay(-3, 0, StartZ - 18));
+    scene.place("note1", props::note(), onWay(-3, 1.5f, StartZ - 18).tilted(90)).from(start).touch(0.3f);
+    View& first = scene.view("camFirst", ahead(0, 0, FirstZ + 4), ahead(-5, 6, FirstZ - 14));
     start.zoom("zoomFirst", ahead(0, 0.3f, FirstZ + 6));
     buildLinePanel(scene, first, 1, Spot(ahead(-12, 0, FirstZ - 12)).seenFrom(ahead(0, 0, FirstZ + 4)),
                    L::A1PuzzleLines, L::A1PuzzleCorrect);

@@ -31,7 +31,7 @@ void buildCliffGrid(Scene& scene, View& from, int number, const Spot& at, std::s
     Prop& frame = holder.place(id + "Frame", props::panel({2.2f * float(n) + 3, 2.2f * float(n) + 3}),
                                onStone(Spot(0, 7.2f, -0.8f)));
     frame.untouchable();
-    View& close = stone.closeUp("cam" + id, {11, 11}, Spot(0, 7, 0));
+    View& close = stone.closeUp("cam" + id, {13.5f, 12}, Spot(0.9f, 6, 0));
     from.zoom("zoom" + id, at.moved(0, 0.3f, -4).position);
     constexpr float Pitch = 2.2f;
     const float half = float(n - 1) / 2;
@@ -77,7 +77,7 @@ View& buildElevator(Scene& scene, View& from, int number, const Spot& at) {
     View& ride =
         scene.view("camCliffElevator" + id, car.world(Spot(0, 0, -8)).position, car.world(Spot(0, 5, 4)).position);
     from.zoomArea("zoomCliffElevator" + id, at.moved(0, 4, 0), {9, 8, 9});
-    Prop& frame = car.place("elevatorC" + id + "Frame", props::panel({4, 6}), Spot(0, 4, 0).tilted(-20));
+    Prop& frame = car.place("elevatorC" + id + "Frame", props::panel({4, 6}), Spot(0, 4, 0));
     frame.from(ride).touch({4, 6, 1});
     frame
         .place("elevatorC" + id + "Reset", props::button(0.5f, glyphs::arrow(Shell).rolled(180).scaled(0.5f)),
@@ -107,7 +107,7 @@ void buildCliffs(Scene& scene) {
     for (int level = 0; level < 3; ++level) {
         const Spot here = ledge(level);
         const Vec3 eye = here.moved(0, 0, -14).position;
-        buildCliffGrid(scene, *at, level + 1, here.moved(-12, 0, 4).seenFrom(eye), columns[level], rows[level],
+        buildCliffGrid(scene, *at, level + 1, here.moved(-7, 0, 6).seenFrom(eye), columns[level], rows[level],
                        *cells[level]);
         View& ride = buildElevator(scene, *at, level + 1, here.moved(12, 0, 6));
         const Spot top = ledge(level + 1);
@@ -120,12 +120,12 @@ void buildCliffs(Scene& scene) {
     // The top: a white crystal grown out of the rock, the portal's key on a stone, and the pad home.
     const Spot top = ledge(3);
     View& crystalView = scene.view("camCrystalWhite", top.moved(-10, 0, 0).position, top.moved(-16, 4, 10).position);
-    at->zoom("zoomCrystalWhite", top.moved(-10, 0.3f, 2).position);
+    at->zoom("zoomCrystalWhite", top.moved(-5, 0.3f, 4).position);
     scene.decorate(prism(6, 1.4f, 5, shining(Shell)) + cone(6, 1.4f, 0, 1.8f, shining(Shell)).at(0, 5) +
                        prism(6, 0.8f, 3, shining(Shell)).at(1.8f, 0, 0.6f),
                    top.moved(-16, 0, 10));
     View& end = scene.view("camCliffsEnd", top.moved(8, 0, 2).position, top.moved(10, 3, 14).position);
-    at->zoom("zoomCliffsEnd", top.moved(8, 0.3f, 4).position);
+    at->zoom("zoomCliffsEnd", top.moved(5, 0.3f, 5).position);
     scene.decorate(block({4, 2.4f, 3}, Sandstone), top.moved(10, 0, 14));
     scene.place("PortalKeyPickup", props::portalKey(), top.moved(10, 2.6f, 14).tilted(-60))
         .from(end)

@@ -29,7 +29,7 @@ View& buildBoard(Scene& scene, std::string_view camera, int number, const Spot& 
     Prop& frame = scene.place(id + "Frame", props::panel({panel, panel}), at);
     frame.untouchable();
     // The view takes in the board, the plaque to its right and what it frees under it.
-    View& view = frame.closeUp(camera, {panel + plaque + 1.6f, panel + 5.6f}, Spot((plaque + 1.6f) / 2, -2.8f, 0));
+    View& view = frame.closeUp(camera, {panel + plaque + 3.6f, panel + 5.6f}, Spot((plaque + 1.6f) / 2, -2.8f, 0));
     const float half = float(w - 1) / 2;
     const auto cellAt = [&](int c) {
         return Vec3{Pitch * (float(c % w) - half), Pitch * (half - float(c / w)), -0.1f};

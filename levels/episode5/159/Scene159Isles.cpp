@@ -45,7 +45,7 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
     Prop& frame =
         scene.place(id + "Frame", props::panel({2.2f * float(columns) + 1, 9.8f}), at.moved(-1.6f, 7.6f, -0.8f));
     frame.untouchable();
-    View& close = frame.closeUp("cam" + id, {14, 11}, Spot(1.6f, -0.6f, 0));
+    View& close = frame.closeUp("cam" + id, {2.2f * float(columns) + 9, 13}, Spot(1, -1.4f, 0));
     from.zoom("zoom" + id, at.moved(0, 0.3f, -4).position);
     const ElementList& cells = number == 1 ? L::F1HighlightList : number == 2 ? L::F2HighlightList : L::F3HighlightList;
     constexpr float Pitch = 2.2f;
@@ -137,15 +137,15 @@ void buildFerryIsles(Scene& scene) {
         if (island == 4) {
             // The last island: the blue crystal on its pedestal, and the pad home.
             View& close = scene.view("camCrystalBlue", base.moved(0, 0, 8).position, base.moved(0, 3, 20).position);
-            view.zoom("zoomCrystalBlue", base.moved(0, 0.3f, 10).position);
+            view.zoom("zoomCrystalBlue", base.moved(0, 0.3f, 16).position);
             scene.decorate(taperedBlock({3, 2.4f, 3}, 0.85f, Sandstone, 0.2f), base.moved(0, 0, 20));
             crystalOn(scene, "CrystalBluePickup", Color::hex(0x3f8cff), base.moved(0, 2.4f, 20))
                 .from(close)
                 .item(L::itemKinds[L::Items::CrystalBlue])
                 .touch(0.3f);
-            scene.place("TeleportFerry2", ring(3, 4, 0.6f, Brass, 24).laidFlat(), base.moved(-6, 0.3f, 10))
+            scene.place("TeleportFerry2", ring(3, 4, 0.6f, Brass, 24).laidFlat(), base.moved(-4, 0.3f, 17))
                 .untouchable();
-            padMark(scene, "zoomFerryReturn", base.moved(-6, 0.5f, 10).tilted(90), 2.6f).from(view).touch({5, 5, 1});
+            padMark(scene, "zoomFerryReturn", base.moved(-4, 0.5f, 17).tilted(90), 2.6f).from(view).touch({5, 5, 1});
             break;
         }
         const int columns = island == 3 ? L::F3Width : L::F2Width;

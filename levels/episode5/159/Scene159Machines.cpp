@@ -134,9 +134,9 @@ void buildPavilion(Scene& scene, View& path) {
 
 void buildTeleport(Scene& scene, View& path) {
     const Spot deckAt = onWay(22, 0, -30);
-    const Vec3 eye = ahead(14, 0, -12);
+    const Vec3 eye = ahead(22, 0, -8);
     View& deck = scene.view("camTeleport", eye, deckAt.moved(0, 2, 0).position);
-    path.zoom("zoomTeleport", ahead(6, 0.3f, -12));
+    path.zoom("zoomTeleport", ahead(8, 0.3f, -18));
     scene.via("zoomTeleport", 0, ahead(3, View::EyeHeight, PathZ - 6), deckAt.position);
     scene.via("zoomTeleport", 1, ahead(10, View::EyeHeight, -8), deckAt.position);
     scene.decorate(plate(polygon(12, 14), 0.8f, theme().wood, 0.05f).laidFlat(), deckAt.moved(0, 0.4f, 0));
@@ -148,8 +148,8 @@ void buildTeleport(Scene& scene, View& path) {
     // in the middle, nearest the walker.
     const char* pads[] = {"zoomPortalIsland", "zoomCliffs", "zoomSky", "zoomFerryIsland"};
     for (int p = 0; p < 4; ++p) {
-        const Spot at = Spot(ahead(22 + 6.6f * (float(p) - 1.5f), 0.9f, -32)).seenFrom(eye);
-        padMark(scene, pads[p], at.tilted(90), 2.4f).from(deck).touch({5, 5, 1});
+        const Spot at = Spot(ahead(22 + 5 * (float(p) - 1.5f), 0.9f, -33)).seenFrom(eye);
+        padMark(scene, pads[p], at.tilted(90), 2).from(deck).touch({4.4f, 4.4f, 1});
         scene.decorate(padSign(p, Shell).scaled(1.6f), at.moved(0, 0.4f, 0).tilted(90));
         Prop& light =
             scene.place(numbered("highlightPortals", p), ball(0.6f, glow(Shallows, 0.3f), 1), at.moved(0, 4, 3));
