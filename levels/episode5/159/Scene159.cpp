@@ -167,12 +167,12 @@ void buildLinePanel(Scene& scene, View& from, int number, const Spot& at, const 
 
 View& buildPath(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, StartZ), ahead(0, 7, FirstZ - 10));
-    scene.decorate(block({4, 1.4f, 3}, Sandstone), onWay(-3, 0, StartZ - 18));
-    scene.place("note1", props::note(), onWay(-3, 1.5f, StartZ - 18).tilted(90)).from(start).touch(0.3f);
+    scene.decorate(block({4, 1.4f, 3}, Sandstone), onWay(-5, 0, StartZ - 20));
+    scene.place("note1", props::note(), onWay(-5, 1.5f, StartZ - 20).tilted(90)).from(start).touch(0.3f);
     View& first = scene.view("camFirst", ahead(0, 0, FirstZ + 4), ahead(-5, 6, FirstZ - 14));
     start.zoom("zoomFirst", ahead(0, 0.3f, FirstZ + 6));
-    buildLinePanel(scene, first, 1, Spot(ahead(-12, 0, FirstZ - 12)).seenFrom(ahead(0, 0, FirstZ + 4)),
-                   L::A1PuzzleLines, L::A1PuzzleCorrect);
+    buildLinePanel(scene, first, 1, Spot(ahead(-8, 0, FirstZ - 14)).seenFrom(ahead(0, 0, FirstZ + 4)), L::A1PuzzleLines,
+                   L::A1PuzzleCorrect);
     View& second = scene.view("camSecond", ahead(0, 0, SecondZ + 4), ahead(0, 6, SecondZ - 16));
     first.zoom("zoomSecond", ahead(0, 0.3f, SecondZ + 6));
     buildLinePanel(scene, second, 2, Spot(ahead(-14, 0, SecondZ - 10)).seenFrom(ahead(0, 0, SecondZ + 4)),
@@ -192,7 +192,7 @@ View& buildPath(Scene& scene) {
     View& path = scene.view("camPathway", ahead(0, 0, PathZ), ahead(0, 6, -30));
     doorView.zoom("zoomPathway", ahead(0, 0.3f, DoorZ - 2));
     // The second page lies under a heap of driftwood beside the way.
-    const Spot heap = Spot(ahead(7, 0, PathZ - 14)).seenFrom(ahead(0, 0, PathZ));
+    const Spot heap = Spot(ahead(1, 0, PathZ - 17)).seenFrom(ahead(0, 0, PathZ));
     Prop& rock = scene.place("note2Rock", block({5, 0.8f, 4}, Sandstone), heap);
     rock.untouchable();
     rock.place("note2Debris", seaRock(21, 0.5f), Spot(0, 0.6f, 0)).slides({0, 0, 4.5f}).from(path).touch();

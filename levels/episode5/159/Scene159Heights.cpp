@@ -52,13 +52,13 @@ void buildCliffGrid(Scene& scene, View& from, int number, const Spot& at, std::s
     const std::string handle = "Handle" + id + "Pickup";
     holder
         .place(handle, rod({0, 0, 0}, {0, 2.4f, 0}, 0.25f, Brass, 8) + block({1.2f, 0.5f, 0.5f}, SeaGreen).at(0, 2.4f),
-               onStone(Spot(4.4f, 1.6f, -0.9f).rolled(80)))
+               onStone(Spot(4.4f, 0.9f, -0.9f).rolled(80)))
         .from(close)
         .touch(0.3f)
         .item(L::itemKinds[number == 1   ? L::Items::HandleC1
                            : number == 2 ? L::Items::HandleC2
                                          : L::Items::HandleC3]);
-    holder.place("handle" + id + "Lock", block({3.4f, 2.4f, 0.4f}, Brass), onStone(Spot(4.4f, 0.4f, -1.2f)))
+    holder.place("handle" + id + "Lock", block({3.4f, 2.4f, 0.4f}, Brass), onStone(Spot(4.4f, -0.3f, -1.2f)))
         .glides({0, 2.6f, 0})
         .untouchable();
 }
@@ -78,10 +78,10 @@ View& buildElevator(Scene& scene, View& from, int number, const Spot& at) {
         scene.view("camCliffElevator" + id, car.world(Spot(0, 0, -8)).position, car.world(Spot(0, 5, 4)).position);
     from.zoomArea("zoomCliffElevator" + id, at.moved(0, 4, 0), {9, 8, 9});
     Prop& frame = car.place("elevatorC" + id + "Frame", props::panel({4, 6}), Spot(0, 4, 0));
-    frame.from(ride).touch({4, 6, 1});
+    frame.from(ride).touchShape();
     frame
         .place("elevatorC" + id + "Reset", props::button(0.5f, glyphs::arrow(Shell).rolled(180).scaled(0.5f)),
-               Spot(1.2f, -2, -0.2f))
+               Spot(0, -3.9f, -0.2f))
         .from(ride);
     const float travel = frame.fingerTravel(0.7f, Spot(-0.6f, 1.6f, -0.3f), Vec3::down);
     frame.decorate(props::groove({0, -travel}, 2), {-0.6f, 1.6f, -0.1f});
@@ -107,7 +107,7 @@ void buildCliffs(Scene& scene) {
     for (int level = 0; level < 3; ++level) {
         const Spot here = ledge(level);
         const Vec3 eye = here.moved(0, 0, -14).position;
-        buildCliffGrid(scene, *at, level + 1, here.moved(-7, 0, 6).seenFrom(eye), columns[level], rows[level],
+        buildCliffGrid(scene, *at, level + 1, here.moved(-5, 0, 8).seenFrom(eye), columns[level], rows[level],
                        *cells[level]);
         View& ride = buildElevator(scene, *at, level + 1, here.moved(12, 0, 6));
         const Spot top = ledge(level + 1);
@@ -120,7 +120,7 @@ void buildCliffs(Scene& scene) {
     // The top: a white crystal grown out of the rock, the portal's key on a stone, and the pad home.
     const Spot top = ledge(3);
     View& crystalView = scene.view("camCrystalWhite", top.moved(-10, 0, 0).position, top.moved(-16, 4, 10).position);
-    at->zoom("zoomCrystalWhite", top.moved(-5, 0.3f, 4).position);
+    at->zoom("zoomCrystalWhite", top.moved(-6, 0.3f, 7).position);
     scene.decorate(prism(6, 1.4f, 5, shining(Shell)) + cone(6, 1.4f, 0, 1.8f, shining(Shell)).at(0, 5) +
                        prism(6, 0.8f, 3, shining(Shell)).at(1.8f, 0, 0.6f),
                    top.moved(-16, 0, 10));
@@ -130,7 +130,7 @@ void buildCliffs(Scene& scene) {
     scene.place("PortalKeyPickup", props::portalKey(), top.moved(10, 2.6f, 14).tilted(-60))
         .from(end)
         .item(L::itemKinds[L::Items::PortalKey]);
-    padMark(scene, "zoomCliffReturn", top.moved(-3, 0.5f, 2).tilted(90), 2.6f).from(*at).touch({5, 5, 1});
+    padMark(scene, "zoomCliffReturn", top.moved(1, 0.5f, -1).tilted(90), 2.2f).from(*at).touch({5, 5, 1});
     (void)crystalView;
 }
 

@@ -86,13 +86,13 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
     const std::string handle = "Handle" + id + "Pickup";
     scene
         .place(handle, rod({0, 0, 0}, {0, 2.4f, 0}, 0.25f, Brass, 8) + ball(0.45f, SeaGreen, 1).at(0, 2.4f),
-               at.moved(-6.2f, 2.6f, -0.9f).rolled(80))
+               at.moved(-7, 2, -0.9f).rolled(80))
         .from(close)
         .touch(0.3f)
         .item(L::itemKinds[number == 1   ? L::Items::HandleF1
                            : number == 2 ? L::Items::HandleF2
                                          : L::Items::HandleF3]);
-    scene.place("handle" + id + "Lock", block({3.4f, 2.6f, 0.4f}, Brass), at.moved(-6.2f, 1.4f, -1.4f))
+    scene.place("handle" + id + "Lock", block({3.4f, 2.6f, 0.4f}, Brass), at.moved(-7, 0.8f, -1.4f))
         .glides({0, 2.8f, 0})
         .untouchable();
 }
@@ -143,9 +143,9 @@ void buildFerryIsles(Scene& scene) {
                 .from(close)
                 .item(L::itemKinds[L::Items::CrystalBlue])
                 .touch(0.3f);
-            scene.place("TeleportFerry2", ring(3, 4, 0.6f, Brass, 24).laidFlat(), base.moved(-4, 0.3f, 17))
+            scene.place("TeleportFerry2", ring(3, 4, 0.6f, Brass, 24).laidFlat(), base.moved(-7, 0.3f, 12))
                 .untouchable();
-            padMark(scene, "zoomFerryReturn", base.moved(-4, 0.5f, 17).tilted(90), 2.6f).from(view).touch({5, 5, 1});
+            padMark(scene, "zoomFerryReturn", base.moved(-7, 0.5f, 12).tilted(90), 2.6f).from(view).touch({5, 5, 1});
             break;
         }
         const int columns = island == 3 ? L::F3Width : L::F2Width;

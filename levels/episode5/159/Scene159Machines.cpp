@@ -69,7 +69,7 @@ void buildCone(Scene& scene, const View& laserView) {
 void buildPavilion(Scene& scene, View& path) {
     const Vec3 eye = ahead(-10, 0, PavilionZ + 14);
     View& control = scene.view("camControl", eye, ahead(-22, 6, PavilionZ - 8));
-    path.zoom("zoomControl", ahead(-6, 0.3f, PavilionZ + 16));
+    path.zoom("zoomControl", ahead(-9, 0.3f, PavilionZ + 14));
     scene.via("zoomControl", 0, ahead(-2, View::EyeHeight, PathZ - 8), ahead(-16, 6, PavilionZ));
     scene.via("zoomControl", 1, ahead(-6, View::EyeHeight, PavilionZ + 20), ahead(-20, 6, PavilionZ - 8));
     // The pavilion: a floor of teak and a thatch on four posts, open to the sea.
@@ -136,7 +136,7 @@ void buildTeleport(Scene& scene, View& path) {
     const Spot deckAt = onWay(22, 0, -30);
     const Vec3 eye = ahead(22, 0, -8);
     View& deck = scene.view("camTeleport", eye, deckAt.moved(0, 2, 0).position);
-    path.zoom("zoomTeleport", ahead(8, 0.3f, -18));
+    path.zoom("zoomTeleport", ahead(10, 0.3f, -20));
     scene.via("zoomTeleport", 0, ahead(3, View::EyeHeight, PathZ - 6), deckAt.position);
     scene.via("zoomTeleport", 1, ahead(10, View::EyeHeight, -8), deckAt.position);
     scene.decorate(plate(polygon(12, 14), 0.8f, theme().wood, 0.05f).laidFlat(), deckAt.moved(0, 0.4f, 0));
