@@ -52,13 +52,13 @@ void buildCliffGrid(Scene& scene, View& from, int number, const Spot& at, std::s
     const std::string handle = "Handle" + id + "Pickup";
     holder
         .place(handle, rod({0, 0, 0}, {0, 2.4f, 0}, 0.25f, Brass, 8) + block({1.2f, 0.5f, 0.5f}, SeaGreen).at(0, 2.4f),
-               onStone(Spot(4.4f, 0.9f, -0.9f).rolled(80)))
+               onStone(Spot(3.9f, 0.9f, -0.9f).rolled(80)))
         .from(close)
         .touch(0.3f)
         .item(L::itemKinds[number == 1   ? L::Items::HandleC1
                            : number == 2 ? L::Items::HandleC2
                                          : L::Items::HandleC3]);
-    holder.place("handle" + id + "Lock", block({3.4f, 2.4f, 0.4f}, Brass), onStone(Spot(4.4f, -0.3f, -1.2f)))
+    holder.place("handle" + id + "Lock", block({3.4f, 2.4f, 0.4f}, Brass), onStone(Spot(3.9f, -0.3f, -1.2f)))
         .glides({0, 2.6f, 0})
         .untouchable();
 }
@@ -130,7 +130,7 @@ void buildCliffs(Scene& scene) {
     scene.place("PortalKeyPickup", props::portalKey(), top.moved(10, 2.6f, 14).tilted(-60))
         .from(end)
         .item(L::itemKinds[L::Items::PortalKey]);
-    padMark(scene, "zoomCliffReturn", top.moved(1, 0.5f, -1).tilted(90), 2.2f).from(*at).touch({5, 5, 1});
+    padMark(scene, "zoomCliffReturn", top.moved(0, 0.5f, 11).tilted(90), 2.2f).from(*at).touch({5, 5, 1});
     (void)crystalView;
 }
 

@@ -137,15 +137,15 @@ void buildFerryIsles(Scene& scene) {
         if (island == 4) {
             // The last island: the blue crystal on its pedestal, and the pad home.
             View& close = scene.view("camCrystalBlue", base.moved(0, 0, 8).position, base.moved(0, 3, 20).position);
-            view.zoom("zoomCrystalBlue", base.moved(0, 0.3f, 16).position);
+            view.zoom("zoomCrystalBlue", base.moved(-1, 0.3f, 18).position);
             scene.decorate(taperedBlock({3, 2.4f, 3}, 0.85f, Sandstone, 0.2f), base.moved(0, 0, 20));
             crystalOn(scene, "CrystalBluePickup", Color::hex(0x3f8cff), base.moved(0, 2.4f, 20))
                 .from(close)
                 .item(L::itemKinds[L::Items::CrystalBlue])
                 .touch(0.3f);
-            scene.place("TeleportFerry2", ring(3, 4, 0.6f, Brass, 24).laidFlat(), base.moved(-7, 0.3f, 12))
+            scene.place("TeleportFerry2", ring(3, 4, 0.6f, Brass, 24).laidFlat(), base.moved(-9, 0.3f, 25))
                 .untouchable();
-            padMark(scene, "zoomFerryReturn", base.moved(-7, 0.5f, 12).tilted(90), 2.6f).from(view).touch({5, 5, 1});
+            padMark(scene, "zoomFerryReturn", base.moved(-9, 0.5f, 25).tilted(90), 2).from(view).touch({5, 5, 1});
             break;
         }
         const int columns = island == 3 ? L::F3Width : L::F2Width;
