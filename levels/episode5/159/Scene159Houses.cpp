@@ -25,7 +25,7 @@ View& buildBoard(Scene& scene, std::string_view camera, int number, const Spot& 
     const std::string id = "H" + std::to_string(number);
     const int w = board.width;
     constexpr float Pitch = 2.2f;
-    const float panel = Pitch * float(w) + 4.4f, plaque = 1.2f * float(w) + 1;
+    const float panel = Pitch * float(w) + 4.4f, plaque = 1.6f * float(w) + 1;
     Prop& frame = scene.place(id + "Frame", props::panel({panel, panel}), at);
     frame.untouchable();
     // The view takes in the board, the plaque to its right and what it frees under it.
@@ -78,17 +78,17 @@ View& buildBoard(Scene& scene, std::string_view camera, int number, const Spot& 
         .place(id + "Reset", props::button(0.6f, glyphs::turnArrow(false, Shell).scaled(0.5f)), Spot(0, 0, -0.05f))
         .from(view);
     // The plaque of the sliders' cells.
-    Shape figure = plate(rectangle(1.2f * float(w) + 1, 1.2f * float(w) + 1), 0.1f, theme().panel, 0.05f);
+    Shape figure = plate(rectangle(plaque, plaque), 0.1f, theme().panel, 0.05f);
     for (int c = 0; c < w * w; ++c) {
-        const Vec3 cell{1.2f * (float(c % w) - half), 1.2f * (half - float(c / w)), -0.08f};
-        figure += rim(rectangle(1, 1), 0.06f, 0.05f, Shell).at(cell);
+        const Vec3 cell{1.6f * (float(c % w) - half), 1.6f * (half - float(c / w)), -0.08f};
+        figure += rim(rectangle(1.4f, 1.4f), 0.06f, 0.05f, Shell).at(cell);
     }
     for (std::size_t t = 0; t < board.kinds.size(); ++t) {
         if (board.correct[t] < 0) continue;
         const int c = board.correct[t];
         figure += glyphs::pips(signOf[t], Brass)
-                      .scaled(0.32f)
-                      .at(1.2f * (float(c % w) - half), 1.2f * (half - float(c / w)), -0.1f);
+                      .scaled(0.5f)
+                      .at(1.6f * (float(c % w) - half), 1.6f * (half - float(c / w)), -0.1f);
     }
     scene.decorate(figure, frame.world(Spot(panel / 2 + 0.8f + plaque / 2, 0, 0)));
     return view;
