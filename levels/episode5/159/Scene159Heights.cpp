@@ -59,7 +59,7 @@ void buildCliffGrid(Scene& scene, View& from, int number, const Spot& at, std::s
                            : number == 2 ? L::Items::HandleC2
                                          : L::Items::HandleC3]);
     holder.place("handle" + id + "Lock", block({3.4f, 2.4f, 0.4f}, Brass), onStone(Spot(3.9f, -0.3f, -1.2f)))
-        .glides({0, 2.6f, 0})
+        .glides({0, -2.8f, 0})
         .untouchable();
 }
 

@@ -27,7 +27,8 @@ View& buildBoard(Scene& scene, std::string_view camera, int number, const Spot& 
     constexpr float Pitch = 2.2f;
     const float panel = Pitch * float(w) + 4.4f, plaque = 1.6f * float(w) + 1;
     Prop& frame = scene.place(id + "Frame", props::panel({panel, panel}), at);
-    frame.untouchable();
+    // The board's local y points into it, so that a tile on its way to another cell rises off it over the others.
+    frame.orient(Vec3::up, -towardsViewer).untouchable();
     // The view takes in the board, the plaque to its right and what it frees under it.
     View& view = frame.closeUp(camera, {panel + plaque + 3.6f, panel + 5.6f}, Spot((plaque + 1.6f) / 2, -2.8f, 0));
     const float half = float(w - 1) / 2;
@@ -156,7 +157,7 @@ void buildHouses(Scene& scene) {
                 .from(view)
                 .item(L::itemKinds[first ? L::Items::Key0 : L::Items::Key1]);
             scene.place(first ? "key0Lock" : "key1Lock", block({3.4f, 2.6f, 0.4f}, Brass), reward.moved(0, 1, -1.2f))
-                .glides({0, 2.8f, 0})
+                .glides({0, -3, 0})
                 .untouchable();
         } else {
             crystalOn(scene, "CrystalRedPickup", Color::hex(0xff3a2e), reward.moved(0, 0, -0.4f))
@@ -164,7 +165,7 @@ void buildHouses(Scene& scene) {
                 .item(L::itemKinds[L::Items::CrystalRed])
                 .touch(0.3f);
             scene.place("H3Door", block({4, 4, 0.4f}, theme().wood), reward.moved(0, 1.4f, -1.4f))
-                .glides({0, 4.2f, 0})
+                .glides({0, -4.4f, 0})
                 .untouchable();
         }
     }

@@ -44,7 +44,8 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
     slab(scene, slabName, {14, 12, 1.4f}, at);
     Prop& frame =
         scene.place(id + "Frame", props::panel({2.2f * float(columns) + 1, 9.8f}), at.moved(-1.6f, 7.6f, -0.8f));
-    frame.untouchable();
+    // The board's local y points into it, so that a tile on its way to another cell rises off it over the others.
+    frame.orient(Vec3::up, -towardsViewer).untouchable();
     View& close = frame.closeUp("cam" + id, {2.2f * float(columns) + 9, 13}, Spot(1, -1.4f, 0));
     from.zoom("zoom" + id, at.moved(0, 0.3f, -4).position);
     const ElementList& cells = number == 1 ? L::F1HighlightList : number == 2 ? L::F2HighlightList : L::F3HighlightList;
@@ -93,7 +94,7 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
                            : number == 2 ? L::Items::HandleF2
                                          : L::Items::HandleF3]);
     scene.place("handle" + id + "Lock", block({3.4f, 2.6f, 0.4f}, Brass), at.moved(-7, 0.8f, -1.4f))
-        .glides({0, 2.8f, 0})
+        .glides({0, -3, 0})
         .untouchable();
 }
 
