@@ -18,6 +18,16 @@ Spot ledge(int level) {
     return Spot(CliffFoot).facing(south).moved(0, Rise * float(level), Step * float(level));
 }
 
+/// A count in brass dots, large enough to read across the grid: in a row over a column, or in a column beside a row.
+Shape count(int dots, bool upright) {
+    Shape marks;
+    for (int d = 0; d < dots; ++d) {
+        const float at = 0.55f * (float(d) - float(dots - 1) / 2);
+        marks += disc(0.2f, 0.05f, Brass, 12).at(upright ? 0 : at, upright ? at : 0, 0);
+    }
+    return marks;
+}
+
 /// A counting grid: the cells, and beside each column and each row as many brass dots as it must hold lit.
 void buildCliffGrid(Scene& scene, View& from, int number, const Spot& at, std::span<const int> columns,
                     std::span<const int> rows, const ElementList& cells) {
@@ -44,9 +54,9 @@ void buildCliffGrid(Scene& scene, View& from, int number, const Spot& at, std::s
     }
     // The counts: dots over each column, and to the right of each row.
     for (int k = 0; k < n; ++k) {
-        frame.decorate(glyphs::pips(columns[std::size_t(k)], Brass).scaled(0.34f),
+        frame.decorate(count(columns[std::size_t(k)], false),
                        {Pitch * (float(k) - half) - 0.6f, Pitch * (half + 0.8f) - 0.6f, -0.06f});
-        frame.decorate(glyphs::pips(rows[std::size_t(k)], Brass).scaled(0.34f),
+        frame.decorate(count(rows[std::size_t(k)], true),
                        {Pitch * (half + 0.8f) - 0.6f, Pitch * (half - float(k)) - 0.6f, -0.06f});
     }
     const std::string handle = "Handle" + id + "Pickup";
@@ -98,7 +108,7 @@ void buildCliffs(Scene& scene) {
     scene.decorate(taperedBlock({70, 4, 40}, 0.9f, Sandstone, 0.3f), foot.moved(0, -3.6f, 0));
     for (int level = 1; level <= 3; ++level)
         scene.decorate(cliff(70, Rise * float(level) + 4, Step, level),
-                       ledge(level).moved(0, -Rise * float(level) - 2, 4));
+                       ledge(level).moved(0, -Rise * float(level) - 4.4f, 4));
     View& cliffs = scene.view("camCliffs", foot.moved(0, 0, -14).position, foot.moved(0, 8, 12).position);
     View* at = &cliffs;
     const ElementList* cells[] = {&L::C1HighlightList, &L::C2HighlightList, &L::C3HighlightList};
