@@ -30,7 +30,7 @@ View& buildBoard(Scene& scene, std::string_view camera, int number, const Spot& 
     // The board's local y points into it, so that a tile on its way to another cell rises off it over the others.
     frame.orient(Vec3::up, -towardsViewer).untouchable();
     // The view takes in the board, the plaque to its right and what it frees under it.
-    View& view = frame.closeUp(camera, {panel + plaque + 3.6f, panel + 5.6f}, Spot((plaque + 1.6f) / 2, -2.8f, 0));
+    View& view = frame.closeUp(camera, {panel + plaque + 3.6f, panel + 9.4f}, Spot((plaque + 1.6f) / 2, -4.7f, 0));
     const float half = float(w - 1) / 2;
     const auto cellAt = [&](int c) {
         return Vec3{Pitch * (float(c % w) - half), Pitch * (half - float(c / w)), -0.1f};
@@ -149,14 +149,15 @@ void buildHouses(Scene& scene) {
         View& view = buildBoard(scene, cameras[h], h + 1, boardAt);
         cross.zoom(zooms[h], base.moved(0, 0.3f, 4).yawed(BridgeYaw[h]).moved(0, 0, 12).position);
         // What the board frees, to the left of it.
-        const Spot reward = boardAt.moved(-3, -(2.2f * (h == 2 ? 4 : 3) + 4.4f) / 2 - 2.8f, 0);
-        scene.decorate(block({5, 6, 2}, theme().wood), reward.moved(0, -3, 0.6f));
+        const Spot reward = boardAt.moved(-3, -(2.2f * (h == 2 ? 4 : 3) + 4.4f) / 2 - 4.6f, 0);
+        scene.decorate(block({5, 3, 2}, theme().wood), reward.moved(0, -3, 0.6f));
         if (h < 2) {
             const bool first = h == 0;
             scene.place(first ? "key0Pickup" : "key1Pickup", props::key(polygon(4, 0.6f)), reward.moved(0, 1, -0.4f))
                 .from(view)
                 .item(L::itemKinds[first ? L::Items::Key0 : L::Items::Key1]);
-            scene.place(first ? "key0Lock" : "key1Lock", block({3.4f, 2.6f, 0.4f}, Brass), reward.moved(0, 1, -1.2f))
+            scene
+                .place(first ? "key0Lock" : "key1Lock", block({3.4f, 2.6f, 0.4f}, Brass), reward.moved(0, -0.2f, -1.2f))
                 .glides({0, -3, 0})
                 .untouchable();
         } else {
@@ -164,7 +165,7 @@ void buildHouses(Scene& scene) {
                 .from(view)
                 .item(L::itemKinds[L::Items::CrystalRed])
                 .touch(0.3f);
-            scene.place("H3Door", block({4, 4, 0.4f}, theme().wood), reward.moved(0, 1.4f, -1.4f))
+            scene.place("H3Door", block({4, 4, 0.4f}, theme().wood), reward.moved(0, -0.4f, -1.4f))
                 .glides({0, -4.4f, 0})
                 .untouchable();
         }
