@@ -19,6 +19,7 @@
 #include "levels/episode5/155/Level155.h"
 #include "levels/episode5/156/Level156.h"
 #include "levels/episode5/158/Level158.h"
+#include "levels/episode5/159/Level159.h"
 #include "levels/episode5/160/Level160.h"
 #include "levels/episode5/161/Level161.h"
 #include "levels/episode5/163/Level163.h"
@@ -48,6 +49,8 @@ void registerEpisode5() {
         levelRow<Level161>(161, 1),
         // The lagoon's end, after its last place.
         levelRow<Level158>(158),
+        // Its bonus levels, offered once their pages are found.
+        levelRow<Level159>(159, 2),
         // The court behind the oasis, beyond the hidden portal of the foggy isle.
         levelRow<Level156>(156),
         // Still places that are only looked at, to which nothing leads.
