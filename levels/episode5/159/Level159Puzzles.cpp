@@ -3,6 +3,8 @@
 #include "levels/common/Elements.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace tolvane {
 namespace {
@@ -78,6 +80,8 @@ struct CliffGrid {
     std::span<const int> columns;
     std::span<const int> rows;
 };
+
+static_assert(std::size(Level159::C3PuzzleCorrectCol) <= 4 && std::size(Level159::C3PuzzleCorrectRow) <= 4);
 
 std::array<CliffGrid, 3> cliffGrids() {
     using L = Level159;
@@ -222,8 +226,10 @@ void Level159::tapCliffs() {
 
 void Level159::runCliffChecks() {
     for (const CliffGrid& grid : cliffGrids()) {
+        // Counted in place, the widest grid being four by four, so that a frame asks the heap for nothing.
         const std::size_t width = grid.columns.size();
-        std::vector<int> columns(width, 0), rows(grid.rows.size(), 0);
+        std::array<int, 4> columnCounts{}, rowCounts{};
+        const std::span<int> columns(columnCounts.data(), width), rows(rowCounts.data(), grid.rows.size());
         for (std::size_t g = 0; g < grid.cells.size(); ++g) {
             if (!at(grid.cells[g], 1)) continue;
             ++columns[g % width];
