@@ -18,6 +18,7 @@
 #include "levels/episode5/155/Level155.h"
 #include "levels/episode5/160/Level160.h"
 #include "levels/episode5/161/Level161.h"
+#include "levels/episode5/162/Level162.h"
 
 namespace tolvane {
 
@@ -42,6 +43,7 @@ void registerEpisode5() {
         levelRow<Level160>(160, 1),
         levelRow<Level155>(155, 2),
         levelRow<Level161>(161, 1),
+        levelRow<Level162>(162, 1),
     });
     // clang-format on
 }
