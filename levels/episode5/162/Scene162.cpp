@@ -138,12 +138,14 @@ struct Stand {
     Prop& frame;
     View& view;
 };
-Stand standFor(Prop& island, std::string_view name, std::string_view camera, const Spot& at, Vec2 size) {
+/// A frame that frees a pipe shows `niche` more of its stand, where the pipe comes out.
+Stand standFor(Prop& island, std::string_view name, std::string_view camera, const Spot& at, Vec2 size,
+               float niche = 0) {
     island.decorate(block({size.x + 1.6f, 2, 2.4f}, Sandstone), at.moved(0, 0, 0.6f));
     Prop& frame = island.place(name, plate(size.x, size.y, 0.4f, theme().panel, 0.05f), at.moved(0, 2 + size.y / 2, 0));
     frame.untouchable();
     frame.decorate(rim(rectangle(size.x, size.y), 0.3f, 0.3f, SeaGreen), Spot(0, 0, -0.2f));
-    View& view = frame.closeUp(camera, {size.x + 1.2f, size.y + 1.2f});
+    View& view = frame.closeUp(camera, {size.x + 1.2f, size.y + 1.2f + niche}, Spot(0, -niche / 2, 0));
     return {frame, view};
 }
 
@@ -211,7 +213,8 @@ void buildLinked(Prop& carrier, const View& view, const L::LinkedPuzzle& puzzle,
         carrier
             .place(numbered(std::string(prefix) + "Tile", int(t)),
                    props::tile(Pitch * 0.8f, linkedSign(int(t), props::tileInk())), Spot(0, 0, -0.6f))
-            .from(view);
+            .from(view)
+            .touchShape();
 }
 
 /// A frame of master columns: the master on the left, its inner columns side by side on its carrier, and the movable
@@ -267,7 +270,8 @@ void buildMaster(Prop& carrier, const View& view, const L::MasterPuzzle& puzzle,
         carrier
             .place(numbered(std::string(prefix) + "Tile", int(t), puzzle.current.size() > 10 ? 2 : 1),
                    props::tile(Pitch * 0.8f, valuePips(puzzle.values[t], props::tileInk())), Spot(0, 0, -0.6f))
-            .from(view);
+            .from(view)
+            .touchShape();
 }
 
 void buildLand(Scene& scene) {
@@ -420,7 +424,7 @@ View& buildIsland0(Scene& scene, View& beach) {
         .from(viewI2)
         .touch(0.2f);
     Prop& frameI2 = slabI2.place("I2Frame", plate(6.6f, 6.6f, 0.2f, theme().panel.shaded(1.2f), 0.03f), Spot(-1, 0, -0.7f));
-    frameI2.slides({-3.6f, 0, 0}).untouchable();
+    frameI2.slides({0, -7, 0}).untouchable();
     for (int slot = 0; slot < 25; ++slot)
         frameI2
             .place(numbered("I2Tile", slot, 2), props::tile(1.15f, pictureGlyph(L::I2PuzzleValues[slot], props::tileInk())),
@@ -448,9 +452,9 @@ View& buildIsland0(Scene& scene, View& beach) {
               island.world(Spot(0, 0, 0)).position);
     scene.via("zoomA1CrossLadder", 1, island.world(Spot(0, View::EyeHeight, -front)).position,
               island.world(Spot(0, 6, 8)).position);
-    View& cross3 = scene.view("camA3Cross", island.world(Spot(0, 0, 4)).position,
-                              island.world(Spot(0, 6, front + 14)).position);
-    cross1.zoom("zoomA3Cross", island.world(Spot(0, 0.3f, 2)).position, cross1.eye());
+    View& cross3 = scene.view("camA3Cross", island.world(Spot(0, 0, 0)).position,
+                              island.world(Spot(0, 2, front + 10)).position);
+    cross1.zoom("zoomA3Cross", island.world(Spot(0, 0.3f, 1)).position, cross1.eye());
 
     const Stand a1 = standFor(island, "A1Frame", "camA1", Spot(-8, 0, -3), {6, 7.4f});
     cross1.zoom("zoomA1");
@@ -463,7 +467,7 @@ View& buildIsland0(Scene& scene, View& beach) {
     buildLinked(a2.frame, a2.view, L::puzzleA2(), "A2", 4, &lock2);
     scene.via("camA1Cinema", island.world(Spot(2, 12, -front + 6)).position, a2.frame.world().position);
 
-    const Stand a3 = standFor(island, "A3Frame", "camA3", Spot(-8, 0, 10), {6, 9.4f});
+    const Stand a3 = standFor(island, "A3Frame", "camA3", Spot(-8, 0, 10), {6, 9.4f}, 2.4f);
     cross3.zoom("zoomA3");
     Prop& lock3 = a3.frame.place("A3Lock", {}, Spot(0, 0.4f, 1.4f));
     lock3.slides({0, 0, -1.4f}).untouchable();
@@ -485,7 +489,7 @@ View& buildIsland0(Scene& scene, View& beach) {
     base.untouchable();
     View& pipeView = scene.view("camIsland0Pipe", island.world(gap.moved(-6, 0, -9)).position,
                                 island.world(gap.moved(0, 1, 0)).position);
-    cross3.zoom("zoomIsland0Pipe", island.world(gap.moved(-8, 0.2f, 5)).position, cross3.eye());
+    cross3.zoom("zoomIsland0Pipe", island.world(gap.moved(-5, 0.2f, 4)).position, cross3.eye());
     island.place("pipe0Target", {}, gap.moved(0, 0.6f, 0)).from(pipeView).touch({2.6f, 1.4f, 2.6f});
     base.place("pipe0Placed", prism(12, 0.45f, 4, Brass).tilted(90), Spot(0, 0.7f, 0)).untouchable();
     island.place("particleEmpty0", {}, gap.moved(0, -2.5f, 0)).slides({0, 2.8f, 0}).untouchable();
@@ -502,24 +506,24 @@ View& buildIsland0(Scene& scene, View& beach) {
 /// second frame, and the second gap of the channel.
 View& buildIsland1(Scene& scene, View& cross3) {
     Prop& island = buildIsland(scene, "island1", Island1Z);
-    bodyOf(island, 2, {.left = -15, .right = -3, .floor = -Third * 2, .ceiling = -Third * 2 + 9, .depth = 9});
+    bodyOf(island, 2, {.left = 3, .right = 15, .floor = -Third * 2, .ceiling = -Third * 2 + 9, .depth = 9});
     const float front = IslandDepth / 2;
     // The ladder down its face to the first isle's deck, for the first isle a third lower.
     Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
     for (int rung = 1; rung < 3; ++rung) ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
-    island.place("island0Ladder", ladder, Spot(4, 0, -front - 0.3f)).untouchable();
+    island.place("island0Ladder", ladder, Spot(0, 0, -front - 0.3f)).untouchable();
 
     View& cross1 = scene.view("camB1Cross", island.world(Spot(0, 0, -front + 3)).position,
-                              island.world(Spot(0, 6, 6)).position);
-    cross3.zoom("zoomB1Cross", island.world(Spot(-3, 0.3f, -front + 1.5f)).position, cross3.eye());
-    cross3.zoom("zoomB1CrossLadder", island.world(Spot(4, -Third + 0.1f, -front - 1)).position, cross3.eye());
-    scene.via("zoomB1CrossLadder", 0, island.world(Spot(4, -Third + View::EyeHeight, -front - 2)).position,
-              island.world(Spot(4, 0, 0)).position);
-    scene.via("zoomB1CrossLadder", 1, island.world(Spot(4, View::EyeHeight, -front + 1)).position,
+                              island.world(Spot(0, 3, 4)).position);
+    cross3.zoom("zoomB1Cross", island.world(Spot(-4, 0.3f, -front + 1.5f)).position, cross3.eye());
+    cross3.zoom("zoomB1CrossLadder", island.world(Spot(0, -Third + 0.1f, -front - 1)).position, cross3.eye());
+    scene.via("zoomB1CrossLadder", 0, island.world(Spot(0, -Third + View::EyeHeight, -front - 2)).position,
+              island.world(Spot(0, 0, 0)).position);
+    scene.via("zoomB1CrossLadder", 1, island.world(Spot(0, View::EyeHeight, -front + 1)).position,
               island.world(Spot(0, 6, 6)).position);
 
     // The room of six buttons, cut into the face two thirds down.
-    Prop& room = island.place("RoomI3", {}, Spot(-9, -Third * 2, -front + 4.5f));
+    Prop& room = island.place("RoomI3", {}, Spot(9, -Third * 2, -front + 4.5f));
     room.untouchable();
     room.decorate(plate(11.6f, 8.6f, 0.1f, Sandstone.shaded(0.8f), 0).laidFlat().at(0, 0.05f, 0));
     Prop& slab = room.place("PuzzleSlabInsidei3", plate(8, 6.4f, 0.3f, theme().panel, 0.05f), Spot(0, 4.6f, 3.9f));
@@ -553,7 +557,8 @@ View& buildIsland1(Scene& scene, View& cross3) {
     slab.decorate(rim(rectangle(2.4f, 1.8f), 0.2f, 0.2f, SeaGreen), Spot(-1, -2.35f, -0.2f));
     slab.place("PortalKeyPickup", props::portalKey(), Spot(-1, -2.35f, -0.3f).rolled(90))
         .item(L::itemKinds[L::Items::PortalKey])
-        .from(viewI3);
+        .from(viewI3)
+        .touchShape();
     slab.place("I3Door", box({2.2f, 1.6f, 0.2f}, theme().wood, 0.03f), Spot(-1, -2.35f, -0.7f))
         .slides({0, 1.8f, 0})
         .untouchable();
@@ -564,9 +569,9 @@ View& buildIsland1(Scene& scene, View& cross3) {
     const Stand b1 = standFor(island, "B1Frame", "camB1", Spot(-9, 0, -2), {7.4f, 7.4f});
     cross1.zoom("zoomB1");
     buildMaster(b1.frame, b1.view, L::puzzleB1(), "B1", 4, nullptr);
-    View& cross2 = scene.view("camB2Cross", island.world(Spot(0, 0, 4)).position,
-                              island.world(Spot(0, 6, front + 14)).position);
-    cross1.zoom("zoomB2Cross", island.world(Spot(0, 0.3f, 2)).position, cross1.eye());
+    View& cross2 = scene.view("camB2Cross", island.world(Spot(0, 0, 0)).position,
+                              island.world(Spot(0, 2, front + 10)).position);
+    cross1.zoom("zoomB2Cross", island.world(Spot(0, 0.3f, -2)).position, cross1.eye());
     const Stand b2 = standFor(island, "B2Frame", "camB2", Spot(-5, 0, 12), {8.6f, 9.4f});
     cross2.zoom("zoomB2");
     Prop& lock2 = b2.frame.place("B2Lock", {}, Spot(0, 0, 1.4f));
@@ -590,7 +595,7 @@ View& buildIsland1(Scene& scene, View& cross3) {
     base.untouchable();
     View& pipeView = scene.view("camIsland1Pipe", island.world(gap.moved(-6, 0, -9)).position,
                                 island.world(gap.moved(0, 1, 0)).position);
-    cross2.zoom("zoomIsland1Pipe", island.world(gap.moved(-8, 0.2f, 5)).position, cross2.eye());
+    cross2.zoom("zoomIsland1Pipe", island.world(gap.moved(-5, 0.2f, 4)).position, cross2.eye());
     island.place("pipe1Target", {}, gap.moved(0, 0.6f, 0)).from(pipeView).touch({2.6f, 1.4f, 2.6f});
     base.place("pipe1Placed", prism(12, 0.45f, 4, Brass).tilted(90), Spot(0, 0.7f, 0)).untouchable();
     island.place("particleEmpty1", {}, gap.moved(0, -2.5f, 0)).slides({0, 2.8f, 0}).untouchable();
@@ -612,18 +617,18 @@ void buildIsland2(Scene& scene, View& cross2) {
     const float front = IslandDepth / 2;
     Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
     for (int rung = 1; rung < 3; ++rung) ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
-    island.place("island1Ladder", ladder, Spot(7, 0, -front - 0.3f)).untouchable();
+    island.place("island1Ladder", ladder, Spot(0, 0, -front - 0.3f)).untouchable();
 
     View& cross3 = scene.view("camB3Cross", island.world(Spot(0, 0, -front + 3)).position,
-                              island.world(Spot(0, 8, front + 4)).position);
-    cross2.zoom("zoomB3Cross", island.world(Spot(2, 0.3f, -front + 1.5f)).position, cross2.eye());
-    cross2.zoom("zoomB3CrossLadder", island.world(Spot(7, -Third + 0.1f, -front - 1)).position, cross2.eye());
-    scene.via("zoomB3CrossLadder", 0, island.world(Spot(7, -Third + View::EyeHeight, -front - 2)).position,
-              island.world(Spot(7, 0, 0)).position);
-    scene.via("zoomB3CrossLadder", 1, island.world(Spot(7, View::EyeHeight, -front + 1)).position,
+                              island.world(Spot(0, 4, front)).position);
+    cross2.zoom("zoomB3Cross", island.world(Spot(3.5f, 0.3f, -front + 1.5f)).position, cross2.eye());
+    cross2.zoom("zoomB3CrossLadder", island.world(Spot(0, -Third + 0.1f, -front - 1)).position, cross2.eye());
+    scene.via("zoomB3CrossLadder", 0, island.world(Spot(0, -Third + View::EyeHeight, -front - 2)).position,
+              island.world(Spot(0, 0, 0)).position);
+    scene.via("zoomB3CrossLadder", 1, island.world(Spot(0, View::EyeHeight, -front + 1)).position,
               island.world(Spot(0, 6, 6)).position);
 
-    const Stand b3 = standFor(island, "B3Frame", "camB3", Spot(-8, 0, 0), {10.4f, 11.4f});
+    const Stand b3 = standFor(island, "B3Frame", "camB3", Spot(-8, 0, 0), {10.4f, 11.4f}, 2.4f);
     cross3.zoom("zoomB3");
     Prop& lock3 = b3.frame.place("B3Lock", {}, Spot(0, 0.3f, 1.4f));
     lock3.slides({0, 0, -1.4f}).untouchable();
@@ -654,7 +659,7 @@ void buildIsland2(Scene& scene, View& cross2) {
     Shape tall = box({0.3f, 9, 0.3f}, theme().wood, 0.05f).at(-1.2f, 4.5f, 0).withMirror();
     for (int rung = 1; rung < 5; ++rung) tall += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, 1.8f * rung, 0);
     ladderFrame.place("Ladder0", tall, Spot(0, -9.5f, 0)).slides({0, 9.5f, 0}).untouchable();
-    View& court = scene.view("camPortal", ahead(0, StackTop, StackNear - 4), ahead(0, StackTop + 8, -70));
+    View& court = scene.view("camPortal", ahead(0, StackTop, StackNear - 1), ahead(0, StackTop + 4, -70));
     cross3.zoom("zoomPortal", island.world(Spot(0, 0.3f, front - 3)).position, cross3.eye());
     scene.via("zoomPortal", 0, island.world(Spot(0, View::EyeHeight + 8, front - 2)).position,
               ahead(0, StackTop + 6, -70));
