@@ -201,7 +201,7 @@ void buildLinked(Prop& carrier, const View& view, const L::LinkedPuzzle& puzzle,
             const int cell = puzzle.columnIndex[std::size_t(c)][std::size_t(r)];
             if (cell < 0) continue;
             const auto wanted = std::ranges::find(puzzle.correct, cell);
-            Shape bed = props::tileBed(rectangle(Pitch * 0.9f, Pitch * 0.9f));
+            Shape bed = props::tileBed(rectangle(Pitch * 0.7f, Pitch * 0.7f));
             if (wanted != puzzle.correct.end())
                 bed += linkedSign(int(wanted - puzzle.correct.begin()), Brass).at(0, 0, -0.1f);
             column.decorate(bed, Spot(cellIn(r)).moved(0, 0, 0.18f));
@@ -245,7 +245,7 @@ void buildMaster(Prop& carrier, const View& view, const L::MasterPuzzle& puzzle,
             // A cell that stands in two inner columns is drawn once, in the first.
             const std::string name = numbered(std::string(prefix) + "Pos", cell, digits);
             if (masterCells.scene()[name].isPlaced()) continue;
-            masterCells.decorate(props::tileBed(rectangle(Pitch * 0.9f, Pitch * 0.9f)), at.moved(0, 0, 0.18f));
+            masterCells.decorate(props::tileBed(rectangle(Pitch * 0.7f, Pitch * 0.7f)), at.moved(0, 0, 0.18f));
             masterCells.place(name, {}, at).untouchable();
         }
     Prop& mover = base.place(std::string(prefix) + "Mover", {}, Spot(left + innerWidth + Pitch * 0.6f, 0, 0));
@@ -260,7 +260,7 @@ void buildMaster(Prop& carrier, const View& view, const L::MasterPuzzle& puzzle,
         for (int r = 0; r < rows; ++r) {
             const int cell = puzzle.columnIndex[m][std::size_t(r)];
             const int wanted = puzzle.required[std::size_t(cell)];
-            Shape bed = props::tileBed(rectangle(Pitch * 0.9f, Pitch * 0.9f));
+            Shape bed = props::tileBed(rectangle(Pitch * 0.7f, Pitch * 0.7f));
             if (wanted >= 0) bed += valuePips(wanted, Brass).scaled(0.8f).at(0, 0, -0.1f);
             column.decorate(bed, Spot(cellIn(r)).moved(0, 0, 0.18f));
             column.place(numbered(std::string(prefix) + "Pos", cell, digits), {}, Spot(cellIn(r))).untouchable();
@@ -422,7 +422,7 @@ View& buildIsland0(Scene& scene, View& beach) {
     slabI2.place("rimPickup", prism(16, 0.9f, 0.3f, Brass), Spot(-1, 0, -0.3f).tilted(90))
         .item(L::itemKinds[L::Items::Rim])
         .from(viewI2)
-        .touch(0.2f);
+        .touchShape();
     Prop& frameI2 = slabI2.place("I2Frame", plate(6.6f, 6.6f, 0.2f, theme().panel.shaded(1.2f), 0.03f), Spot(-1, 0, -0.7f));
     frameI2.slides({0, -7, 0}).untouchable();
     for (int slot = 0; slot < 25; ++slot)
@@ -489,7 +489,7 @@ View& buildIsland0(Scene& scene, View& beach) {
     base.untouchable();
     View& pipeView = scene.view("camIsland0Pipe", island.world(gap.moved(-6, 0, -9)).position,
                                 island.world(gap.moved(0, 1, 0)).position);
-    cross3.zoom("zoomIsland0Pipe", island.world(gap.moved(-5, 0.2f, 4)).position, cross3.eye());
+    cross3.zoom("zoomIsland0Pipe", island.world(gap.moved(-6, 0.2f, 3)).position, cross3.eye());
     island.place("pipe0Target", {}, gap.moved(0, 0.6f, 0)).from(pipeView).touch({2.6f, 1.4f, 2.6f});
     base.place("pipe0Placed", prism(12, 0.45f, 4, Brass).tilted(90), Spot(0, 0.7f, 0)).untouchable();
     island.place("particleEmpty0", {}, gap.moved(0, -2.5f, 0)).slides({0, 2.8f, 0}).untouchable();
@@ -526,11 +526,11 @@ View& buildIsland1(Scene& scene, View& cross3) {
     Prop& room = island.place("RoomI3", {}, Spot(9, -Third * 2, -front + 4.5f));
     room.untouchable();
     room.decorate(plate(11.6f, 8.6f, 0.1f, Sandstone.shaded(0.8f), 0).laidFlat().at(0, 0.05f, 0));
-    Prop& slab = room.place("PuzzleSlabInsidei3", plate(8, 6.4f, 0.3f, theme().panel, 0.05f), Spot(0, 4.6f, 3.9f));
+    Prop& slab = room.place("PuzzleSlabInsidei3", plate(9, 8, 0.3f, theme().panel, 0.05f), Spot(0, 4.6f, 3.9f));
     slab.untouchable();
-    View& viewI3 = slab.closeUp("camI3", {9.4f, 7.6f});
-    cross3.zoom("zoomI3", room.world(Spot(0, 0.1f, -3)).position, cross3.eye());
-    Prop& frame = slab.place("I3Frame", {}, Spot(0, 0.6f, -0.2f));
+    View& viewI3 = slab.closeUp("camI3", {10.4f, 9.2f});
+    cross3.zoom("zoomI3", room.world(Spot(0, 0.1f, -1)).position, cross3.eye());
+    Prop& frame = slab.place("I3Frame", {}, Spot(0, 1.2f, -0.2f));
     frame.from(viewI3);
     // Three buttons on each side; beside each, under a cover, the pips of its turn in the order.
     for (int b = 0; b < 6; ++b) {
@@ -538,7 +538,7 @@ View& buildIsland1(Scene& scene, View& cross3) {
         frame.decorate(props::buttonFrame(0.5f), Spot(x, y, 0));
         frame.place(numbered("I3Button", b), props::button(0.5f), Spot(x, y, -0.05f)).from(viewI3);
         const int turn = int(std::ranges::find(L::I3PuzzleCorrect1, b) - std::begin(L::I3PuzzleCorrect1));
-        frame.decorate(glyphs::pips(turn + 1, Brass).scaled(0.45f), Spot(x + 1.1f, y, -0.05f));
+        slab.decorate(glyphs::pips(turn + 1, Brass).scaled(0.7f), Spot(x + 1.1f, y + 1.2f, -0.32f));
     }
     frame.place("I3Hide", {}, Spot(0, 0, -0.2f)).untouchable();
     // Each cover spans one side's pips: the left one grows from its left edge, the right one shrinks to its right.
@@ -553,14 +553,14 @@ View& buildIsland1(Scene& scene, View& cross3) {
         .slides({0, -travel, 0})
         .from(viewI3);
     frame.untouchable();
-    // The key lies in a niche at the panel's foot behind a little door, which lifts once the buttons are down.
-    slab.decorate(rim(rectangle(2.4f, 1.8f), 0.2f, 0.2f, SeaGreen), Spot(-1, -2.35f, -0.2f));
-    slab.place("PortalKeyPickup", props::portalKey(), Spot(-1, -2.35f, -0.3f).rolled(90))
+    // The key lies in a niche at the panel's foot behind a little door, which sinks once the buttons are down.
+    slab.decorate(rim(rectangle(3, 2.2f), 0.2f, 0.2f, SeaGreen), Spot(2.6f, -2.6f, -0.2f));
+    slab.place("PortalKeyPickup", props::portalKey(), Spot(2.6f, -2.6f, -0.3f))
         .item(L::itemKinds[L::Items::PortalKey])
         .from(viewI3)
         .touchShape();
-    slab.place("I3Door", box({2.2f, 1.6f, 0.2f}, theme().wood, 0.03f), Spot(-1, -2.35f, -0.7f))
-        .slides({0, 1.8f, 0})
+    slab.place("I3Door", box({2.8f, 2, 0.2f}, theme().wood, 0.03f), Spot(2.6f, -2.6f, -0.7f))
+        .slides({0, -2.4f, 0})
         .untouchable();
     scene.via("camI1Cinema1", island.world(Spot(ChannelX - 8, 10, 4)).position,
                island.world(Spot(ChannelX, 0, front - 6)).position);
@@ -571,7 +571,7 @@ View& buildIsland1(Scene& scene, View& cross3) {
     buildMaster(b1.frame, b1.view, L::puzzleB1(), "B1", 4, nullptr);
     View& cross2 = scene.view("camB2Cross", island.world(Spot(0, 0, 0)).position,
                               island.world(Spot(0, 2, front + 10)).position);
-    cross1.zoom("zoomB2Cross", island.world(Spot(0, 0.3f, -2)).position, cross1.eye());
+    cross1.zoom("zoomB2Cross", island.world(Spot(0, 0.3f, 3)).position, cross1.eye());
     const Stand b2 = standFor(island, "B2Frame", "camB2", Spot(-5, 0, 12), {8.6f, 9.4f});
     cross2.zoom("zoomB2");
     Prop& lock2 = b2.frame.place("B2Lock", {}, Spot(0, 0, 1.4f));
@@ -580,7 +580,7 @@ View& buildIsland1(Scene& scene, View& cross3) {
     scene.via("camB1Cinema", island.world(Spot(0, 12, -2)).position, b2.frame.world().position);
 
     // The second page, behind a plank leaning on a slab by the first frame.
-    Prop& hint = island.place("PuzzleSlabHintB2", block({4, 3, 1}, Sandstone), Spot(4, 0, -2));
+    Prop& hint = island.place("PuzzleSlabHintB2", block({4, 3, 1}, Sandstone), Spot(5, 0, 0));
     hint.untouchable();
     hint.place("note2", props::note(), Spot(0, 1.8f, -0.55f).tilted(-90)).from(cross1).touch(0.3f);
     hint.place("note2Plank", box({3.6f, 2.8f, 0.3f}, theme().wood, 0.03f), Spot(0, 1.6f, -0.9f))
@@ -602,10 +602,13 @@ View& buildIsland1(Scene& scene, View& cross3) {
 
     // The barrel by the crossing holds the first page, which shows once it is broken.
     // The page lies on the barrel's bottom, which stays as the staves fly off round it.
-    Prop& bottom = island.place("barrel14_0", prism(12, 1.5f, 0.2f, theme().wood), Spot(-2.5f, 0, -4));
+    Prop& bottom = island.place("barrel14_0", prism(12, 1.5f, 0.2f, theme().wood), Spot(-3.5f, 0, -5));
     bottom.untouchable();
-    bottom.place("note1", props::note(), Spot(0, 0.3f, 0).tilted(90)).from(cross1).touch(0.2f);
-    props::barrel(island, "barrel14", Spot(-2.5f, 0, -4)).from(cross1);
+    Prop& note1 = bottom.place("note1", {}, Spot(0, 0.3f, 0).tilted(90));
+    // Folded small enough to lie inside the barrel, clear of its staves.
+    note1.decorate(props::note().shape.scaled(0.5f));
+    note1.from(cross1).touchShape();
+    props::barrel(island, "barrel14", Spot(-3.5f, 0, -5)).from(cross1);
     props::barrel(island, "barrel23", Spot(15, 0, 8)).untouchable();
     return cross2;
 }
@@ -617,15 +620,15 @@ void buildIsland2(Scene& scene, View& cross2) {
     const float front = IslandDepth / 2;
     Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
     for (int rung = 1; rung < 3; ++rung) ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
-    island.place("island1Ladder", ladder, Spot(0, 0, -front - 0.3f)).untouchable();
+    island.place("island1Ladder", ladder, Spot(3, 0, -front - 0.3f)).untouchable();
 
     View& cross3 = scene.view("camB3Cross", island.world(Spot(0, 0, -front + 3)).position,
                               island.world(Spot(0, 4, front)).position);
     cross2.zoom("zoomB3Cross", island.world(Spot(3.5f, 0.3f, -front + 1.5f)).position, cross2.eye());
-    cross2.zoom("zoomB3CrossLadder", island.world(Spot(0, -Third + 0.1f, -front - 1)).position, cross2.eye());
-    scene.via("zoomB3CrossLadder", 0, island.world(Spot(0, -Third + View::EyeHeight, -front - 2)).position,
-              island.world(Spot(0, 0, 0)).position);
-    scene.via("zoomB3CrossLadder", 1, island.world(Spot(0, View::EyeHeight, -front + 1)).position,
+    cross2.zoom("zoomB3CrossLadder", island.world(Spot(3, -Third + 0.1f, -front - 1)).position, cross2.eye());
+    scene.via("zoomB3CrossLadder", 0, island.world(Spot(3, -Third + View::EyeHeight, -front - 2)).position,
+              island.world(Spot(3, 0, 0)).position);
+    scene.via("zoomB3CrossLadder", 1, island.world(Spot(3, View::EyeHeight, -front + 1)).position,
               island.world(Spot(0, 6, 6)).position);
 
     const Stand b3 = standFor(island, "B3Frame", "camB3", Spot(-8, 0, 0), {10.4f, 11.4f}, 2.4f);
