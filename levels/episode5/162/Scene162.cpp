@@ -203,7 +203,7 @@ void buildLinked(Prop& carrier, const View& view, const L::LinkedPuzzle& puzzle,
             const auto wanted = std::ranges::find(puzzle.correct, cell);
             Shape bed = props::tileBed(rectangle(Pitch * 0.7f, Pitch * 0.7f));
             if (wanted != puzzle.correct.end())
-                bed += linkedSign(int(wanted - puzzle.correct.begin()), Brass).at(0, 0, -0.1f);
+                bed += linkedSign(int(wanted - puzzle.correct.begin()), theme().panel).at(0, 0, -0.1f);
             column.decorate(bed, Spot(cellIn(r)).moved(0, 0, 0.18f));
             const int digits = digitsFor(puzzle.columnIndex);
             column.place(numbered(std::string(prefix) + "Pos", cell, digits), {}, Spot(cellIn(r))).untouchable();
@@ -261,7 +261,7 @@ void buildMaster(Prop& carrier, const View& view, const L::MasterPuzzle& puzzle,
             const int cell = puzzle.columnIndex[m][std::size_t(r)];
             const int wanted = puzzle.required[std::size_t(cell)];
             Shape bed = props::tileBed(rectangle(Pitch * 0.7f, Pitch * 0.7f));
-            if (wanted >= 0) bed += valuePips(wanted, Brass).scaled(0.8f).at(0, 0, -0.1f);
+            if (wanted >= 0) bed += valuePips(wanted, theme().panel).scaled(0.8f).at(0, 0, -0.1f);
             column.decorate(bed, Spot(cellIn(r)).moved(0, 0, 0.18f));
             column.place(numbered(std::string(prefix) + "Pos", cell, digits), {}, Spot(cellIn(r))).untouchable();
         }
@@ -402,7 +402,8 @@ View& buildIsland0(Scene& scene, View& beach) {
         .slides({std::min(handleTravel, 6.0f), 0, 0})
         .from(viewI1);
     frameI1.untouchable();
-    // The layouts that the panel takes, beside it: one face 5 6 2 4, the other 2 3 4 beside any tile.
+    // The layouts that the panel takes, over its middle: one face diamond, triangle, star, square in order, the
+    // other star, cross, square side by side at one end.
     Shape clue;
     const int faceA[] = {5, 6, 2, 4}, faceB[] = {2, 3, 4};
     for (int i = 0; i < 4; ++i)
@@ -412,31 +413,31 @@ View& buildIsland0(Scene& scene, View& beach) {
         clue += plate(0.9f, 0.9f, 0.05f, Shell, 0).at(-1 + float(i), -0.6f, 0) +
                 panelSymbol(faceB[i], theme().panel).scaled(0.6f).at(-1 + float(i), -0.6f, -0.06f);
     clue += glyphs::turnArrow(true, Brass).scaled(0.5f).at(2.2f, 0, -0.06f);
-    roomI1.decorate(clues::plaque(clue, 0.3f), Spot(0, 8.8f, 3.6f));
+    frameI1.decorate(clues::plaque(clue, 0.3f).scaled(0.55f), Spot(-0.75f, 2.3f, -0.2f));
 
     // The picture of twenty-five tiles, and beside it the picture whole; the rim behind it.
-    Prop& slabI2 = roomI2.place("PuzzleSlabInsideI2", plate(9, 8, 0.3f, theme().panel, 0.05f), Spot(0, 4.6f, 3.5f));
+    Prop& slabI2 = roomI2.place("PuzzleSlabInsideI2", plate(7.4f, 8.4f, 0.3f, theme().panel, 0.05f), Spot(0, 4.5f, 3.5f));
     slabI2.untouchable();
-    View& viewI2 = slabI2.closeUp("camI2", {9.6f, 8.6f});
+    View& viewI2 = slabI2.closeUp("camI2", {8, 9});
     beach.zoom("zoomI2", roomI2.world(Spot(0, 0.1f, -1)).position, beach.eye());
-    slabI2.place("rimPickup", prism(16, 0.9f, 0.3f, Brass), Spot(-1, 0, -0.3f).tilted(90))
+    slabI2.place("rimPickup", prism(16, 0.9f, 0.3f, Brass), Spot(0, 1.5f, -0.3f).tilted(90))
         .item(L::itemKinds[L::Items::Rim])
         .from(viewI2)
         .touchShape();
-    Prop& frameI2 = slabI2.place("I2Frame", plate(6.6f, 6.6f, 0.2f, theme().panel.shaded(1.2f), 0.03f), Spot(-1, 0, -0.7f));
+    Prop& frameI2 = slabI2.place("I2Frame", plate(5.6f, 5.6f, 0.2f, theme().panel.shaded(1.2f), 0.03f), Spot(0, 1.5f, -0.7f));
     frameI2.slides({0, -7, 0}).untouchable();
     for (int slot = 0; slot < 25; ++slot)
         frameI2
-            .place(numbered("I2Tile", slot, 2), props::tile(1.15f, pictureGlyph(L::I2PuzzleValues[slot], props::tileInk())),
-                   Spot(-2.5f + 1.25f * float(slot % 5), 2.5f - 1.25f * float(slot / 5), -0.25f))
+            .place(numbered("I2Tile", slot, 2), props::tile(0.98f, pictureGlyph(L::I2PuzzleValues[slot], props::tileInk())),
+                   Spot(-2.12f + 1.06f * float(slot % 5), 2.12f - 1.06f * float(slot / 5), -0.25f))
             .from(viewI2);
     Shape picture;
     for (int slot = 0; slot < 25; ++slot) {
-        const float x = -1.2f + 0.6f * float(slot % 5), y = 1.2f - 0.6f * float(slot / 5);
-        picture += plate(0.55f, 0.55f, 0.05f, Shell, 0).at(x, y, 0) +
-                   pictureGlyph(L::I2PuzzleValues[slot], theme().panel).scaled(0.45f).at(x, y, -0.06f);
+        const float x = -0.84f + 0.42f * float(slot % 5), y = 0.84f - 0.42f * float(slot / 5);
+        picture += plate(0.39f, 0.39f, 0.05f, Shell, 0).at(x, y, 0) +
+                   pictureGlyph(L::I2PuzzleValues[slot], theme().panel).scaled(0.32f).at(x, y, -0.06f);
     }
-    slabI2.decorate(clues::plaque(picture, 0.2f), Spot(3.4f, 2.4f, -0.2f));
+    slabI2.decorate(clues::plaque(picture, 0.2f), Spot(0, -2.55f, -0.2f));
     roomI2.place("InteriorExtraWalls", box({0.4f, 9, 6}, Sandstone, 0.05f), Spot(-4, 4.5f, 1)).untouchable();
     for (int p = 0; p < 3; ++p)
         roomI2.place(numbered("PottedPlant", p + 1), shrub(p + 3).scaled(0.35f), Spot(-5 + 1.2f * float(p), 0, -4))
@@ -555,11 +556,11 @@ View& buildIsland1(Scene& scene, View& cross3) {
     frame.untouchable();
     // The key lies in a niche at the panel's foot behind a little door, which sinks once the buttons are down.
     slab.decorate(rim(rectangle(3, 2.2f), 0.2f, 0.2f, SeaGreen), Spot(2.6f, -2.6f, -0.2f));
-    slab.place("PortalKeyPickup", props::portalKey(), Spot(2.6f, -2.6f, -0.3f))
+    slab.place("PortalKeyPickup", props::portalKey(), Spot(2.6f, -2.6f, -0.2f))
         .item(L::itemKinds[L::Items::PortalKey])
         .from(viewI3)
         .touchShape();
-    slab.place("I3Door", box({2.8f, 2, 0.2f}, theme().wood, 0.03f), Spot(2.6f, -2.6f, -0.7f))
+    slab.place("I3Door", box({3, 2.2f, 0.2f}, theme().wood, 0.03f), Spot(2.6f, -2.6f, -1.1f))
         .slides({0, -2.4f, 0})
         .untouchable();
     scene.via("camI1Cinema1", island.world(Spot(ChannelX - 8, 10, 4)).position,
