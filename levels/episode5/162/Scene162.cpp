@@ -43,8 +43,7 @@ constexpr Theme twilight = [] {
 /// this much at the top, a third of it for each stop.
 constexpr float Water = -3, IslandTravel = 18, Third = IslandTravel / 3;
 constexpr float IslandWidth = 36, IslandDepth = 30, IslandBody = 32;
-/// The water between the isles, a crossing's stride.
-constexpr float IslandGap = 4;
+/// The isles stand a crossing's stride of water apart.
 constexpr float Island0Z = 37, Island1Z = 3, Island2Z = -31;
 constexpr float BeachZ = 70, StartZ = 112, JettyZ = 64;
 /// The sea stack of the portal, south of the last isle, whose top the ladder reaches from the last isle at its top.
@@ -168,7 +167,8 @@ Vec3 cellIn(int row) {
 Shape gripTab(float width) {
     Shape tab = box({width, Pitch * 0.55f, 0.3f}, Accent, 0.05f).at(0, Pitch * 0.85f, -0.05f);
     for (int rib = -1; rib <= 1; ++rib)
-        tab += box({width * 0.7f, 0.06f, 0.05f}, Accent.shaded(0.8f), 0).at(0, Pitch * 0.85f + 0.14f * float(rib), -0.22f);
+        tab +=
+            box({width * 0.7f, 0.06f, 0.05f}, Accent.shaded(0.8f), 0).at(0, Pitch * 0.85f + 0.14f * float(rib), -0.22f);
     return tab;
 }
 
@@ -180,8 +180,8 @@ float columnFoot(int rows, float travel) {
 
 /// The linked columns of A1 to A3: each column a bar that slides up by a cell a stop, its cells on it, the tiles drawn
 /// at their cells by the logic; the cell where a tile belongs shows the tile's sign, dimmed.
-void buildLinked(Prop& carrier, const View& view, const L::LinkedPuzzle& puzzle, std::string_view prefix,
-                 int stops, Prop* lock) {
+void buildLinked(Prop& carrier, const View& view, const L::LinkedPuzzle& puzzle, std::string_view prefix, int stops,
+                 Prop* lock) {
     Prop& base = lock ? *lock : carrier;
     const int columns = int(puzzle.columnIndex.size());
     const int rows = int(puzzle.columnIndex[0].size());
@@ -191,11 +191,11 @@ void buildLinked(Prop& carrier, const View& view, const L::LinkedPuzzle& puzzle,
         // The groove in which it slides, as long as all its stops.
         base.decorate(box({Pitch * 1.1f, float(rows) * Pitch + travel, 0.1f}, theme().panel.shaded(0.7f), 0),
                       Spot(x, columnFoot(rows, travel) + travel / 2 - float(rows - 1) * Pitch / 2, -0.22f));
-        Prop& column = base.place(std::string(prefix) + "Col" + std::to_string(c),
-                                     box({Pitch * 0.5f, float(rows) * Pitch, 0.2f}, Accent, 0.05f)
-                                             .at(0, -float(rows - 1) * Pitch / 2, 0) +
-                                         gripTab(Pitch * 0.9f),
-                                     Spot(x, columnFoot(rows, travel), -0.35f));
+        Prop& column = base.place(
+            std::string(prefix) + "Col" + std::to_string(c),
+            box({Pitch * 0.5f, float(rows) * Pitch, 0.2f}, Accent, 0.05f).at(0, -float(rows - 1) * Pitch / 2, 0) +
+                gripTab(Pitch * 0.9f),
+            Spot(x, columnFoot(rows, travel), -0.35f));
         column.slides({0, travel, 0}).from(view).touch();
         for (int r = 0; r < rows; ++r) {
             const int cell = puzzle.columnIndex[std::size_t(c)][std::size_t(r)];
@@ -251,11 +251,11 @@ void buildMaster(Prop& carrier, const View& view, const L::MasterPuzzle& puzzle,
     Prop& mover = base.place(std::string(prefix) + "Mover", {}, Spot(left + innerWidth + Pitch * 0.6f, 0, 0));
     mover.slides({Pitch * 0.3f, 0, 0}).untouchable();
     for (std::size_t m = 0; m < puzzle.columnIndex.size(); ++m) {
-        Prop& column = mover.place(std::string(prefix) + "Col" + std::to_string(m + 1),
-                                   box({Pitch, float(rows) * Pitch, 0.2f}, Accent, 0.05f)
-                                           .at(0, -float(rows - 1) * Pitch / 2, 0) +
-                                       gripTab(Pitch * 0.9f),
-                                   Spot(float(m) * Pitch * 1.3f, columnFoot(std::max(inner, rows), travel), -0.35f));
+        Prop& column =
+            mover.place(std::string(prefix) + "Col" + std::to_string(m + 1),
+                        box({Pitch, float(rows) * Pitch, 0.2f}, Accent, 0.05f).at(0, -float(rows - 1) * Pitch / 2, 0) +
+                            gripTab(Pitch * 0.9f),
+                        Spot(float(m) * Pitch * 1.3f, columnFoot(std::max(inner, rows), travel), -0.35f));
         column.slides({0, travel, 0}).from(view).touch();
         for (int r = 0; r < rows; ++r) {
             const int cell = puzzle.columnIndex[m][std::size_t(r)];
@@ -286,9 +286,13 @@ void buildLand(Scene& scene) {
     scene.place("BeachStart", block({16, 0.6f, 10}, Sandstone), onWay(0, -0.3f, BeachZ + 14)).untouchable();
     scene.place("NaturalStep", seaRock(3, 0.9f), onWay(-12, 0, BeachZ + 6)).untouchable();
     episode5::sky(scene, south, Water, 12);
-    for (const auto& [name, x, z, seed] : {std::tuple{"BGCliff1", -90.0f, -40.0f, 1}, {"BGCliff2", 96.0f, -60.0f, 2},
-                                          {"BGCliff3", 0.0f, -190.0f, 3}})
-        scene.place(name, cliff(120, 40, 26, seed), onWay(x, Water, z).yawed(x < 0 ? 80 : x > 0 ? -80 : 0))
+    for (const auto& [name, x, z, seed] :
+         {std::tuple{"BGCliff1", -90.0f, -40.0f, 1}, {"BGCliff2", 96.0f, -60.0f, 2}, {"BGCliff3", 0.0f, -190.0f, 3}})
+        scene.place(name, cliff(120, 40, 26, seed),
+                    onWay(x, Water, z)
+                        .yawed(x < 0   ? 80
+                               : x > 0 ? -80
+                                       : 0))
             .untouchable();
     scene.place("StoneCliff_1", cliff(40, 22, 16, 4), onWay(-44, Water, BeachZ + 6).yawed(70)).untouchable();
     scene.place("StoneCliff_2", cliff(40, 22, 16, 5), onWay(46, Water, BeachZ + 2).yawed(-70)).untouchable();
@@ -331,10 +335,10 @@ void buildOverlook(Scene& scene, View& start) {
     const float travelShown = std::min(travel, 2.6f);
     for (int t = 0; t < 3; ++t) {
         const float x = -1.6f + 1.6f * float(t);
-        console.decorate(props::groove({0, travelShown}, 4), Spot(x, -1.3f, -0.16f));
+        console.decorate(props::groove({0, travelShown}, 4), Spot(x, -1.3f, -0.3f));
         // The isle that the column carries, counted in pips above its groove.
-        console.decorate(glyphs::pips(t + 1, Shell).scaled(0.4f), Spot(x, 1.55f, -0.2f));
-        console.place(numbered("I0Column", t), props::handle({0, travelShown}, {0.8f, 0.6f}), Spot(x, -1.3f, -0.3f))
+        console.decorate(glyphs::pips(t + 1, Shell).scaled(0.35f), Spot(x, 1.62f, -0.35f));
+        console.place(numbered("I0Column", t), props::handle({0, travelShown}, {0.8f, 0.6f}), Spot(x, -1.3f, -0.4f))
             .slides({0, travelShown, 0})
             .from(overlook);
     }
@@ -358,7 +362,8 @@ View& buildIsland0(Scene& scene, View& beach) {
     const float front = IslandDepth / 2;
     // The ladder from the beach's level to the deck, on the face, a third high.
     Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
-    for (int rung = 1; rung < 3; ++rung) ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
+    for (int rung = 1; rung < 3; ++rung)
+        ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
     island.decorate(ladder, Spot(0, 0, -front - 0.3f));
 
     // The huts, on ledges of the face at two thirds and the whole of the travel down: each stands at the beach's level
@@ -368,7 +373,8 @@ View& buildIsland0(Scene& scene, View& beach) {
         Prop& hutProp = island.place(room, {}, Spot(x, floor, -front - 4));
         hutProp.untouchable();
         hutProp.decorate(block({10, 0.6f, 8}, Sandstone).at(0, -0.6f, 0));
-        hutProp.decorate(box({10, 9, 0.6f}, SeaGreen, 0.05f).at(0, 4.5f, 4) + box({0.6f, 9, 8}, SeaGreen, 0.05f).at(-5, 4.5f, 0) +
+        hutProp.decorate(box({10, 9, 0.6f}, SeaGreen, 0.05f).at(0, 4.5f, 4) +
+                         box({0.6f, 9, 8}, SeaGreen, 0.05f).at(-5, 4.5f, 0) +
                          box({0.6f, 9, 8}, SeaGreen, 0.05f).at(5, 4.5f, 0) + thatchRoof(12, 10, 4).at(0, 9, 0));
         return hutProp;
     };
@@ -380,24 +386,30 @@ View& buildIsland0(Scene& scene, View& beach) {
     View& viewI1 = frameI1.closeUp("camI1", {9.6f, 7.6f}, Spot(0, -0.4f, 0));
     frameI1.from(viewI1);
     beach.zoom("zoomI1", roomI1.world(Spot(0, 0.1f, -1)).position, beach.eye());
-    Prop& rotator = frameI1.place("I1FrameRotator", box({7, 2.2f, 0.3f}, theme().panel.shaded(1.3f), 0.05f), Spot(-0.75f, 0.6f, -0.35f));
+    Prop& rotator = frameI1.place("I1FrameRotator", box({7, 2.2f, 0.3f}, theme().panel.shaded(1.3f), 0.05f),
+                                  Spot(-0.75f, 0.6f, -0.35f));
     rotator.untouchable();
     // Slots 0 to 3 on the shown face, 6 to 9 on the other, 4 and 5 beside the middle on the fixed frame.
     for (int slot = 0; slot < 10; ++slot) {
         Spot at;
         Place* on = &rotator;
-        if (slot < 4) at = Spot(-2.55f + 1.7f * float(slot), 0, -0.35f);
-        else if (slot < 6) { at = Spot(3.5f, 1.4f - 1.7f * float(slot - 4), -0.35f); on = &frameI1; }
-        else at = Spot(-2.55f + 1.7f * float(slot - 6), 0, 0.35f).tilted(180);
+        if (slot < 4)
+            at = Spot(-2.55f + 1.7f * float(slot), 0, -0.35f);
+        else if (slot < 6) {
+            at = Spot(3.5f, 1.4f - 1.7f * float(slot - 4), -0.35f);
+            on = &frameI1;
+        } else
+            at = Spot(-2.55f + 1.7f * float(slot - 6), 0, 0.35f).tilted(180);
         if (slot >= 4 && slot < 6) {
             frameI1.decorate(props::tileBed(rectangle(1.5f, 1.5f)), at.moved(0, 0, 0.2f));
         }
-        on->place(numbered("I1Tile", slot), props::tile(1.5f, panelSymbol(L::I1PuzzleValues[slot], props::tileInk())), at)
+        on->place(numbered("I1Tile", slot), props::tile(1.5f, panelSymbol(L::I1PuzzleValues[slot], props::tileInk())),
+                  at)
             .from(viewI1);
     }
     // The handle that turns the middle over, pulled to the right.
     const float handleTravel = frameI1.fingerTravel(0.5f, Spot(-3.2f, -2.4f, -0.3f), Vec3::right);
-    frameI1.decorate(props::groove({std::min(handleTravel, 6.0f), 0}, 2), Spot(-3.2f, -2.4f, -0.16f));
+    frameI1.decorate(props::groove({std::min(handleTravel, 6.0f), 0}, 2), Spot(-3.2f, -2.4f, -0.25f));
     frameI1.place("I1Handle", props::handle({std::min(handleTravel, 6.0f), 0}, {0.9f, 0.9f}), Spot(-3.2f, -2.4f, -0.3f))
         .slides({std::min(handleTravel, 6.0f), 0, 0})
         .from(viewI1);
@@ -416,7 +428,8 @@ View& buildIsland0(Scene& scene, View& beach) {
     frameI1.decorate(clues::plaque(clue, 0.3f).scaled(0.55f), Spot(-0.75f, 2.3f, -0.2f));
 
     // The picture of twenty-five tiles, and beside it the picture whole; the rim behind it.
-    Prop& slabI2 = roomI2.place("PuzzleSlabInsideI2", plate(7.4f, 8.4f, 0.3f, theme().panel, 0.05f), Spot(0, 4.5f, 3.5f));
+    Prop& slabI2 =
+        roomI2.place("PuzzleSlabInsideI2", plate(7.4f, 8.4f, 0.3f, theme().panel, 0.05f), Spot(0, 4.5f, 3.5f));
     slabI2.untouchable();
     View& viewI2 = slabI2.closeUp("camI2", {8, 9});
     beach.zoom("zoomI2", roomI2.world(Spot(0, 0.1f, -1)).position, beach.eye());
@@ -424,11 +437,13 @@ View& buildIsland0(Scene& scene, View& beach) {
         .item(L::itemKinds[L::Items::Rim])
         .from(viewI2)
         .touchShape();
-    Prop& frameI2 = slabI2.place("I2Frame", plate(5.6f, 5.6f, 0.2f, theme().panel.shaded(1.2f), 0.03f), Spot(0, 1.5f, -0.7f));
+    Prop& frameI2 =
+        slabI2.place("I2Frame", plate(5.6f, 5.6f, 0.2f, theme().panel.shaded(1.2f), 0.03f), Spot(0, 1.5f, -0.7f));
     frameI2.slides({0, -7, 0}).untouchable();
     for (int slot = 0; slot < 25; ++slot)
         frameI2
-            .place(numbered("I2Tile", slot, 2), props::tile(0.98f, pictureGlyph(L::I2PuzzleValues[slot], props::tileInk())),
+            .place(numbered("I2Tile", slot, 2),
+                   props::tile(0.98f, pictureGlyph(L::I2PuzzleValues[slot], props::tileInk())),
                    Spot(-2.12f + 1.06f * float(slot % 5), 2.12f - 1.06f * float(slot / 5), -0.25f))
             .from(viewI2);
     Shape picture;
@@ -444,17 +459,16 @@ View& buildIsland0(Scene& scene, View& beach) {
             .untouchable();
 
     // The deck: the crossing by its north edge, the frames of linked columns, and the crossing by its south edge.
-    View& cross1 = scene.view("camA1Cross", island.world(Spot(0, 0, -front + 2)).position,
-                              island.world(Spot(0, 6, 8)).position);
+    View& cross1 =
+        scene.view("camA1Cross", island.world(Spot(0, 0, -front + 2)).position, island.world(Spot(0, 6, 8)).position);
     beach.zoom("zoomA1Cross", island.world(Spot(4, 0.3f, -front + 1)).position, beach.eye());
-    beach.zoom("zoomA1CrossLadder", island.world(Spot(0, -Third + 0.1f, -front - 2)).position,
-               beach.eye());
+    beach.zoom("zoomA1CrossLadder", island.world(Spot(0, -Third + 0.1f, -front - 2)).position, beach.eye());
     scene.via("zoomA1CrossLadder", 0, island.world(Spot(0, -Third + View::EyeHeight, -front - 3)).position,
               island.world(Spot(0, 0, 0)).position);
     scene.via("zoomA1CrossLadder", 1, island.world(Spot(0, View::EyeHeight, -front)).position,
               island.world(Spot(0, 6, 8)).position);
-    View& cross3 = scene.view("camA3Cross", island.world(Spot(0, 0, 0)).position,
-                              island.world(Spot(0, 2, front + 10)).position);
+    View& cross3 =
+        scene.view("camA3Cross", island.world(Spot(0, 0, 0)).position, island.world(Spot(0, 2, front + 10)).position);
     cross1.zoom("zoomA3Cross", island.world(Spot(0, 0.3f, 1)).position, cross1.eye());
 
     const Stand a1 = standFor(island, "A1Frame", "camA1", Spot(-8, 0, -3), {6, 7.4f});
@@ -497,8 +511,8 @@ View& buildIsland0(Scene& scene, View& beach) {
     scene.via("camI1Cinema0", island.world(gap.moved(-8, 10, -10)).position, island.world(gap).position);
 
     island.place("RoomSmallRoof", thatchRoof(6, 5, 2.5f), Spot(-14, 0, 12)).untouchable();
-    for (const auto& [name, at] : {std::pair{"barrel12", Spot(14, 0, -10)}, {"barrel13", Spot(15.5f, 0, -8)},
-                                   {"barrel22", Spot(-15, 0, 2)}})
+    for (const auto& [name, at] :
+         {std::pair{"barrel12", Spot(14, 0, -10)}, {"barrel13", Spot(15.5f, 0, -8)}, {"barrel22", Spot(-15, 0, 2)}})
         props::barrel(island, name, at).untouchable();
     return cross3;
 }
@@ -511,11 +525,12 @@ View& buildIsland1(Scene& scene, View& cross3) {
     const float front = IslandDepth / 2;
     // The ladder down its face to the first isle's deck, for the first isle a third lower.
     Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
-    for (int rung = 1; rung < 3; ++rung) ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
+    for (int rung = 1; rung < 3; ++rung)
+        ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
     island.place("island0Ladder", ladder, Spot(0, 0, -front - 0.3f)).untouchable();
 
-    View& cross1 = scene.view("camB1Cross", island.world(Spot(0, 0, -front + 3)).position,
-                              island.world(Spot(0, 3, 4)).position);
+    View& cross1 =
+        scene.view("camB1Cross", island.world(Spot(0, 0, -front + 3)).position, island.world(Spot(0, 3, 4)).position);
     cross3.zoom("zoomB1Cross", island.world(Spot(-4, 0.3f, -front + 1.5f)).position, cross3.eye());
     cross3.zoom("zoomB1CrossLadder", island.world(Spot(0, -Third + 0.1f, -front - 1)).position, cross3.eye());
     scene.via("zoomB1CrossLadder", 0, island.world(Spot(0, -Third + View::EyeHeight, -front - 2)).position,
@@ -564,14 +579,14 @@ View& buildIsland1(Scene& scene, View& cross3) {
         .slides({0, -2.4f, 0})
         .untouchable();
     scene.via("camI1Cinema1", island.world(Spot(ChannelX - 8, 10, 4)).position,
-               island.world(Spot(ChannelX, 0, front - 6)).position);
+              island.world(Spot(ChannelX, 0, front - 6)).position);
 
     // The first two frames of master columns; the second's columns come forward on their lock.
     const Stand b1 = standFor(island, "B1Frame", "camB1", Spot(-9, 0, -2), {7.4f, 7.4f});
     cross1.zoom("zoomB1");
     buildMaster(b1.frame, b1.view, L::puzzleB1(), "B1", 4, nullptr);
-    View& cross2 = scene.view("camB2Cross", island.world(Spot(0, 0, 0)).position,
-                              island.world(Spot(0, 2, front + 10)).position);
+    View& cross2 =
+        scene.view("camB2Cross", island.world(Spot(0, 0, 0)).position, island.world(Spot(0, 2, front + 10)).position);
     cross1.zoom("zoomB2Cross", island.world(Spot(0, 0.3f, 3)).position, cross1.eye());
     const Stand b2 = standFor(island, "B2Frame", "camB2", Spot(-5, 0, 12), {8.6f, 9.4f});
     cross2.zoom("zoomB2");
@@ -620,7 +635,8 @@ void buildIsland2(Scene& scene, View& cross2) {
     bodyOf(island, 3);
     const float front = IslandDepth / 2;
     Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
-    for (int rung = 1; rung < 3; ++rung) ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
+    for (int rung = 1; rung < 3; ++rung)
+        ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
     island.place("island1Ladder", ladder, Spot(3, 0, -front - 0.3f)).untouchable();
 
     View& cross3 = scene.view("camB3Cross", island.world(Spot(0, 0, -front + 3)).position,
@@ -656,7 +672,7 @@ void buildIsland2(Scene& scene, View& cross2) {
     island.place("I3PipeTarget", {}, gap.moved(0, 0.6f, 0)).from(pipeView).touch({2.6f, 1.4f, 2.6f});
     island.place("rimPlaced", prism(16, 0.9f, 0.3f, Brass), gap.moved(0, 0.7f, 0)).untouchable();
     island.place("particleEmpty2", {}, gap.moved(0, -2.5f, 0)).slides({0, 2.8f, 0}).untouchable();
-    scene.via("camI1Cinema2", island.world(Spot(-4, 14, -4)).position, island.world(Spot(0, 4, front)).position);
+    scene.via("camI1Cinema2", island.world(Spot(-6, 14, -10)).position, island.world(Spot(6, 1, 8)).position);
 
     Prop& ladderFrame = island.place("Ladder0Frame", {}, Spot(0, 0, front - 0.6f));
     ladderFrame.untouchable();
@@ -671,8 +687,10 @@ void buildIsland2(Scene& scene, View& cross2) {
     props::barrel(island, "barrel24", Spot(15, 0, -8)).untouchable();
 
     // The sea stack and the portal on it.
-    scene.decorate(block({40, StackTop - Water, StackNear - StackFar}, theme().rock), onWay(0, Water, (StackNear + StackFar) / 2));
-    scene.decorate(plate(38, 38, 0.2f, theme().ground, 0.05f).laidFlat(), onWay(0, StackTop, (StackNear + StackFar) / 2));
+    scene.decorate(block({40, StackTop - Water, StackNear - StackFar}, theme().rock),
+                   onWay(0, Water, (StackNear + StackFar) / 2));
+    scene.decorate(plate(38, 38, 0.2f, theme().ground, 0.05f).laidFlat(),
+                   onWay(0, StackTop, (StackNear + StackFar) / 2));
     episode5::portal(court, onWay(0, StackTop, -70));
     scene.place("island3", {}, onWay(60, Water, -20)).untouchable();
 }

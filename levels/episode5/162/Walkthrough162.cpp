@@ -19,38 +19,42 @@ struct Walkthrough162 : Level162 {
     static Step pull(int cell, Side side) { return {false, cell, int(side)}; }
 
     // Ways through the frames found by search over their rules, as a player would make them.
-    static inline const std::vector<Step> A1Solution{
-        pull(1, Side::Right), slide(0, 2), pull(3, Side::Right), slide(1, 1),
-        pull(5, Side::Up),    pull(4, Side::Left), pull(3, Side::Left)};
-    static inline const std::vector<Step> A2Solution{
-        slide(2, 1),        pull(8, Side::Left), slide(2, 0), pull(4, Side::Right),
-        pull(7, Side::Down), pull(3, Side::Left), slide(1, 2), pull(0, Side::Right)};
+    static inline const std::vector<Step> A1Solution{pull(1, Side::Right), slide(0, 2),       pull(3, Side::Right),
+                                                     slide(1, 1),          pull(5, Side::Up), pull(4, Side::Left),
+                                                     pull(3, Side::Left)};
+    static inline const std::vector<Step> A2Solution{slide(2, 1),          pull(8, Side::Left), slide(2, 0),
+                                                     pull(4, Side::Right), pull(7, Side::Down), pull(3, Side::Left),
+                                                     slide(1, 2),          pull(0, Side::Right)};
     static inline const std::vector<Step> A3Solution{
-        slide(2, 2),         pull(0, Side::Right), slide(0, 1),        pull(4, Side::Right), slide(1, 2),
-        pull(10, Side::Left), pull(6, Side::Up),   pull(5, Side::Left), pull(8, Side::Left), slide(1, 0),
-        pull(4, Side::Left), slide(0, 0),         pull(0, Side::Right), pull(4, Side::Right), pull(10, Side::Down)};
-    static inline const std::vector<Step> B1Solution{
-        pull(5, Side::Right), pull(2, Side::Right), pull(6, Side::Right), pull(1, Side::Right),
-        slide(2, 1),          pull(4, Side::Right), pull(7, Side::Right), pull(3, Side::Right),
-        slide(1, 1),          pull(7, Side::Right), pull(0, Side::Right)};
+        slide(2, 2),          pull(0, Side::Right), slide(0, 1),          pull(4, Side::Right), slide(1, 2),
+        pull(10, Side::Left), pull(6, Side::Up),    pull(5, Side::Left),  pull(8, Side::Left),  slide(1, 0),
+        pull(4, Side::Left),  slide(0, 0),          pull(0, Side::Right), pull(4, Side::Right), pull(10, Side::Down)};
+    static inline const std::vector<Step> B1Solution{pull(5, Side::Right), pull(2, Side::Right), pull(6, Side::Right),
+                                                     pull(1, Side::Right), slide(2, 1),          pull(4, Side::Right),
+                                                     pull(7, Side::Right), pull(3, Side::Right), slide(1, 1),
+                                                     pull(7, Side::Right), pull(0, Side::Right)};
     static inline const std::vector<Step> B2Solution{
-        pull(3, Side::Right),  pull(6, Side::Right),  pull(7, Side::Right),  slide(1, 1),          pull(12, Side::Right),
-        pull(4, Side::Right),  slide(1, 3),           pull(1, Side::Right),  pull(13, Side::Right), slide(0, 1),
-        slide(2, 3),           pull(5, Side::Right),  pull(13, Side::Right), slide(0, 0),          slide(2, 1),
-        pull(0, Side::Right),  pull(15, Side::Right), pull(13, Side::Right), slide(1, 1),          pull(8, Side::Right),
-        pull(17, Side::Right), pull(13, Side::Right), slide(1, 3),           pull(2, Side::Right),  slide(1, 2),
-        pull(13, Side::Right), pull(16, Side::Right), slide(0, 2),           slide(3, 2),          pull(9, Side::Right),
-        pull(13, Side::Right), pull(16, Side::Right)};
+        pull(3, Side::Right),  pull(6, Side::Right),  pull(7, Side::Right),  slide(1, 1),
+        pull(12, Side::Right), pull(4, Side::Right),  slide(1, 3),           pull(1, Side::Right),
+        pull(13, Side::Right), slide(0, 1),           slide(2, 3),           pull(5, Side::Right),
+        pull(13, Side::Right), slide(0, 0),           slide(2, 1),           pull(0, Side::Right),
+        pull(15, Side::Right), pull(13, Side::Right), slide(1, 1),           pull(8, Side::Right),
+        pull(17, Side::Right), pull(13, Side::Right), slide(1, 3),           pull(2, Side::Right),
+        slide(1, 2),           pull(13, Side::Right), pull(16, Side::Right), slide(0, 2),
+        slide(3, 2),           pull(9, Side::Right),  pull(13, Side::Right), pull(16, Side::Right)};
     static inline const std::vector<Step> B3Solution{
-        pull(6, Side::Right),  pull(10, Side::Right), pull(11, Side::Right), slide(1, 4),          pull(2, Side::Right),
-        slide(1, 1),           pull(17, Side::Right), pull(8, Side::Right),  slide(0, 1),          slide(1, 0),
-        pull(4, Side::Right),  pull(14, Side::Right), slide(2, 1),           pull(5, Side::Right),  pull(14, Side::Right),
-        pull(17, Side::Right), pull(13, Side::Right), slide(0, 0),           slide(2, 3),          pull(1, Side::Right),
-        pull(14, Side::Right), slide(0, 2),           slide(3, 1),           pull(9, Side::Right),  pull(22, Side::Right),
-        pull(14, Side::Right), slide(0, 0),           slide(3, 3),           pull(0, Side::Right),  pull(22, Side::Right),
-        slide(3, 2),           pull(14, Side::Right), pull(22, Side::Right), slide(3, 0),          pull(3, Side::Right),
-        pull(14, Side::Right), pull(22, Side::Right), slide(0, 1),           slide(3, 4),          pull(7, Side::Right),
-        pull(14, Side::Right), pull(22, Side::Right), slide(0, 3),           pull(12, Side::Right), pull(14, Side::Right)};
+        pull(6, Side::Right),  pull(10, Side::Right), pull(11, Side::Right), slide(1, 4),
+        pull(2, Side::Right),  slide(1, 1),           pull(17, Side::Right), pull(8, Side::Right),
+        slide(0, 1),           slide(1, 0),           pull(4, Side::Right),  pull(14, Side::Right),
+        slide(2, 1),           pull(5, Side::Right),  pull(14, Side::Right), pull(17, Side::Right),
+        pull(13, Side::Right), slide(0, 0),           slide(2, 3),           pull(1, Side::Right),
+        pull(14, Side::Right), slide(0, 2),           slide(3, 1),           pull(9, Side::Right),
+        pull(22, Side::Right), pull(14, Side::Right), slide(0, 0),           slide(3, 3),
+        pull(0, Side::Right),  pull(22, Side::Right), slide(3, 2),           pull(14, Side::Right),
+        pull(22, Side::Right), slide(3, 0),           pull(3, Side::Right),  pull(14, Side::Right),
+        pull(22, Side::Right), slide(0, 1),           slide(3, 4),           pull(7, Side::Right),
+        pull(14, Side::Right), pull(22, Side::Right), slide(0, 3),           pull(12, Side::Right),
+        pull(14, Side::Right)};
 
     /// A shortest way to an accepted layout of the turning panel: a tile picked and the tile that it trades places
     /// with, or a turn of the middle (-1).
@@ -81,9 +85,8 @@ struct Walkthrough162 : Level162 {
             const int tile = PieceSwap::pieceOn(now.current, step.index);
             player.expect(tile >= 0, "a tile stands in the cell");
             player.drag(now.tiles[std::size_t(tile)], pullFor(step.stopOrSide));
-            player.waitUntil(
-                [puzzle, tile] { return closeEnough(puzzle().x[std::size_t(tile)], AtRest, 0.001f); },
-                "the tile rests in its cell");
+            player.waitUntil([puzzle, tile] { return closeEnough(puzzle().x[std::size_t(tile)], AtRest, 0.001f); },
+                             "the tile rests in its cell");
         }
     }
 
