@@ -132,6 +132,31 @@ void bodyOf(Prop& island, int seed, Hollow room = {}) {
     island.decorate(plate(1.6f, IslandDepth, 0.05f, theme().water, 0).laidFlat().at(ChannelX, 0.34f, 0));
 }
 
+/// The ladder that hangs a third down an isle's face, for the next isle a stop lower.
+Shape hangingLadder() {
+    Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
+    for (int rung = 1; rung < 3; ++rung)
+        ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
+    return ladder;
+}
+
+/// A pipe's gap in the channel: its base, which the pipe bridges once placed, the outlet below it that the water's
+/// stamp raises, the view of it and the way there from `from`, marked at `mark` from the gap.
+void pipeGap(Scene& scene, Prop& island, View& from, const Spot& gap, int number, Vec3 mark) {
+    const std::string pipe = "pipe" + std::to_string(number);
+    island.decorate(box({3.4f, 0.8f, 3}, SeaGreen, 0.05f).at(0, 0.4f, 0), gap.moved(0, 0, 2.4f));
+    Prop& base = island.place(pipe + "Base", box({2.6f, 0.5f, 2}, Sandstone.shaded(0.9f), 0.05f), gap);
+    base.untouchable();
+    const std::string camera = "camIsland" + std::to_string(number) + "Pipe";
+    View& pipeView =
+        scene.view(camera, island.world(gap.moved(-6, 0, -9)).position, island.world(gap.moved(0, 1, 0)).position);
+    from.zoom("zoomIsland" + std::to_string(number) + "Pipe", island.world(gap.moved(mark.x, mark.y, mark.z)).position,
+              from.eye());
+    island.place(pipe + "Target", {}, gap.moved(0, 0.6f, 0)).from(pipeView).touch({2.6f, 1.4f, 2.6f});
+    base.place(pipe + "Placed", prism(12, 0.45f, 4, Brass).tilted(90), Spot(0, 0.7f, 0)).untouchable();
+    island.place(numbered("particleEmpty", number), {}, gap.moved(0, -2.5f, 0)).slides({0, 2.8f, 0}).untouchable();
+}
+
 /// A frame of columns on its stand, facing the way it is come to, and its close-up.
 struct Stand {
     Prop& frame;
@@ -146,6 +171,15 @@ Stand standFor(Prop& island, std::string_view name, std::string_view camera, con
     frame.decorate(rim(rectangle(size.x, size.y), 0.3f, 0.3f, SeaGreen), Spot(0, 0, -0.2f));
     View& view = frame.closeUp(camera, {size.x + 1.2f, size.y + 1.2f + niche}, Spot(0, -niche / 2, 0));
     return {frame, view};
+}
+
+/// The niche in a frame's stand from which the pipe that it frees comes forward, at `height` below its middle.
+void pipeNiche(const Stand& stand, std::string_view holder, std::string_view pickup, const ItemKind& kind,
+               float height) {
+    stand.frame.decorate(rim(rectangle(5, 1.4f), 0.3f, 0.3f, SeaGreen), Spot(0, height, -0.8f));
+    Prop& pipe = stand.frame.place(holder, {}, Spot(0, height, 1));
+    pipe.slides({0, 0, -1.6f}).untouchable();
+    pipe.place(pickup, prism(12, 0.45f, 4, Brass).rolled(90), Spot()).item(kind).from(stand.view).touch(0.3f);
 }
 
 /// Cells and tiles are named with two digits where a frame has more than ten cells.
@@ -361,9 +395,7 @@ View& buildIsland0(Scene& scene, View& beach) {
     bodyOf(island, 1);
     const float front = IslandDepth / 2;
     // The ladder from the beach's level to the deck, on the face, a third high.
-    Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
-    for (int rung = 1; rung < 3; ++rung)
-        ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
+    const Shape ladder = hangingLadder();
     island.decorate(ladder, Spot(0, 0, -front - 0.3f));
 
     // The huts, on ledges of the face at two thirds and the whole of the travel down: each stands at the beach's level
@@ -489,25 +521,11 @@ View& buildIsland0(Scene& scene, View& beach) {
     buildLinked(a3.frame, a3.view, L::puzzleA3(), "A3", 5, &lock3);
     scene.via("camA2Cinema", island.world(Spot(-2, 12, 2)).position, a3.frame.world().position);
     // The pipe comes out of a niche under the frame once it is solved.
-    a3.frame.decorate(rim(rectangle(5, 1.4f), 0.3f, 0.3f, SeaGreen), Spot(0, -5.7f, -0.8f));
-    Prop& pipe = a3.frame.place("A3Pipe", {}, Spot(0, -5.7f, 1));
-    pipe.slides({0, 0, -1.6f}).untouchable();
-    pipe.place("pipe0Pickup", prism(12, 0.45f, 4, Brass).rolled(90), Spot())
-        .item(L::itemKinds[L::Items::Pipe0])
-        .from(a3.view)
-        .touch(0.3f);
+    pipeNiche(a3, "A3Pipe", "pipe0Pickup", L::itemKinds[L::Items::Pipe0], -5.7f);
 
     // The first gap of the channel, by the south edge, with its outlet; the pipe bridges it.
     const Spot gap = Spot(ChannelX, 0.3f, front - 6);
-    island.decorate(box({3.4f, 0.8f, 3}, SeaGreen, 0.05f).at(0, 0.4f, 0), gap.moved(0, 0, 2.4f));
-    Prop& base = island.place("pipe0Base", box({2.6f, 0.5f, 2}, Sandstone.shaded(0.9f), 0.05f), gap);
-    base.untouchable();
-    View& pipeView = scene.view("camIsland0Pipe", island.world(gap.moved(-6, 0, -9)).position,
-                                island.world(gap.moved(0, 1, 0)).position);
-    cross3.zoom("zoomIsland0Pipe", island.world(gap.moved(-6, 0.2f, 3)).position, cross3.eye());
-    island.place("pipe0Target", {}, gap.moved(0, 0.6f, 0)).from(pipeView).touch({2.6f, 1.4f, 2.6f});
-    base.place("pipe0Placed", prism(12, 0.45f, 4, Brass).tilted(90), Spot(0, 0.7f, 0)).untouchable();
-    island.place("particleEmpty0", {}, gap.moved(0, -2.5f, 0)).slides({0, 2.8f, 0}).untouchable();
+    pipeGap(scene, island, cross3, gap, 0, {-6, 0.2f, 3});
     scene.via("camI1Cinema0", island.world(gap.moved(-8, 10, -10)).position, island.world(gap).position);
 
     island.place("RoomSmallRoof", thatchRoof(6, 5, 2.5f), Spot(-14, 0, 12)).untouchable();
@@ -524,9 +542,7 @@ View& buildIsland1(Scene& scene, View& cross3) {
     bodyOf(island, 2, {.left = 3, .right = 15, .floor = -Third * 2, .ceiling = -Third * 2 + 9, .depth = 9});
     const float front = IslandDepth / 2;
     // The ladder down its face to the first isle's deck, for the first isle a third lower.
-    Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
-    for (int rung = 1; rung < 3; ++rung)
-        ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
+    const Shape ladder = hangingLadder();
     island.place("island0Ladder", ladder, Spot(0, 0, -front - 0.3f)).untouchable();
 
     View& cross1 =
@@ -606,15 +622,7 @@ View& buildIsland1(Scene& scene, View& cross3) {
 
     // The second gap of the channel.
     const Spot gap = Spot(ChannelX, 0.3f, front - 6);
-    island.decorate(box({3.4f, 0.8f, 3}, SeaGreen, 0.05f).at(0, 0.4f, 0), gap.moved(0, 0, 2.4f));
-    Prop& base = island.place("pipe1Base", box({2.6f, 0.5f, 2}, Sandstone.shaded(0.9f), 0.05f), gap);
-    base.untouchable();
-    View& pipeView = scene.view("camIsland1Pipe", island.world(gap.moved(-6, 0, -9)).position,
-                                island.world(gap.moved(0, 1, 0)).position);
-    cross2.zoom("zoomIsland1Pipe", island.world(gap.moved(-5, 0.2f, 4)).position, cross2.eye());
-    island.place("pipe1Target", {}, gap.moved(0, 0.6f, 0)).from(pipeView).touch({2.6f, 1.4f, 2.6f});
-    base.place("pipe1Placed", prism(12, 0.45f, 4, Brass).tilted(90), Spot(0, 0.7f, 0)).untouchable();
-    island.place("particleEmpty1", {}, gap.moved(0, -2.5f, 0)).slides({0, 2.8f, 0}).untouchable();
+    pipeGap(scene, island, cross2, gap, 1, {-5, 0.2f, 4});
 
     // The barrel by the crossing holds the first page, which shows once it is broken.
     // The page lies on the barrel's bottom, which stays as the staves fly off round it.
@@ -634,9 +642,7 @@ void buildIsland2(Scene& scene, View& cross2) {
     Prop& island = buildIsland(scene, "island2", Island2Z);
     bodyOf(island, 3);
     const float front = IslandDepth / 2;
-    Shape ladder = box({0.3f, Third, 0.3f}, theme().wood, 0.05f).at(-1.2f, -Third / 2, 0).withMirror();
-    for (int rung = 1; rung < 3; ++rung)
-        ladder += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
+    const Shape ladder = hangingLadder();
     island.place("island1Ladder", ladder, Spot(3, 0, -front - 0.3f)).untouchable();
 
     View& cross3 = scene.view("camB3Cross", island.world(Spot(0, 0, -front + 3)).position,
@@ -654,13 +660,7 @@ void buildIsland2(Scene& scene, View& cross2) {
     lock3.slides({0, 0, -1.4f}).untouchable();
     buildMaster(b3.frame, b3.view, L::puzzleB3(), "B3", 6, &lock3);
     scene.via("camB2Cinema", island.world(Spot(0, 12, -6)).position, b3.frame.world().position);
-    b3.frame.decorate(rim(rectangle(5, 1.4f), 0.3f, 0.3f, SeaGreen), Spot(0, -6.7f, -0.8f));
-    Prop& pipe = b3.frame.place("B3Pipe", {}, Spot(0, -6.7f, 1));
-    pipe.slides({0, 0, -1.6f}).untouchable();
-    pipe.place("pipe1Pickup", prism(12, 0.45f, 4, Brass).rolled(90), Spot())
-        .item(L::itemKinds[L::Items::Pipe1])
-        .from(b3.view)
-        .touch(0.3f);
+    pipeNiche(b3, "B3Pipe", "pipe1Pickup", L::itemKinds[L::Items::Pipe1], -6.7f);
     island.place("PuzzleSlabB3Hint", stele(3, 5), Spot(-15, 0, 8)).untouchable();
 
     // The last gap, which the rim closes, and the ladder up the stack that the water raises.
