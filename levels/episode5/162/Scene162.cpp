@@ -47,7 +47,7 @@ constexpr float IslandWidth = 36, IslandDepth = 30, IslandBody = 32;
 constexpr float Island0Z = 37, Island1Z = 3, Island2Z = -31;
 constexpr float BeachZ = 70, StartZ = 112, JettyZ = 64;
 /// The sea stack of the portal, south of the last isle, whose top the ladder reaches from the last isle at its top.
-constexpr float StackNear = -56, StackFar = -96, StackTop = IslandTravel + 8;
+constexpr float StackNear = -56, StackFar = -96, StackTop = IslandTravel + 8, PortalZ = -80;
 /// The channel of the water course runs down the isles' east side.
 constexpr float ChannelX = 12;
 /// The pitch of a frame's cells.
@@ -679,11 +679,11 @@ void buildIsland2(Scene& scene, View& cross2) {
     Shape tall = box({0.3f, 9, 0.3f}, theme().wood, 0.05f).at(-1.2f, 4.5f, 0).withMirror();
     for (int rung = 1; rung < 5; ++rung) tall += box({2.4f, 0.25f, 0.25f}, theme().wood, 0.05f).at(0, 1.8f * rung, 0);
     ladderFrame.place("Ladder0", tall, Spot(0, -9.5f, 0)).slides({0, 9.5f, 0}).untouchable();
-    View& court = scene.view("camPortal", ahead(0, StackTop, StackNear - 1), ahead(0, StackTop + 4, -70));
+    View& court = scene.view("camPortal", ahead(0, StackTop, StackNear - 1), ahead(0, StackTop + 7, PortalZ));
     cross3.zoom("zoomPortal", island.world(Spot(0, 0.3f, front - 3)).position, cross3.eye());
     scene.via("zoomPortal", 0, island.world(Spot(0, View::EyeHeight + 8, front - 2)).position,
-              ahead(0, StackTop + 6, -70));
-    scene.via("zoomPortal", 1, ahead(0, StackTop + View::EyeHeight, StackNear - 1), ahead(0, StackTop + 8, -70));
+              ahead(0, StackTop + 6, PortalZ));
+    scene.via("zoomPortal", 1, ahead(0, StackTop + View::EyeHeight, StackNear - 1), ahead(0, StackTop + 8, PortalZ));
     props::barrel(island, "barrel24", Spot(15, 0, -8)).untouchable();
 
     // The sea stack and the portal on it.
@@ -691,7 +691,7 @@ void buildIsland2(Scene& scene, View& cross2) {
                    onWay(0, Water, (StackNear + StackFar) / 2));
     scene.decorate(plate(38, 38, 0.2f, theme().ground, 0.05f).laidFlat(),
                    onWay(0, StackTop, (StackNear + StackFar) / 2));
-    episode5::portal(court, onWay(0, StackTop, -70));
+    episode5::portal(court, onWay(0, StackTop, PortalZ));
     scene.place("island3", {}, onWay(60, Water, -20)).untouchable();
 }
 
