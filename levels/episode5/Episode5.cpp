@@ -22,6 +22,7 @@
 #include "levels/episode5/159/Level159.h"
 #include "levels/episode5/160/Level160.h"
 #include "levels/episode5/161/Level161.h"
+#include "levels/episode5/162/Level162.h"
 #include "levels/episode5/163/Level163.h"
 
 namespace tolvane {
@@ -51,6 +52,7 @@ void registerEpisode5() {
         levelRow<Level158>(158),
         // Its bonus levels, offered once their pages are found.
         levelRow<Level159>(159, 2),
+        levelRow<Level162>(162, 1),
         // The court behind the oasis, beyond the hidden portal of the foggy isle.
         levelRow<Level156>(156),
         // Still places that are only looked at, to which nothing leads.
