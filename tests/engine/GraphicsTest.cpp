@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Picture.h"
 #include "engine/math/Functions.h"
+#include "engine/platform/Loop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawn.h"
@@ -185,6 +186,31 @@ TEST_F(GraphicsTest, AProgramMadeOnceTheCompilerWasLetGoDrawsAlike) {
     window.emplace("Test", Side, Side, Window::Kind::Offscreen);
     Graphics::setQuality(0);
     EXPECT_TRUE(Graphics::captureFrame() == later);
+}
+
+// A view draws only the stars and the clouds that it can see, however the sky is turned and the clouds have drifted.
+TEST_F(GraphicsTest, TheSkyLooksTheSameDrawingOnlyWhatTheViewSees) {
+    camera.background = Camera::Background::Sky;
+    camera.fieldOfView = 40;
+    environment.clouds = 1;
+    environment.stars = 1;
+    environment.zenithColor = Color::black;
+    environment.sky.rotation = 70;
+    for (int step = 0; step < 1000; ++step) Loop::step();
+    long culled = 0, whole = 0;
+    for (const float bearing : {0.0f, 100.0f, 215.0f, 300.0f})
+        for (const float elevation : {12.0f, 25.0f, 60.0f}) {
+            SCOPED_TRACE(testing::Message() << bearing << ' ' << elevation);
+            camera.object().setRotation(Quat::euler(-elevation, bearing, 0));
+            drawn::triangles = 0;
+            const Picture seen = Graphics::captureFrame();
+            culled += std::exchange(drawn::triangles, 0);
+            sight::enabled = false;
+            EXPECT_TRUE(Graphics::captureFrame() == seen);
+            whole += drawn::triangles;
+            sight::enabled = true;
+        }
+    EXPECT_LT(culled, whole / 3);
 }
 
 TEST_F(GraphicsTest, FogGrowsWithDistanceAndMeetsTheSky) {
