@@ -446,18 +446,26 @@ View& buildIsland0(Scene& scene, View& beach) {
         .slides({std::min(handleTravel, 6.0f), 0, 0})
         .from(viewI1);
     frameI1.untouchable();
-    // The layouts that the panel takes, over its middle: one face diamond, triangle, star, square in order, the
-    // other star, cross, square side by side at one end.
+    // The layouts that the panel takes, over its middle: on the top row the face of diamond, triangle, star, square;
+    // on the lower row the other face, whose star, cross and square stand side by side at either of its ends, the
+    // place left over empty, for whatever tile is left. The arrows at the top row's ends are the middle turning over.
     Shape clue;
     const int faceA[] = {5, 6, 2, 4}, faceB[] = {2, 3, 4};
-    for (int i = 0; i < 4; ++i)
-        clue += plate(0.9f, 0.9f, 0.05f, Shell, 0).at(-1.5f + float(i), 0.7f, 0) +
-                panelSymbol(faceA[i], theme().panel).scaled(0.6f).at(-1.5f + float(i), 0.7f, -0.06f);
-    for (int i = 0; i < 3; ++i)
-        clue += plate(0.9f, 0.9f, 0.05f, Shell, 0).at(-1 + float(i), -0.6f, 0) +
-                panelSymbol(faceB[i], theme().panel).scaled(0.6f).at(-1 + float(i), -0.6f, -0.06f);
-    clue += glyphs::turnArrow(true, Brass).scaled(0.5f).at(2.2f, 0, -0.06f);
-    frameI1.decorate(clues::plaque(clue, 0.3f).scaled(0.55f), Spot(-0.75f, 2.3f, -0.2f));
+    const auto cellAt = [&](float x, float y, int symbol) {
+        const Paint ground = symbol ? Shell : theme().panel.shaded(1.6f);
+        clue += plate(0.9f, 0.9f, 0.05f, ground, 0).at(x, y, 0);
+        if (symbol) clue += panelSymbol(symbol, theme().panel).scaled(0.6f).at(x, y, -0.06f);
+    };
+    for (int i = 0; i < 4; ++i) cellAt(-1.5f + float(i), 0.6f, faceA[i]);
+    for (int end = 0; end < 2; ++end) {
+        const float left = end == 0 ? -4.25f : 1.25f;
+        for (int i = 0; i < 4; ++i)
+            cellAt(left + float(i), -0.5f, end == 0 ? (i < 3 ? faceB[i] : 0) : (i > 0 ? faceB[i - 1] : 0));
+    }
+    clue += glyphs::turnArrow(true, Brass).scaled(0.5f).at(-3.1f, 0.6f, -0.06f);
+    clue += glyphs::turnArrow(true, Brass).scaled(0.5f).at(3.1f, 0.6f, -0.06f);
+    // Clear of the middle below it, which stands in front of the fixed frame.
+    frameI1.decorate(clues::plaque(clue, 0.3f).scaled(0.55f), Spot(-0.75f, 2.35f, -0.2f));
 
     // The picture of twenty-five tiles, and beside it the picture whole; the rim behind it.
     Prop& slabI2 =

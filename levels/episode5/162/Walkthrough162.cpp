@@ -107,6 +107,12 @@ struct Walkthrough162 : Level162 {
         }
     }
 
+    static void turnMiddle(Player& player) {
+        player.slide(I1Handle, 1);
+        player.waitUntil([] { return I1FlipTime == 0 && closeEnough(I1Handle->current, 0); },
+                         "the middle has turned over");
+    }
+
     /// The picture put right: for each slot in turn, a tile of the value authored there is brought to it.
     static void mendPicture(Player& player) {
         for (int slot = 0; slot < 25; ++slot) {
@@ -215,19 +221,23 @@ struct Walkthrough162 : Level162 {
         player.backTo(camMain);
         raise(player, {1});
         player.tap(zoomBeach, zoomI1);
-        player.clue({.question = "A panel of ten tiles with symbols, whose middle row turns over to show a second row "
-                                 "behind it; a plaque beside it shows two rows of symbols. What opens it?",
+        player.clue({.question = "A panel of ten tiles with symbols, whose middle row turns over to show four more "
+                                 "tiles on its back; a plaque above it shows two rows of symbols. Which tiles must "
+                                 "stand where for it to open?",
                      .puzzle = camI1,
                      .shownIn = {camI1},
                      .answer = "Exchange tiles two at a time, and turn the middle over with the handle, until one "
                                "face of the middle shows the plaque's top row in order (diamond, triangle, star, "
-                               "square) and the other face its second row (star, cross, square) in three cells side "
-                               "by side at one end"});
+                               "square) and the other face its lower row (star, cross, square) in three places side "
+                               "by side at one end; the spare tiles fill the places left over",
+                     .notes = {"t5level20Note1"}});
+        // The back of the middle is looked at before any tile moves.
+        turnMiddle(player);
+        player.clueAgain(camI1);
+        turnMiddle(player);
         for (const auto& [picked, partner] : I1Solution) {
             if (picked < 0) {
-                player.slide(I1Handle, 1);
-                player.waitUntil([] { return I1FlipTime == 0 && closeEnough(I1Handle->current, 0); },
-                                 "the middle has turned over");
+                turnMiddle(player);
                 continue;
             }
             player.tap(I1TileList[std::size_t(picked)]);
@@ -240,12 +250,14 @@ struct Walkthrough162 : Level162 {
         player.backTo(camMain);
         raise(player, {2.0f / 3});
         player.tap(zoomBeach, zoomI2);
-        player.clue({.question = "A picture of twenty-five tiles, mixed up, and beside it a small plaque of the "
-                                 "picture whole. What frees the rim?",
+        player.clue({.question = "A picture of twenty-five tiles, mixed up, and under it a small plaque of the "
+                                 "picture whole; behind the big picture lies a brass rim. What must be done with the "
+                                 "tiles for the picture to slide aside and free the rim?",
                      .puzzle = camI2,
                      .shownIn = {camI2},
                      .answer = "Exchange tiles two at a time until every tile shows what the plaque shows in its "
-                               "place"});
+                               "place",
+                     .notes = {"t5level20Note1"}});
         mendPicture(player);
         player.waitUntil([] { return rimPickup->usable; }, "the picture slides aside");
         player.tap(rimPickup);
@@ -257,9 +269,9 @@ struct Walkthrough162 : Level162 {
         player.clue({.question = "The second page tells of holding the middle isle between two of its rests. Where "
                                  "and how long?",
                      .puzzle = camOverlook,
-                     .shownIn = {camOverlook},
-                     .answer = "Hold the middle column of the console above its third notch and below the top, for "
-                               "more than four seconds",
+                     .shownIn = {camB1Cross},
+                     .answer = "Hold the middle column of the console halfway between its third notch and the top, "
+                               "for more than four seconds",
                      .notes = {"t5level20Note2"}});
         player.press(I0Column1);
         player.moveBy({0, 0.8f / 0.7f}, 2);
@@ -279,8 +291,12 @@ struct Walkthrough162 : Level162 {
                      .puzzle = camI3,
                      .shownIn = {camI3},
                      .answer = "In the order of the pips beside them, one pip first: the middle left, the bottom "
-                               "right, the middle right, the top right, the top left, the bottom left"});
+                               "right, the middle right, the top right, the top left, the bottom left",
+                     .notes = {"t5level20Note3"}});
+        // The handle slid down uncovers the right side's pips, and back up the left side's again.
         player.slide(I3Handle, 1);
+        player.waitUntil([] { return closeEnough(I3Hide->current, 1); }, "the covers have slid across");
+        player.clueAgain(camI3);
         player.slide(I3Handle, 0);
         for (const int button : I3PuzzleCorrect1) {
             player.tap(I3ButtonList[std::size_t(button)]);
