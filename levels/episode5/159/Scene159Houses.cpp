@@ -50,9 +50,10 @@ View& buildBoard(Scene& scene, std::string_view camera, int number, const Spot& 
             tile = box({1.8f, 1.8f, 0.5f}, Accent, 0.08f) + glyphs::dot(Shell).scaled(0.5f).at(0, 0, -0.27f);
         else
             tile = plate(rectangle(1.8f, 1.8f), 0.1f, SeaGreen.shaded(0.45f), 0.02f);
+        // Each tile is touched by its own shape, so that where one slides over another the finger takes the one seen.
         frame.place(numbered(id + "Tile", int(t), w == 4 ? 2 : 1), tile, Spot(cell + Vec3{0, 0, -0.3f}))
             .from(view)
-            .touch({2, 2, 0.6f});
+            .touchShape();
     }
     // The lights of the direction round the board: below it for the push down, then right, up and left.
     const Vec3 lightAt[] = {{0, -Pitch * (half + 1.3f), -0.1f},

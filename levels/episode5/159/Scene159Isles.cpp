@@ -36,6 +36,32 @@ Shape cellFigure(int columns, int rows, std::span<const int> lit) {
     return figure;
 }
 
+/// A cell of a grid with tiles answers as the tile that lies over it while that tile can be taken: what the finger
+/// finds through a tile's frame is that tile. While no tile can be taken, the cell under it takes its own touches
+/// again. Like the scene's other behaviours it cannot be copied, so that the level on which hints play follows its
+/// recording.
+class CellsUnderTiles : public Component {
+public:
+    CellsUnderTiles(const ElementList& cells, const ElementList& tiles, const std::vector<int>& cellOfTile)
+        : cells(cells), tiles(tiles), cellOfTile(cellOfTile) {}
+    CellsUnderTiles(const CellsUnderTiles&) = delete;
+
+    void onLateFrame() override {
+        for (std::size_t t = 0; t < tiles.size() && t < cellOfTile.size(); ++t) {
+            const int cell = cellOfTile[t];
+            if (cell < 0 || std::size_t(cell) >= cells.size() || !cells[std::size_t(cell)] || !tiles[t]) continue;
+            const std::string_view own = std::string_view(tiles[t]->name).substr(tiles[t]->name.rfind('.') + 1);
+            std::string& forward = cells[std::size_t(cell)]->forwardId;
+            if (forward != own) forward = own;
+        }
+    }
+
+private:
+    const ElementList& cells;
+    const ElementList& tiles;
+    const std::vector<int>& cellOfTile;
+};
+
 /// A light grid of an island: the cells, the tiles over them (a frame on each cell, the blockers solid), the reset, the
 /// lock and its crank.
 void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int columns, std::span<const int> correct,
@@ -65,6 +91,8 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
             .from(close)
             .touch({2, 2, 0.6f});
     }
+    if (number == 2) frame.object().add<CellsUnderTiles>(L::F2HighlightList, L::F2TileList, L::F2PuzzleCurrent);
+    if (number == 3) frame.object().add<CellsUnderTiles>(L::F3HighlightList, L::F3TileList, L::F3PuzzleCurrent);
     const Vec3 resetAt{Pitch * float(columns) / 2 + 1.4f, -3.3f, -0.1f};
     frame.decorate(props::buttonFrame(0.55f), resetAt);
     Prop& resetFrame = scene.place(id + "ResetFrame", {}, frame.world(Spot(resetAt)));
@@ -89,7 +117,7 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
         .place(handle, rod({0, 0, 0}, {0, 2.4f, 0}, 0.25f, Brass, 8) + ball(0.45f, SeaGreen, 1).at(0, 2.4f),
                at.moved(-7, 2, -0.9f).rolled(80))
         .from(close)
-        .touch(0.3f)
+        .touch(0.1f)
         .item(L::itemKinds[number == 1   ? L::Items::HandleF1
                            : number == 2 ? L::Items::HandleF2
                                          : L::Items::HandleF3]);
