@@ -28,7 +28,9 @@ View& buildBoard(Scene& scene, std::string_view camera, int number, const Spot& 
     const float panel = Pitch * float(w) + 4.4f, plaque = 1.6f * float(w) + 1;
     Prop& frame = scene.place(id + "Frame", props::panel({panel, panel}), at);
     // The board's local y points into it, so that a tile on its way to another cell rises off it over the others.
-    frame.orient(Vec3::up, -towardsViewer).untouchable();
+    // Two hundred to a unit lifts a tile that trades cells high enough over the others to clear them all the way, even
+    // over the last cell before it lands, where its lift is almost spent.
+    frame.orient(Vec3::up, -towardsViewer).unit(200).untouchable();
     // The view takes in the board, the plaque to its right and what it frees under it.
     View& view = frame.closeUp(camera, {panel + plaque + 3.6f, panel + 9.4f}, Spot((plaque + 1.6f) / 2, -4.7f, 0));
     const float half = float(w - 1) / 2;
@@ -44,15 +46,23 @@ View& buildBoard(Scene& scene, std::string_view camera, int number, const Spot& 
         frame.decorate(plate(rectangle(2, 2), 0.05f, theme().ink.shaded(0.7f), 0), cell + Vec3{0, 0, 0.02f});
         Shape tile;
         if (board.kinds[t] == L::Slider)
-            tile =
-                box({1.8f, 1.8f, 0.5f}, Shell, 0.08f) + glyphs::pips(signOf[t], SeaGreen).scaled(0.6f).at(0, 0, -0.27f);
+            tile = box({1.6f, 1.6f, 0.3f}, Shell, 0.06f).at(0, 0, 0.1f) +
+                   glyphs::pips(signOf[t], SeaGreen).scaled(0.6f).at(0, 0, -0.07f);
         else if (board.kinds[t] == L::Loose)
-            tile = box({1.8f, 1.8f, 0.5f}, Accent, 0.08f) + glyphs::dot(Shell).scaled(0.5f).at(0, 0, -0.27f);
+            tile = box({1.6f, 1.6f, 0.3f}, Accent, 0.06f).at(0, 0, 0.1f) +
+                   glyphs::dot(Shell).scaled(0.5f).at(0, 0, -0.07f);
         else
-            tile = plate(rectangle(1.8f, 1.8f), 0.1f, SeaGreen.shaded(0.45f), 0.02f);
-        frame.place(numbered(id + "Tile", int(t), w == 4 ? 2 : 1), tile, Spot(cell + Vec3{0, 0, -0.3f}))
-            .from(view)
-            .touch({2, 2, 0.6f});
+            // An empty cell is a small dark square flat on its bed, under the blocks that slide over it as the two
+            // trade cells, and narrow, so that it clears its neighbours when it trades cells with a loose tile.
+            tile = plate(rectangle(1, 1), 0.04f, SeaGreen.shaded(0.45f), 0.01f).at(0, 0, 0.3f);
+        // A block is touched by its own shape, and an empty cell by its whole bed, flat under the blocks, so that where
+        // one slides over another the finger takes the one seen.
+        Prop& placed = frame.place(numbered(id + "Tile", int(t), w == 4 ? 2 : 1), tile, Spot(cell + Vec3{0, 0, -0.3f}));
+        placed.from(view);
+        if (board.kinds[t] == L::Gap)
+            placed.touch({2, 2, 0.06f}, {0, 0, 0.28f});
+        else
+            placed.touchShape();
     }
     // The lights of the direction round the board: below it for the push down, then right, up and left.
     const Vec3 lightAt[] = {{0, -Pitch * (half + 1.3f), -0.1f},

@@ -36,6 +36,32 @@ Shape cellFigure(int columns, int rows, std::span<const int> lit) {
     return figure;
 }
 
+/// A cell of a grid with tiles answers as the tile that lies over it while that tile can be taken: what the finger
+/// finds through a tile's frame is that tile. While no tile can be taken, the cell under it takes its own touches
+/// again. Like the scene's other behaviours it cannot be copied, so that the level on which hints play follows its
+/// recording.
+class CellsUnderTiles : public Component {
+public:
+    CellsUnderTiles(const ElementList& cells, const ElementList& tiles, const std::vector<int>& cellOfTile)
+        : cells(cells), tiles(tiles), cellOfTile(cellOfTile) {}
+    CellsUnderTiles(const CellsUnderTiles&) = delete;
+
+    void onLateFrame() override {
+        for (std::size_t t = 0; t < tiles.size() && t < cellOfTile.size(); ++t) {
+            const int cell = cellOfTile[t];
+            if (cell < 0 || std::size_t(cell) >= cells.size() || !cells[std::size_t(cell)] || !tiles[t]) continue;
+            const std::string_view own = std::string_view(tiles[t]->name).substr(tiles[t]->name.rfind('.') + 1);
+            std::string& forward = cells[std::size_t(cell)]->forwardId;
+            if (forward != own) forward = own;
+        }
+    }
+
+private:
+    const ElementList& cells;
+    const ElementList& tiles;
+    const std::vector<int>& cellOfTile;
+};
+
 /// A light grid of an island: the cells, the tiles over them (a frame on each cell, the blockers solid), the reset, the
 /// lock and its crank.
 void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int columns, std::span<const int> correct,
@@ -45,7 +71,9 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
     Prop& frame =
         scene.place(id + "Frame", props::panel({2.2f * float(columns) + 1, 9.8f}), at.moved(-1.6f, 7.6f, -0.8f));
     // The board's local y points into it, so that a tile on its way to another cell rises off it over the others.
-    frame.orient(Vec3::up, -towardsViewer).untouchable();
+    // Three hundred to a unit lifts an exchanged tile high enough over the others to clear them all the way, even over
+    // the last cell before it lands, where its lift is almost spent.
+    frame.orient(Vec3::up, -towardsViewer).unit(300).untouchable();
     View& close = frame.closeUp("cam" + id, {2.2f * float(columns) + 9, 13}, Spot(1, -1.4f, 0));
     from.zoom("zoom" + id, at.moved(0, 0.3f, -4).position);
     const ElementList& cells = number == 1 ? L::F1HighlightList : number == 2 ? L::F2HighlightList : L::F3HighlightList;
@@ -60,11 +88,13 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
         if (number == 1) continue;
         const bool blocker = number == 2 ? c == L::F2Blocker : c == L::F3Blockers[0] || c == L::F3Blockers[1];
         const Shape tile = blocker ? box({1.9f, 1.9f, 0.4f}, Accent, 0.08f) + shellMark(1.2f, Brass).at(0, 0, -0.22f)
-                                   : rim(rectangle(1.9f, 1.9f), 0.22f, 0.3f, Accent);
+                                   : rim(rectangle(1.9f, 1.9f), 0.22f, 0.16f, Accent);
         frame.place(numbered(id + "Tile", c, 2), tile, Spot(cellAt(c)).moved(0, 0, -0.4f))
             .from(close)
             .touch({2, 2, 0.6f});
     }
+    if (number == 2) frame.object().add<CellsUnderTiles>(L::F2HighlightList, L::F2TileList, L::F2PuzzleCurrent);
+    if (number == 3) frame.object().add<CellsUnderTiles>(L::F3HighlightList, L::F3TileList, L::F3PuzzleCurrent);
     const Vec3 resetAt{Pitch * float(columns) / 2 + 1.4f, -3.3f, -0.1f};
     frame.decorate(props::buttonFrame(0.55f), resetAt);
     Prop& resetFrame = scene.place(id + "ResetFrame", {}, frame.world(Spot(resetAt)));
@@ -83,17 +113,18 @@ void buildIslandGrid(Scene& scene, View& from, int number, const Spot& at, int c
         rock.place(hintName, cellFigure(columns, L::IslandRows, correct).scaled(0.7f), Spot(0, 4.6f, -0.85f))
             .untouchable();
     }
-    // The crank behind its little brass door, beside the slab.
+    // The crank behind its little brass door, beside the slab, the door's top below the grid's last row, which the
+    // tiles sweep as they lift to trade cells.
     const std::string handle = "Handle" + id + "Pickup";
     scene
         .place(handle, rod({0, 0, 0}, {0, 2.4f, 0}, 0.25f, Brass, 8) + ball(0.45f, SeaGreen, 1).at(0, 2.4f),
                at.moved(-7, 2, -0.9f).rolled(80))
         .from(close)
-        .touch(0.3f)
+        .touch(0.1f)
         .item(L::itemKinds[number == 1   ? L::Items::HandleF1
                            : number == 2 ? L::Items::HandleF2
                                          : L::Items::HandleF3]);
-    scene.place("handle" + id + "Lock", block({3.4f, 2.6f, 0.4f}, Brass), at.moved(-7, 0.8f, -1.4f))
+    scene.place("handle" + id + "Lock", block({3.4f, 2.6f, 0.4f}, Brass), at.moved(-7, 0.4f, -1.4f))
         .glides({0, -3, 0})
         .untouchable();
 }
