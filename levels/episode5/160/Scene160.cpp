@@ -8,6 +8,7 @@
 #include "scenery/props/Controls.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 // The rainy cove, on the grey morning of the sixth day. A beach of wet sand under a wall of red rock, where a hut on
@@ -335,6 +336,30 @@ void buildMasterBoard(Prop& slab, const View& close, const L::MasterBoard& board
         .from(close);
 }
 
+/// The tiles and the master hide the marks of the cells they stand on, so a board's figure is drawn again on a plaque
+/// left of its buttons, where no tile can stand: brass where `mark(cell)` gives the cell a mark, and that mark on it.
+/// A narrow board leaves less room beside its buttons, so its figure is drawn smaller.
+template <class Mark>
+void goalPlaque(Prop& slab, int columns, int rows, float x, Mark mark) {
+    const float pitch = columns > 3 ? 0.58f : 0.5f;
+    Shape figure;
+    for (int cell = 0; cell < columns * rows; ++cell) {
+        const Vec3 at = cellAt(cell, columns, rows) * (pitch / TilePitch);
+        const std::optional<Shape> sign = mark(cell);
+        figure +=
+            plate(pitch - 0.04f, pitch - 0.04f, 0.05f, sign ? Brass : theme().panel.shaded(1.4f), 0).at(at.x, at.y, 0);
+        if (sign) figure += sign->at(at.x, at.y, -0.06f);
+    }
+    slab.decorate(clues::plaque(figure, 0.12f), Spot(x, BoardY - float(rows) * TilePitch / 2 - ButtonsBelow, -1.1f));
+}
+
+/// A dark shell on each cell of `wanted`, as the board's own brass cells show it.
+auto goalShell(std::span<const int> wanted) {
+    return [wanted](int cell) {
+        return std::ranges::count(wanted, cell) > 0 ? std::optional(shellMark(0.26f, theme().panel)) : std::nullopt;
+    };
+}
+
 /// A board of tiles that link as they meet: its cells, the cells to cover marked, its tiles with a marker on each
 /// side, and below them four arrows and the reset.
 void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board, std::string_view prefix,
@@ -405,6 +430,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
     buildMasterBoard(
         a1.slab, a1.view, L::boardA1(), "A1", L::A1PuzzleCorrect, [](int) { return glyphs::dot(Shell).scaled(0.5f); },
         [](int) { return shellMark(1.1f, theme().panel); });
+    goalPlaque(a1.slab, 3, 3, -3.3f, goalShell(L::A1PuzzleCorrect));
 
     Prop& ledge = scene.place("elevatorRbase", block({28, Ledge, LedgeFront - LedgeBack}, WetRock),
                               onWay(LedgeX, 0, (LedgeFront + LedgeBack) / 2));
@@ -425,6 +451,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
     buildMasterBoard(
         a2.slab, a2.view, L::boardA2(), "A2", L::A2PuzzleCorrect, [](int) { return glyphs::dot(Shell).scaled(0.5f); },
         [](int) { return shellMark(1.1f, theme().panel); });
+    goalPlaque(a2.slab, 3, 4, -3.3f, goalShell(L::A2PuzzleCorrect));
 
     const Stone a3 = boardStone(scene, "PuzzleSlabA3", "camA3", onWay(LedgeX + 8, Ledge, -92).yawed(15), 4, 4, true);
     top.zoom("zoomA3");
@@ -437,16 +464,10 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
         a3.slab, a3.view, L::boardA3(), "A3", L::A3PuzzleCorrect,
         [](int tile) { return glyphs::pips(tile + 1, Shell).scaled(0.8f); },
         [&](int cell) { return glyphs::pips(wantedBy(cell), theme().panel).scaled(0.9f); });
-    // The tiles cover the numbers of the cells they stand on, so the board's figure is drawn again on a plaque left
-    // of the buttons, where no tile can stand.
-    Shape figure;
-    for (int cell = 0; cell < 16; ++cell) {
-        const Vec3 at = cellAt(cell, 4, 4) * (0.58f / TilePitch);
+    goalPlaque(a3.slab, 4, 4, -3.85f, [&](int cell) {
         const int number = wantedBy(cell);
-        figure += plate(0.54f, 0.54f, 0.05f, number > 0 ? Brass : theme().panel.shaded(1.4f), 0).at(at.x, at.y, 0);
-        if (number > 0) figure += glyphs::pips(number, theme().panel).scaled(0.5f).at(at.x, at.y, -0.06f);
-    }
-    a3.slab.decorate(clues::plaque(figure, 0.12f), Spot(-3.85f, BoardY - 4 * TilePitch / 2 - ButtonsBelow, -1.1f));
+        return number > 0 ? std::optional(glyphs::pips(number, theme().panel).scaled(0.5f)) : std::nullopt;
+    });
     slabDoors(scene, a3, "A3PuzzleSlabDoorL", "A3PuzzleSlabDoorR", {12, 16}, true);
     // The arrow lies in a niche under the third board, barred until the board is solved.
     const Spot niche = a3.slab.world(Spot(0, NicheY, -1));
