@@ -380,6 +380,10 @@ void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board
         Prop& tile = frame.place(name, props::tile(1.25f, glyphs::dot(Shell).scaled(0.4f)),
                                  Spot(cellAt(board.startPlaces[t], columns, rows)).moved(0, 0, -0.25f));
         tile.from(close);
+        // The chosen tile, the one that the arrows move with whatever it has met, wears a frame on its face.
+        showWhile(tile.attach(name + "Chosen", rim(rectangle(1.0f, 1.0f), 0.12f, 0.04f, Coral),
+                              Spot(0, 0, -props::TileDepth - 0.01f)),
+                  [board, t] { return L::selectedTile(board) == int(t); });
         for (int side = 0; side < 4; ++side) {
             const Vec3 way = sideWay(side);
             const bool upright = side % 2 == 0;
@@ -400,10 +404,12 @@ void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board
     for (int button = 0; button < 5; ++button) {
         const Shape sign = button < 4 ? arrowFor(button) : glyphs::turnArrow(false, Shell).scaled(0.5f);
         frame.decorate(props::buttonFrame(0.6f), Spot(buttonAt[button]));
-        frame
-            .place(numbered(std::string(prefix) + "Button", button), props::button(0.6f, sign),
-                   Spot(buttonAt[button]).moved(0, 0, -0.05f))
-            .from(close);
+        Prop& pressed = frame
+                            .place(numbered(std::string(prefix) + "Button", button), props::button(0.6f, sign),
+                                   Spot(buttonAt[button]).moved(0, 0, -0.05f))
+                            .from(close);
+        // The arrows wait for a tile to be chosen: until one is, a press moves nothing.
+        if (button < 4) accentSpentWhen(pressed, [board] { return L::selectedTile(board) < 0; });
     }
 }
 
