@@ -37,6 +37,7 @@ constexpr Theme rain = lagoonAt({.zenith = Color::hex(0x6f8494),
 constexpr Color WetSand = Color::hex(0xa8967a);
 constexpr Color Puddle = Color::hex(0x9fb9bf);
 constexpr Color WetRock = Color::hex(0x8f4634);
+constexpr Color Iron = Color::hex(0x3c4246);
 
 constexpr float StartZ = 84, CrossZ = 64;
 /// The hut stands on stilts over the gap in the rock wall; its floor is this high.
@@ -413,6 +414,18 @@ void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board
     }
 }
 
+/// The iron bars over a board's niche, with a padlock on them, which rise out of the way once the board is solved:
+/// what lies behind them cannot be taken while they are down.
+Shape nicheBars(float width) {
+    Shape bars =
+        box({width, 0.22f, 0.4f}, Iron, 0.05f).at(0, 0.4f, 0) + box({width, 0.22f, 0.4f}, Iron, 0.05f).at(0, -0.4f, 0);
+    const int count = int(width / 0.9f);
+    for (int i = 0; i <= count; ++i)
+        bars += box({0.16f, 1.0f, 0.16f}, Iron, 0.02f).at(-width / 2 + width * float(i) / float(count), 0, 0);
+    // Above the niche's middle, so that they stand clear of the buttons of the screen's corners.
+    return (bars + glyphs::padlock(Brass).scaled(0.7f).at(0, 0, -0.25f)).at(0, 0.25f, 0);
+}
+
 /// The two leaves before a board, which part once the board before it is solved.
 void slabDoors(Scene& scene, const Stone& stone, std::string_view left, std::string_view right, Vec2 size,
                bool lifted = false) {
@@ -485,9 +498,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
         .item(L::itemKinds[L::Items::Arrow])
         .from(a3.view)
         .touchShape();
-    scene.place("arrowLock0", box({6.6f, 0.5f, 0.5f}, Brass, 0.05f), niche.moved(0, 0, -1.0f))
-        .slides({0, 2.4f, 0})
-        .untouchable();
+    scene.place("arrowLock0", nicheBars(6.6f), niche.moved(0, 0, -1.0f)).slides({0, 2.4f, 0}).untouchable();
     scene.via("camA1Cinema", ahead(-40, 14, -48), ahead(LedgeX + 4, Ledge / 2, LedgeFront));
     scene.via("camA2Cinema", ahead(LedgeX, Ledge + 12, -74), ahead(LedgeX + 8, Ledge + 6, -92));
 }
@@ -587,9 +598,7 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
     scene.place("key0Pickup", props::key(polygon(4, 0.6f)), niche.moved(0, 0, -0.4f))
         .item(L::itemKinds[L::Items::Key])
         .from(b2.view);
-    scene.place("key0Lock", box({4.4f, 0.5f, 0.5f}, Brass, 0.05f), niche.moved(0, 0, -1.0f))
-        .slides({0, 2.4f, 0})
-        .untouchable();
+    scene.place("key0Lock", nicheBars(4.0f), niche.moved(0, 0, -1.0f)).slides({0, 2.4f, 0}).untouchable();
     scene.via("camB2Cinema", ahead(46, 12, -84), ahead(58, 10, -82));
 
     // The second plank, on a rock by the way.
