@@ -193,7 +193,8 @@ View& buildHut(Scene& scene, View& cross) {
     scene.place("stair2Step2", block({8, Floor * 2 / 3, 3}, theme().wood), front.moved(0, -Floor, -9.5f)).untouchable();
     scene.place("stair2Step0", block({8, Floor / 3, 3}, theme().wood), front.moved(0, -Floor, -12.5f)).untouchable();
 
-    View& door = scene.view("camHouseDoor", ahead(HutX, Floor, HutFront + 7.8f), ahead(HutX, Floor + 7, HutFront));
+    // Raised enough that, with the door down, the figures high on the back wall stand below the items.
+    View& door = scene.view("camHouseDoor", ahead(HutX, Floor, HutFront + 7.8f), ahead(HutX, Floor + 10, HutFront));
     cross.zoom("zoomHouseDoor", ahead(HutX + 2, Floor + 0.1f, HutFront + 6));
     Prop& footing = scene.place("DoorFooterI1", box({DoorWidth + 1, 0.6f, 1.4f}, SeaGreen, 0.05f), front);
     footing.from(door);
