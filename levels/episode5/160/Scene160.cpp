@@ -461,9 +461,15 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
     Shape ladder = box({0.4f, Ledge + 2, 0.4f}, theme().wood, 0.05f).at(-1.6f, -(Ledge + 2) / 2, 0).withMirror();
     for (int rung = 1; rung < 6; ++rung) ladder += box({3.2f, 0.3f, 0.3f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
     // Let down from the ledge's edge once the first board is solved.
-    ladderFrame.place("Ladder1", ladder, Spot(0, 0, 0).tilted(-170)).swings(-160, Vec3::right).untouchable();
+    // Once it hangs down, a touch anywhere on it climbs it, as a touch on the mark at its foot does.
+    ladderFrame.place("Ladder1", ladder, Spot(0, 0, 0).tilted(-170))
+        .swings(-160, Vec3::right)
+        .from(cross)
+        .touchShape()
+        .forwardsTo("zoomA2Cross");
     View& top = scene.view("camA2Cross", ahead(LedgeX + 4, Ledge, LedgeFront - 6), ahead(LedgeX, Ledge + 8, -96));
-    cross.zoom("zoomA2Cross", ahead(LedgeX + 4, Ledge / 2, LedgeFront - 1.4f));
+    // On the sand where the ladder comes down, so that it lies open to the eye rather than edge on against the rock.
+    cross.zoom("zoomA2Cross", ahead(LedgeX + 1, 0.1f, LedgeFront + 5), cross.eye(), 1.4f);
     scene.via("zoomA2Cross", 0, ahead(LedgeX + 4, 8, LedgeFront + 3), ahead(LedgeX + 4, Ledge + 4, LedgeFront - 10));
 
     const Stone a2 = boardStone(scene, "PuzzleSlabA2", "camA2", onWay(LedgeX - 8, Ledge, -90).yawed(-15), 3, 4);
@@ -500,7 +506,8 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
         .from(a3.view)
         .touchShape();
     scene.place("arrowLock0", nicheBars(6.6f), niche.moved(0, 0, -1.0f)).slides({0, 2.4f, 0}).untouchable();
-    scene.via("camA1Cinema", ahead(-40, 14, -48), ahead(LedgeX + 4, Ledge / 2, LedgeFront));
+    // Square before the ledge's face, the ladder in the middle, as it swings down.
+    scene.via("camA1Cinema", ahead(LedgeX - 6, 12, LedgeFront + 22), ahead(LedgeX + 4, Ledge - 3, LedgeFront));
     scene.via("camA2Cinema", ahead(LedgeX, Ledge + 12, -74), ahead(LedgeX + 8, Ledge + 6, -92));
 }
 
