@@ -562,7 +562,7 @@ void buildBridge(Scene& scene, View& caveCross) {
 }
 
 /// The barrel that holds the portal's key: its staves burst outwards, and the key drops to the sand before it.
-void buildKeyBarrel(Scene& scene, const Spot& at, const View& from) {
+void buildKeyBarrel(Scene& scene, const Spot& at, std::initializer_list<const View*> from) {
     Prop& barrel = scene.place("barrelPkey", {}, at);
     barrel.untouchable();
     Prop& bottom = barrel.place("barrelPkey_0", prism(12, 1.9f, 0.4f, theme().trim), Spot());
@@ -595,7 +595,7 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
     scene.via("camB1Cinema", ahead(34, 12, -56), ahead(54, 10, -110));
 
     View& b2Cross = scene.view("camB2Cross", ahead(42, 0, -62), ahead(50, 8, -92));
-    b1Cross.zoom("zoomB2Cross", ahead(40, 0.1f, -58));
+    b1Cross.zoom("zoomB2Cross", ahead(36, 0.1f, -57));
     const Stone b2 = boardStone(scene, "PuzzleSlabB2", "camB2", onWay(58, 0, -80).yawed(25), 3, 4, true);
     slabDoors(scene, b2, "B2PuzzleSlabDoorL", "B2PuzzleSlabDoorR", {11, 16});
     b2Cross.zoom("zoomB2");
@@ -613,10 +613,12 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
     const Spot rock = onWay(30, 0, -84);
     scene.decorate(seaRock(12, 0.7f), rock);
     View& plank = scene.view("camPlankPickup", ahead(32, 0, -70), rock.moved(0, 2, 0).position);
-    b2Cross.zoom("zoomPlankPickup", ahead(32, 0.1f, -74));
-    scene.place("Plank1Pickup", box({1.6f, 0.4f, 9}, theme().wood, 0.1f), rock.moved(0, 2.6f, 0).yawed(60))
+    // Far enough out that the whole mark shows as one turns toward the rock.
+    b2Cross.zoom("zoomPlankPickup", ahead(38, 0.1f, -83));
+    // Lying on the sand against the rock, and taken from the crossing too, where it is seen.
+    scene.place("Plank1Pickup", box({1.6f, 0.4f, 9}, theme().wood, 0.1f), rock.moved(1, 0.3f, -5).yawed(75))
         .item(L::itemKinds[L::Items::Plank2])
-        .from(plank)
+        .from({&plank, &b2Cross})
         .touch(0.4f);
 
     View& b3Cross = scene.view("camB3Cross", ahead(46, 0, -96), ahead(54, 8, -120));
@@ -647,7 +649,8 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
     cliffView.zoomArea("zoomPortal", doorway.moved(0, 10, -0.2f), {13, 19, 0.4f});
     episode5::portal(court, onWay(26, 0, -182));
     scene.place("PkeyTargetTarget", {}, onWay(26, 3, -176)).untouchable();
-    buildKeyBarrel(scene, onWay(19, 0, -131), cliffView);
+    // The key drops out of its barrel in sight of the crossbow's pier: it is taken from there as from the cliff.
+    buildKeyBarrel(scene, onWay(19, 0, -131), {&cliffView, &scene.destination("zoomCrossbow")});
 
     // The secret chest, at the cliff's foot right of the door.
     const Spot chestAt = onWay(31, 0, -124).yawed(-15);
