@@ -104,9 +104,10 @@ struct Walkthrough160 : Level160 {
         player.quest(Quest::SolvePuzzleA1);
         player.back();
         player.tap(zoomCaveCross, zoomA1Cross, zoomA1);
-        player.clue({.question = "A stone with a board of nine cells, two tiles, a brass master tile and five "
-                                 "buttons: four arrows and one in their middle. Two cells are marked with shells. How "
-                                 "is it solved?",
+        player.clue({.question =
+                         "A stone with a board of nine cells, two tiles, a brass master tile and five "
+                         "buttons: four arrows and one in their middle. Two cells are marked with shells, and a "
+                         "plaque left of the buttons draws the board with them. How is it solved?",
                      .puzzle = camA1,
                      .shownIn = {camA1},
                      .answer = "The arrows step the master tile; the middle button makes it grip the tiles beside "
@@ -119,13 +120,15 @@ struct Walkthrough160 : Level160 {
         player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.tap(zoomA2Cross, zoomA2);
-        player.clue({.question = "The second board has twelve cells, five tiles and the master tile, and five cells "
-                                 "marked with shells. How is it solved?",
-                     .puzzle = camA2,
-                     .shownIn = {camA2},
-                     .answer = "As the first: the master tile steps and grips; bring the five tiles onto the five "
-                               "shells, in any order",
-                     .notes = {"t5level15Note2"}});
+        player.clue(
+            {.question =
+                 "The second board has twelve cells, five tiles and the master tile, and five cells "
+                 "marked with shells; a plaque left of the buttons draws the board with them. How is it solved?",
+             .puzzle = camA2,
+             .shownIn = {camA2},
+             .answer = "As the first: the master tile steps and grips; bring the five tiles onto the five "
+                       "shells, in any order",
+             .notes = {"t5level15Note2"}});
         press(player, A2ButtonList, {2, 3, 4, 0, 1, 4, 3, 4, 2, 4, 0, 0, 4, 3, 4, 0, 1, 4, 2, 3, 4, 0, 1, 1, 1, 4, 3});
         player.waitUntil([] { return zoomA3->usable; }, "the slabs part");
 
