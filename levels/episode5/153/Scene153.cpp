@@ -193,12 +193,16 @@ View& buildBoardwalk(Scene& scene) {
     for (const int light : L::I1PuzzleCorrect)
         figure[std::size_t((L::I1Rows - 1 - light % L::I1Rows) * L::I1Columns + light / L::I1Rows)] = 1;
     hintRock.place("I1Hint", clues::plaque(clues::pattern(4, 5, figure)), Spot(0, 3.6f, -0.85f)).untouchable();
-    // The second page under a rock by the water.
+    // The second page under a rock by the water. Its foot sticks out from under the rock towards the boardwalk, so
+    // that the rock reads as hiding something; the rock takes every touch there until it has been pushed aside.
     const Spot rockAt = onWay(-4.8f, 0, I1Z - 10);
     footing(rockAt, {5, 5});
     scene.place("note2RockBase", block({4, 0.6f, 4}, Sandstone), rockAt).untouchable();
-    scene.place("note2", props::note(), rockAt.moved(0, 0.8f, 0).tilted(90)).from(cross1).touch(0.3f);
-    scene.place("note2Rock", seaRock(4, 0.45f), rockAt.moved(0, 0.5f, 0)).slides({3.8f, 0, 0}).from(cross1).touch();
+    scene.place("note2", props::note(), rockAt.moved(0, 0.8f, -1.3f).tilted(90)).from(cross1).touch(0.3f);
+    scene.place("note2Rock", seaRock(4, 0.45f), rockAt.moved(0, 0.5f, 0))
+        .slides({3.8f, 0, 0})
+        .from(cross1)
+        .touch({4.4f, 3, 4.6f}, {0, 1.2f, -0.3f});
 
     // The second slab: four rows of four on the right, with its button and its reset.
     View& cross2 = scene.view("camI2cross", ahead(0, 0.2f, I2Z + 6), ahead(0, 5, I2Z - 16));
@@ -335,16 +339,26 @@ View& buildTemple(Scene& scene, View& cross2) {
     }
     scene.decorate(plate(2 * TempleHalf, -TempleBack, 0.2f, Sandstone.shaded(0.8f), 0.05f).laidFlat(),
                    onWay(0, 0.05f, TempleBack / 2));
-    // The third page lies in a drawer in the back wall, left of the way out, which slides out to the hall. Its face
-    // bears the page's sign large, in a brass frame let into the wall, so that it reads from the hall's middle as the
-    // thing that will open.
+    // The third page lies in a drawer in the back wall, left of the way out, which slides out to the hall. The page
+    // lies flat on the drawer, deep enough that the wall hides it until the drawer comes out. The drawer's face bears
+    // the page's sign between two dark squares ringed in red, the like of the laser panels' targets, in a brass frame
+    // let into the wall: each square glows while its panel's beam rests on its target, so that the face tells what
+    // it waits for and how much of it is there.
     const Spot drawerAt = back.moved(-8, 6, -0.2f);
     scene.decorate(rim(rectangle(5, 3.2f), 0.4f, 0.3f, Brass), drawerAt.moved(0, 1.2f, -1.4f));
-    Prop& drawer = scene.place(
-        "note3Door", box({4.4f, 2.4f, 3}, theme().wood, 0.08f) + props::noteSign().scaled(1.4f).at(0, 1.2f, -1.55f),
-        drawerAt);
+    const Shape square =
+        plate(rectangle(0.7f, 0.7f), 0.1f, theme().ink, 0) + ring(0.45f, 0.56f, 0.1f, BeamRed, 4).at(0, 0, -0.05f);
+    Prop& drawer = scene.place("note3Door",
+                               box({4.4f, 2.4f, 3}, theme().wood, 0.08f) +
+                                   props::noteSign().scaled(1.2f).at(0, 1.2f, -1.55f) + square.at(-1.5f, 1.2f, -1.55f) +
+                                   square.at(1.5f, 1.2f, -1.55f),
+                               drawerAt);
     drawer.slides({0, 0, -3.2f}).untouchable();
-    drawer.place("note3", props::note(), Spot(0, 2.5f, -0.6f).tilted(70)).from(hall).touch(0.3f);
+    for (const auto& [name, x, reset] :
+         {std::tuple{"note3DoorGlowL", -1.5f, &L::LpuzzleReset}, std::tuple{"note3DoorGlowR", 1.5f, &L::RpuzzleReset}})
+        showWhile(drawer.attach(name, plate(rectangle(0.5f, 0.5f), 0.05f, glow(BeamRed, 2), 0), Spot(x, 1.2f, -1.7f)),
+                  [reset] { return *reset && (*reset)->current > 0.5f; });
+    drawer.place("note3", props::note(), Spot(0, 2.45f, 0.4f).tilted(90)).from(hall).touch(0.3f);
     scene.via("zoomCross", 0, ahead(0, View::EyeHeight, TempleBack - 1), ahead(0, 6, CrossZ - 20));
     return hall;
 }
