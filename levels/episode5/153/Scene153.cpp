@@ -1,3 +1,4 @@
+#include "core/AimsWithTheFinger.h"
 #include "levels/episode5/153/Level153.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -348,11 +349,11 @@ View& buildTemple(Scene& scene, View& cross2) {
     scene.decorate(rim(rectangle(5, 3.2f), 0.4f, 0.3f, Brass), drawerAt.moved(0, 1.2f, -1.4f));
     const Shape square =
         plate(rectangle(0.7f, 0.7f), 0.1f, theme().ink, 0) + ring(0.45f, 0.56f, 0.1f, BeamRed, 4).at(0, 0, -0.05f);
-    Prop& drawer = scene.place("note3Door",
-                               box({4.4f, 2.4f, 3}, theme().wood, 0.08f) +
-                                   props::noteSign().scaled(1.2f).at(0, 1.2f, -1.55f) + square.at(-1.5f, 1.2f, -1.55f) +
-                                   square.at(1.5f, 1.2f, -1.55f),
-                               drawerAt);
+    Prop& drawer =
+        scene.place("note3Door",
+                    box({4.4f, 2.4f, 3}, theme().wood, 0.08f) + props::noteSign().scaled(1.2f).at(0, 1.2f, -1.55f) +
+                        square.at(-1.5f, 1.2f, -1.55f) + square.at(1.5f, 1.2f, -1.55f),
+                    drawerAt);
     drawer.slides({0, 0, -3.2f}).untouchable();
     for (const auto& [name, x, reset] :
          {std::tuple{"note3DoorGlowL", -1.5f, &L::LpuzzleReset}, std::tuple{"note3DoorGlowR", 1.5f, &L::RpuzzleReset}})
@@ -482,8 +483,13 @@ void buildLaserPanel(Scene& scene, std::string_view frameName, std::string_view 
     for (int b = 0; b < 10; ++b) {
         const Spot place(ButtonPitch * (float(b) - 5), 0, -0.1f);
         panel.place(numbered(prefix, b), lens(0.55f), place).from({}).touch({1.1f, 1.1f, 0.5f});
-        glowsWhen(panel, std::string(prefix) + "Glow" + std::to_string(b), 0.5f, place.moved(0, 0, -0.25f),
+        // A lit button burns red across its whole lens and throws a ring of light round its collar, so that it reads
+        // as lit from the far end of the beam.
+        glowsWhen(panel, std::string(prefix) + "Glow" + std::to_string(b), 0.6f, place.moved(0, 0, -0.25f),
                   litAt(buttons, b), BeamRed);
+        showWhile(panel.attach(std::string(prefix) + "Halo" + std::to_string(b),
+                               ring(0.75f, 1.05f, 0.05f, glow(BeamRed, 1.5f), 16), place.moved(0, 0, -0.3f)),
+                  litAt(buttons, b));
     }
     const Spot end = at.moved(ButtonPitch * 5.2f, 0, -0.1f);
     Prop& target = scene.place(
@@ -495,10 +501,12 @@ void buildLaserPanel(Scene& scene, std::string_view frameName, std::string_view 
               [&resetElement] { return resetElement && resetElement->current > 0.5f; });
 }
 
-/// A ball that the crane of its view turns, its beam along its z, as the level's start lays it.
+/// A ball that the crane of its view turns, its beam along its z, as the level's start lays it. Its view looks along
+/// the beam, and a drag to the right swings the beam to the right as that view sees it.
 Prop& laserBall(Place& on, std::string_view name, std::string_view beam, const Spot& at) {
     Prop& sphere = on.place(name, ball(1.1f, Accent, 2) + props::emitter(0.5f).at(0, 0, 1.1f), at);
     sphere.untouchable();
+    sphere.object().add<AimsWithTheFinger>();
     sphere.place(beam, props::laser(BeamRed, 0.14f), Spot(0, 0, 1.8f)).castsNoShadow();
     return sphere;
 }
@@ -659,7 +667,9 @@ void buildLeft(Scene& scene, View& portalView) {
     laserBall(stand, "LaserBall2", "laserBeam2", Spot(0, 10.8f, 0));
     s2.zoomArea("zoomS2laser", standAt.moved(0, 7, 0), {3.4f, 8, 3.4f});
     const Vec3 ball2At = standAt.moved(0, 10.8f, 0).position;
-    const Spot panelAt = Spot(ahead(-56, 5, PortalZ - 52)).seenFrom(ball2At);
+    // The ball comes up aiming straight ahead, so its beam climbs the panel as it rises: the row stands half a
+    // button aside, and the rising beam passes up between two buttons and lights none.
+    const Spot panelAt = Spot(ahead(-56 + ButtonPitch / 2, 5, PortalZ - 52)).seenFrom(ball2At);
     buildLaserPanel(scene, "LpuzzleFrame", "LpuzzleButton", "LpuzzleReset", panelAt, -1, L::LpuzzleButtonList,
                     L::LpuzzleReset);
     scene.view("camS2laser", ball2At + Vec3{0, 3.5f, -12}, panelAt.moved(0, 1, 0).position);
