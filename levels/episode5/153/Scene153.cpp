@@ -414,12 +414,24 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
         .place("finalButton", props::button(0.6f, glyphs::chevron(Shell).rolled(90).scaled(0.5f)),
                Spot(4.6f, -3.2f, -0.1f))
         .from(close);
-    // The rotators' places: the left one carries the chosen tile up and down, the right one along its row.
-    for (const auto& [target, placed, x, roll] : {std::tuple{"rotatorLtarget", "finalRotatorLPlaced", -4.6f, 0.0f},
-                                                  std::tuple{"rotatorRtarget", "finalRotatorRPlaced", 4.6f, 90.0f}}) {
-        frame.decorate(glyphs::arrow(Brass).rolled(roll).scaled(0.6f), {x, 2.2f, -0.05f});
-        frame.decorate(glyphs::arrow(Brass).rolled(roll + 180).scaled(0.6f), {x, -2.2f, -0.05f});
+    // The rotators' places: the left one carries the chosen tile up and down, the right one along its row. Each
+    // empty place bears the dim print of a rotator, the disc with its turning arrow that the pedestals raise, and its
+    // arrows stay dark until a rotator sits in it: only then do they light, and the place moves the tiles.
+    const Paint unlit = theme().metal.shaded(0.45f);
+    for (const auto& [target, placed, x, roll, element] :
+         {std::tuple{"rotatorLtarget", "finalRotatorLPlaced", -4.6f, 0.0f, &L::finalRotatorLPlaced},
+          std::tuple{"rotatorRtarget", "finalRotatorRPlaced", 4.6f, 90.0f, &L::finalRotatorRPlaced}}) {
+        const auto seated = [element] { return *element && (*element)->visible; };
+        for (const float y : {2.2f, -2.2f}) {
+            const float turn = y > 0 ? roll : roll + 180;
+            frame.decorate(glyphs::arrow(unlit).rolled(turn).scaled(0.6f), {x, y, -0.05f});
+            showWhile(frame.attach(std::string(placed) + (y > 0 ? "ArrowA" : "ArrowB"),
+                                   glyphs::arrow(glow(LampLight, 1.6f)).rolled(turn).scaled(0.6f), Spot(x, y, -0.08f)),
+                      seated);
+        }
         frame.place(target, props::socket(polygon(12, 1.1f)), Spot(x, 0, -0.05f)).from(close).touch({2.6f, 2.6f, 0.6f});
+        frame.decorate(ring(0.8f, 0.95f, 0.04f, unlit, 12) + glyphs::turnArrow(true, unlit).scaled(0.7f),
+                       {x, 0, -0.12f});
         frame
             .place(placed, props::dial(1.1f, towardsViewer, glyphs::turnArrow(true, Brass).scaled(0.9f)),
                    Spot(x, 0, -0.3f))
