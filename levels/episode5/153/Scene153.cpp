@@ -633,11 +633,22 @@ void buildLeft(Scene& scene, View& portalView) {
         frameB1.decorate(props::buttonFrame(0.7f), at);
         frameB1.place(numbered("B1Button", b), props::button(0.7f), Spot(at)).from(closeB1);
     }
-    const auto figure = [](int columns, int rows, std::span<const int> wanted) {
-        return clues::plaque(clues::pattern(columns, rows, clues::Values(wanted)));
+    // A board of buttons counts as set when it shows its figure or the figure turned over, which is how it often
+    // stands once set, since it turns over whole after every second press. So the stone shows both, the figure and
+    // below it the same turned over, with a turning arrow at their side; once the board is set its buttons are spent.
+    const auto figure = [](int columns, int rows, std::span<const int> wanted, float gap) {
+        std::vector<int> turned(wanted.begin(), wanted.end());
+        for (int& on : turned) on = 1 - on;
+        const Shape upper = clues::plaque(clues::pattern(columns, rows, clues::Values(wanted)));
+        const Shape lower = clues::plaque(clues::pattern(columns, rows, clues::Values(turned)));
+        const float side = upper.bounds().size().x / 2 + 0.6f;
+        return upper.at(0, gap / 2) + lower.at(0, -gap / 2) +
+               glyphs::turnArrow(true, Brass).scaled(0.9f).at(-side, 0, -0.2f);
     };
-    // Its figure on a stone let into the slab under the buttons.
-    scene.place("rockB1hint", figure(4, 1, L::B1PuzzleCorrect).scaled(1.1f), b1At.moved(0, 2.8f, -0.65f)).untouchable();
+    // Its figures on a stone let into the slab under the buttons.
+    scene.place("rockB1hint", figure(4, 1, L::B1PuzzleCorrect, 2.6f).scaled(0.85f), b1At.moved(-0.4f, 2.5f, -0.65f))
+        .untouchable();
+    accentSpentOnceOpened(scene, {namesNumbered("B1Button", 0, 4)}, L::PuzzleSlabDoorL);
 
     // The second board, behind two doors that part once the first is solved.
     const Spot b2At = Spot(ahead(-58, 0, PortalZ + 6)).seenFrom(leftEye);
@@ -656,9 +667,10 @@ void buildLeft(Scene& scene, View& portalView) {
         Prop& half = scene.place(name, block({7.4f, 12, 0.8f}, Coral), b2At.moved(side * 3.7f, 0, -1.6f));
         half.slides({side * 5.6f, 0, 0}).untouchable();
     }
-    // Its figure on a stone let into the slab beside the buttons, behind the doors too.
-    scene.place("rockB2Hint", figure(3, 3, L::B2PuzzleCorrect).scaled(1.1f), b2At.moved(3.9f, 6.6f, -0.65f))
+    // Its figures on a stone let into the slab beside the buttons, behind the doors too.
+    scene.place("rockB2Hint", figure(3, 3, L::B2PuzzleCorrect, 4.6f).scaled(0.75f), b2At.moved(3.6f, 6.6f, -0.65f))
         .untouchable();
+    accentSpentOnceOpened(scene, {namesNumbered("B2Button", 0, 9)}, L::S2hiddenDoor);
     scene.via("camB1Cinema", leftEye + Vec3{0, 8, 0}, b2At.moved(0, 6, 0).position);
 
     // The hatch out of which the second ball rises, and the niche of the left rotator.
