@@ -90,9 +90,10 @@ void playMusicOfEpisode(int id) {
     AudioPlayer::playSoundtracks(AudioPlayer::soundtracksOfLevel(id));
 }
 
+/// The level's place in its episode's menu, from 1; 0 for a level that no episode's menu offers.
 int positionInEpisode(int id) {
     int number = 0;
-    for (const std::span<const int> episode : Menu::levelMapping)
+    for (const std::span<const int> episode : Menu::levelPlaces)
         if (const auto found = std::ranges::find(episode, id); found != episode.end())
             number = int(found - episode.begin()) + 1;
     return number;

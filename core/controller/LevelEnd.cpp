@@ -41,8 +41,7 @@ struct Route {
     const char* scene = "MainMenu";
 };
 
-/// A level from outside the episode leads to its first level, and a bonus level back to the menu. A level that the
-/// episode visits more than once leads on from its first visit.
+/// A level from outside the episode leads to its first level, and a bonus level back to the menu.
 Route routeOf(int id) {
     const int position = Menu::getLevelIndex(id);
     if (position == Menu::OUTRO_LEVEL_INDEX)

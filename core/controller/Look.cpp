@@ -1,3 +1,4 @@
+#include "core/AimsWithTheFinger.h"
 #include "core/controller/Steps.h"
 #include "shell/hints/WalkthroughSystem.h"
 #include "shell/ingame/InGameUI.h"
@@ -47,10 +48,21 @@ void turnCrane(const Element& camera, float yaw, std::optional<float> pitch = {}
     crane.setEulerAngles(angles);
 }
 
+/// Which way a sideways drag turns a crane: its own way, or, on a crane that aims with the finger, the way that takes
+/// its aim across the view with the finger. A finger that goes right makes the drag's x fall.
+float sidewaysSense(const SceneObject& crane) {
+    const AimsWithTheFinger* aims = crane.get<AimsWithTheFinger>();
+    if (!aims) return 1;
+    const Vec3 up = crane.parent() ? crane.parent()->up() : Vec3::up;
+    const Vec3 aim = crane.rotation() * aims->aim;
+    return dot(cross(up, aim), Controls::mainCamera->object().right()) > 0 ? -1.0f : 1.0f;
+}
+
 void aimCrane(const Element& camera, Vec3 turn) {
     Element& crane = *camera.cameraCrane;
     const float pitch = camera.cameraType == LookCraneFree2InvertY ? turn.y : -turn.y;
-    crane.craneX = clamp(crane.craneX + turn.x, camera.cameraMinX, camera.cameraMaxX);
+    const float yaw = turn.x * sidewaysSense(*crane.gameObject);
+    crane.craneX = clamp(crane.craneX + yaw, camera.cameraMinX, camera.cameraMaxX);
     crane.craneY = clamp(crane.craneY + pitch, camera.cameraMinY, camera.cameraMaxY);
     crane.gameObject->setLocalRotation(Quat::angleAxis(crane.craneX, Vec3::up) *
                                        Quat::angleAxis(crane.craneY, Vec3::right) * crane.originalLocalRotation);

@@ -22,8 +22,9 @@ namespace {
 
 constexpr std::string_view NotePrefix = "note";
 constexpr int SecretNoteId = 3;
-/// An episode's ending has three more than other levels, and takes them itself.
-constexpr int LastNoteId = 6;
+/// An episode's ending has more than other levels, and takes them itself: three more, and the lagoon's a hidden one
+/// besides.
+constexpr int LastNoteId = 7;
 constexpr int AllNoteBits = (1 << Note::PerLevel) - 1;
 
 constexpr float FlightTime = 0.5f, ShownTime = 1;
@@ -90,8 +91,8 @@ int episodeOfLevel() {
     if (const auto* ending = std::ranges::find(Endings, levelId()); ending != std::end(Endings))
         return FirstEpisodeWithEnding + int(ending - std::begin(Endings));
     int episode = Menu::episodeIndex + 1;
-    for (std::size_t row = 0; row < Menu::levelMapping.size(); ++row)
-        if (std::ranges::count(Menu::levelMapping[row], levelId()) > 0) episode = int(row) + 1;
+    for (std::size_t row = 0; row < Menu::levelPlaces.size(); ++row)
+        if (std::ranges::count(Menu::levelPlaces[row], levelId()) > 0) episode = int(row) + 1;
     return episode;
 }
 
@@ -111,10 +112,19 @@ std::string resourceIn(std::string text, std::string_view marker) {
     return text;
 }
 
+/// The number of the last page that the running level holds, counted among its elements; at least a level's three.
+int lastNoteOfLevel() {
+    int last = Note::PerLevel;
+    for (const Element* element : Controls::registeredElements())
+        if (element->gameObject && element->gameObject->name.starts_with(NotePrefix))
+            last = std::max(last, noteIdIn(element->gameObject->name));
+    return last;
+}
+
 /// Fills the panel with a note of the page whose texts' keys begin with `level`.
 void fillNote(Note& note, const std::string& level, int noteId) {
     const std::string number = std::to_string(noteId);
-    note.count->text = number + '/' + std::to_string(noteId > Note::PerLevel ? LastNoteId : Note::PerLevel);
+    note.count->text = number + '/' + std::to_string(noteId > Note::PerLevel ? lastNoteOfLevel() : Note::PerLevel);
     note.date->text = Localization::lookupInDictionary(level + "NoteDate");
     note.text->text = Localization::lookupInDictionary(level + "Note" + number);
     note.footer->text = noteId == SecretNoteId ? Localization::lookupInDictionary(level + "Coord$") : "";

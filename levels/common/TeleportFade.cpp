@@ -8,22 +8,22 @@
 namespace tolvane {
 namespace {
 
-constexpr float FadeIn = 5, FadeHeld = 1, FadeClears = 1.3f, FadeOver = 4;
+constexpr float FadeIn = 5, FadeHeld = 1, FadeOver = 4;
 
 } // namespace
 
-float TeleportFade::alpha(float elapsed) {
+float TeleportFade::alpha(float elapsed, float clearsFrom) {
     if (elapsed < FadeHeld) return clamp01(FadeIn * elapsed);
-    if (elapsed > FadeClears) return clamp01(1 - (elapsed - FadeClears));
+    if (elapsed > clearsFrom) return clamp01(1 - (elapsed - clearsFrom));
     return 1;
 }
 
-void TeleportFade::update(float& startedAt) {
+void TeleportFade::update(float& startedAt, float clearsFrom) {
     if (startedAt == 0) return;
     const float elapsed = LevelTime::time - startedAt;
     if (Image* overlay = InGameUI::screenOverlay) {
         overlay->object().setActive(elapsed <= FadeOver);
-        overlay->color.a = alpha(elapsed);
+        overlay->color.a = alpha(elapsed, clearsFrom);
     }
     if (elapsed > FadeOver) startedAt = 0;
 }

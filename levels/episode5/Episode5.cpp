@@ -1,6 +1,7 @@
 #include "levels/Episodes.h"
 
 #include "core/LevelTable.h"
+#include "levels/episode5/140/Level140.h"
 #include "levels/episode5/141/Level141.h"
 #include "levels/episode5/142/Level142.h"
 #include "levels/episode5/143/Level143.h"
@@ -16,9 +17,14 @@
 #include "levels/episode5/153/Level153.h"
 #include "levels/episode5/154/Level154.h"
 #include "levels/episode5/155/Level155.h"
+#include "levels/episode5/156/Level156.h"
 #include "levels/episode5/157/Level157.h"
+#include "levels/episode5/158/Level158.h"
+#include "levels/episode5/159/Level159.h"
 #include "levels/episode5/160/Level160.h"
 #include "levels/episode5/161/Level161.h"
+#include "levels/episode5/162/Level162.h"
+#include "levels/episode5/163/Level163.h"
 
 namespace tolvane {
 
@@ -44,6 +50,16 @@ void registerEpisode5() {
         levelRow<Level155>(155, 2),
         levelRow<Level157>(157, 1),
         levelRow<Level161>(161, 1),
+        // The lagoon's end, after its last place.
+        levelRow<Level158>(158),
+        // Its bonus levels, offered once their pages are found.
+        levelRow<Level159>(159, 2),
+        levelRow<Level162>(162, 1),
+        // The court behind the oasis, beyond the hidden portal of the foggy isle.
+        levelRow<Level156>(156),
+        // Still places that are only looked at, to which nothing leads.
+        levelRow<Level140>(140),
+        levelRow<Level163>(163),
     });
     // clang-format on
 }

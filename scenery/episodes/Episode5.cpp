@@ -100,8 +100,8 @@ Shape cliff(float width, float height, float depth, int seed) {
     return capped(shape, theme().ground, -Infinity, 0.85f);
 }
 
-Shape wall(float width, float height, float depth) {
-    Shape shape = courses(width, height, depth, int(width * 7 + height));
+Shape wall(float width, float height, float depth, int redCourse) {
+    Shape shape = courses(width, height, depth, int(width * 7 + height), redCourse);
     shape += box({width + 0.6f, 0.6f, depth + 0.6f}, SeaGreen, 0.08f).at(0, height + 0.3f);
     return mottled(shape);
 }
@@ -254,25 +254,36 @@ Prop& portal(View& from, const Spot& at, const PortalParts& parts, Prop* carrier
     Place& dais = carrier ? static_cast<Place&>(*carrier) : scene;
     // A dais of two steps with a palm in a pot on either hand, and the socket's block before the ring.
     const Shape pot = lathe(10, {{1.4f, 0}, {2, 1.6f}, {1.8f, 2.6f}}, Coral) + palm(3, 0.35f).at(0, 2.4f);
-    dais.decorate(courses(30, PortalDais / 2, 18, 9, -1) +
-                      courses(24, PortalDais / 2, 14, 10, -1).at(0, PortalDais / 2) +
-                      pot.at(13, PortalDais, -2).withMirror() +
-                      taperedBlock({5, PortalDais + PortalSocket.position.y - SocketBelow, 3.6f}, 0.85f, Sandstone)
-                          .at(0, 0, PortalSocket.position.z),
-                  dais.local(at));
+    const bool keyed = !parts.socket.empty();
+    dais.decorate(
+        courses(30, PortalDais / 2, 18, 9, -1) + courses(24, PortalDais / 2, 14, 10, -1).at(0, PortalDais / 2) +
+            pot.at(13, PortalDais, -2).withMirror() +
+            (keyed ? taperedBlock({5, PortalDais + PortalSocket.position.y - SocketBelow, 3.6f}, 0.85f, Sandstone)
+                         .at(0, 0, PortalSocket.position.z)
+                   : Shape()),
+        dais.local(at));
     const Spot lifted = at.moved(0, PortalDais, 0);
     Prop& gate = scene.place(parts.portal, portalRing(InnerRadius, OuterRadius), lifted);
-    // The socket is let into a slanted stone on the block, which shows the key's whole outline round it.
-    gate.decorate(plate(polygon(6, SocketRadius + 0.5f), 0.5f, Sandstone, 0.1f).at(0, 0, 0.55f), PortalSocket);
     props::touchedOnItsGate(gate.from(from));
     gate.place(parts.energy, props::portalEnergy(), Spot(props::PortalCentre + Vec3{0, 0, -0.05f})).castsNoShadow();
-    Prop& hole = gate.place(parts.socket, props::closeSocket(polygon(6, SocketRadius)), PortalSocket).from(from);
-    Prop& key = gate.place(parts.placedKey, props::portalKey().shape, PortalSocket.moved(0, 0, -0.9f));
-    key.from(from).touchShape().forwardsTo(parts.portal);
-    accentSpentOnceShown(hole, key);
+    // A portal that wakes without a key has no socket before it.
+    if (keyed) {
+        // The socket is let into a slanted stone on the block, which shows the key's whole outline round it.
+        gate.decorate(plate(polygon(6, SocketRadius + 0.5f), 0.5f, Sandstone, 0.1f).at(0, 0, 0.55f), PortalSocket);
+        Prop& hole = gate.place(parts.socket, props::closeSocket(polygon(6, SocketRadius)), PortalSocket).from(from);
+        Prop& key = gate.place(parts.placedKey, props::portalKey().shape, PortalSocket.moved(0, 0, -0.9f));
+        key.from(from).touchShape().forwardsTo(parts.portal);
+        accentSpentOnceShown(hole, key);
+    }
     const Spot through = gate.world(Spot(0, props::PortalCentre.y, 2));
     scene.via(parts.through, carrier ? carrier->worldAtEnd(carrier->local(through)) : through);
     return gate;
+}
+
+Shape starfish(float size, Color color) {
+    Outline arms;
+    for (int i = 0; i < 10; ++i) arms.push_back(polar(i % 2 == 0 ? size / 2 : size / 5, 36 * float(i)));
+    return slab(arms, size / 10, color) + ball(size / 10, color.shaded(0.85f)).at(0, size / 14);
 }
 
 ParticleSettings spray(float radius) {

@@ -70,13 +70,15 @@ Shape palm(int seed = 1, float scale = 1);
 Shape shrub(int seed = 1);
 /// Shells and coral pieces strewn over a round patch of this radius, lying on y = 0.
 Shape shells(float radius, int count, int seed = 1);
+/// A five-armed starfish lying on the sand, `size` across.
+Shape starfish(float size, Color color = Coral);
 /// A boulder of red sandstone banded in ochre, worn round by the sea.
 Shape seaRock(int seed = 1, float scale = 1);
 /// A cliff of red sandstone in ochre bands, `width` wide and `height` high, its face towards -z, its foot on y = 0.
 Shape cliff(float width, float height, float depth = 14, int seed = 1);
 /// A wall of pale sandstone blocks with a course of red stone and a sea-green coping, `width` long and `height` high:
-/// from z = depth / 2 to z = -depth / 2.
-Shape wall(float width, float height, float depth = 3);
+/// from z = depth / 2 to z = -depth / 2. The red course is the third from the foot, or `redCourse`; none for -1.
+Shape wall(float width, float height, float depth = 3, int redCourse = 2);
 /// A roof of palm thatch over sea-green rafters, `width` by `depth`, `height` from its eaves to its ridge.
 Shape thatchRoof(float width, float depth, float height);
 /// A stepped temple: three terraces of pale sandstone, a row of columns at its top and a flat roof under a thatched
@@ -97,7 +99,8 @@ Shape mooring(float height = 4);
 /// The builders' mark: a scallop shell in brass, `size` across, seen face on in the plane z = 0.
 Shape shellMark(float size, Paint paint = Brass);
 
-/// The names of a portal's parts, as episode 5's levels bind them under the ring.
+/// The names of a portal's parts, as episode 5's levels bind them under the ring; a portal that wakes without a key
+/// names no socket and no placed key.
 struct PortalParts {
     std::string_view portal = "Portal", keyPickUp = "PortalKeyPickUp", energy = "PortalEnergy",
                      socket = "PortalKeyTarget", placedKey = "PortalKeyPlaced", through = "camThroughPortal";

@@ -54,10 +54,13 @@ public:
     /// The found notes that open the two bonus levels.
     static constexpr std::array<int, 2> bonusLevelRequirements{12, 21};
 
-    /// The level ids of each episode, in the order of play.
+    /// The level ids of each episode, in the order of play; the lagoon's row comes back to some of its places.
     static const std::array<std::span<const int>, 6> levelMapping;
-    static std::span<const int> playedLevels() { return levelMapping[episodeIndex]; }
-    /// From 0 within the played episode; -1 for any other level.
+    /// Each row of `levelMapping` with its levels at their first entries alone: the places of the episode's menu, in
+    /// its order, and so the number that each level shows and the pages of its notes.
+    static const std::array<std::span<const int>, 6> levelPlaces;
+    static std::span<const int> playedLevels() { return levelPlaces[episodeIndex]; }
+    /// From 0 among the places of the played episode; -1 for any other level.
     static int getLevelIndex(int levelId);
     static constexpr bool isSecretLevel(int levelId) {
         return levelId == TOLVANE_1_SECRET_LEVEL || levelId == TOLVANE_2_SECRET_LEVEL ||

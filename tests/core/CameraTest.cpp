@@ -1,4 +1,5 @@
 #include "core/ActionCameraFrame.h"
+#include "core/AimsWithTheFinger.h"
 #include "core/LooksAlongItsWay.h"
 #include "tests/support/LevelTest.h"
 #include "tests/support/TestClips.h"
@@ -244,6 +245,28 @@ TEST_F(Views, ACraneFollowsTheDragWithinLimitsOnBothSidesOfZero) {
     tapBack();
     settle();
     EXPECT_NEAR(deltaAngle(0, element("crane")->gameObject->eulerAngles().y), 0, 3);
+}
+
+// A crane that aims with the finger swings the way the finger goes, as its view sees it, with the same gains.
+TEST_F(Views, ACraneThatAimsWithTheFingerSwingsTheWayTheFingerGoes) {
+    for (const float finger : {3.0f, -3.0f}) {
+        SCOPED_TRACE(finger);
+        init = [] {
+            Element& camera = *element("camMain");
+            camera.cameraType = CameraType::LookCraneFree2InvertY;
+            camera.cameraCrane = element("crane");
+            camera.cameraMinX = -20;
+            camera.cameraMaxX = 20;
+            if (!element("crane")->gameObject->get<AimsWithTheFinger>())
+                element("crane")->gameObject->add<AimsWithTheFinger>();
+        };
+        start();
+        drag(Vec2{640, 800}, units(finger, 1), 20);
+        const Vec3 aim = element("crane")->gameObject->forward();
+        EXPECT_GT(dot(aim, Controls::mainCamera->object().right()) * finger, 0.3f);
+        EXPECT_NEAR(std::abs(element("crane")->craneX), 20, 0.01f) << "as far as a crane of its own way";
+        EXPECT_NEAR(element("crane")->craneY, -15, 0.01f) << "up and down as before";
+    }
 }
 
 TEST_F(Views, AFarCloseUpIsACutWithinALetterbox) {

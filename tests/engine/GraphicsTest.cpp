@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Picture.h"
 #include "engine/math/Functions.h"
+#include "engine/platform/Loop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawn.h"
@@ -138,6 +139,42 @@ TEST_F(GraphicsTest, KeptShadowsMatchFreshOnesAfterMoving) {
     EXPECT_TRUE(Graphics::captureFrame() == kept);
 }
 
+// Things that keep moving, as the hands of a clock do, redraw only the shadow map's patches around them: each with
+// the runs of triangles that reach it, here of a fence of many slats in one mesh, and patches that overlap as one.
+TEST_F(GraphicsTest, KeptShadowsMatchFreshOnesWhileManyThingsMoveBeforeOneLargeCaster) {
+    addSquare({300, 0, 20}, 60);
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    constexpr int Slats = 16, Steps = 10;
+    for (int slat = 0; slat < Slats; ++slat)
+        for (int step = 0; step <= Steps; ++step) {
+            const float x = 2 * float(slat) - Slats, y = 4 * float(step) - 2 * Steps;
+            for (const float dx : {0.0f, 1.0f}) vertices.push_back({.position = {x + dx, y, 0}, .normal = Vec3::back});
+            if (step == 0) continue;
+            const auto at = std::uint32_t(vertices.size() - 4);
+            indices.insert(indices.end(), {at, at + 2, at + 1, at + 1, at + 2, at + 3});
+        }
+    SceneObject& fence = SceneObject::create();
+    fence.setPosition({300, 0, 12});
+    fence.add<MeshRenderer>(std::make_shared<const Mesh>(std::move(vertices), std::move(indices)),
+                            std::make_shared<Material>(Material{.color = Grey}));
+    std::vector<SceneObject*> movers;
+    for (const float x : {-14.0f, -9.0f, -4.0f, 1.0f, 6.0f, 11.0f, 11.8f, 12.6f})
+        movers.push_back(&addSquare({300 + x, -12, 10}, 1.5f).object());
+    camera.object().setPosition({300, 0, 0});
+    Graphics::captureFrame();
+    for (int frame = 0; frame < 6; ++frame) {
+        for (SceneObject* mover : movers) mover->setPosition(mover->position() + Vec3{0, 1, 0});
+        Graphics::captureFrame();
+    }
+    const Picture kept = Graphics::captureFrame();
+    EXPECT_LT(seenAt({300 - 7.5f, 0, 20}).g, seenAt({300 - 4.5f, 0, 20}).g * 0.8f) << "a slat shades the wall";
+
+    window.emplace("Test", Side, Side, Window::Kind::Offscreen);
+    Graphics::setQuality(0);
+    EXPECT_TRUE(Graphics::captureFrame() == kept);
+}
+
 // The renderer's compiler is let go of once a frame has made its programs. One made after that, by a compiler made
 // anew, draws as it does when made with the first.
 TEST_F(GraphicsTest, AProgramMadeOnceTheCompilerWasLetGoDrawsAlike) {
@@ -149,6 +186,31 @@ TEST_F(GraphicsTest, AProgramMadeOnceTheCompilerWasLetGoDrawsAlike) {
     window.emplace("Test", Side, Side, Window::Kind::Offscreen);
     Graphics::setQuality(0);
     EXPECT_TRUE(Graphics::captureFrame() == later);
+}
+
+// A view draws only the stars and the clouds that it can see, however the sky is turned and the clouds have drifted.
+TEST_F(GraphicsTest, TheSkyLooksTheSameDrawingOnlyWhatTheViewSees) {
+    camera.background = Camera::Background::Sky;
+    camera.fieldOfView = 40;
+    environment.clouds = 1;
+    environment.stars = 1;
+    environment.zenithColor = Color::black;
+    environment.sky.rotation = 70;
+    for (int step = 0; step < 1000; ++step) Loop::step();
+    long culled = 0, whole = 0;
+    for (const float bearing : {0.0f, 100.0f, 215.0f, 300.0f})
+        for (const float elevation : {12.0f, 25.0f, 60.0f}) {
+            SCOPED_TRACE(testing::Message() << bearing << ' ' << elevation);
+            camera.object().setRotation(Quat::euler(-elevation, bearing, 0));
+            drawn::triangles = 0;
+            const Picture seen = Graphics::captureFrame();
+            culled += std::exchange(drawn::triangles, 0);
+            sight::enabled = false;
+            EXPECT_TRUE(Graphics::captureFrame() == seen);
+            whole += drawn::triangles;
+            sight::enabled = true;
+        }
+    EXPECT_LT(culled, whole / 3);
 }
 
 TEST_F(GraphicsTest, FogGrowsWithDistanceAndMeetsTheSky) {

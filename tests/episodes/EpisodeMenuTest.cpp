@@ -19,7 +19,7 @@ namespace {
 /// What a player of each episode meets, from the play order and the texts of the episodes.
 struct Episode {
     const char* title;
-    int places; ///< Entries of the play order: eighteen levels, and a bonus level for each entry beyond.
+    int places; ///< Places of the menu: eighteen levels, and a bonus level for each place beyond.
     int first, second, third;
     int ending; ///< The level after the last regular one; 0 where the outro comes next.
     int outroOffers;
@@ -29,7 +29,7 @@ struct Episode {
 constexpr Episode Episodes[] = {
     {"EPISODE ONE", 20, 1, 3, 2, 0, 2, false},          {"EPISODE TWO", 20, 21, 36, 31, 0, 2, false},
     {"EPISODE THREE", 20, 41, 42, 61, 63, 2, false},    {"EPISODE FOUR", 18, 111, 118, 116, 132, 2, true},
-    {"EPISODE FIVE", 30, 141, 142, 143, 158, 3, false}, {"EPISODE SIX", 18, 171, 173, 172, 186, 3, true},
+    {"EPISODE FIVE", 20, 141, 142, 143, 158, 3, false}, {"EPISODE SIX", 18, 171, 173, 172, 186, 3, true},
 };
 
 const Episode& played() {
@@ -52,12 +52,9 @@ protected:
     static int shownDots() {
         return int(std::ranges::count_if(menu().pages, [](Image* dot) { return dot->object().activeInHierarchy(); }));
     }
-    /// On levels that the way visits once: a note of a level visited again counts at every visit.
     static void findNotes(int count) {
-        const auto row = Menu::playedLevels();
-        for (const int id : row)
-            for (int note = 0; note < Menu::NotesPerLevel && count > 0 && std::ranges::count(row, id) == 1;
-                 ++note, --count)
+        for (const int id : Menu::playedLevels())
+            for (int note = 0; note < Menu::NotesPerLevel && count > 0; ++note, --count)
                 save().notesCollected[id - 1] |= 1 << note;
     }
 };
@@ -218,10 +215,9 @@ TEST_F(EpisodeWay, EachLevelLeadsToTheNextAndTheLastToTheEnding) {
     ASSERT_EQ(std::ssize(row), played().places);
     EXPECT_EQ(finish(Menu::TOLVANE_6_SECRET_LEVEL), (Route{"Ads", played().first}));
 
-    // A place that the way visits again leads on from its first visit.
     for (int position = 0; position < std::ssize(row); ++position) {
-        if (Menu::getLevelIndex(row[position]) != position) continue;
         SCOPED_TRACE(row[position]);
+        EXPECT_EQ(Menu::getLevelIndex(row[position]), position);
         const Route expected = position < Menu::OUTRO_LEVEL_INDEX   ? Route{"Ads", row[position + 1]}
                                : position > Menu::OUTRO_LEVEL_INDEX ? Route{"MainMenu", -1}
                                : played().ending                    ? Route{"Ads", played().ending}

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "levels/common/LagoonTiles.h"
+#include "levels/episode5/147/Level147.h"
 #include "shell/menu/MainMenuT4.h"
 #include "shell/menu/Menu.h"
 #include "shell/save/PlayerSave.h"
@@ -27,6 +29,48 @@
 
 namespace tolvane {
 namespace {
+
+/// The detour that the lagoon's secret asks of the oasis in the fog, taken once the scissors are in hand and before
+/// they go into the machine: the palm before the secret door cut, the door dragged open on its three tiles, the hidden
+/// court's rotators set to the code on its stone, the lever pulled, and the secret portal entered. There the way of
+/// the oasis ends.
+struct OasisSecret : Player::Observer {
+    using L = Level147;
+    struct Entered {};
+
+    void beforeQuest(Player& player, std::string_view quest) override {
+        if (quest != L::Quest::SolveRiserPuzzle1) return;
+        player.back();
+        player.use(L::Items::Scissors, L::secretTreeStump);
+        player.waitUntil([] { return L::zoomSecretDoor->usable; }, "the palm before the secret door is down");
+        player.tap(L::zoomSecretDoor);
+        player.slide(L::SSdoorHandle, L::SSdoor, 1);
+        player.waitUntil([] { return L::zoomSecretCross->usable; }, "the secret door is open");
+        player.tap(L::zoomSecretCross);
+        // The rotators of the three frames and of the big door, each to its stop of the code.
+        for (const auto& [zoom, rotators] :
+             {std::pair{L::zoomSecret0, std::vector{0, 1, 2}}, std::pair{L::zoomSecret1, std::vector{3, 5, 6}},
+              std::pair{L::zoomSecret3, std::vector{7, 8}}, std::pair{L::zoomSecret4, std::vector{4}}}) {
+            player.tap(zoom);
+            for (const int i : rotators) setRotator(player, i);
+            player.back();
+        }
+        player.tap(L::zoomSecret2);
+        player.slide(L::Lever, 1);
+        player.waitUntil([] { return L::PortalSecret->usable; }, "the secret portal wakes", 10);
+        player.back();
+        player.tap(L::zoomSecret4);
+        player.waitUntil([] { return L::isAtEnd(L::doorBigNote3); }, "the big door is up", 20);
+        player.tap(L::PortalSecret);
+        throw Entered{};
+    }
+    static void setRotator(Player& player, int i) {
+        Element* rotator = L::secretRotatorList[std::size_t(i)];
+        const float stop = float(L::SecretPuzzleCorrect[i]) / 8;
+        player.slide(rotator, rotator, stop, {0, -1});
+        player.waitUntil([rotator, stop] { return rotator->current == stop; }, "the rotator rests on its stop");
+    }
+};
 
 /// The level that the first two episodes do without: after its last regular level the episode goes to its ending,
 /// and from there to the outro.
@@ -258,6 +302,37 @@ TEST_F(Episode, ThreeLeavesRaiseThePortalsStepOverTheWayToTheCourtOfPotsAndBackH
     ASSERT_GE(loaded.size(), 2u);
     EXPECT_EQ((std::vector(loaded.end() - 2, loaded.end())),
               (std::vector<std::string>{levelSceneName(Menu::TOLVANE_4_SECRET_LEVEL), first}));
+    EXPECT_EQ(log.problems(), "");
+}
+
+// The lagoon's three tiles, given here as the beach below the three rocks, the place that keeps the second and the
+// rainy cove give them, open the secret door of the oasis in the fog. Behind it the hidden court opens the secret
+// portal, which leads through the loading scene into the court of two worlds; there the door, the button and the
+// handle are moved, and the in-level menu leads home.
+TEST_F(Episode, TheOasisSecretPortalLeadsToTheCourtOfTwoWorldsAndBackHome) {
+    startProgram(HomeScene);
+    player.wait(1.5f);
+    for (const int tile :
+         {LagoonTiles::T5_CUSTOM_DATA_TILE_1, LagoonTiles::T5_CUSTOM_DATA_TILE_2, LagoonTiles::T5_CUSTOM_DATA_TILE_3})
+        PlayerSave::current->customEpisodeData[std::size_t(tile)] = 1;
+    PlayerSave::flush();
+
+    startProgram(levelSceneName(147));
+    awaitScene(levelSceneName(147));
+    OasisSecret detour;
+    Player oasis({&detour});
+    try {
+        walkthroughOf(147)(oasis);
+        ADD_FAILURE() << "the way of the oasis went on past its secret portal";
+    } catch (const OasisSecret::Entered&) {
+    }
+    awaitScene(levelSceneName(Menu::TOLVANE_5_SECRET_LEVEL));
+    walkthroughOf(Menu::TOLVANE_5_SECRET_LEVEL)(player);
+    player.finish();
+    awaitScene(HomeScene);
+    player.wait(1.5f);
+    EXPECT_TRUE(isEarned(GameServices::achievementSecretLevel));
+    EXPECT_EQ(scenesLoadedThroughAds(), std::vector<std::string>{levelSceneName(Menu::TOLVANE_5_SECRET_LEVEL)});
     EXPECT_EQ(log.problems(), "");
 }
 

@@ -4,12 +4,14 @@
 #include "engine/platform/Loop.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "shell/hints/WalkthroughSystem.h"
 #include "shell/menu/Menu.h"
 #include "shell/save/PlayerSave.h"
 #include "shell/text/Localization.h"
 #include "tests/support/Damage.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/bench/Allocations.h"
 #include "tools/dev/Monkey.h"
 #include "tools/dev/Run.h"
 
@@ -83,20 +85,35 @@ TEST_P(EveryLevel, ShowsAHintForEachQuest) {
     EXPECT_TRUE(result.won) << result.report;
 }
 
-// A page whose key names another place than the level's own shows no words at all, so each place of a played row has
-// the words of its three pages, their date and its name under the number that the row gives it.
+// A page whose key names another place than the level's own shows no words at all, so each place of an episode's menu
+// has the words of its three pages, their date and its name under the number of that place, which the level shows.
 TEST_P(EveryLevel, HasTheWordsOfItsPagesUnderItsPlaceInItsEpisode) {
     startLevel(GetParam());
-    for (std::size_t row = 0; row < Menu::levelMapping.size(); ++row) {
-        const std::span<const int> way = Menu::levelMapping[row];
-        const auto found = std::ranges::find(way, GetParam());
-        if (found == way.end()) continue;
-        const std::string key = fmt::format("t{}level{}", row + 1, found - way.begin() + 1),
+    for (std::size_t row = 0; row < Menu::levelPlaces.size(); ++row) {
+        const std::span<const int> places = Menu::levelPlaces[row];
+        const auto found = std::ranges::find(places, GetParam());
+        if (found == places.end()) continue;
+        const int place = int(found - places.begin()) + 1;
+        EXPECT_EQ(CameraControls::levelNumber, place);
+        const std::string key = fmt::format("t{}level{}", row + 1, place),
                           missing = Localization::lookupInDictionary(key + "Note9");
         for (const char* part : {"Note1", "Note2", "Note3", "NoteDate"})
             EXPECT_NE(Localization::lookupInDictionary(key + part), missing) << key + part;
-        EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", found - way.begin() + 1)), "");
+        EXPECT_NE(Localization::lookupInDictionary(fmt::format("place{}", place)), "");
     }
+}
+
+// A place left alone draws its frames without asking the heap for anything: whatever a frame looks along was built as
+// the place started. The first seconds may settle things once, as an element's first light copies its material.
+TEST_P(EveryLevel, AStepInWhichNothingHappensAllocatesNothing) {
+    startLevel(GetParam());
+    const auto run = [](float seconds) {
+        for (float time = 0; time < seconds; time += Time::delta()) Loop::step();
+    };
+    run(40);
+    const long before = allocationCount();
+    run(10);
+    EXPECT_EQ(allocationCount() - before, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, EveryLevel,

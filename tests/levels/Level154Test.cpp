@@ -28,7 +28,7 @@ struct BareLevel : LevelLogic<Level> {
         CameraControls::levelContainer = &SceneObject::create("Level").add<LevelContainer>(154);
         for (std::size_t t = 0; t < Level::ChestTile_List.size(); ++t)
             Level::ChestTile_List[t]->gameObject->setLocalPosition({float(t), 0, 0});
-        const ElementList carriers = Level::A3Carriers();
+        const auto carriers = Level::A3Carriers();
         for (std::size_t k = 0; k < carriers.size(); ++k)
             carriers[k]->gameObject->setLocalPosition({0.1f * float(k), 0, 0});
         for (const ElementList* cells : {&Level::B1Tile_List, &Level::B2Tile_List, &Level::B3Tile_List})
@@ -289,7 +289,7 @@ TEST(Level154, TheGearTablesOpenOneAnother) {
 TEST(Level154, TheThirdTablesCarriersGoHomeByTheButtons) {
     BareLevel level;
     BareLevel::run(3);
-    const ElementList carriers = Level::A3Carriers();
+    const auto carriers = Level::A3Carriers();
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_NEAR(length(BareLevel::local(carriers[k]) -
                            Level::A3PuzzleGearStartPos[std::size_t(Level::A3PuzzleGearCurrentPos[k])]),

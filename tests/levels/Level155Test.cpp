@@ -6,6 +6,8 @@
 #include "tests/support/Damage.h"
 #include "tests/support/LevelLogic.h"
 #include "tests/support/TempDataFolder.h"
+#include "tools/dev/Run.h"
+#include "tools/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -497,6 +499,48 @@ TEST(Level155, ADamagedBlockIsRefused) {
         Bytes(sound.begin(), sound.end() - 2),
     };
     for (std::size_t i = 0; i < std::size(damaged); ++i) EXPECT_THROW(BareLevel::readBlock(damaged[i]), DataError) << i;
+}
+
+// Having ridden a side lift up and down, the player can still go back from the hall to the main lift and ride it
+// home to the beach.
+TEST(Level155, ASideLiftKeepsTheWayBackToTheMainLift) {
+    const TempDataFolder folder;
+    Player player;
+    startLevel(155);
+    player.tap(Level::zoomI1);
+    for (Element* ring : Level::I1frameRotatorList) {
+        player.slide(ring, ring, ring->current > 0.5f ? 0.96f : 0.04f, {-1, 0});
+        player.waitUntil([ring] { return LevelBase::closeEnough(ring->current, 0); }, "the ring is home");
+    }
+    player.waitUntil([] { return LevelBase::closeEnough(Level::LeverPickup->current, 1); }, "the lever has risen");
+    player.tap(Level::LeverPickup);
+    player.back();
+    player.tap(Level::zoomElevator);
+    player.use(Items::Lever, Level::LeverTarget);
+    player.slide(Level::LeverPlaced, Level::Lever, 1, {1, 0});
+    player.waitUntil([] { return LevelBase::closeEnough(Level::elevator->current, 1); }, "the lift is down", 10);
+    player.tap(Level::zoomUnderground, Level::zoomCross, Level::zoomI2);
+    player.tap(Level::I2tile0, Level::I2tile2);
+    player.waitUntil([] { return !Level::swap.isPicked(); }, "the exchange is over");
+    player.tap(Level::I2tile0, Level::I2tile1);
+    player.waitUntil([] { return LevelBase::closeEnough(Level::handle0Lock->current, 1); }, "the handles are free");
+    player.tap(Level::handle0Pickup);
+    player.back();
+    player.tap(Level::zoomElevatorR);
+    player.use(Items::Handle1, Level::elevatorRframe);
+    player.slide(Level::handle0Placed, 1);
+    player.waitUntil([] { return Level::handle0Placed->current < 0.02f; }, "the handle is back");
+    ASSERT_GT(Level::elevatorR->current, 0.2f);
+    player.tap(Level::elevatorRreset);
+    player.waitUntil([] { return LevelBase::closeEnough(Level::elevatorRreset->current, 0); }, "the lift is down", 10);
+
+    player.backTo(Level::camUnderground);
+    player.back();
+    ASSERT_EQ(CameraControls::getCurrentCamera(), Level::camElevator) << "the hall lets the player back to the lift";
+    player.slide(Level::LeverPlaced, Level::Lever, 0, {1, 0});
+    player.waitUntil([] { return LevelBase::closeEnough(Level::elevator->current, 0); }, "the lift is home", 10);
+    player.back();
+    EXPECT_EQ(CameraControls::getCurrentCamera(), Level::camMain);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "levels/episode3/65/LevelBase65.h"
 #include "levels/episode4/110/Level110.h"
 #include "levels/episode4/130/Level130.h"
+#include "levels/episode5/140/Level140.h"
+#include "levels/episode5/163/Level163.h"
 #include "levels/episode6/170/Level170.h"
 #include "levels/episode6/192/Level192.h"
 #include "shell/ingame/InGameUI.h"
@@ -20,6 +22,7 @@
 #include "tools/dev/Run.h"
 #include "tools/player/Player.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace tolvane {
@@ -34,6 +37,28 @@ protected:
         EXPECT_EQ(CameraControls::getCurrentCamera(), camera);
         EXPECT_FALSE(CameraControls::hasLevelEnded());
         EXPECT_EQ(log.problems(), "");
+    }
+
+    /// Every event, with each of these under the finger, reaches the level and changes nothing that it has bound.
+    void expectEveryEventAnswersNothing(int id, std::initializer_list<Element*> touched) {
+        std::vector<float> before;
+        for (int i = 0; i < CameraControls::elementCount; ++i) before.push_back(CameraControls::elements[i]->current);
+        const LevelDelegates* level = LevelTable::find(id);
+        ASSERT_TRUE(level && level->processEvent);
+        for (Element* element : touched) {
+            element->focused = element->hit = true;
+            for (const auto type : {InteractionEventType::Drag, InteractionEventType::DragEnd, InteractionEventType::Up,
+                                    InteractionEventType::Update})
+                level->processEvent(type);
+            element->focused = element->hit = false;
+        }
+        player.wait(1);
+        for (int i = 0; i < CameraControls::elementCount; ++i) {
+            const Element* element = CameraControls::elements[i];
+            EXPECT_EQ(element->current, before[std::size_t(i)]) << element->name;
+            EXPECT_TRUE(element->visible && element->usable) << element->name;
+        }
+        EXPECT_EQ(CameraControls::cameraStack.size(), 1u);
     }
 
     TempDataFolder folder;
@@ -196,6 +221,66 @@ TEST_F(StillLife, ThePortalStepIsBoundAndStaysAsItIs) {
     EXPECT_FALSE(level->fields);
     resumeLevel(130, levelSave(130));
     expectAtRest(Level130::camMain, 17);
+}
+
+// The lagoon's yard of portals and casks: all its pieces are bound in the gathering's order and shown, its families are
+// listed by their numbers, and nothing that a finger does moves them. Its own block of the save is empty.
+TEST_F(StillLife, TheLagoonsYardIsBoundInItsOrderAndStaysAsItIs) {
+    startLevel(140);
+    expectAtRest(Level140::camMain, 231);
+    EXPECT_EQ(Level140::camMain->cameraType, CameraType::Fixed);
+    const std::pair<int, Element*> placed[] = {{0, Level140::leaves2},   {1, Level140::Plane},
+                                               {2, Level140::PortalV_8}, {194, Level140::Portal},
+                                               {222, Level140::camMain}, {230, Level140::PuzzleSlabInside}};
+    for (const auto& [index, element] : placed) EXPECT_EQ(CameraControls::elements[index], element) << index;
+    EXPECT_EQ(Level140::SpinnerHandle->name, "Ferry.SpinnerWheel.SpinnerHandle");
+    EXPECT_EQ(Level140::keyPlaced->name, "KeyBasePedastal.keyBase.keyPlaced");
+
+    // The rings are bound from the eighth down, and listed from the first up; the eighth has no light yet.
+    EXPECT_EQ(Level140::PortalV_List.size(), 9u);
+    EXPECT_EQ(Level140::PortalKey_List.size(), 9u);
+    ASSERT_EQ(Level140::PortalEnergyV_List.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Level140::PortalV_List[i]->name, "PortalV_" + std::to_string(i));
+        EXPECT_EQ(Level140::PortalEnergyV_List[i]->name, fmt::format("PortalV_{0}.PortalEnergyV_{0}", i));
+    }
+    EXPECT_EQ(Level140::PortalKey_List[8], Level140::PortalKey_8);
+    EXPECT_EQ(Level140::barrelList.size(), 16u);
+    EXPECT_EQ(Level140::barrel27_List, (ElementList{Level140::barrel27_0, Level140::barrel27_7}));
+    EXPECT_EQ(Level140::sandRockList.back(), Level140::sandRock5);
+    // Only the numbered pieces of a name are a family.
+    EXPECT_EQ(Level140::chestList, ElementList{Level140::chest2});
+    EXPECT_EQ(Level140::DoorList, ElementList{Level140::Door2});
+
+    expectEveryEventAnswersNothing(140, {Level140::Portal, Level140::Lever, Level140::barrel11, Level140::keyPickup});
+    const LevelDelegates* level = LevelTable::find(140);
+    EXPECT_EQ(level->saveVersion, 0);
+    EXPECT_FALSE(level->fields);
+    resumeLevel(140, levelSave(140));
+    expectAtRest(Level140::camMain, 231);
+}
+
+// A beach of the lagoon with its portal standing open: its key is in and its light shows from the start, and nothing
+// that a finger does changes it.
+TEST_F(StillLife, TheLagoonsOpenPortalIsBoundInItsOrderAndStaysAsItIs) {
+    startLevel(163);
+    expectAtRest(Level163::camMain, 24);
+    EXPECT_EQ(Level163::camMain->cameraType, CameraType::Fixed);
+    const std::pair<int, Element*> placed[] = {{0, Level163::Plane},           {1, Level163::camMain},
+                                               {2, Level163::Portal},          {3, Level163::camThroughPortal},
+                                               {6, Level163::PortalKeyTarget}, {7, Level163::water},
+                                               {23, Level163::starFish3}};
+    for (const auto& [index, element] : placed) EXPECT_EQ(CameraControls::elements[index], element) << index;
+    EXPECT_EQ(Level163::PortalKeyPlaced->name, "Portal.PortalKeyPlaced");
+    EXPECT_TRUE(Level163::PortalKeyPlaced->gameObject->activeInHierarchy());
+    EXPECT_TRUE(Level163::PortalEnergy->gameObject->activeInHierarchy());
+    // The beach keeps three of its sand rocks, and their numbers.
+    EXPECT_EQ(Level163::sandRockList, (ElementList{Level163::sandRock1, Level163::sandRock2, Level163::sandRock5}));
+    EXPECT_EQ(Level163::BGCliffList, (ElementList{Level163::BGCliff1, Level163::BGCliff2}));
+
+    expectEveryEventAnswersNothing(163, {Level163::Portal, Level163::PortalKeyPlaced, Level163::water});
+    EXPECT_EQ(LevelTable::find(163)->saveVersion, 0);
+    EXPECT_EQ(log.problems(), "");
 }
 
 // The builders' sandy isle has its entries and binds nothing: it is seen from where its scene stands the eye.

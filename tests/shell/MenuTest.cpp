@@ -29,6 +29,20 @@ protected:
     }
 };
 
+// The lagoon's row comes back to some of its places. Its menu offers each of them once, where the row first leads to
+// it, so that its eighteenth place leads to the ending and its bonus levels come last; the other rows are their menus.
+TEST(PlayOrder, EachPlaceIsOfferedOnceWhereItsRowFirstLeadsToIt) {
+    constexpr int LagoonRow = 4;
+    const std::vector<int> lagoon{141, 142, 143, 144, 146, 148, 145, 147, 149, 150,
+                                  151, 152, 154, 153, 160, 155, 157, 161, 159, 162};
+    EXPECT_EQ(std::vector(Menu::levelPlaces[LagoonRow].begin(), Menu::levelPlaces[LagoonRow].end()), lagoon);
+    EXPECT_EQ(Menu::levelMapping[LagoonRow].size(), 30u);
+    for (std::size_t row = 0; row < Menu::levelMapping.size(); ++row) {
+        if (row == LagoonRow) continue;
+        EXPECT_TRUE(std::ranges::equal(Menu::levelPlaces[row], Menu::levelMapping[row])) << row;
+    }
+}
+
 TEST_F(MainMenu, FirstLaunchGoesThroughThePortalIntoTheFirstLevel) {
     open();
     EXPECT_EQ(Notifications::scheduled().size(), 2u);

@@ -43,6 +43,11 @@ constexpr std::string_view LevelsOption = "--levels=";
 /// and first drawn, by kind.
 constexpr std::string_view MemoryByLevelOption = "--memory-by-level";
 bool memoryByLevel = false;
+/// Makes the frames' benchmark write every view whose frame is over the aim, dearest last.
+constexpr std::string_view OverAimOption = "--over-aim";
+bool listOverAim = false;
+/// What the dearest frame of any view should take.
+constexpr double WorstFrameAim = 30;
 
 /// The levels whose views' frames are drawn: all, unless the command line names some.
 std::vector<int> drawnLevels;
@@ -176,7 +181,7 @@ void drawnFrame(benchmark::State& state) {
     long allocated = 0;
     // The dearest of each view's frames: the first at rest, in which it finds what it hides.
     Timings finding;
-    Timings draws, triangles;
+    Timings draws, triangles, shadowTriangles;
     const auto typicalFrame = [&] {
         draw(); // The camera has just arrived, without the frames that would have kept the shadows up.
         Timings frames;
@@ -190,11 +195,12 @@ void drawnFrame(benchmark::State& state) {
         const double typical = frames.median();
         finding.add(frames.all.back().first, {});
         // What the last of them handed to the renderer, its shadows included: the same however busy the machine.
-        drawn::draws = drawn::triangles = 0;
+        drawn::draws = drawn::triangles = drawn::shadowTriangles = 0;
         Loop::step();
         draw();
         draws.add(double(drawn::draws), {});
         triangles.add(double(drawn::triangles), {});
+        shadowTriangles.add(double(drawn::shadowTriangles), {});
         return typical;
     };
     openWindow();
@@ -202,7 +208,8 @@ void drawnFrame(benchmark::State& state) {
     state.counters["empty_ms"] = typicalFrame();
     draws.all.clear();
     triangles.all.clear();
-    Timings views;
+    shadowTriangles.all.clear();
+    Timings views, described;
     // Each episode's world draws at a cost of its own, so each is given its own middle frame as well.
     std::array<Timings, Menu::levelMapping.size()> episodes;
     for (auto _ : state)
@@ -213,15 +220,27 @@ void drawnFrame(benchmark::State& state) {
             forEachView(id, [&](const std::string& name) {
                 const double time = typicalFrame();
                 views.add(time, fmt::format("{} {}", id, name));
+                described.add(time, fmt::format("{} {}: {:.1f} ms, {} draws, {} triangles, {} of them shadows", id,
+                                                name, time, draws.all.back().first, triangles.all.back().first,
+                                                shadowTriangles.all.back().first));
                 if (episode != Menu::levelMapping.end()) episodes[episode - Menu::levelMapping.begin()].add(time, {});
             });
         }
     views.report(state);
-    // The few dearest views, which say where to look next.
+    // The few dearest views, which say where to look next, and how many more are over the aim.
     std::string dearest;
     for (std::size_t i = views.all.size(); i > 0 && i + 5 > views.all.size(); --i)
         dearest += fmt::format(", {} {:.1f} ms", views.all[i - 1].second, views.all[i - 1].first);
-    state.SetLabel(fmt::format("of {}, dearest{}", views.all.size(), dearest));
+    const auto overAim = std::ranges::count_if(views.all, [](const auto& view) { return view.first > WorstFrameAim; });
+    state.SetLabel(
+        fmt::format("of {}, {} over {:.0f} ms, dearest{}", views.all.size(), overAim, WorstFrameAim, dearest));
+    state.counters["views_over_aim"] = double(overAim);
+    // All of them, with what each frame handed over, to see which are dear by what they draw.
+    if (listOverAim) {
+        described.median();
+        for (const auto& [time, text] : described.all)
+            if (time > WorstFrameAim) fmt::print(stderr, "{}\n", text);
+    }
     for (std::size_t e = 0; e < episodes.size(); ++e)
         if (!episodes[e].all.empty()) state.counters[fmt::format("median_ms_episode{}", e + 1)] = episodes[e].median();
     state.counters["allocations"] = double(allocated);
@@ -231,6 +250,8 @@ void drawnFrame(benchmark::State& state) {
     state.counters["draws_worst"] = draws.all.back().first;
     state.counters["triangles_median"] = triangles.median();
     state.counters["triangles_worst"] = triangles.all.back().first;
+    state.counters["shadow_triangles_median"] = shadowTriangles.median();
+    state.counters["shadow_triangles_worst"] = shadowTriangles.all.back().first;
     double allTriangles = 0;
     for (const auto& each : triangles.all) allTriangles += each.first;
     state.counters["triangles_all_views"] = allTriangles;
@@ -425,8 +446,8 @@ int main(int argc, char** argv) {
     drawnLevels.assign(levelsWithScene().begin(), levelsWithScene().end());
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == MemoryByLevelOption) {
-            memoryByLevel = true;
+        if (argument == MemoryByLevelOption || argument == OverAimOption) {
+            (argument == OverAimOption ? listOverAim : memoryByLevel) = true;
             std::copy(argv + i + 1, argv + argc, argv + i);
             --argc;
             --i;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace tolvane {
 namespace {
@@ -36,27 +38,36 @@ Cell layOut(int count) {
     return best;
 }
 
-/// A picture drawn twice as large, brought down to its size.
-Picture halved(const Picture& large, int width, int height) {
+/// A picture drawn larger, brought down to its size: each pixel the mean of those it covers, for clean edges.
+Picture shrunk(const Picture& large, int width, int height) {
     Picture small = Picture::filled(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            int sum[3] = {};
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const Color32 c = large.at(2 * x + dx, 2 * y + dy);
+            const int x0 = x * large.width / width, x1 = std::max(x0 + 1, (x + 1) * large.width / width);
+            const int y0 = y * large.height / height, y1 = std::max(y0 + 1, (y + 1) * large.height / height);
+            int sum[3] = {}, n = 0;
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx, ++n) {
+                    const Color32 c = large.at(sx, sy);
                     sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
                 }
-            small.at(x, y) = {std::uint8_t(sum[0] / 4), std::uint8_t(sum[1] / 4), std::uint8_t(sum[2] / 4), 255};
+            small.at(x, y) = {std::uint8_t(sum[0] / n), std::uint8_t(sum[1] / n), std::uint8_t(sum[2] / n), 255};
         }
     return small;
 }
 
-/// A view as the player sees it at rest there, drawn twice as large and brought down, for clean edges. A view that
+/// The size at which a view is drawn before the sheet is laid out: that of one picture filling the sheet, which
+/// every cell of a sheet of two or more is at most half of.
+Cell drawnSize() {
+    return layOut(1);
+}
+
+/// A view as the player sees it at rest there. A view that
 /// one looks around in, and stands in now, is drawn the way the player has turned in it, as a puzzle on its far side
 /// is only seen so. A place that carries a camera of its own, such as a telescope's, is drawn through that camera, as
 /// its picture shows it.
-Picture drawView(const Element* view, int width, int height) {
+Picture drawView(const Element* view) {
+    const Cell size = drawnSize();
     SceneObject& rig = CameraControls::instance->object();
     const Pose before = rig.pose();
     const bool turned = view == CameraControls::getCurrentCamera() && view->cameraType != CameraType::Fixed &&
@@ -66,13 +77,14 @@ Picture drawView(const Element* view, int width, int height) {
     // A picture in the view, such as a telescope's viewer, shows what its camera sees now, as in the game.
     const Camera& camera = own ? *own : *CameraControls::mainCamera;
     Graphics::drawPicturesSeenBy(camera);
-    const Picture large = Graphics::captureView(camera, width * 2, height * 2);
+    Picture picture = Graphics::captureView(camera, size.width, size.height);
     rig.setPose(before);
-    return halved(large, width, height);
+    return picture;
 }
 
 /// A view that turns round its crane, drawn as the player sees it with the crane turned so far from its rest.
-Picture drawTurned(const Element* view, float turn, int width, int height) {
+Picture drawTurned(const Element* view, float turn) {
+    const Cell size = drawnSize();
     SceneObject& crane = *view->cameraCrane->gameObject;
     SceneObject& rig = CameraControls::instance->object();
     const Quat craneBefore = crane.rotation();
@@ -80,10 +92,10 @@ Picture drawTurned(const Element* view, float turn, int width, int height) {
     crane.setRotation(Quat::angleAxis(turn, Vec3::up) * craneBefore);
     rig.setPose({view->gameObject->position(), CameraControls::viewRotation(view)});
     Graphics::drawPicturesSeenBy(*CameraControls::mainCamera);
-    const Picture large = Graphics::captureView(*CameraControls::mainCamera, width * 2, height * 2);
+    Picture picture = Graphics::captureView(*CameraControls::mainCamera, size.width, size.height);
     crane.setRotation(craneBefore);
     rig.setPose(rigBefore);
-    return halved(large, width, height);
+    return picture;
 }
 
 void paste(Picture& sheet, const Picture& picture, int left, int top) {
@@ -97,16 +109,62 @@ void frame(Picture& sheet, int left, int top, int width, int height) {
             if (x >= 0 && y >= 0 && x < sheet.width && y < sheet.height) sheet.at(x, y) = PuzzleFrame;
 }
 
+/// Draws each clue's sheet. A sheet is written once the next clue is named or the play ends, since the walkthrough
+/// may show its clue again in the meantime.
 class ClueDrawer : public Player::Observer {
 public:
     ClueDrawer(int levelId, std::string folder) : levelId(levelId), folder(std::move(folder)) {}
 
     void atClue(Player&, const Player::Clue& clue) override {
-        std::vector<const Element*> views{clue.puzzle};
-        views.insert(views.end(), clue.shownIn.begin(), clue.shownIn.end());
         if (!clue.craneTurns.empty() && !clue.puzzle->cameraCrane)
             throw std::logic_error("a clue turns a puzzle's view that has no crane");
-        const int pictures = int(views.size() + clue.craneTurns.size());
+        writePending();
+        pending = Sheet{.question = std::string(clue.question),
+                        .answer = clue.answer,
+                        .notes = {clue.notes.begin(), clue.notes.end()},
+                        .turns = clue.craneTurns.size()};
+        pending->pictures.push_back(drawView(clue.puzzle));
+        // A view that shows the clue and is the puzzle's own is already the first picture.
+        for (const Element* view : clue.shownIn) {
+            if (view == clue.puzzle) continue;
+            pending->pictures.push_back(drawView(view));
+            ++pending->way;
+        }
+        for (const float turn : clue.craneTurns) pending->pictures.push_back(drawTurned(clue.puzzle, turn));
+    }
+
+    void atClueAgain(Player&, const Element* view) override {
+        if (!pending) throw std::logic_error("a clue is seen again before any is named");
+        pending->pictures.push_back(drawView(view));
+        ++pending->again;
+    }
+
+    void close() {
+        writePending();
+        if (count) write(Files::join(folder, fmt::format("{}-answers.txt", levelId)), answers);
+    }
+    int sheets() const { return count; }
+
+private:
+    struct Sheet {
+        std::string question, answer;
+        std::vector<std::string_view> notes;
+        std::size_t turns = 0, way = 0, again = 0;
+        std::vector<Picture> pictures = {};
+    };
+
+    static void write(const std::string& path, const std::string& text) {
+        if (!Files::replace(path, std::string_view(text))) throw std::runtime_error("cannot write " + path);
+    }
+
+    static std::string counted(std::size_t n) {
+        return n < 5 ? std::array{"", "one", "two", "three", "four"}[n] : "ones";
+    }
+
+    void writePending() {
+        if (!pending) return;
+        const Sheet& clue = *pending;
+        const int pictures = int(clue.pictures.size());
         const Cell cell = layOut(pictures);
         const int rows = (pictures + cell.columns - 1) / cell.columns;
         const int left = (SheetWidth - cell.columns * cell.width - (cell.columns - 1) * Gap) / 2;
@@ -116,47 +174,43 @@ public:
             const int x = left + (i % cell.columns) * (cell.width + Gap),
                       y = top + (i / cell.columns) * (cell.height + Gap);
             if (i == 0) frame(sheet, x, y, cell.width, cell.height);
-            const std::size_t turn = std::size_t(i) - views.size();
-            paste(sheet,
-                  i < int(views.size()) ? drawView(views[std::size_t(i)], cell.width, cell.height)
-                                        : drawTurned(clue.puzzle, clue.craneTurns[turn], cell.width, cell.height),
-                  x, y);
+            paste(sheet, shrunk(clue.pictures[std::size_t(i)], cell.width, cell.height), x, y);
         }
         const std::string name = fmt::format("{}-{:02}", levelId, ++count);
         writePicture(sheet, folder, name);
 
-        // Without turns the other pictures are only the way's; with them, the way's come next and the turns last.
-        const std::size_t way = views.size() - 1, turns = clue.craneTurns.size();
-        const std::string others = turns == 0
-                                       ? (way == 1 ? "the other one is" : "the others, read left to right, are")
-                                       : (way == 1 ? "the next one is" : "the next ones, read left to right, are");
-        std::string text = fmt::format("{}\n\nThe picture framed in white is the puzzle; {} what the place shows on "
-                                       "the way to it",
-                                       clue.question, others);
-        if (turns > 0)
-            text += fmt::format(", and the last {}, read left to right, the puzzle's own view as the player turns it "
-                                "further round",
-                                turns < 5 ? std::array{"", "one", "two", "three", "four"}[turns] : "ones");
+        // The way's pictures come first, then the puzzle's view turned round, then the views seen again later.
+        const std::pair<std::size_t, std::string_view> groups[] = {
+            {clue.way, "what the place shows on the way to it"},
+            {clue.turns, "the puzzle's own view as the player turns it further round"},
+            {clue.again, "the same place seen again later, after the player has moved what the puzzle lets them move"}};
+        std::vector<std::string> parts;
+        const std::size_t shown = std::ranges::count_if(groups, [](const auto& group) { return group.first > 0; });
+        for (const auto& [n, what] : groups) {
+            if (n == 0) continue;
+            const bool only = shown == 1 && clue.way > 0, last = parts.size() + 1 == shown;
+            const std::string which = only   ? (n == 1 ? "the other one is" : "the others, read left to right, are")
+                                      : last ? fmt::format("the last {}{}", n == 1 ? "one is" : counted(n),
+                                                           n == 1 ? "" : ", read left to right, are")
+                                             : fmt::format("the next {}{}", n == 1 ? "one is" : counted(n),
+                                                           n == 1 ? "" : ", read left to right, are");
+            parts.push_back(fmt::format("{} {}", which, what));
+        }
+        std::string text = fmt::format("{}\n\nThe picture framed in white is the puzzle{}", clue.question,
+                                       clue.way == 0 ? ", and its clue stands in it" : "");
+        for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "; " : "; then ") + parts[i];
         text += ".\n";
         for (const std::string_view note : clue.notes)
             text += fmt::format("\nA note found on the way reads: \"{}\"\n", Localization::lookupInDictionary(note));
         write(Files::join(folder, name + ".txt"), text);
         answers += fmt::format("{}: {}\n{}\n\n", name, clue.question, clue.answer);
-    }
-
-    void close() const {
-        if (count) write(Files::join(folder, fmt::format("{}-answers.txt", levelId)), answers);
-    }
-    int sheets() const { return count; }
-
-private:
-    static void write(const std::string& path, const std::string& text) {
-        if (!Files::replace(path, std::string_view(text))) throw std::runtime_error("cannot write " + path);
+        pending.reset();
     }
 
     int levelId;
     std::string folder;
     std::string answers;
+    std::optional<Sheet> pending;
     int count = 0;
 };
 

@@ -74,6 +74,12 @@ void Player::clue(const Clue& clue) {
                !clue.question.empty() && !clue.answer.empty(),
            "a clue names its puzzle's view, the views that show it, its question and its answer");
     for (Observer* observer : observers) observer->atClue(*this, clue);
+    clueNamed = true;
+}
+
+void Player::clueAgain(const Element* view) {
+    expect(clueNamed && view && view->gameObject, "a clue is seen again in a view once it has been named");
+    for (Observer* observer : observers) observer->atClueAgain(*this, view);
 }
 
 float Player::frame() {

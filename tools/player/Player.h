@@ -48,6 +48,7 @@ public:
         /// What follows, until the running part ends, shows in this quest's hint as well.
         virtual void alsoInHint(Player&, std::string_view /*quest*/) {}
         virtual void atClue(Player&, const Clue&) {}
+        virtual void atClueAgain(Player&, const Element* /*view*/) {}
         /// After each gesture, before the walkthrough goes on. What the observer does with the finger is part of it.
         virtual void betweenSteps(Player&) {}
     };
@@ -69,6 +70,9 @@ public:
     void finish() { aside(); }
     /// Names the puzzle that comes next, its clue and its answer. It touches nothing.
     void clue(const Clue& clue);
+    /// The last clue is also seen in this view as the place stands now: what a handle or a turn brought into sight
+    /// on the way to the answer, such as the pips under a cover or a panel's other face.
+    void clueAgain(const Element* view);
 
     // Taps
 
@@ -209,6 +213,7 @@ private:
     int stepDepth = 0;
     Vec2 finger;
     bool fingerDown = false;
+    bool clueNamed = false;
 };
 
 /// A pattern of buttons as rows of "X" for pressed and "." for not, the top row first, for the answer of a clue.

@@ -31,22 +31,33 @@ std::size_t splitInSpace(std::span<Triangle> triangles) {
     return std::size_t(rest - triangles.begin());
 }
 
-void addClusters(const Mesh& mesh, std::span<Triangle> triangles, std::vector<std::uint32_t>& indices,
-                 std::vector<GpuMesh::Cluster>& clusters, std::vector<Vec3>& corners) {
+/// What a mesh's clusters are gathered into as it is uploaded.
+struct Gathered {
+    std::vector<std::uint32_t> indices;
+    std::vector<Bounds> runs;
+    std::vector<Vec3> corners;
+};
+
+void addClusters(const Mesh& mesh, std::span<Triangle> triangles, std::vector<GpuMesh::Cluster>& clusters,
+                 Gathered& gathered) {
     const std::size_t split = triangles.size() > GpuMesh::MaxClusterTriangles ? splitInSpace(triangles) : 0;
     if (split > 0 && split < triangles.size()) {
-        addClusters(mesh, triangles.first(split), indices, clusters, corners);
-        addClusters(mesh, triangles.subspan(split), indices, clusters, corners);
+        addClusters(mesh, triangles.first(split), clusters, gathered);
+        addClusters(mesh, triangles.subspan(split), clusters, gathered);
         return;
     }
     GpuMesh::Cluster& cluster = clusters.emplace_back();
-    cluster.triangles = {std::uint32_t(indices.size()), std::uint32_t(3 * triangles.size())};
+    cluster.triangles = {std::uint32_t(gathered.indices.size()), std::uint32_t(3 * triangles.size())};
+    cluster.firstRun = std::uint32_t(gathered.runs.size());
+    std::vector<Vec3>& corners = gathered.corners;
     corners.clear();
-    for (const Triangle& triangle : triangles) {
-        for (const std::uint32_t corner : triangle.corners) {
-            indices.push_back(corner);
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        if (i % GpuMesh::RunTriangles == 0) gathered.runs.emplace_back();
+        for (const std::uint32_t corner : triangles[i].corners) {
+            gathered.indices.push_back(corner);
             corners.push_back(mesh.vertices()[corner].position);
             cluster.bounds.include(corners.back());
+            gathered.runs.back().include(corners.back());
         }
     }
     cluster.facing = Facing::of(corners);
@@ -80,15 +91,16 @@ GpuMesh::GpuMesh(const Mesh& mesh) : serial(++meshesUploaded) {
         vertices.upload({}, {});
         return;
     }
-    std::vector<std::uint32_t> indices;
-    indices.reserve(mesh.indices().size());
-    std::vector<Vec3> corners;
-    corners.reserve(3 * MaxClusterTriangles);
+    Gathered gathered;
+    gathered.indices.reserve(mesh.indices().size());
+    gathered.runs.reserve(mesh.indices().size() / 3 / RunTriangles + mesh.parts().size() * 2);
+    gathered.corners.reserve(3 * MaxClusterTriangles);
     for (const Mesh::Part part : mesh.parts()) {
         std::vector<Triangle> triangles = trianglesOf(mesh, part);
-        addClusters(mesh, triangles, indices, partClusters.emplace_back(), corners);
+        addClusters(mesh, triangles, partClusters.emplace_back(), gathered);
     }
-    vertices.upload(mesh.vertices(), indices);
+    vertices.upload(mesh.vertices(), gathered.indices);
+    runBounds.assign(gathered.runs.begin(), gathered.runs.end());
 }
 
 } // namespace engine

@@ -134,7 +134,7 @@ void Painter::drawPasses(const Camera& camera, const Frustum& view, bool withSha
     if (withOpaque) surfaces.draw(list.opaque, view.eye.position, withShadows);
 
     glDepthMask(GL_FALSE);
-    if (camera.background == Camera::Background::Sky) (sky ? *sky : sky.emplace()).draw(Environment::current());
+    if (camera.background == Camera::Background::Sky) (sky ? *sky : sky.emplace()).draw(Environment::current(), view);
 
     // The offset lets a decal lie right on its surface.
     glEnable(GL_BLEND);

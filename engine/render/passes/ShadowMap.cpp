@@ -1,5 +1,6 @@
 #include "engine/render/passes/ShadowMap.h"
 
+#include "engine/render/Drawn.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Uniforms.h"
 #include "engine/scene/SceneObject.h"
@@ -57,6 +58,23 @@ Bounds unionOf(std::span<const Bounds> boxes) {
     Bounds all;
     for (const Bounds& box : boxes) all.include(box);
     return all;
+}
+
+/// Patches that overlap become one around them both, so that a caster that moves a little, or a few that move
+/// together, as a pointer with its marks does, redraw the casters of that one patch rather than those of a patch
+/// around everything that moves in the level.
+void mergeOverlapping(std::vector<Bounds>& patches) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < patches.size(); ++i)
+            for (std::size_t j = patches.size() - 1; j > i; --j) {
+                if (!overlap(patches[i], patches[j])) continue;
+                patches[i].include(patches[j]);
+                patches[j] = patches.back();
+                patches.pop_back();
+                merged = true;
+            }
+    }
 }
 
 } // namespace
@@ -151,6 +169,7 @@ void ShadowMap::refresh(int cascade, Vec3 eyeInSunSpace) {
             patches.push_back({{low.x - texel, low.y - texel, box.min.z}, {high.x + texel, high.y + texel, box.max.z}});
         }
     }
+    mergeOverlapping(patches);
     if (patches.size() > MaxPatches) patches.assign(1, unionOf(patches));
     if (!patches.empty()) redrawPatches(cascade);
 }
@@ -190,11 +209,43 @@ void ShadowMap::redrawPatches(int cascade) {
 
 void ShadowMap::drawCaster(const Caster& caster, const Affine& sunToClip) {
     const Affine toClip = sunToClip * caster.toSun;
+    const auto reachesPatch = [&](const Bounds& bounds) {
+        return std::ranges::any_of(patches, [&](const Bounds& patch) { return overlap(patch, bounds); });
+    };
+    const auto within = [](const Bounds& patch, const Bounds& bounds) {
+        return patch.min.x <= bounds.min.x && bounds.max.x <= patch.max.x && patch.min.y <= bounds.min.y &&
+               bounds.max.y <= patch.max.y;
+    };
+    bool placed = false;
+    const auto drawTriangles = [&](Mesh::Part triangles) {
+        if (!std::exchange(placed, true)) gl::setUniform(toClipLocation, toClip);
+        caster.mesh->vertices.draw(triangles);
+        drawn::shadowTriangles += triangles.count / 3;
+    };
     for (const GpuMesh::Cluster& cluster : caster.mesh->clusters(caster.part)) {
         const Bounds bounds = cluster.bounds.transformed(caster.toSun);
-        if (std::ranges::none_of(patches, [&](const Bounds& patch) { return overlap(patch, bounds); })) continue;
-        gl::setUniform(toClipLocation, toClip);
-        caster.mesh->vertices.draw(cluster.triangles);
+        if (!reachesPatch(bounds)) continue;
+        const std::span<const Bounds> runs = caster.mesh->runs(cluster);
+        if (runs.size() <= 1 ||
+            std::ranges::any_of(patches, [&](const Bounds& patch) { return within(patch, bounds); })) {
+            drawTriangles(cluster.triangles);
+            continue;
+        }
+        // Only the runs that reach a patch, those next to each other drawn together. A run that reaches none covers
+        // no texel that the patches cleared.
+        constexpr auto RunIndices = std::uint32_t(3 * GpuMesh::RunTriangles);
+        const std::uint32_t end = cluster.triangles.first + cluster.triangles.count;
+        Mesh::Part pending{cluster.triangles.first, 0};
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            const std::uint32_t first = cluster.triangles.first + std::uint32_t(run) * RunIndices;
+            if (reachesPatch(runs[run].transformed(caster.toSun))) {
+                if (pending.count == 0) pending.first = first;
+                pending.count = std::min(first + RunIndices, end) - pending.first;
+            } else if (pending.count > 0) {
+                drawTriangles(std::exchange(pending, {}));
+            }
+        }
+        if (pending.count > 0) drawTriangles(pending);
     }
 }
 

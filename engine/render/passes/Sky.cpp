@@ -2,6 +2,7 @@
 
 #include "engine/math/Functions.h"
 #include "engine/math/Random.h"
+#include "engine/render/Sight.h"
 #include "engine/render/passes/ViewUniforms.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int StarCount = 900, CloudCount = 30;
+/// How fast the clouds go round, in radians a second, as "sky.vert" turns them.
+constexpr float CloudDrift = 2 * Pi / 1200;
 
 /// Angles are in degrees.
 Vec3 direction(float bearing, float elevation) {
@@ -25,6 +28,19 @@ Vertex skyVertex(Vec3 towards, float opacity, float brightness = 1) {
 struct SkyMesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// Each star and each bank of cloud, as they are added.
+    std::vector<Sky::Piece> pieces;
+
+    /// Notes what has been added since `firstVertex` and `firstIndex` as a piece of its own.
+    void notePiece(std::size_t firstVertex, std::size_t firstIndex) {
+        Vec3 sum;
+        for (std::size_t i = firstVertex; i < vertices.size(); ++i) sum += vertices[i].position;
+        const Vec3 towards = normalized(sum);
+        float reach = 0;
+        for (std::size_t i = firstVertex; i < vertices.size(); ++i)
+            reach = std::max(reach, maths::acos(clamp(dot(towards, vertices[i].position), -1, 1)));
+        pieces.push_back({{std::uint32_t(firstIndex), std::uint32_t(indices.size() - firstIndex)}, towards, reach});
+    }
 
     /// A sheet of `vertexAt(column, row)`.
     template <class VertexAt>
@@ -74,7 +90,9 @@ void addStars(SkyMesh& mesh) {
         const float bearing = random.range(0, 360), elevation = degrees(maths::asin(random.range(0.05f, 1)));
         const float magnitude = maths::pow(random.range(0, 1), 4.0f);
         const std::array<Ring, 2> rings{{{0, lerp(0.5f, 1.6f, magnitude)}, {lerp(0.13f, 0.28f, magnitude), 0}}};
+        const std::size_t firstVertex = mesh.vertices.size(), firstIndex = mesh.indices.size();
         addDisc(mesh, Quat::euler(-elevation, bearing, 0), 4, rings);
+        mesh.notePiece(firstVertex, firstIndex);
     }
 }
 
@@ -86,6 +104,7 @@ void addSun(SkyMesh& mesh) {
 
 /// A row of round puffs on a flat base, bright at the top and thinning downwards. Lengths are degrees.
 void addCloudBank(SkyMesh& mesh, Random& random, Vec2 base, float width, float height, float brightness) {
+    const std::size_t firstVertex = mesh.vertices.size(), firstIndex = mesh.indices.size();
     constexpr std::uint32_t Columns = 56;
     constexpr float Feather = 0.16f, Stretch = 1.5f;
     struct Puff {
@@ -109,6 +128,7 @@ void addCloudBank(SkyMesh& mesh, Random& random, Vec2 base, float width, float h
         const float opacity = row == 1 || row == 2 ? lerp(0.55f, 1, altitude) * tip : 0;
         return skyVertex(direction(base.x + x, base.y + rises[row]), opacity, brightness * lerp(0.35f, 1, altitude));
     });
+    mesh.notePiece(firstVertex, firstIndex);
 }
 
 /// However many of them are drawn, from the first on, they are spread all around.
@@ -131,9 +151,11 @@ Sky::Sky() {
     ViewUniforms::attach(program);
     SkyMesh mesh;
     dome = mesh.addPart(addDome);
-    stars = mesh.addPart(addStars);
+    mesh.addPart(addStars);
+    starPieces = std::exchange(mesh.pieces, {});
     sun = mesh.addPart(addSun);
-    clouds = mesh.addPart(addClouds);
+    mesh.addPart(addClouds);
+    cloudPieces = std::exchange(mesh.pieces, {});
     vertices.upload(mesh.vertices, mesh.indices);
 }
 
@@ -142,15 +164,47 @@ void Sky::drawLayer(Layer layer, Mesh::Part part) {
     vertices.draw(part);
 }
 
-void Sky::draw(const Environment& environment) {
+void Sky::drawPieces(Layer layer, std::span<const Piece> pieces, const Frustum& view, float turn) {
+    if (!sight::enabled) {
+        if (!pieces.empty())
+            drawLayer(layer,
+                      {pieces.front().triangles.first,
+                       pieces.back().triangles.first + pieces.back().triangles.count - pieces.front().triangles.first});
+        return;
+    }
+    // The shader turns the pieces by `turn` about the upright; the view turned back the other way meets them where
+    // they were made. Its cone holds the corners of the view, and a little more for the rounding.
+    const Vec3 forward = view.eye.rotation * Vec3::forward;
+    const float c = maths::cos(-turn), s = maths::sin(-turn);
+    const Vec3 looking{c * forward.x + s * forward.z, forward.y, c * forward.z - s * forward.x};
+    constexpr float Margin = 0.05f;
+    const float viewReach = maths::atan(length(view.spread)) + Margin;
+    glUniform1i(layerLocation, int(layer));
+    Mesh::Part pending{0, 0};
+    for (const Piece& piece : pieces) {
+        const float away = maths::acos(clamp(dot(looking, piece.towards), -1, 1));
+        if (away > viewReach + piece.reach) {
+            if (pending.count > 0) vertices.draw(std::exchange(pending, {}));
+            continue;
+        }
+        if (pending.count == 0) pending.first = piece.triangles.first;
+        pending.count = piece.triangles.first + piece.triangles.count - pending.first;
+    }
+    if (pending.count > 0) vertices.draw(pending);
+}
+
+void Sky::draw(const Environment& environment, const Frustum& view) {
     program.use();
     glDisable(GL_CULL_FACE);
     drawLayer(Layer::Dome, dome);
     glEnable(GL_BLEND);
-    if (environment.stars > 0) drawLayer(Layer::Stars, stars);
+    // Only the stars and the banks of cloud that the view can see: all of them, spread round the sky, are some
+    // twenty-seven thousand triangles, of which a view sees a few thousand.
+    const float turn = radians(environment.sky.rotation);
+    if (environment.stars > 0) drawPieces(Layer::Stars, starPieces, view, turn);
     drawLayer(Layer::Sun, sun);
-    const auto shown = std::uint32_t(std::lround(clamp01(environment.clouds) * CloudCount));
-    drawLayer(Layer::Clouds, {clouds.first, clouds.count / CloudCount * shown});
+    const auto shown = std::size_t(std::lround(clamp01(environment.clouds) * CloudCount));
+    drawPieces(Layer::Clouds, std::span(cloudPieces).first(2 * shown), view, turn + animationTime() * CloudDrift);
 }
 
 } // namespace engine

@@ -43,11 +43,11 @@ std::array<Slot, 4> projection(const Frustum& view) {
             Vec3{0, 0, -2 * view.farPlane * view.nearPlane / depth}};
 }
 
+} // namespace
+
 float animationTime() {
     return float(Time::stepCount() % (AnimationPeriod * Time::StepsPerSecond)) * Time::Step;
 }
-
-} // namespace
 
 Affine worldToSun(const Environment& environment) {
     return Affine::from({}, Quat::lookRotation(-environment.sunDirection).inverse());

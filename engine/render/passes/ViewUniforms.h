@@ -8,6 +8,8 @@ namespace engine {
 
 /// Turns the world so that the sun's light travels along z.
 Affine worldToSun(const Environment& environment);
+/// The seconds that the shaders' slow motions, as the clouds' drift, go by; they come round every twenty minutes.
+float animationTime();
 
 /// What all shaders know of the camera, the light and the air: the block of "view.glsl".
 class ViewUniforms {

@@ -91,7 +91,8 @@ void Level50::build() {
 
     setVisible(ElementList(keyWorldElements.begin(), keyWorldElements.end()), false);
     qSmallCheck = qBigChecK = false;
-    portalEnding().init();
+    portal = portalEnding();
+    portal.init();
     portalEffect = LevelBase::portalParticles;
     setUsable({leverLaserLeft, leverLaserRight}, false);
     for (Element* beam : {laserBeamLeft, laserBeamRight, laserBeamRightMiddle, laserBeamLeftMiddle, laserBeamLeftTop,
@@ -189,12 +190,12 @@ void Level50::onEveryEvent(InteractionEventType type) {
 
 void Level50::onTap() {
     followZooms(zooms);
-    portalEnding().enterIfTapped();
+    portal.enterIfTapped();
     takeItems();
     useKeySlots();
     openSlotDoors();
     switchEmitters();
-    if (!portalEnding().placeKey(Quest::UseKey)) portalEnding().takeKeyBack();
+    if (!portal.placeKey(Quest::UseKey)) portal.takeKeyBack();
     meltTheDrift();
 }
 
@@ -296,7 +297,7 @@ void Level50::onUpdate() {
         const Vec3 flame = flamePlaced->gameObject->position();
         if (std::abs(key.position().x - flame.x) >= 0.01f) key.setPosition(flame);
     }
-    portalEnding().update();
+    portal.update();
 }
 
 // Every beam is cast once as the level starts, and then all go dark until their keys are set.

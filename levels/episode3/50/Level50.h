@@ -136,6 +136,8 @@ public:
     static bool filled(const std::vector<int>& slots);
 
 private:
+    /// Made as the place starts, so that a frame does not build its list of lit things anew.
+    static inline PortalEnding portal;
     static void buildBoards();
     static void initSounds();
     static void initMovement();

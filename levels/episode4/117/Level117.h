@@ -203,8 +203,9 @@ public:
         bool& resetting;
         Element*& solvedBy;
     };
-    static Glyphs glyphsA();
-    static Glyphs glyphsB();
+    /// Made of the place's own fields alone, so made once.
+    static const Glyphs& glyphsA();
+    static const Glyphs& glyphsB();
     /// The state that a selector's glyph gives a prism in this state, or the same state where it takes none.
     static int glyphAfter(bool boardB, int state, int selector);
 

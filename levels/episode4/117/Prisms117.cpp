@@ -17,30 +17,32 @@ bool atRest(const Element* prism) {
 
 } // namespace
 
-Level117::Glyphs Level117::glyphsA() {
-    return {PrismAList,
-            SlotAList,
-            prismAFull,
-            prismAHole,
-            basementPuzzleOneCurrent,
-            basementFirstPuzzleCorrect,
-            GlyphButton_0,
-            {GlyphButton_1, GlyphButton_2},
-            basementPuzzleReset1,
-            GlyphPuzzleBLock};
+const Level117::Glyphs& Level117::glyphsA() {
+    static const Glyphs board{PrismAList,
+                              SlotAList,
+                              prismAFull,
+                              prismAHole,
+                              basementPuzzleOneCurrent,
+                              basementFirstPuzzleCorrect,
+                              GlyphButton_0,
+                              {GlyphButton_1, GlyphButton_2},
+                              basementPuzzleReset1,
+                              GlyphPuzzleBLock};
+    return board;
 }
 
-Level117::Glyphs Level117::glyphsB() {
-    return {PrismBList,
-            SlotBList,
-            prismBFull,
-            prismBHole,
-            basementPuzzleTwoCurrent,
-            basementSecondPuzzleCorrect,
-            GlyphButtonB_0,
-            {GlyphButtonB_1, GlyphButtonB_2, GlyphButtonB_3},
-            basementPuzzleReset2,
-            GlyphPuzzleBPanel2};
+const Level117::Glyphs& Level117::glyphsB() {
+    static const Glyphs board{PrismBList,
+                              SlotBList,
+                              prismBFull,
+                              prismBHole,
+                              basementPuzzleTwoCurrent,
+                              basementSecondPuzzleCorrect,
+                              GlyphButtonB_0,
+                              {GlyphButtonB_1, GlyphButtonB_2, GlyphButtonB_3},
+                              basementPuzzleReset2,
+                              GlyphPuzzleBPanel2};
+    return board;
 }
 
 // A prism takes a first glyph, then a second that differs from it, and no more. A state names the glyphs in the order

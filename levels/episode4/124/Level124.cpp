@@ -92,6 +92,11 @@ void Level124::init() {
 }
 
 void Level124::initState() {
+    pathBoards.clear();
+    for (int number = 1; number <= 4; ++number) pathBoards.push_back(pathBoard(number));
+    discPuzzles.clear();
+    for (int number = 1; number <= 3; ++number) discPuzzles.push_back(discPuzzle(number));
+    hintShutters = {B3hint0, B3hint1, B3hint2, B3hint3, B3hint4, B3hint5, B3hint6, B3hint7, HintDoor1, HintDoor2};
     ending = PortalEnding::islands(portal, portalEnergy, portalKeyTarget, portalKeyPlaced, camThroughPortal,
                                    Items::PortalKey);
     hotspots1 = regularHotspots(1);
@@ -226,7 +231,7 @@ void Level124::onUpdate() {
     ending.update();
     if (portal->focused) ending.leave();
     settleStairs();
-    for (int number = 1; number <= 4; ++number) turnPathTiles(pathBoard(number));
+    for (const PathBoard& board : pathBoards) turnPathTiles(board);
     carryDisc();
     checkDiscPuzzles();
     checkNoteStack();
@@ -424,16 +429,16 @@ bool Level124::isSolved(const DiscPuzzle& puzzle) {
 
 void Level124::checkDiscPuzzles() {
     if (discToSwap) return;
-    if (isSolved(discPuzzle(1)) && !wasStamped(B1door)) {
+    if (isSolved(discPuzzles[0]) && !wasStamped(B1door)) {
         stampNow(B1door, 1, 0.5f);
         B2rod0Pickup->usable = true;
     }
-    if (isSolved(discPuzzle(2)) && !wasStamped(doorTriM)) {
+    if (isSolved(discPuzzles[1]) && !wasStamped(doorTriM)) {
         solveQuest(Quest::SolveHanoiPuzzle2);
         stampNow(doorTriM, 1, 0.5f);
         zoomPlateau01->usable = true;
     }
-    if (isSolved(discPuzzle(3)) && !wasStamped(B3door)) {
+    if (isSolved(discPuzzles[2]) && !wasStamped(B3door)) {
         stampNow(B3door, 1, 0.5f);
         handlePickup->usable = true;
     }
@@ -475,18 +480,16 @@ void Level124::dragHintLever(InteractionEventType type) {
 
 // Pulled over, the lever opens the hall's shutters on the way the last stand's discs must lie, for a few seconds.
 void Level124::showHint() {
-    const ElementList shown{B3hint0, B3hint1, B3hint2, B3hint3,   B3hint4,
-                            B3hint5, B3hint6, B3hint7, HintDoor1, HintDoor2};
     const bool goingBack = b3hintOn && LevelTime::time >= B3hint0->stamp + 3;
     const Hotspot home{0, 0};
     const Hotspot* rest = handle->focused || goingBack ? &home : pickHotspot(handle, hotspots1);
     moveTowardsHotspot(handle, rest, 2 * LevelTime::deltaTime);
     if (handle->commited > 0.9f && !b3hintOn) {
-        stampAll(shown, 1);
+        stampAll(hintShutters, 1);
         b3hintOn = true;
     }
     if (b3hintOn && LevelTime::time > B3hint0->stamp + 4) {
-        stampAll(shown, -1);
+        stampAll(hintShutters, -1);
         b3hintOn = false;
     }
 }

@@ -156,6 +156,11 @@ public:
     static void initSounds();
 
 private:
+    /// The boards and stands as the place starts, and the shutters of the hint, so that a frame looks along them
+    /// without building them anew.
+    static inline std::vector<PathBoard> pathBoards;
+    static inline std::vector<DiscPuzzle> discPuzzles;
+    static inline ElementList hintShutters;
     static void onTap();
     static void onDrag(InteractionEventType type);
     static void onUpdate();

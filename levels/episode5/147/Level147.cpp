@@ -609,9 +609,8 @@ void Level147::runDials() {
     }
     if (DialI2->focused) return;
     snapToHotspot(DialI2, hotspots2, 0.5f);
-    const ElementList lights{PanelI2dial0, PanelI2dial1, PanelI2dial2};
-    const auto allOff = [&lights] {
-        stampAll(lights, -LightSpeed);
+    const auto allOff = [] {
+        stampAll({PanelI2dial0, PanelI2dial1, PanelI2dial2}, -LightSpeed);
         dialPhase2 = 0;
     };
     if (at(DialI2, 1)) {

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode5/147/Level147.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -498,7 +499,8 @@ View& buildOasis(Scene& scene, View& broken) {
 View& buildSecretDoor(Scene& scene, View& oasis) {
     // The cliff on the oasis' right, and in it a door of sea-green timber with three empty sockets.
     const Spot doorAt = onWay(-62, 0, -186).facing(east);
-    scene.place("wallDoor5", cliff(40, 26, 16, 9).at(25, 0, 6).withMirror(), doorAt).untouchable();
+    // The cliff is no deeper than the way through it, so that the hidden court behind it is seen whole from its way in.
+    scene.place("wallDoor5", cliff(40, 26, 10, 9).at(25, 0, 3).withMirror(), doorAt).untouchable();
     Prop& footing = scene.place("DoorFooter", gateway(9, 12) + block({13, 1, 4}, Coral), doorAt);
     footing.untouchable();
     Prop& door = footing.place("SSdoor", block({8.6f, 11.6f, 1}, SeaGreen));
@@ -701,15 +703,22 @@ void buildPortal(Scene& scene, View& island) {
 /// The hidden court behind the secret door: nine rotators on four frames and the big door, the lever before five
 /// lockers, and behind the big door the secret portal.
 void buildSecretCourt(Scene& scene, View& door) {
-    View& cross = scene.view("camSecretCross", ahead(-78, 0, -186), ahead(-100, 7, -186));
+    const Vec3 crossEye = ahead(-78, 0, -186);
+    View& cross = scene.view("camSecretCross", crossEye, ahead(-100, 7, -186));
     door.zoom("zoomSecretCross", ahead(-70, 0, -186));
-    scene.decorate(cliff(90, 30, 16, 30), onWay(-136, -1, -188).facing(east));
-    // The code of the rotators, on a stone by the way in: each dial's hand at its stop of eight.
+    scene.decorate(cliff(120, 30, 16, 30), onWay(-136, -1, -188).facing(east));
+    // The court's stones stand in an arc before the way in, all within a turn of its view: `angle` degrees to the
+    // left of straight ahead, `distance` out, each facing the way in.
+    const auto around = [crossEye](float angle, float distance) {
+        const float turn = radians(angle);
+        return onWay(-78 - distance * maths::cos(turn), 0, -186 + distance * maths::sin(turn)).seenFrom(crossEye);
+    };
+    // The code of the rotators, on a low stone before the way in: each dial's hand at its stop of eight.
     Shape code;
     for (int i = 0; i < 9; ++i)
         code += clues::dial(8, float(L::SecretPuzzleCorrect[i]), Shell).at(1.1f * float(i % 3), -1.1f * float(i / 3));
-    scene.decorate(stele(6, 9) + clues::plaque(code).scaled(1.2f).at(-1.2f, 6.6f, -0.8f),
-                   onWay(-86, 0, -200).seenFrom(ahead(-78, 0, -186)));
+    scene.decorate(stele(6, 6.4f) + clues::plaque(code).scaled(1.2f).at(-1.2f, 4.4f, -0.8f),
+                   around(-20, 13).tilted(55));
 
     const auto rotatorFrame = [&](std::string_view frameName, std::string_view camera,
                                   std::initializer_list<int> rotators, const Spot& at, std::string_view zoom) {
@@ -727,19 +736,16 @@ void buildSecretCourt(Scene& scene, View& door) {
         cross.zoom(zoom);
         return &close;
     };
-    rotatorFrame("rotatorFrame0", "camSecret0", {0, 1, 2}, onWay(-94, 0, -158).seenFrom(ahead(-78, 0, -186)),
-                 "zoomSecret0");
-    rotatorFrame("rotatorFrame1", "camSecret1", {3, 5, 6}, onWay(-104, 0, -173).seenFrom(ahead(-78, 0, -186)),
-                 "zoomSecret1");
-    rotatorFrame("rotatorFrame2", "camSecret3", {7, 8}, onWay(-104, 0, -203).seenFrom(ahead(-78, 0, -186)),
-                 "zoomSecret3");
-    scene.place("rotatorFrame3", stele(4, 3), onWay(-110, 0, -186)).untouchable();
+    rotatorFrame("rotatorFrame0", "camSecret0", {0, 1, 2}, around(40, 40), "zoomSecret0");
+    rotatorFrame("rotatorFrame1", "camSecret1", {3, 5, 6}, around(19, 40), "zoomSecret1");
+    rotatorFrame("rotatorFrame2", "camSecret3", {7, 8}, around(-21, 40), "zoomSecret3");
+    scene.place("rotatorFrame3", stele(4, 3), around(0, 50)).untouchable();
 
     // The lever before the five lockers, which rise one by one as it is pulled.
-    const Spot leverAt = onWay(-104, 0, -188).seenFrom(ahead(-78, 0, -186));
+    const Spot leverAt = around(0, 40);
     Prop& frame = scene.place("LeverFrame", block({5, 6, 1.6f}, Sandstone), leverAt);
     frame.untouchable();
-    View& leverView = frame.closeUp("camSecret2", {22, 14}, Spot(0, 5, 0));
+    View& leverView = frame.closeUp("camSecret2", {14, 14}, Spot(0, 5, 0));
     Prop& base = frame.place("Lever_base", {}, {0, 3, -0.9f});
     base.untouchable();
     const float swing = std::min(base.fingerSwing(0.7f, 4, {}), 80.0f);
@@ -754,7 +760,7 @@ void buildSecretCourt(Scene& scene, View& door) {
     cross.zoom("zoomSecret2");
 
     // The big door, with the fifth rotator on it, and the secret portal behind.
-    const Spot bigAt = onWay(-96, 0, -220).seenFrom(ahead(-78, 0, -186));
+    const Spot bigAt = around(-39, 40);
     Prop& big =
         scene.place("doorBigNote3", block({12, 16, 1.2f}, SeaGreen) + shellMark(3, Brass).at(0, 13, -0.65f), bigAt);
     big.glides({0, 15.6f, 0}).untouchable();

@@ -48,7 +48,7 @@ struct Walkthrough147 : Level147 {
                      .shownIn = {camSlabI1},
                      .answer = "Turn the dial a quarter turn round to its end and let it rest there, then turn it "
                                "back to its start",
-                     .notes = {"t5level9Note1"}});
+                     .notes = {"t5level8Note1"}});
         // A quarter circle of the finger turns the dial from one end to the other.
         player.circle(DialI1, -0.25f);
         player.waitUntil([] { return dialPhase1 == 1; }, "the first light is on");
@@ -67,7 +67,7 @@ struct Walkthrough147 : Level147 {
                      .answer = "Press the two edge buttons, which cut the arms across their seams, then move each "
                                "shell to a corner, as the figure over the panel shows: tap a shell, then the "
                                "piece where it is to go",
-                     .notes = {"t5level9Note1"}});
+                     .notes = {"t5level8Note1"}});
         split(player, panel1, 0);
         split(player, panel1, 1);
         move(player, panel1, 3, 0);
@@ -103,7 +103,7 @@ struct Walkthrough147 : Level147 {
                      .shownIn = {camSawTemple},
                      .answer = "Turn the dial half a turn round to its end, then back to its middle, then to its "
                                "start, letting it rest at each",
-                     .notes = {"t5level9Note2"}});
+                     .notes = {"t5level8Note2"}});
         // Half a circle of the finger turns the dial from one end to the other.
         for (const auto& [turns, phase] : {std::pair{-0.5f, 1}, std::pair{0.25f, 2}, std::pair{0.25f, 3}}) {
             player.circle(DialI2, turns);
@@ -122,7 +122,7 @@ struct Walkthrough147 : Level147 {
                      .answer = "Cut the arms with the edge buttons, cutting the top seam again once the right pair "
                                "has moved up over it, until only the arm between the top left and the left middle "
                                "shells is left; then move the shells to the cells of the figure",
-                     .notes = {"t5level9Note1"}});
+                     .notes = {"t5level8Note1"}});
         split(player, panel2, 0);
         split(player, panel2, 1);
         move(player, panel2, 1, 2);
@@ -171,7 +171,7 @@ struct Walkthrough147 : Level147 {
                      .shownIn = {camSlabP3},
                      .answer = "Cut the arms with the edge buttons, moving the groups over the seams and cutting "
                                "again, until only the arm of the figure is left; then move the shells to its cells",
-                     .notes = {"t5level9Note1"}});
+                     .notes = {"t5level8Note1"}});
         split(player, panel3, 1);
         move(player, panel3, 0, 6);
         split(player, panel3, 0);
@@ -197,7 +197,7 @@ struct Walkthrough147 : Level147 {
                      .answer = "Raise the risers to the heights of the first figure, four, one and three notches, "
                                "one notch a press; once they sink and the first light is on, raise them to the "
                                "second, one, three and four notches",
-                     .notes = {"t5level9Note2"}});
+                     .notes = {"t5level8Note2"}});
         for (const auto& [button, presses] : {std::pair{0, 4}, std::pair{1, 1}, std::pair{2, 3}})
             pressTimes(player, I3Button_List[std::size_t(button)], presses);
         player.waitUntil([] { return riser1Phase == 1 && closeEnough(I3Riser_0->current, 0); }, "the risers sank");
@@ -216,7 +216,7 @@ struct Walkthrough147 : Level147 {
                      .shownIn = {camSlabI4},
                      .answer = "Fill the risers, three presses each, in the order of a pin's plaque, and press the "
                                "round arrow; do so for each of the three plaques",
-                     .notes = {"t5level9Note3"}});
+                     .notes = {"t5level8Note3"}});
         for (const std::array<int, 4>& order : {I4PuzzleCorrect1, I4PuzzleCorrect2, I4PuzzleCorrect3}) {
             for (const int riser : order) pressTimes(player, I4Button_List[std::size_t(riser)], 3);
             pressTimes(player, I4ButtonReset, 1);

@@ -104,7 +104,7 @@ struct Walkthrough149 : Level149 {
                      .shownIn = {camI3},
                      .answer = "Both pointing right, a quarter turn round, as the carving over them shows: press the "
                                "left button and the right arrow twice, then the right button and the right arrow twice",
-                     .notes = {"t5level10Note1"}});
+                     .notes = {"t5level9Note1"}});
         player.tap(buttonI3a);
         stepDial(player, buttonI3Right);
         stepDial(player, buttonI3Right);
@@ -137,7 +137,7 @@ struct Walkthrough149 : Level149 {
              .answer = "The fork in the middle of the board, over the lower bare place; a right arrow at the left "
                        "end of the middle row, which the light climbs to from where it comes in; one left of "
                        "the top bare place and one in the middle of the bottom row, each leading to a lamp",
-             .notes = {"t5level10Note2"}});
+             .notes = {"t5level9Note2"}});
         trade(player, P3tile02, P3tile16);
         trade(player, P3tile08, P3tile01);
         trade(player, P3tile10, P3tile03);
@@ -153,7 +153,7 @@ struct Walkthrough149 : Level149 {
                      .shownIn = {camI1},
                      .answer = "From the top stone to the lower left one, from the lower left one to the lower right "
                                "one, and from the upper left one to the right one",
-                     .notes = {"t5level10Note2"}});
+                     .notes = {"t5level9Note2"}});
         join(player, buttonI1_List, 1, 3);
         join(player, buttonI1_List, 3, 4);
         join(player, buttonI1_List, 0, 2);
@@ -168,7 +168,7 @@ struct Walkthrough149 : Level149 {
                      .shownIn = {camI2},
                      .answer = "From the top stone to the right one, from the right one to the lower left and to the "
                                "lower right one, and from the upper left one to the top one",
-                     .notes = {"t5level10Note2"}});
+                     .notes = {"t5level9Note2"}});
         join(player, buttonI2_List, 1, 2);
         join(player, buttonI2_List, 2, 3);
         join(player, buttonI2_List, 2, 4);
@@ -188,7 +188,7 @@ struct Walkthrough149 : Level149 {
                          "The lines that the carving draws, each slab on the side on which it stands, and no others: "
                          "on the first slab, the right one, upper left to top and lower left to lower right; on "
                          "the second, right to lower left, upper left to top and top to lower right",
-                     .notes = {"t5level10Note2"}});
+                     .notes = {"t5level9Note2"}});
         // The first slab keeps its three lines: a line more to a stone that has its count puts them all out.
         join(player, buttonI1_List, 0, 1);
         join(player, buttonI1_List, 0, 1);

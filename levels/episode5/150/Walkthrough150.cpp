@@ -135,7 +135,7 @@ struct Walkthrough150 : Level150 {
                      .puzzle = camA1,
                      .shownIn = {camA1},
                      .answer = gridAnswer(buttonsToPress(slabA1()), 4),
-                     .notes = {"t5level11Note1"}});
+                     .notes = {"t5level10Note1"}});
         solveSlab(player, slabA1, 1);
 
         player.quest(Quest::SolvePuzzleA2_GetKey2);
@@ -147,7 +147,7 @@ struct Walkthrough150 : Level150 {
                      .shownIn = {camA2},
                      .answer = "Front face " + gridAnswer({buttonsToPress(slabA2()).data(), 9}, 3) + "; back face " +
                                gridAnswer({buttonsToPress(slabA2()).data() + 9, 9}, 3),
-                     .notes = {"t5level11Note1"}});
+                     .notes = {"t5level10Note1"}});
         solveSlab(player, slabA2, 2);
 
         player.aside();
@@ -166,7 +166,7 @@ struct Walkthrough150 : Level150 {
                      .puzzle = camI2,
                      .shownIn = {camI2},
                      .answer = "All the way up, all the way down, half way up, all the way down, all the way up",
-                     .notes = {"t5level11Note2"}});
+                     .notes = {"t5level10Note2"}});
         for (const float rest : handleRests) {
             player.slide(I2Handle, rest);
             player.waitUntil([rest] { return closeEnough(I2Handle->current, rest); }, "the handle rests");
@@ -191,7 +191,7 @@ struct Walkthrough150 : Level150 {
                      .answer = "First face " + gridAnswer({buttonsToPress(slabA3()).data(), 9}, 3) + "; second face " +
                                gridAnswer({buttonsToPress(slabA3()).data() + 9, 9}, 3) + "; third face " +
                                gridAnswer({buttonsToPress(slabA3()).data() + 18, 9}, 3),
-                     .notes = {"t5level11Note1"}});
+                     .notes = {"t5level10Note1"}});
         solveSlab(player, slabA3, 3);
 
         player.quest(Quest::PlaceGear_SolveGearPuzzle);
@@ -205,7 +205,7 @@ struct Walkthrough150 : Level150 {
                      .shownIn = {camI3},
                      .answer = "With the gear turning anticlockwise, send it to the top; in the middle turn it "
                                "clockwise and send it to the bottom; then send it to the top again",
-                     .notes = {"t5level11Note2"}});
+                     .notes = {"t5level10Note2"}});
         for (const GearVisit& visit : gearRoute) {
             if (gearDirection != visit.direction) {
                 moveTo(player, 0.5f);
@@ -222,7 +222,7 @@ struct Walkthrough150 : Level150 {
                      .shownIn = {camI3},
                      .answer = "Let each wheel turn with the gear and move the gear away from it just as its mark "
                                "meets its notch: first the upper wheel, then the lower",
-                     .notes = {"t5level11Note2"}});
+                     .notes = {"t5level10Note2"}});
         player.waitUntil([] { return I3Gear_0note3->visible; }, "the marks show");
         stopTheWheel(player, I3Gear_0, I3Button_2, I3Button_0, (UpperMarkFrom + UpperMarkTo) / 2,
                      (UpperMarkTo - UpperMarkFrom) / 2);
@@ -246,7 +246,7 @@ struct Walkthrough150 : Level150 {
                      .shownIn = {camEntranceBig},
                      .answer = "Tap each tile twice: each tap adds one stick to the tile, the two kinds in turn, "
                                "until every tile shows its cross",
-                     .notes = {"t5level11Note3"}});
+                     .notes = {"t5level10Note3"}});
         solveSticks(player, panelB1);
         player.waitUntil([] { return isAtEnd(Door2); }, "the door is open", 10);
 
@@ -259,7 +259,7 @@ struct Walkthrough150 : Level150 {
                      .answer = tapsTold(stickTaps(panelB2())) +
                                ": each tap shows the next kind of stick, flat and upright in turn, whichever tile is "
                                "tapped",
-                     .notes = {"t5level11Note3"}});
+                     .notes = {"t5level10Note3"}});
         solveSticks(player, panelB2);
         player.waitUntil([] { return isAtEnd(B3SlabDoorL); }, "the doors of the third panel are open", 10);
 
@@ -272,7 +272,7 @@ struct Walkthrough150 : Level150 {
                      .shownIn = {camB3},
                      .answer = tapsTold(stickTaps(panelB3())) +
                                ": each tap shows the next kind of stick, flat, slanting and upright in turn",
-                     .notes = {"t5level11Note3"}});
+                     .notes = {"t5level10Note3"}});
         solveSticks(player, panelB3);
         player.waitUntil([] { return PortalKeyPickUp->usable && isAtEnd(FrameLock); }, "the key is free", 10);
         player.tap(PortalKeyPickUp);

@@ -221,6 +221,8 @@ void Level151::init() {
 }
 
 void Level151::initState() {
+    sliders.clear();
+    for (const Slider& slider : {sliderA1(), sliderA2(), sliderA3()}) sliders.push_back(slider);
     hotspots1 = regularHotspots(1);
     hotspots2 = regularHotspots(2);
     hotspots3 = regularHotspots(3);
@@ -366,7 +368,7 @@ void Level151::onDrag(InteractionEventType type) {
     const Vec3 d = CameraControls::difference;
     if (leverPlaced->visible && Lever->focused) stateOffset(Lever, d.x * -0.4f, commit);
     if (SpinnerHandle->focused) dragRotate(type, SpinnerHandle, true, -1, 20);
-    for (const Slider& slider : {sliderA1(), sliderA2(), sliderA3()}) dragSlider(type, slider);
+    for (const Slider& slider : sliders) dragSlider(type, slider);
 
     const float doorChanges[][2] = {{-0.4f, -0.4f}, {0.4f, -0.4f}, {0.4f, 0.4f}, {-0.4f, 0.4f}};
     for (std::size_t door = 0; door < I1doorList.size(); ++door)
@@ -429,7 +431,7 @@ void Level151::onUpdate() {
     runLever();
     runSpinner();
     runFerry();
-    for (const Slider& slider : {sliderA1(), sliderA2(), sliderA3()}) runSlider(slider);
+    for (const Slider& slider : sliders) runSlider(slider);
     runDoorsI1();
     runDoorsI2();
     for (const Board& board : {boardB1(), boardB2(), boardB3()}) runBoard(board);
@@ -655,7 +657,7 @@ void Level151::onTap() {
     for (const Board& board : {boardB1(), boardB2(), boardB3()}) tapBoard(board);
     uncoverNotes();
     pressFerryButtons();
-    for (const Slider& slider : {sliderA1(), sliderA2(), sliderA3()}) resetSlider(slider);
+    for (const Slider& slider : sliders) resetSlider(slider);
     // A reset is not taken while two tiles cross: it would put the board in order under them.
     for (const Board& board : {boardB1(), boardB2(), boardB3()})
         if (!swap.isExchanging() && tappedAtRest(board.reset)) stampNow(board.reset, ButtonSpeed);

@@ -240,6 +240,8 @@ public:
     static int ferryStation();
 
 private:
+    /// The sliders as the place starts, so that a frame looks along them without building them anew.
+    static inline std::vector<Slider> sliders;
     static void initSounds();
 
     static void dragSlider(InteractionEventType type, const Slider& slider);

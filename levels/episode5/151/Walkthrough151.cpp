@@ -63,7 +63,7 @@ struct Walkthrough151 : Level151 {
                      .answer = "Each time the dice tile leaves the plus tile's cell for the side it did not come "
                                "from, it gains a dot: slide it up, down and up again, to stand at the top with four "
                                "dots, as the face beside the top cell shows",
-                     .notes = {"t5level12Note1"}});
+                     .notes = {"t5level11Note1"}});
         slideThrough(player, sliderA1(), 2, {0, 2, 0});
 
         player.quest(Quest::SolvePuzzleA2);
@@ -75,7 +75,7 @@ struct Walkthrough151 : Level151 {
                      .shownIn = {camA2},
                      .answer = "Bring each dice tile past the plus tile twice, away from where it came, until both "
                                "show three dots, the upper one on the second cell and the lower one on the last",
-                     .notes = {"t5level12Note1"}});
+                     .notes = {"t5level11Note1"}});
         const Slider a2 = sliderA2();
         slideThrough(player, a2, 2, {1, 0});
         slideThrough(player, a2, 3, {2});
@@ -96,7 +96,7 @@ struct Walkthrough151 : Level151 {
                      .answer = "Slide the middle dice tile down past the plus tile for a third dot, move the minus "
                                "tile to the bottom, slide the middle tile one more cell down and the lowest tile one "
                                "cell up off the minus tile, which takes a dot from it",
-                     .notes = {"t5level12Note1"}});
+                     .notes = {"t5level11Note1"}});
         const Slider a3 = sliderA3();
         slideThrough(player, a3, 6, {3, 4});
         slideThrough(player, a3, 4, {7});
@@ -127,7 +127,7 @@ struct Walkthrough151 : Level151 {
                      .shownIn = {camI1},
                      .answer = "The lower left door first, since its first opening pulls the upper right one shut; "
                                "then the other three, in any order",
-                     .notes = {"t5level12Note2"}});
+                     .notes = {"t5level11Note2"}});
         for (Element* door : {I1door2, I1door0, I1door1, I1door3}) player.slide(door, 1);
         player.waitUntil([] { return PortalKeyPickup->usable; }, "all four doors are open");
         player.tap(PortalKeyPickup);
@@ -141,7 +141,7 @@ struct Walkthrough151 : Level151 {
                      .shownIn = {camI2},
                      .answer = "Point the disc at a door's mark and pull the handle: the one-dot door first, then "
                                "the two-dot door, then the three-dot door",
-                     .notes = {"t5level12Note2"}});
+                     .notes = {"t5level11Note2"}});
         for (const float mark : {I2Door0Mark, I2Door1Mark, I2Door2Mark}) pullAt(player, mark);
         player.waitUntil([] { return keyPickup->usable; }, "the three doors are open");
         player.tap(keyPickup);
@@ -152,7 +152,7 @@ struct Walkthrough151 : Level151 {
                      .puzzle = camI2,
                      .shownIn = {camI2},
                      .answer = "Point the disc at the page's mark and pull the handle three times",
-                     .notes = {"t5level12Note2"}});
+                     .notes = {"t5level11Note2"}});
         for (int pull = 0; pull < 3; ++pull) pullAt(player, Note3Mark);
         player.waitUntil([] { return note3->usable && isAtEnd(note3Door); }, "the hatch is open");
         player.tap(note3);
@@ -173,7 +173,7 @@ struct Walkthrough151 : Level151 {
                      .answer = "Tap a dotted tile and then a blank one to change their places; a tile that jumps "
                                "over another takes one of its dots. Jump the right tile over the middle one, then "
                                "move the middle one to the right end",
-                     .notes = {"t5level12Note3"}});
+                     .notes = {"t5level11Note3"}});
         for (const auto& [tile, place] : {std::pair{2, 0}, {1, 2}}) jump(player, boardB1, tile, place);
 
         player.quest(Quest::SolvePuzzleB2);
@@ -186,7 +186,7 @@ struct Walkthrough151 : Level151 {
                      .answer = "As the first: move the upper left tile right, the middle right tile to the upper "
                                "left, the lower left tile to the middle right, and jump the upper left tile down over "
                                "the middle to the lower left",
-                     .notes = {"t5level12Note3"}});
+                     .notes = {"t5level11Note3"}});
         for (const auto& [tile, place] : {std::pair{0, 1}, {3, 0}, {4, 3}, {3, 4}}) jump(player, boardB2, tile, place);
 
         player.quest(Quest::SolvePuzzleB3_GetLever);
@@ -199,7 +199,7 @@ struct Walkthrough151 : Level151 {
                      .answer = "Each corner tile in turn goes to a blank edge place beside it and jumps over the "
                                "centre to the opposite edge, taking one of the centre's dots, and comes back to its "
                                "corner; the centre ends with one dot and each corner with three",
-                     .notes = {"t5level12Note3"}});
+                     .notes = {"t5level11Note3"}});
         for (const auto& [tile, place] :
              {std::pair{0, 1}, {0, 7}, {0, 0}, {2, 1}, {2, 7}, {2, 2}, {6, 3}, {6, 5}, {6, 6}, {8, 3}, {8, 5}, {8, 8}})
             jump(player, boardB3, tile, place);
@@ -229,7 +229,7 @@ struct Walkthrough151 : Level151 {
                      .answer = "In each row the buttons that the plaque shows large and bright: in the top row the "
                                "second, third and eighth; in the middle row the fourth, fifth and seventh; in the "
                                "bottom row the first, fifth and sixth. Only the row at the arrow takes presses",
-                     .notes = {"t5level12Note3"}});
+                     .notes = {"t5level11Note3"}});
         const std::pair<float, const ElementList*> rows[] = {
             {0, &I3button0_List}, {0.5f, &I3button2_List}, {1, &I3button1_List}};
         const std::span<const int> patterns[] = {FinalPuzzleCorrect1, FinalPuzzleCorrect3, FinalPuzzleCorrect2};

@@ -213,7 +213,17 @@ void Level152::init() {
     layOutTiles();
 }
 
+void Level152::gatherPanels() {
+    shardPanels.clear();
+    for (const ShardPanel& panel : {panelB1(), panelB2(), panelB3()}) shardPanels.push_back(panel);
+    mirrorPanels.clear();
+    for (const MirrorPanel& panel : {panelI1(), panelI2()}) mirrorPanels.push_back(panel);
+    tilePanels.clear();
+    for (const TilePanel& panel : {panelA1(), panelA2(), panelA3()}) tilePanels.push_back(panel);
+}
+
 void Level152::initState() {
+    gatherPanels();
     // The ends of the last glide go too, so that a place played again starts as it first did, its save and all.
     swap.reset();
     A1PuzzleCurrent.assign(std::begin(A1PuzzleStart), std::end(A1PuzzleStart));
@@ -319,14 +329,14 @@ void Level152::onUpdate() {
     portalEnding().update();
     // Every shard panel starts with its first base chosen.
     if (!wasStamped(B1HexHighlight0)) stampAll({B1HexHighlight0, B2HexHighlight0, B3HexHighlight0}, 1);
-    for (const ShardPanel& panel : {panelB1(), panelB2(), panelB3()}) runShardPanel(panel);
-    for (const MirrorPanel& panel : {panelI1(), panelI2()}) runMirrorPanel(panel);
-    for (const TilePanel& panel : {panelA1(), panelA2(), panelA3()}) {
+    for (const ShardPanel& panel : shardPanels) runShardPanel(panel);
+    for (const MirrorPanel& panel : mirrorPanels) runMirrorPanel(panel);
+    for (const TilePanel& panel : tilePanels) {
         stampNow(panel.rotateLamp, panel.mode->current < 0.5f ? LampSpeed : -LampSpeed);
         stampNow(panel.swapLamp, panel.mode->current > 0.5f ? LampSpeed : -LampSpeed);
     }
     swap.update();
-    for (const TilePanel& panel : {panelA1(), panelA2(), panelA3()}) runTilePanel(panel);
+    for (const TilePanel& panel : tilePanels) runTilePanel(panel);
 }
 
 void Level152::runShardPanel(const ShardPanel& panel) {

@@ -216,7 +216,13 @@ public:
     static void fields(SaveBlock& block);
 
 private:
+    /// The panels as the place starts, so that a frame looks along them without building them anew.
+    static inline std::vector<ShardPanel> shardPanels;
+    static inline std::vector<MirrorPanel> mirrorPanels;
+    static inline std::vector<TilePanel> tilePanels;
+
     static void initSounds();
+    static void gatherPanels();
 
     static void runShardPanel(const ShardPanel& panel);
     static void runMirrorPanel(const MirrorPanel& panel);

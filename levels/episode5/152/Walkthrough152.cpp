@@ -90,7 +90,7 @@ struct Walkthrough152 : Level152 {
                      .puzzle = camB1,
                      .shownIn = {camB1},
                      .answer = shardAnswer(B1PuzzleCorrect, 2, 2),
-                     .notes = {"t5level13Note1"}});
+                     .notes = {"t5level12Note1"}});
         setShards(player, panelB1, B1PuzzleCorrect);
 
         player.quest(Quest::SolvePuzzleB2);
@@ -101,7 +101,7 @@ struct Walkthrough152 : Level152 {
                      .puzzle = camB2,
                      .shownIn = {camB2},
                      .answer = shardAnswer(B2PuzzleCorrect1, 4, 2),
-                     .notes = {"t5level13Note1"}});
+                     .notes = {"t5level12Note1"}});
         setShards(player, panelB2, B2PuzzleCorrect1);
 
         player.quest(Quest::SolvePuzzleB3_GetEyePart2);
@@ -112,7 +112,7 @@ struct Walkthrough152 : Level152 {
                      .puzzle = camB3,
                      .shownIn = {camB3},
                      .answer = shardAnswer(B3PuzzleCorrect, 6, 3),
-                     .notes = {"t5level13Note1"}});
+                     .notes = {"t5level12Note1"}});
         setShards(player, panelB3, B3PuzzleCorrect);
         player.waitUntil([] { return B3HexButtonBase->current >= 1; }, "the buttons have slid aside from the eye");
         player.tap(EyePickUp2);
@@ -125,7 +125,7 @@ struct Walkthrough152 : Level152 {
                      .puzzle = camTiki1,
                      .shownIn = {camTiki1},
                      .answer = pieceAnswer(I1PuzzleCorrect),
-                     .notes = {"t5level13Note3"}});
+                     .notes = {"t5level12Note3"}});
         for (const int p : {3, 5}) player.slide(I1Pie_List[std::size_t(p)], 1);
 
         player.quest(Quest::SolvePuzzleI2);
@@ -137,7 +137,7 @@ struct Walkthrough152 : Level152 {
                      .puzzle = camTiki2,
                      .shownIn = {camTiki2},
                      .answer = pieceAnswer(I2PuzzleCorrect),
-                     .notes = {"t5level13Note3"}});
+                     .notes = {"t5level12Note3"}});
         for (const auto& [p, value] : {std::pair{1, 1.0f}, {2, 1.0f}, {9, 0.0f}, {7, 1.0f}, {10, 1.0f}, {11, 1.0f}}) {
             Element* piece = I2Pie_List[std::size_t(p)];
             const float settled = value;
@@ -156,7 +156,7 @@ struct Walkthrough152 : Level152 {
                      .answer = "As the relief: the tile with three spokes at the upper left, the two narrow forks "
                                "at the upper right and at the bottom, each turned so that its spokes point as the "
                                "relief's do",
-                     .notes = {"t5level13Note3"}});
+                     .notes = {"t5level12Note3"}});
         layOut(player, panelA1, A1PuzzleCorrect[1], A1PuzzleCorrectRot[1]);
 
         player.quest(Quest::SolvePuzzleA2);
@@ -168,7 +168,7 @@ struct Walkthrough152 : Level152 {
                      .answer = "As the relief, each picture on its place round the button and its spokes "
                                "pointing as there; the two wide forks may trade places, each turned to the other's "
                                "spokes",
-                     .notes = {"t5level13Note3"}});
+                     .notes = {"t5level12Note3"}});
         layOut(player, panelA2, A2PuzzleCorrect[1], A2PuzzleCorrectRot[1]);
 
         player.quest(Quest::SolvePuzzleA3_GetEyePart1);
@@ -179,7 +179,7 @@ struct Walkthrough152 : Level152 {
                      .shownIn = {camA3},
                      .answer = "As the relief, each picture on its place with its spokes pointing as there; the ring "
                                "and the star fit however they are turned",
-                     .notes = {"t5level13Note3"}});
+                     .notes = {"t5level12Note3"}});
         layOut(player, panelA3, A3PuzzleCorrect[0], A3PuzzleCorrectRot[0]);
         player.back();
         player.tap(EyePickUp1);
@@ -200,7 +200,7 @@ struct Walkthrough152 : Level152 {
                      .puzzle = camDigSite,
                      .shownIn = {camDigMap},
                      .answer = "The near row's left heap, marked with the cross",
-                     .notes = {"t5level13Note2"}});
+                     .notes = {"t5level12Note2"}});
         player.back();
         player.tap(zoomDigSite);
         player.use(Items::Spade, DigHeap_0);

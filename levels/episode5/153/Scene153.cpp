@@ -1,3 +1,4 @@
+#include "core/AimsWithTheFinger.h"
 #include "levels/episode5/153/Level153.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -193,12 +194,16 @@ View& buildBoardwalk(Scene& scene) {
     for (const int light : L::I1PuzzleCorrect)
         figure[std::size_t((L::I1Rows - 1 - light % L::I1Rows) * L::I1Columns + light / L::I1Rows)] = 1;
     hintRock.place("I1Hint", clues::plaque(clues::pattern(4, 5, figure)), Spot(0, 3.6f, -0.85f)).untouchable();
-    // The second page under a rock by the water.
+    // The second page under a rock by the water. Its foot sticks out from under the rock towards the boardwalk, so
+    // that the rock reads as hiding something; the rock takes every touch there until it has been pushed aside.
     const Spot rockAt = onWay(-4.8f, 0, I1Z - 10);
     footing(rockAt, {5, 5});
     scene.place("note2RockBase", block({4, 0.6f, 4}, Sandstone), rockAt).untouchable();
-    scene.place("note2", props::note(), rockAt.moved(0, 0.8f, 0).tilted(90)).from(cross1).touch(0.3f);
-    scene.place("note2Rock", seaRock(4, 0.45f), rockAt.moved(0, 0.5f, 0)).slides({3.8f, 0, 0}).from(cross1).touch();
+    scene.place("note2", props::note(), rockAt.moved(0, 0.8f, -1.3f).tilted(90)).from(cross1).touch(0.3f);
+    scene.place("note2Rock", seaRock(4, 0.45f), rockAt.moved(0, 0.5f, 0))
+        .slides({3.8f, 0, 0})
+        .from(cross1)
+        .touch({4.4f, 3, 4.6f}, {0, 1.2f, -0.3f});
 
     // The second slab: four rows of four on the right, with its button and its reset.
     View& cross2 = scene.view("camI2cross", ahead(0, 0.2f, I2Z + 6), ahead(0, 5, I2Z - 16));
@@ -335,16 +340,26 @@ View& buildTemple(Scene& scene, View& cross2) {
     }
     scene.decorate(plate(2 * TempleHalf, -TempleBack, 0.2f, Sandstone.shaded(0.8f), 0.05f).laidFlat(),
                    onWay(0, 0.05f, TempleBack / 2));
-    // The third page lies in a drawer in the back wall, left of the way out, which slides out to the hall. Its face
-    // bears the page's sign large, in a brass frame let into the wall, so that it reads from the hall's middle as the
-    // thing that will open.
+    // The third page lies in a drawer in the back wall, left of the way out, which slides out to the hall. The page
+    // lies flat on the drawer, deep enough that the wall hides it until the drawer comes out. The drawer's face bears
+    // the page's sign between two dark squares ringed in red, the like of the laser panels' targets, in a brass frame
+    // let into the wall: each square glows while its panel's beam rests on its target, so that the face tells what
+    // it waits for and how much of it is there.
     const Spot drawerAt = back.moved(-8, 6, -0.2f);
     scene.decorate(rim(rectangle(5, 3.2f), 0.4f, 0.3f, Brass), drawerAt.moved(0, 1.2f, -1.4f));
-    Prop& drawer = scene.place(
-        "note3Door", box({4.4f, 2.4f, 3}, theme().wood, 0.08f) + props::noteSign().scaled(1.4f).at(0, 1.2f, -1.55f),
-        drawerAt);
+    const Shape square =
+        plate(rectangle(0.7f, 0.7f), 0.1f, theme().ink, 0) + ring(0.45f, 0.56f, 0.1f, BeamRed, 4).at(0, 0, -0.05f);
+    Prop& drawer =
+        scene.place("note3Door",
+                    box({4.4f, 2.4f, 3}, theme().wood, 0.08f) + props::noteSign().scaled(1.2f).at(0, 1.2f, -1.55f) +
+                        square.at(-1.5f, 1.2f, -1.55f) + square.at(1.5f, 1.2f, -1.55f),
+                    drawerAt);
     drawer.slides({0, 0, -3.2f}).untouchable();
-    drawer.place("note3", props::note(), Spot(0, 2.5f, -0.6f).tilted(70)).from(hall).touch(0.3f);
+    for (const auto& [name, x, reset] :
+         {std::tuple{"note3DoorGlowL", -1.5f, &L::LpuzzleReset}, std::tuple{"note3DoorGlowR", 1.5f, &L::RpuzzleReset}})
+        showWhile(drawer.attach(name, plate(rectangle(0.5f, 0.5f), 0.05f, glow(BeamRed, 2), 0), Spot(x, 1.2f, -1.7f)),
+                  [reset] { return *reset && (*reset)->current > 0.5f; });
+    drawer.place("note3", props::note(), Spot(0, 2.45f, 0.4f).tilted(90)).from(hall).touch(0.3f);
     scene.via("zoomCross", 0, ahead(0, View::EyeHeight, TempleBack - 1), ahead(0, 6, CrossZ - 20));
     return hall;
 }
@@ -399,12 +414,24 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
         .place("finalButton", props::button(0.6f, glyphs::chevron(Shell).rolled(90).scaled(0.5f)),
                Spot(4.6f, -3.2f, -0.1f))
         .from(close);
-    // The rotators' places: the left one carries the chosen tile up and down, the right one along its row.
-    for (const auto& [target, placed, x, roll] : {std::tuple{"rotatorLtarget", "finalRotatorLPlaced", -4.6f, 0.0f},
-                                                  std::tuple{"rotatorRtarget", "finalRotatorRPlaced", 4.6f, 90.0f}}) {
-        frame.decorate(glyphs::arrow(Brass).rolled(roll).scaled(0.6f), {x, 2.2f, -0.05f});
-        frame.decorate(glyphs::arrow(Brass).rolled(roll + 180).scaled(0.6f), {x, -2.2f, -0.05f});
+    // The rotators' places: the left one carries the chosen tile up and down, the right one along its row. Each
+    // empty place bears the dim print of a rotator, the disc with its turning arrow that the pedestals raise, and its
+    // arrows stay dark until a rotator sits in it: only then do they light, and the place moves the tiles.
+    const Paint unlit = theme().metal.shaded(0.45f);
+    for (const auto& [target, placed, x, roll, element] :
+         {std::tuple{"rotatorLtarget", "finalRotatorLPlaced", -4.6f, 0.0f, &L::finalRotatorLPlaced},
+          std::tuple{"rotatorRtarget", "finalRotatorRPlaced", 4.6f, 90.0f, &L::finalRotatorRPlaced}}) {
+        const auto seated = [element] { return *element && (*element)->visible; };
+        for (const float y : {2.2f, -2.2f}) {
+            const float turn = y > 0 ? roll : roll + 180;
+            frame.decorate(glyphs::arrow(unlit).rolled(turn).scaled(0.6f), {x, y, -0.05f});
+            showWhile(frame.attach(std::string(placed) + (y > 0 ? "ArrowA" : "ArrowB"),
+                                   glyphs::arrow(glow(LampLight, 1.6f)).rolled(turn).scaled(0.6f), Spot(x, y, -0.08f)),
+                      seated);
+        }
         frame.place(target, props::socket(polygon(12, 1.1f)), Spot(x, 0, -0.05f)).from(close).touch({2.6f, 2.6f, 0.6f});
+        frame.decorate(ring(0.8f, 0.95f, 0.04f, unlit, 12) + glyphs::turnArrow(true, unlit).scaled(0.7f),
+                       {x, 0, -0.12f});
         frame
             .place(placed, props::dial(1.1f, towardsViewer, glyphs::turnArrow(true, Brass).scaled(0.9f)),
                    Spot(x, 0, -0.3f))
@@ -468,8 +495,13 @@ void buildLaserPanel(Scene& scene, std::string_view frameName, std::string_view 
     for (int b = 0; b < 10; ++b) {
         const Spot place(ButtonPitch * (float(b) - 5), 0, -0.1f);
         panel.place(numbered(prefix, b), lens(0.55f), place).from({}).touch({1.1f, 1.1f, 0.5f});
-        glowsWhen(panel, std::string(prefix) + "Glow" + std::to_string(b), 0.5f, place.moved(0, 0, -0.25f),
+        // A lit button burns red across its whole lens and throws a ring of light round its collar, so that it reads
+        // as lit from the far end of the beam.
+        glowsWhen(panel, std::string(prefix) + "Glow" + std::to_string(b), 0.6f, place.moved(0, 0, -0.25f),
                   litAt(buttons, b), BeamRed);
+        showWhile(panel.attach(std::string(prefix) + "Halo" + std::to_string(b),
+                               ring(0.75f, 1.05f, 0.05f, glow(BeamRed, 1.5f), 16), place.moved(0, 0, -0.3f)),
+                  litAt(buttons, b));
     }
     const Spot end = at.moved(ButtonPitch * 5.2f, 0, -0.1f);
     Prop& target = scene.place(
@@ -481,10 +513,12 @@ void buildLaserPanel(Scene& scene, std::string_view frameName, std::string_view 
               [&resetElement] { return resetElement && resetElement->current > 0.5f; });
 }
 
-/// A ball that the crane of its view turns, its beam along its z, as the level's start lays it.
+/// A ball that the crane of its view turns, its beam along its z, as the level's start lays it. Its view looks along
+/// the beam, and a drag to the right swings the beam to the right as that view sees it.
 Prop& laserBall(Place& on, std::string_view name, std::string_view beam, const Spot& at) {
     Prop& sphere = on.place(name, ball(1.1f, Accent, 2) + props::emitter(0.5f).at(0, 0, 1.1f), at);
     sphere.untouchable();
+    sphere.object().add<AimsWithTheFinger>();
     sphere.place(beam, props::laser(BeamRed, 0.14f), Spot(0, 0, 1.8f)).castsNoShadow();
     return sphere;
 }
@@ -599,11 +633,22 @@ void buildLeft(Scene& scene, View& portalView) {
         frameB1.decorate(props::buttonFrame(0.7f), at);
         frameB1.place(numbered("B1Button", b), props::button(0.7f), Spot(at)).from(closeB1);
     }
-    const auto figure = [](int columns, int rows, std::span<const int> wanted) {
-        return clues::plaque(clues::pattern(columns, rows, clues::Values(wanted)));
+    // A board of buttons counts as set when it shows its figure or the figure turned over, which is how it often
+    // stands once set, since it turns over whole after every second press. So the stone shows both, the figure and
+    // below it the same turned over, with a turning arrow at their side; once the board is set its buttons are spent.
+    const auto figure = [](int columns, int rows, std::span<const int> wanted, float gap) {
+        std::vector<int> turned(wanted.begin(), wanted.end());
+        for (int& on : turned) on = 1 - on;
+        const Shape upper = clues::plaque(clues::pattern(columns, rows, clues::Values(wanted)));
+        const Shape lower = clues::plaque(clues::pattern(columns, rows, clues::Values(turned)));
+        const float side = upper.bounds().size().x / 2 + 0.6f;
+        return upper.at(0, gap / 2) + lower.at(0, -gap / 2) +
+               glyphs::turnArrow(true, Brass).scaled(0.9f).at(-side, 0, -0.2f);
     };
-    // Its figure on a stone let into the slab under the buttons.
-    scene.place("rockB1hint", figure(4, 1, L::B1PuzzleCorrect).scaled(1.1f), b1At.moved(0, 2.8f, -0.65f)).untouchable();
+    // Its figures on a stone let into the slab under the buttons.
+    scene.place("rockB1hint", figure(4, 1, L::B1PuzzleCorrect, 2.6f).scaled(0.85f), b1At.moved(-0.4f, 2.5f, -0.65f))
+        .untouchable();
+    accentSpentOnceOpened(scene, {namesNumbered("B1Button", 0, 4)}, L::PuzzleSlabDoorL);
 
     // The second board, behind two doors that part once the first is solved.
     const Spot b2At = Spot(ahead(-58, 0, PortalZ + 6)).seenFrom(leftEye);
@@ -622,9 +667,10 @@ void buildLeft(Scene& scene, View& portalView) {
         Prop& half = scene.place(name, block({7.4f, 12, 0.8f}, Coral), b2At.moved(side * 3.7f, 0, -1.6f));
         half.slides({side * 5.6f, 0, 0}).untouchable();
     }
-    // Its figure on a stone let into the slab beside the buttons, behind the doors too.
-    scene.place("rockB2Hint", figure(3, 3, L::B2PuzzleCorrect).scaled(1.1f), b2At.moved(3.9f, 6.6f, -0.65f))
+    // Its figures on a stone let into the slab beside the buttons, behind the doors too.
+    scene.place("rockB2Hint", figure(3, 3, L::B2PuzzleCorrect, 4.6f).scaled(0.75f), b2At.moved(3.6f, 6.6f, -0.65f))
         .untouchable();
+    accentSpentOnceOpened(scene, {namesNumbered("B2Button", 0, 9)}, L::S2hiddenDoor);
     scene.via("camB1Cinema", leftEye + Vec3{0, 8, 0}, b2At.moved(0, 6, 0).position);
 
     // The hatch out of which the second ball rises, and the niche of the left rotator.
@@ -645,7 +691,9 @@ void buildLeft(Scene& scene, View& portalView) {
     laserBall(stand, "LaserBall2", "laserBeam2", Spot(0, 10.8f, 0));
     s2.zoomArea("zoomS2laser", standAt.moved(0, 7, 0), {3.4f, 8, 3.4f});
     const Vec3 ball2At = standAt.moved(0, 10.8f, 0).position;
-    const Spot panelAt = Spot(ahead(-56, 5, PortalZ - 52)).seenFrom(ball2At);
+    // The ball comes up aiming straight ahead, so its beam climbs the panel as it rises: the row stands half a
+    // button aside, and the rising beam passes up between two buttons and lights none.
+    const Spot panelAt = Spot(ahead(-56 + ButtonPitch / 2, 5, PortalZ - 52)).seenFrom(ball2At);
     buildLaserPanel(scene, "LpuzzleFrame", "LpuzzleButton", "LpuzzleReset", panelAt, -1, L::LpuzzleButtonList,
                     L::LpuzzleReset);
     scene.view("camS2laser", ball2At + Vec3{0, 3.5f, -12}, panelAt.moved(0, 1, 0).position);

@@ -95,7 +95,7 @@ struct Walkthrough153 : Level153 {
                      .shownIn = {camI1cross},
                      .answer = "As the stone across the boardwalk shows them: in the first column the lowest light, "
                                "in the second the lowest three, in the third the lowest two, in the fourth all five",
-                     .notes = {"t5level15Note1"}});
+                     .notes = {"t5level14Note1"}});
         const int heights[] = {1, 3, 2, 5};
         for (int column = 0; column < I1Columns; ++column) fillColumn(player, column, heights[column]);
         player.waitUntil([] { return key0Pickup->usable; }, "the key's door is open");
@@ -112,7 +112,7 @@ struct Walkthrough153 : Level153 {
                      .answer = "As the stone across the boardwalk shows them: the first, second and fourth of the top "
                                "row, the third of the second, the second and fourth of the third, and the first and "
                                "fourth of the bottom row",
-                     .notes = {"t5level15Note1"}});
+                     .notes = {"t5level14Note1"}});
         for (const int light : I2PuzzleCorrect) switchLight(player, light);
         player.waitUntil([] { return key1Pickup->usable; }, "the key's door is open");
         player.tap(key1Pickup);
@@ -134,7 +134,7 @@ struct Walkthrough153 : Level153 {
                      .shownIn = {camA1hint},
                      .answer = "Change the arrow tile with the plain tile in the second row's middle, then with the "
                                "plain tile on the bottom row's left, then with the block in the second row's left",
-                     .notes = {"t5level15Note2"}});
+                     .notes = {"t5level14Note2"}});
         for (Element* tile : {A1Tile04, A1Tile09, A1Tile03}) exchange(player, A1Tile10, tile);
         player.waitUntil([] { return wasStamped(A1slab); }, "the board slides aside");
 
@@ -148,7 +148,7 @@ struct Walkthrough153 : Level153 {
                      .answer = "Change the arrow tile with the block in the second row's third cell, then with the "
                                "plain tile at the bottom left, then with the block in the second row's second cell; "
                                "then the stone with the block in the third row's third cell",
-                     .notes = {"t5level15Note2"}});
+                     .notes = {"t5level14Note2"}});
         for (Element* tile : {A2Tile06, A2Tile12, A2Tile05}) exchange(player, A2Tile03, tile);
         exchange(player, A2Tile00, A2Tile10);
         player.waitUntil([] { return wasStamped(A2slab); }, "the board slides aside");
@@ -164,7 +164,7 @@ struct Walkthrough153 : Level153 {
                  "As the lower figure on the temple's stele, whose arrow points right, shows: the second, fourth, "
                  "seventh and ninth, "
                  "each reached from above, since every button that the beam crosses lights",
-             .notes = {"t5level15Note3"}});
+             .notes = {"t5level14Note3"}});
         lightButtons(player, laserBeam1, RpuzzleButtonList, LaserRPuzzleCorrect);
         player.back();
         player.waitUntil([] { return finalRotatorRPickup->usable && isAtEnd(pedestalS1); }, "the pedestal is up");
@@ -183,7 +183,7 @@ struct Walkthrough153 : Level153 {
                      .shownIn = {camB1},
                      .answer = "Press the second and the third: the row turns over to the stone's figure reversed, "
                                "which the panel takes as well",
-                     .notes = {"t5level15Note2"}});
+                     .notes = {"t5level14Note2"}});
         press(player, B1Button1, B1PuzzlePhase);
         press(player, B1Button2, B1PuzzlePhase);
         player.waitUntil([] { return wasStamped(PuzzleSlabDoorL); }, "the doors part");
@@ -198,7 +198,7 @@ struct Walkthrough153 : Level153 {
                      .shownIn = {camB2},
                      .answer = "Press the top middle, then the middle right, and once they have turned over the bottom "
                                "middle: the figure reversed",
-                     .notes = {"t5level15Note2"}});
+                     .notes = {"t5level14Note2"}});
         press(player, B2Button1, B2PuzzlePhase);
         press(player, B2Button5, B2PuzzlePhase);
         press(player, B2Button7, B2PuzzlePhase);
@@ -214,7 +214,7 @@ struct Walkthrough153 : Level153 {
                      .answer =
                          "As the upper figure on the temple's stele, whose arrow points left, shows: the third, sixth "
                          "and tenth",
-                     .notes = {"t5level15Note3"}});
+                     .notes = {"t5level14Note3"}});
         lightButtons(player, laserBeam2, LpuzzleButtonList, LaserLPuzzleCorrect);
         player.back();
         player.waitUntil([] { return finalRotatorLPickup->usable && isAtEnd(pedestalS2); }, "the pedestal is up");
@@ -226,7 +226,7 @@ struct Walkthrough153 : Level153 {
                      .puzzle = camS2laser,
                      .shownIn = {camTemple},
                      .answer = "Rest both beams on their panels' dark squares at once",
-                     .notes = {"t5level15Note3"}});
+                     .notes = {"t5level14Note3"}});
         restOnTarget(player, laserBeam2, LpuzzleReset);
         player.waitUntil([] { return isAtEnd(note3Door); }, "the hatch is open");
         player.backTo(camTemple);

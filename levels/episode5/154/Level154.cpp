@@ -74,6 +74,8 @@ void Level154::initSounds() {
 }
 
 void Level154::initState() {
+    grids.clear();
+    for (const Grid& grid : {gridB1(), gridB2(), gridB3()}) grids.push_back(grid);
     swapElem1 = swapElem2 = swapCamera = nullptr;
     swapTime = 0;
     // Where the last exchange of an earlier play ran is nothing to this one, whose save would otherwise carry it.
@@ -155,9 +157,7 @@ void Level154::onUpdate() {
     runCrossbow();
     runRudder();
     runChest();
-    runGrid(gridB1(), 1);
-    runGrid(gridB2(), 2);
-    runGrid(gridB3(), 3);
+    for (std::size_t g = 0; g < grids.size(); ++g) runGrid(grids[g], int(g) + 1);
     runGears();
     runRepeatedShots();
 }
@@ -176,7 +176,7 @@ void Level154::onTap() {
     loadCrossbow();
     loadCannon();
     tapChestTiles();
-    for (const Grid& grid : {gridB1(), gridB2(), gridB3()}) tapGrid(grid);
+    for (const Grid& grid : grids) tapGrid(grid);
     pressA3Buttons();
     uncoverNotes();
 }

@@ -162,10 +162,12 @@ public:
     /// The wheel turned by this much in a frame: turned back, it carries its ring along by as much.
     static void carryRing(float wheelChange);
 
-    static ElementList A3Carriers() { return {A3GearCtrl_0, A3GearCtrl_1, A3GearCtrl_5}; }
+    static std::array<Element*, 3> A3Carriers() { return {A3GearCtrl_0, A3GearCtrl_1, A3GearCtrl_5}; }
     static bool chestSolved();
 
 private:
+    /// The grids as the place starts, so that a frame looks along them without building them anew.
+    static inline std::vector<Grid> grids;
     static void initSounds();
 
     // The rudder gate

@@ -53,7 +53,8 @@ void Level154::runGears() {
     }
     settle(A3Gear_List, hotspots4);
     runCarriers();
-    const bool carriersHome = std::ranges::equal(A3PuzzleGearCurrentPos, std::vector<int>{0, 1, 2});
+    constexpr int EachInItsOwnSlot[] = {0, 1, 2};
+    const bool carriersHome = std::ranges::equal(A3PuzzleGearCurrentPos, EachInItsOwnSlot);
     if (allHome(A3Gear_List) && carriersHome && !wasStamped(CannonBallPickUp)) {
         stampNow(CannonBallPickUp, 1, 1);
         CannonBallPickUp->usable = true;
@@ -65,7 +66,7 @@ void Level154::runGears() {
 // After a press, a carrier that must move backs out of its slot, travels at a depth of its own so that it passes the
 // others, and goes into its new slot.
 void Level154::runCarriers() {
-    const ElementList carriers = A3Carriers();
+    const auto carriers = A3Carriers();
     const float sincePress = LevelTime::time - A3SwapTime;
     for (std::size_t k = 0; k < carriers.size(); ++k) {
         SceneObject& carrier = *carriers[k]->gameObject;

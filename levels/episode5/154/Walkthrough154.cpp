@@ -69,7 +69,7 @@ struct Walkthrough154 : Level154 {
                                "stays lit. A lamp lights when the wheel's arrow and the ring's notch both point as "
                                "its face shows: turn the wheel half a turn back (both down), then half a turn "
                                "clockwise and a quarter back (both to the left)",
-                     .notes = {"t5level14Note1"}});
+                     .notes = {"t5level13Note1"}});
         for (const float turns : {-0.5f, 0.5f, -0.25f}) turnWheel(player, turns);
         player.waitUntil([] { return zoomBarrel->usable; }, "the gate is open", 10);
         player.tap(zoomBarrel, BoltBarellTarget);
@@ -90,7 +90,7 @@ struct Walkthrough154 : Level154 {
                      .shownIn = {camCrossbow},
                      .answer = "Take the arrow from the mast, load it and shoot it again, twice: the third shot shakes "
                                "the sail loose",
-                     .notes = {"t5level14Note1"}});
+                     .notes = {"t5level13Note1"}});
         for (int shot = 0; shot < 2; ++shot) {
             player.tap(ArrowAnim_5Target);
             player.use(Items::Arrow, ArrowTarget);
@@ -108,7 +108,7 @@ struct Walkthrough154 : Level154 {
                      .puzzle = camA1,
                      .shownIn = {camA1},
                      .answer = "When every gear's arrow points up at its notch",
-                     .notes = {"t5level14Note2"}});
+                     .notes = {"t5level13Note2"}});
         turnHome(player, A1Gear_List);
 
         player.quest(Quest::SolvePuzzleA2);
@@ -120,7 +120,7 @@ struct Walkthrough154 : Level154 {
                      .puzzle = camA2,
                      .shownIn = {camA2},
                      .answer = "When every gear's arrow points up at its notch",
-                     .notes = {"t5level14Note2"}});
+                     .notes = {"t5level13Note2"}});
         turnHome(player, A2Gear_List);
 
         player.quest(Quest::SolvePuzzleA3_GetCannonball);
@@ -136,7 +136,7 @@ struct Walkthrough154 : Level154 {
                      .answer = "Turn every gear's arrow up, and bring each sled under the slot of its number: the "
                                "button with two dots changes the sleds in the first and second slots, the one with "
                                "three dots those in the first and third; press the first, then the second",
-                     .notes = {"t5level14Note2"}});
+                     .notes = {"t5level13Note2"}});
         turnHome(player, A3Gear_List);
         for (Element* button : {A3Button0, A3Button1}) {
             player.waitUntil([] { return closeEnough(A3Button0->current, 0) && closeEnough(A3Button1->current, 0); },
@@ -156,7 +156,7 @@ struct Walkthrough154 : Level154 {
                      .shownIn = {camB1},
                      .answer = "Tap the prism, then the arrows: each walks it a cell and turns it a quarter against "
                                "the clock. Bring it to its outline pointing as the outline does: left, right, left, up",
-                     .notes = {"t5level14Note2"}});
+                     .notes = {"t5level13Note2"}});
         walk(player, B1Prism, B1Button_List, {0, 3, 0, 1});
 
         player.quest(Quest::SolvePuzzleB2);
@@ -170,7 +170,7 @@ struct Walkthrough154 : Level154 {
                      .shownIn = {camB2},
                      .answer = "Walk each prism onto an outline so that it points as the outline does: the left prism "
                                "down, right, right; the right one up, left, left",
-                     .notes = {"t5level14Note2"}});
+                     .notes = {"t5level13Note2"}});
         walk(player, B2Prism_0, B2Button_List, {2, 3, 3});
         walk(player, B2Prism_1, B2Button_List, {1, 0, 0});
 
@@ -185,7 +185,7 @@ struct Walkthrough154 : Level154 {
                      .shownIn = {camB3},
                      .answer = "Walk each prism onto an outline pointing as it points: the right prism left, up, down; "
                                "the top left one right, right, down, up; the bottom right one left, left",
-                     .notes = {"t5level14Note2"}});
+                     .notes = {"t5level13Note2"}});
         walk(player, B3Prism_1, B3Button_List, {0, 1, 2});
         walk(player, B3Prism_0, B3Button_List, {3, 3, 2, 1});
         walk(player, B3Prism_2, B3Button_List, {0, 0});
@@ -216,7 +216,7 @@ struct Walkthrough154 : Level154 {
                      .shownIn = {camHideout},
                      .answer = "Tap two tiles to change their places, until every tile's sign stands where the chart "
                                "shows it",
-                     .notes = {"t5level14Note3"}});
+                     .notes = {"t5level13Note3"}});
         const std::vector<int> current = finalPuzzleCurrent;
         player.swapTiles(ChestTile_List, finalPuzzleCurrent);
         (void)current;

@@ -163,10 +163,6 @@ Level155::Grid Level155::gridB3() {
             &B3PuzzleOffsets};
 }
 
-std::vector<Level155::Grid> Level155::grids() {
-    return {gridA1(), gridA2(), gridA3(), gridB1(), gridB2(), gridB3()};
-}
-
 int Level155::Grid::tileOn(int position) const {
     return PieceSwap::pieceOn(current, position);
 }
@@ -201,6 +197,8 @@ void Level155::init() {
 }
 
 void Level155::initState() {
+    boards.clear();
+    for (const Grid& grid : {gridA1(), gridA2(), gridA3(), gridB1(), gridB2(), gridB3()}) boards.push_back(grid);
     swap.reset();
     I2PuzzleCurrent = {0, 1, 2, 3};
     I2PuzzleCurrentSum = 2;
@@ -490,7 +488,7 @@ void Level155::runI3() {
 }
 
 // A placed handle springs back; a pressed reset lets the lift down and comes up as it lands. While the lift is off
-// the hall floor its own view is the last one back; at the floor the way back reaches the hall.
+// the hall floor its own view is the last one back; at the floor the way back reaches the main lift.
 void Level155::runSideElevator(Element* handle, Element* reset, Element* elevator, Element* camera, int raisedLock,
                                Element* zoom, QuestName quest) {
     if (!handle->focused) {

@@ -162,7 +162,8 @@ public:
     static Grid gridB1();
     static Grid gridB2();
     static Grid gridB3();
-    static std::vector<Grid> grids();
+    /// The six boards, gathered as the place starts so that a frame looks along them without building them anew.
+    static const std::vector<Grid>& grids() { return boards; }
 
     static PortalEnding portalEnding();
     static void init();
@@ -202,14 +203,16 @@ public:
 
     /// The main lift sent up again: the way back is free once it is home.
     static constexpr float ElevatorReturn = -0.2f;
-    /// The depths of the way back while a side lift is raised, and while it stands at the hall.
-    static constexpr int RightRaisedLock = 5, LeftRaisedLock = 4, HallLock = 3;
+    /// The depths of the way back while a side lift is raised, and while it stands at the hall. At the hall the way
+    /// back reaches the main lift's own view, as the main lift's hold does: its lever is the only way up to the beach.
+    static constexpr int RightRaisedLock = 5, LeftRaisedLock = 4, HallLock = 2;
 
     static void countGroup(const Grid& grid, int moved);
     static void countDistances(const Grid& grid);
     static void countI2();
 
 private:
+    static inline std::vector<Grid> boards;
     static void initSounds();
 
     static void runI1();

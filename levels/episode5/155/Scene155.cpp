@@ -4,6 +4,7 @@
 #include "scenery/Scenery.h"
 #include "scenery/Way.h"
 #include "scenery/episodes/Episode5.h"
+#include "scenery/world/Dressing.h"
 
 #include <string>
 
@@ -47,10 +48,13 @@ Shape dieFace(int count, float size, Paint paint) {
     return face;
 }
 
+/// The signs are inlaid flat in a tile's face, so that a tile gliding over it passes clear.
+constexpr float Inlay = 0.02f;
+
 Shape sun(float size) {
-    Shape rays = disc(size * 0.22f, 0.06f, Ochre, 14);
+    Shape rays = disc(size * 0.22f, Inlay, Ochre, 14);
     for (int ray = 0; ray < 8; ++ray)
-        rays += box({size * 0.08f, size * 0.2f, 0.06f}, Ochre, 0)
+        rays += box({size * 0.08f, size * 0.2f, Inlay}, Ochre, 0)
                     .rolled(float(ray) * 45)
                     .at(size * 0.34f * maths::sin(radians(float(ray) * 45)),
                         size * 0.34f * maths::cos(radians(float(ray) * 45)), 0);
@@ -58,8 +62,8 @@ Shape sun(float size) {
 }
 
 Shape moon(float size) {
-    return disc(size * 0.34f, 0.06f, Shallows, 18) +
-           disc(size * 0.28f, 0.08f, SeaGreen, 18).at(size * 0.16f, 0, -0.02f);
+    return disc(size * 0.34f, Inlay, Shallows, 18) +
+           disc(size * 0.28f, Inlay, SeaGreen, 18).at(size * 0.16f, 0, -0.004f);
 }
 
 std::string tileName(std::string_view prefix, int tile, bool twoDigits) {
@@ -70,27 +74,30 @@ std::string tileName(std::string_view prefix, int tile, bool twoDigits) {
 
 /// A board of tiles on its places, row by row; dotted tiles carry nine dots, the suns and the moon their signs. Beside
 /// it a plaque shows the count that each place asks for, and on the right boards a dark square where none may stand.
+/// The tiles are thin and stand well apart: an exchange lifts the two off the board only a little near its ends, and
+/// by then a tile has left the neighbour that it passes, or not yet reached the one before its new place.
 Shape buildGrid(Prop& frame, const View& close, const L::Grid& grid, std::string_view prefix, bool twoDigits) {
-    constexpr float Pitch = 1.7f, Size = 1.5f;
+    constexpr float Pitch = 1.7f, Size = 1.1f, Depth = 0.03f;
     const auto placeAt = [&](int place) {
         return Vec3{(float(place % grid.width) - float(grid.width - 1) / 2) * Pitch,
-                    (float(grid.height - 1) / 2 - float(place / grid.width)) * Pitch, -0.3f};
+                    (float(grid.height - 1) / 2 - float(place / grid.width)) * Pitch, -0.2f};
     };
+    const float face = -(Depth + Inlay) / 2;
     frame.decorate(
         plate(float(grid.width) * Pitch + 0.5f, float(grid.height) * Pitch + 0.5f, 0.2f, theme().panel, 0.02f),
         {0, 0, 0.1f});
     for (int t = 0; t < int(grid.values.size()); ++t) {
         const int kind = grid.values[std::size_t(t)];
         const std::string name = tileName(prefix, t, twoDigits);
-        Shape face = box({Size, Size, 0.14f}, kind == L::Blank ? theme().ink.shaded(0.7f) : Shell, 0.03f);
-        if (kind == L::Sun) face += sun(Size).at(0, 0, -0.1f);
-        if (kind == L::Moon) face += moon(Size).at(0, 0, -0.1f);
-        Prop& tile = frame.place(name, face, Spot(placeAt(t)));
+        Shape body = box({Size, Size, Depth}, kind == L::Blank ? theme().ink.shaded(0.7f) : Shell, 0.01f);
+        if (kind == L::Sun) body += sun(Size).at(0, 0, face);
+        if (kind == L::Moon) body += moon(Size).at(0, 0, face);
+        Prop& tile = frame.place(name, body, Spot(placeAt(t)));
         tile.from(close).touch();
         if (kind != L::Dotted) continue;
         for (int dot = 0; dot < 9; ++dot) {
             const float x = float(dot % 3 - 1) * Size * 0.3f, y = float(1 - dot / 3) * Size * 0.3f;
-            tile.place(name + "Dot" + std::to_string(dot), disc(0.14f, 0.04f, SeaGreen, 10), {x, y, -0.09f})
+            tile.place(name + "Dot" + std::to_string(dot), disc(Size * 0.09f, Inlay, SeaGreen, 10), {x, y, face})
                 .untouchable();
         }
     }
@@ -138,7 +145,8 @@ void buildBeach(Scene& scene, View& start) {
     for (int band = 0; band < 4; ++band)
         bow += rim(polygon(40, 160 - float(band) * 4), 4, 0.5f, bands[band].withAlpha(0.22f));
     scene.decorate(bow, onWay(-40, -70, -420));
-    scene.place("Circle", plate(polygon(24, 9), 0.1f, Sandstone, 0.05f).laidFlat(), Shaft.moved(0, 0.05f, 0))
+    // A stone collar rings the shaft's mouth, open wide enough for the lift and its lever to sink through.
+    scene.place("Circle", rim(polygon(24, 10), 2.2f, 0.1f, Sandstone).laidFlat(), Shaft.moved(0, 0.05f, 0))
         .untouchable();
     for (const auto& [name, leaves, at] : {std::tuple{"palm1_1", "palmleaves1_1", onWay(-22, 0, 44)},
                                            std::tuple{"palm1_2", "palmleaves1_2", onWay(24, 0, 52)}}) {
@@ -224,15 +232,27 @@ View& buildCourt(Scene& scene) {
                                      {26.0f, 40.0f, 32.0f, 4.0f}})
         scene.decorate(episode5::wall(w, CourtDepth, d), Court.moved(x, 0, -z));
     View& hall = scene.view("camUnderground", Shaft.moved(0, -CourtDepth, 14).position, Court.moved(2, 8, 20).position);
-    // The great palm grows out of the court's floor, held in a frame of timbers.
+    // The great palm grows out of the court's floor, held in a frame of timbers: low enough that its whole crown
+    // stands in the court's sky, over the portal, with its nuts under it.
     const Spot palmAt = Court.moved(0, 0, 32);
     Prop& tree = scene.place("bigPalm", {}, palmAt);
     tree.swings(-18, Vec3::right).untouchable();
-    tree.decorate(lathe(12, {{2.6f, 0}, {2.2f, 12}, {1.6f, 30}, {1.2f, 46}}, theme().wood));
+    constexpr float Crown = 19;
+    Shape trunk = lathe(12, {{2.6f, 0}, {2.2f, 5}, {1.8f, 11}, {1.5f, 15}, {1.3f, Crown}}, theme().wood);
+    // The scars of old fronds ring the trunk.
+    for (const float y : {3.0f, 8.0f, 12.5f, 16.0f})
+        trunk += solids::ring(1.2f, 2.55f - 0.07f * y, 0.5f, theme().wood.shaded(0.8f), 12).laidFlat().at(0, y, 0);
+    trunk += ball(1.8f, theme().wood.shaded(0.75f)).at(0, Crown, 0);
+    for (int nut = 0; nut < 5; ++nut) {
+        const Vec2 at = polar(1.7f, 72.0f * float(nut) + 20);
+        trunk += ball(0.8f, Color::hex(0x7a5a2c), 0).at(at.x, Crown - 1.2f, at.y);
+    }
+    tree.decorate(trunk);
     for (int leaf = 0; leaf < 6; ++leaf) {
         Prop& frond = tree.place(numbered("bigPalmLeaf", leaf),
-                                 box({1.6f, 0.3f, 16}, theme().foliage, 0.1f).at(0, 0, 8).tilted(-20),
-                                 Spot(0, 46, 0).yawed(float(leaf) * 60));
+                                 nature::leaf(16, 4.4f, 65, theme().foliage).tilted(78) +
+                                     nature::leaf(13, 3.6f, 55, theme().foliage.shaded(0.85f)).tilted(58).yawed(30),
+                                 Spot(0, Crown, 0).yawed(float(leaf) * 60));
         frond.swings(-30, Vec3::right).untouchable();
     }
     // The trunk's three pieces at its foot, which the blows break out, and the way through to the portal behind.
@@ -240,7 +260,7 @@ View& buildCourt(Scene& scene) {
     for (int chunk = 0; chunk < 3; ++chunk) {
         Prop& piece = tree.place(numbered("bigPalmChunk", chunk), box({2.2f, 2, 1.4f}, theme().wood.shaded(0.8f), 0.2f),
                                  Spot(-1.4f + 1.4f * float(chunk), 2 + 1.6f * float(chunk % 2), -2.2f));
-        piece.glides({0, -1.8f, -3}).untouchable();
+        piece.glides({0, -1.8f, -1.8f}).untouchable();
     }
     for (const auto& [name, side] : {std::pair{"bigTreeFrameL", -1.0f}, std::pair{"bigTreeFrameR", 1.0f}}) {
         (void)name;
@@ -253,7 +273,8 @@ View& buildCourt(Scene& scene) {
                                  box({1, 18, 1}, theme().wood, 0.1f).at(0, 9) +
                                      box({3.6f, 0.8f, 0.8f}, theme().wood).at(-side * 1.6f, 14),
                                  Spot(side * 4.6f, 0, 0));
-        post.swings(side * 35, Vec3::forward).untouchable();
+        // The timbers fall open outwards, clear of the trunk and of each other, as the palm bends.
+        post.swings(-side * 35, Vec3::forward).untouchable();
     }
     View& atPalm = scene.view("camPalm", palmAt.moved(0, 0, -16).position, palmAt.moved(-1, 4, 0).position);
     scene.via("zoomPalm", 0, palmAt.moved(-8, View::EyeHeight, -22).position, palmAt.moved(0, 6, 0).position);
@@ -261,11 +282,12 @@ View& buildCourt(Scene& scene) {
     scene.place("treeTrunkTarget", {}, palmAt.moved(0, 3, -2.4f)).from(atPalm).touch({5, 5, 2});
     // The second page under a plank that leans on the frame.
     scene.place("plank2", box({1.2f, 0.3f, 6}, theme().wood), palmAt.moved(8, 0.2f, -6).yawed(30)).untouchable();
-    scene.place("note2Plank", box({4, 0.5f, 1.8f}, theme().wood), palmAt.moved(-3.6f, 0.85f, -5).yawed(-10))
+    // It lies out of the way of the trunk's pieces as they fall.
+    scene.place("note2Plank", box({4, 0.5f, 1.8f}, theme().wood), palmAt.moved(-3.6f, 0.85f, -6.6f).yawed(-10))
         .swings(70, Vec3::forward, {2, 0, 0})
         .from(atPalm)
         .touch(0.3f);
-    scene.place("note2", props::note(), palmAt.moved(-3.6f, 0.5f, -5).tilted(90)).from(atPalm).touch(0.3f);
+    scene.place("note2", props::note(), palmAt.moved(-3.6f, 0.5f, -6.6f).tilted(90)).from(atPalm).touch(0.3f);
 
     // Beyond the palm, through its trunk, the portal stands at the court's far wall under the open sky.
     const Spot portalAt = Court.moved(0, 0, 48).yawed(180).yawed(180);
@@ -298,10 +320,12 @@ void buildPanel(Scene& scene, View& hall) {
         ring(panel, tileName("I3Rotator", r, true), pedestal,
              Spot(-3.6f + 2.4f * float(column), 6.2f - 2.3f * float(row), -0.3f), 0.8f, 0.15f, 0.45f);
     }
+    // Four bolts come through the cap from behind into the panel's top edge, their heads standing over the cap. They
+    // are drawn back, away from the player, and never reach the rings in front.
     for (int lock = 0; lock < 4; ++lock) {
-        Prop& bolt = frame.place(numbered("I3lock", lock), box({0.8f, 0.8f, 3.4f}, Brass, 0.05f),
-                                 Spot(-4.2f + 2.8f * float(lock), 4.4f, 0));
-        bolt.glides({0, -1.2f, 0}).untouchable();
+        Prop& bolt = frame.place(numbered("I3lock", lock), box({0.8f, 1.4f, 2}, Brass, 0.05f),
+                                 Spot(-4.2f + 2.8f * float(lock), 4.1f, 0.95f));
+        bolt.glides({0, 0, 1.8f}).untouchable();
     }
     // The key's socket on a post at the left, the handle at the right.
     Prop& post = scene.place("keyBase", block({1.8f, 6, 1.8f}, Sandstone), at.moved(-6.6f, 0, -1));
@@ -353,19 +377,21 @@ void buildCounter(Scene& scene, View& hall) {
     // Three places, the second marked with a plus and the third with two minuses, as the counting tile reckons them.
     const Shape marks[] = {Shape(), glyphs::sign('+', Brass),
                            glyphs::sign('-', Brass).at(-0.35f, 0) + glyphs::sign('-', Brass).at(0.35f, 0)};
+    // Thin tiles well apart, so that the counting tile sent to the far place passes over the middle one.
+    constexpr float Size = 1.4f, Depth = 0.03f;
     for (int t = 0; t < 3; ++t) {
-        const Vec3 place{-2 + 2 * float(t), 0, -0.3f};
-        frame.decorate(marks[t].scaled(0.6f), place + Vec3{0, -1.6f, 0});
+        const Vec3 place{-2 + 2 * float(t), 0, -0.2f};
+        frame.decorate(marks[t].scaled(0.6f), {place.x, -1.6f, -0.3f});
         const bool counting = t == 0;
         Prop& tile =
             frame.place(numbered("I2tile", t),
-                        box({1.7f, 1.7f, 0.14f}, counting ? Shell : theme().ink.shaded(0.7f), 0.03f), Spot(place));
+                        box({Size, Size, Depth}, counting ? Shell : theme().ink.shaded(0.7f), 0.01f), Spot(place));
         tile.from(close).touch();
         if (!counting) continue;
         const Vec2 dots[] = {{-1, 1}, {1, 1}, {0, 0}, {-1, -1}, {1, -1}};
         for (int dot = 0; dot < 5; ++dot)
-            tile.place("I2tile0Dot" + std::to_string(dot), disc(0.17f, 0.04f, SeaGreen, 10),
-                       {dots[dot].x * 0.5f, dots[dot].y * 0.5f, -0.09f})
+            tile.place("I2tile0Dot" + std::to_string(dot), disc(0.15f, Inlay, SeaGreen, 10),
+                       {dots[dot].x * 0.42f, dots[dot].y * 0.42f, -(Depth + Inlay) / 2})
                 .untouchable();
     }
     // The goal, two dots, above the board.
@@ -395,7 +421,34 @@ void buildCounter(Scene& scene, View& hall) {
                                      {"barrel24", -33.0f, 30.0f}})
         props::barrel(scene, name, Court.moved(x, 0, -z)).untouchable();
     scene.place("PottedPlant1", shrub(1), Court.moved(-12, 0, -30)).untouchable();
-    scene.place("PottedPlant2", shrub(3), Court.moved(12, 0, -30)).untouchable();
+    // The second stands beside the arch out of the shaft, clear of the lift that comes down it.
+    scene.place("PottedPlant2", shrub(3), Court.moved(17, 0, -21)).untouchable();
+}
+
+constexpr Color LampLight = Color::hex(0xffd890);
+
+/// A brass lantern that hangs from its ring at the origin.
+Shape hangingLantern() {
+    return box({0.08f, 1.2f, 0.08f}, Brass, 0).at(0, -0.6f) + prism(6, 0.55f, 0.25f, Brass).at(0, -1.45f) +
+           prism(6, 0.4f, 0.9f, shining(LampLight)).at(0, -2.35f) + prism(6, 0.55f, 0.2f, Brass).at(0, -2.55f);
+}
+
+/// A gallery's dress, on a ledge whose top is at the origin, `side` the wall that it stands against: a low rail of
+/// roped posts along its open edge, a carved band on that edge's face with a creeper hanging over it, and lanterns
+/// under the ledge. All of it stays below the ledge's board, which is seen from out over the court, and clear of its
+/// marks, its ladders and the lift that rises beside it.
+Shape galleryDress(float side, int seed) {
+    const float edge = -side * 4.7f;
+    Shape dress;
+    for (int post = 0; post < 5; ++post) dress += mooring(1.3f).at(edge, 0, -4 + 2 * float(post));
+    dress += box({0.26f, 0.26f, 8.4f}, SeaGreen, 0.05f).at(edge, 1.3f, 0) +
+             box({0.12f, 0.12f, 8.4f}, Thatch, 0).at(edge, 0.7f, 0);
+    dress += dressing::frieze(18, Brass).scaled(0.45f).yawed(side * 90).at(-side * 5.02f, -0.76f, 0);
+    dress += dressing::creeper(3.5f, 3, seed, Coral).yawed(side * 90).at(-side * 5.1f, -0.1f, -2.2f);
+    for (const float z : {-3.4f, 3.4f})
+        dress += box({1.4f, 0.2f, 0.2f}, SeaGreen, 0.03f).at(-side * 4.6f, -0.9f, z) +
+                 hangingLantern().at(-side * 5.1f, -0.9f, z);
+    return dress;
 }
 
 /// One side's lift, pumped up the court's wall by its handle, and the stair of three boards above it.
@@ -453,7 +506,8 @@ void buildSide(Scene& scene, View& from, bool left) {
         const Gallery& g = galleries[storey];
         const float y = SideLift + Storey * float(storey);
         const Spot ledge = Court.moved(side * 33, y, (left ? -14.0f : 12.0f) + 9 + 10 * float(storey));
-        scene.decorate(box({10, 0.8f, 9}, Sandstone, 0.1f).at(0, -0.4f), ledge);
+        scene.decorate(box({10, 0.8f, 9}, Sandstone, 0.1f).at(0, -0.4f) + galleryDress(side, storey + (left ? 1 : 4)),
+                       ledge);
         View& cross = scene.view(g.cross, ledge.moved(-side * 2, 0, -4).position, ledge.moved(side * 3, 4, 8).position);
         if (storey == 0)
             onLift.zoom(g.crossZoom, ledge.moved(-side * 1, 0.1f, -3).position,
@@ -472,7 +526,8 @@ void buildSide(Scene& scene, View& from, bool left) {
         View& close = slab.closeUp(g.camera, {plaqueRight - boardLeft + 1, top - bottom + 1},
                                    Spot((plaqueRight + boardLeft) / 2, (top + bottom) / 2, 0));
         Prop& frame = slab.place(g.frame, {}, Spot(-1.6f, 6, -0.7f));
-        frame.orient(Vec3::up, towardsViewer).unit(40).untouchable();
+        // An exchange lifts the tiles along the frame's down, which here comes out of the board towards the player.
+        frame.orient(Vec3::down, towardsViewer).unit(40).untouchable();
         const Shape wanted = buildGrid(frame, close, grid, g.tilePrefix, g.twoDigits);
         const Spot plaqueAt(float(grid.width) * 1.4f + 0.4f, 6, -0.7f);
         if (g.hint)

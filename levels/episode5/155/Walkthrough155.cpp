@@ -55,7 +55,7 @@ struct Walkthrough155 : Level155 {
                      .puzzle = camI1,
                      .shownIn = {camI1},
                      .answer = "Turn each ring until its arrow points up at its notch",
-                     .notes = {"t5level20Note1"}});
+                     .notes = {"t5level16Note1"}});
         turnHome(player, I1frameRotatorList);
         player.waitUntil([] { return closeEnough(LeverPickup->current, 1); }, "the lever has risen");
         player.tap(LeverPickup);
@@ -81,7 +81,7 @@ struct Walkthrough155 : Level155 {
                      .shownIn = {camI2},
                      .answer = "To the third place, which takes two dots away, then to the second, which adds one: "
                                "two dots",
-                     .notes = {"t5level20Note1"}});
+                     .notes = {"t5level16Note1"}});
         player.tap(I2tile0);
         player.tap(I2tile2);
         player.waitUntil([] { return !swap.isPicked(); }, "the exchange is over");
@@ -109,7 +109,7 @@ struct Walkthrough155 : Level155 {
                      .answer = std::string(sunRule) +
                                ": the sun to the bottom right corner, a dotted tile two above it at the top right, "
                                "the other beside it in the bottom row's middle",
-                     .notes = {"t5level20Note2"}});
+                     .notes = {"t5level16Note2"}});
         moves(player, gridB1, {{3, 2}, {4, 8}, {5, 7}});
 
         player.quest(Quest::SolvePuzzleB2);
@@ -123,7 +123,7 @@ struct Walkthrough155 : Level155 {
                                ": the suns to the right end of the second row and the left end of the last; dotted "
                                "tiles on the top left corner, the second place of the second row, the second of "
                                "the last row and its right corner",
-                     .notes = {"t5level20Note2"}});
+                     .notes = {"t5level16Note2"}});
         moves(player, gridB2, {{1, 0}, {2, 15}, {5, 7}, {6, 12}, {14, 5}});
 
         player.quest(Quest::SolvePuzzleB3_GetPortalKey);
@@ -137,7 +137,7 @@ struct Walkthrough155 : Level155 {
                                ": the suns on the top left corner and the right end of the middle row, the moon in "
                                "the bottom row's fourth place; dotted tiles on the top row's middle and right end, "
                                "the middle row's left end and middle, and the bottom corners",
-                     .notes = {"t5level20Note2"}});
+                     .notes = {"t5level16Note2"}});
         moves(player, gridB3, {{0, 2}, {7, 0}, {12, 23}, {14, 12}, {17, 14}});
         player.waitUntil([] { return PortalKeyPickup->usable && closeEnough(B3DoorL->current, 1); },
                          "the shutters are open");
@@ -162,7 +162,7 @@ struct Walkthrough155 : Level155 {
                      .answer = std::string(groupRule) +
                                ": move the lower right tile up beside the other two, so all three count three, and "
                                "back again",
-                     .notes = {"t5level20Note2"}});
+                     .notes = {"t5level16Note2"}});
         moves(player, gridA1, {{4, 1}, {4, 4}});
 
         player.quest(Quest::SolvePuzzleA2);
@@ -175,7 +175,7 @@ struct Walkthrough155 : Level155 {
                      .answer = std::string(groupRule) +
                                ": gather all four to count four, then break them off so that the groups of three "
                                "and two leave each tile with its count, ending in the corners",
-                     .notes = {"t5level20Note2"}});
+                     .notes = {"t5level16Note2"}});
         moves(player, gridA2, {{0, 4}, {2, 7}, {2, 5}, {2, 1}, {2, 2}, {6, 0}, {0, 6}});
 
         player.quest(Quest::SolvePuzzleA3_GetKey);
@@ -188,7 +188,7 @@ struct Walkthrough155 : Level155 {
                      .answer = std::string(groupRule) +
                                ": gather all six in one group, then set one tile apart on each asked place in turn, "
                                "regrouping the rest each time so that their count falls by one",
-                     .notes = {"t5level20Note2"}});
+                     .notes = {"t5level16Note2"}});
         moves(player, gridA3,
               {{0, 7},
                {5, 11},
@@ -240,7 +240,7 @@ struct Walkthrough155 : Level155 {
                      .puzzle = camPedestal,
                      .shownIn = {camPedestal},
                      .answer = "Turn every ring until its arrow points up at its notch",
-                     .notes = {"t5level20Note1"}});
+                     .notes = {"t5level16Note1"}});
         turnHome(player, I3RotatorList);
 
         player.quest(Quest::PlacePortalKey);

@@ -94,7 +94,7 @@ struct Walkthrough157 : Level157 {
                      .answer = "Flip each paddle out and back as often as its strokes count, the first three times, "
                                "the second once and the third five times, so that all three end out; then pull the "
                                "handle",
-                     .notes = {"t5level24Note1"}});
+                     .notes = {"t5level17Note1"}});
         flip(player, I1Paddle0, I1PaddleFlips[0]);
         flip(player, I1Paddle1, I1PaddleFlips[1]);
         flip(player, I1Paddle2, I1PaddleFlips[2]);
@@ -123,7 +123,7 @@ struct Walkthrough157 : Level157 {
                      .answer = "The cells of the plaque's dots, row by row from the top: " + pattern(A1PuzzleCorrect) +
                                "; a press drops a light to the foot of its column or onto the lights there, so press "
                                "the columns three, two, four and one times",
-                     .notes = {"t5level24Note1"}});
+                     .notes = {"t5level17Note1"}});
         drop(player, A1ButtonList, A1HighlightList, {0, 0, 0, 1, 1, 2, 2, 2, 2, 3});
 
         player.quest(Quest::SolvePuzzleA2);
@@ -139,7 +139,7 @@ struct Walkthrough157 : Level157 {
                                "barred ring under each cell that must stay dark below a lit one: to the third row for "
                                "the first column, to the foot and then the second row for the second, and to the "
                                "foot for the third and the fourth",
-                     .notes = {"t5level24Note1"}});
+                     .notes = {"t5level17Note1"}});
         const int a2 = A2Stoppers[0];
         moveStopper(player, A2TileList, A2PuzzleCurrent, a2, 8);
         drop(player, A2ButtonList, A2HighlightList, {0, 0, 0});
@@ -164,7 +164,7 @@ struct Walkthrough157 : Level157 {
                                "; the bars hold the second and third columns' upper lights where they start, then "
                                "go to the second and third rows of the first column for its top light, and to the "
                                "third row and the foot of the last column for its two",
-                     .notes = {"t5level24Note1"}});
+                     .notes = {"t5level17Note1"}});
         drop(player, A3ButtonList, A3HighlightList, {1, 1, 2, 2, 2});
         moveStopper(player, A3TileList, A3PuzzleCurrent, A3Stoppers[0], 4);
         moveStopper(player, A3TileList, A3PuzzleCurrent, A3Stoppers[1], 8);
@@ -217,7 +217,7 @@ struct Walkthrough157 : Level157 {
                      .shownIn = {camI3},
                      .answer = "From the last to the first, as their dots count: light the third gauge and turn the "
                                "valve clockwise until it is full, then the second, then the first",
-                     .notes = {"t5level24Note2"}});
+                     .notes = {"t5level17Note2"}});
         player.waitUntil([] { return I3FedChannel() == 0; }, "the first lamp is lit");
         for (const int gauge : {2, 1, 0}) {
             while (I3FedChannel() != gauge) {
@@ -256,7 +256,7 @@ struct Walkthrough157 : Level157 {
                      .puzzle = camI4,
                      .shownIn = {camI4},
                      .answer = "Turn every rotator until its arrow points along the track, then slide the tile up",
-                     .notes = {"t5level24Note2"}});
+                     .notes = {"t5level17Note2"}});
         // Each rotator goes the short way round to its zero: a drag to the right turns it back.
         for (Element* rotator : ElementList(I4RotatorList)) {
             const float home = rotator->commited < 0.5f ? 0.0f : 1.0f;
@@ -278,7 +278,7 @@ struct Walkthrough157 : Level157 {
                      .shownIn = {camB1},
                      .answer = "So that each column's numbers add to its head: the first and second tiles one "
                                "place right, the third where it is",
-                     .notes = {"t5level24Note2"}});
+                     .notes = {"t5level17Note2"}});
         lay(player, b1, 0, 1, 0);
         lay(player, b1, 1, 3, 0);
         player.waitUntil([] { return isAtEnd(PuzzleSlabB1Hint); }, "the hint has risen");
@@ -288,7 +288,7 @@ struct Walkthrough157 : Level157 {
                      .puzzle = camB1Door,
                      .shownIn = {camB1Door},
                      .answer = gridAnswer(B1PuzzleButtonsCorrect, 3) + ", or every other one",
-                     .notes = {"t5level24Note2"}});
+                     .notes = {"t5level17Note2"}});
         player.setButtons(buttonB1_List, B1PuzzleButtonsCorrect);
         player.waitUntil([] { return key1Pickup->usable && isAtEnd(DoorB1); }, "the door is open");
         player.tap(key1Pickup);
@@ -303,7 +303,7 @@ struct Walkthrough157 : Level157 {
                      .shownIn = {camB2},
                      .answer = "The first tile one place right, the second where it is, the third two places right "
                                "and the fourth one",
-                     .notes = {"t5level24Note2"}});
+                     .notes = {"t5level17Note2"}});
         lay(player, b2, 0, 1, 0);
         lay(player, b2, 2, 8, 0);
         lay(player, b2, 3, 10, 0);
@@ -317,7 +317,7 @@ struct Walkthrough157 : Level157 {
                      .shownIn = {camB3},
                      .answer = "The first tile one place right and turned end for end, the second and third two "
                                "places right, the fourth where it is",
-                     .notes = {"t5level24Note2"}});
+                     .notes = {"t5level17Note2"}});
         lay(player, b3, 0, 1, 1);
         lay(player, b3, 1, 6, 0);
         lay(player, b3, 2, 9, 0);
@@ -328,7 +328,7 @@ struct Walkthrough157 : Level157 {
                      .puzzle = camB3Door,
                      .shownIn = {camB3Door},
                      .answer = gridAnswer(B3PuzzleButtonsCorrect, 3) + ", or every other one",
-                     .notes = {"t5level24Note2"}});
+                     .notes = {"t5level17Note2"}});
         player.setButtons(buttonB3_List, B3PuzzleButtonsCorrect);
         player.waitUntil([] { return key2Pickup->usable && isAtEnd(DoorB3); }, "the door is open");
         player.tap(key2Pickup);
@@ -341,7 +341,7 @@ struct Walkthrough157 : Level157 {
                      .puzzle = camB2Door,
                      .shownIn = {camB2Door},
                      .answer = gridAnswer(B2PuzzleButtonsCorrect, 3) + ", or every other one",
-                     .notes = {"t5level24Note2"}});
+                     .notes = {"t5level17Note2"}});
         player.setButtons(buttonB2_List, B2PuzzleButtonsCorrect);
         player.waitUntil([] { return key3Pickup->usable && isAtEnd(DoorB2); }, "the door is open");
         player.tap(key3Pickup);

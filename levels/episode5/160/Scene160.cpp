@@ -8,6 +8,7 @@
 #include "scenery/props/Controls.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 // The rainy cove, on the grey morning of the sixth day. A beach of wet sand under a wall of red rock, where a hut on
@@ -36,6 +37,7 @@ constexpr Theme rain = lagoonAt({.zenith = Color::hex(0x6f8494),
 constexpr Color WetSand = Color::hex(0xa8967a);
 constexpr Color Puddle = Color::hex(0x9fb9bf);
 constexpr Color WetRock = Color::hex(0x8f4634);
+constexpr Color Iron = Color::hex(0x3c4246);
 
 constexpr float StartZ = 84, CrossZ = 64;
 /// The hut stands on stilts over the gap in the rock wall; its floor is this high.
@@ -191,7 +193,8 @@ View& buildHut(Scene& scene, View& cross) {
     scene.place("stair2Step2", block({8, Floor * 2 / 3, 3}, theme().wood), front.moved(0, -Floor, -9.5f)).untouchable();
     scene.place("stair2Step0", block({8, Floor / 3, 3}, theme().wood), front.moved(0, -Floor, -12.5f)).untouchable();
 
-    View& door = scene.view("camHouseDoor", ahead(HutX, Floor, HutFront + 7.8f), ahead(HutX, Floor + 7, HutFront));
+    // Raised enough that, with the door down, the figures high on the back wall stand below the items.
+    View& door = scene.view("camHouseDoor", ahead(HutX, Floor, HutFront + 7.8f), ahead(HutX, Floor + 10, HutFront));
     cross.zoom("zoomHouseDoor", ahead(HutX + 2, Floor + 0.1f, HutFront + 6));
     Prop& footing = scene.place("DoorFooterI1", box({DoorWidth + 1, 0.6f, 1.4f}, SeaGreen, 0.05f), front);
     footing.from(door);
@@ -335,6 +338,30 @@ void buildMasterBoard(Prop& slab, const View& close, const L::MasterBoard& board
         .from(close);
 }
 
+/// The tiles and the master hide the marks of the cells they stand on, so a board's figure is drawn again on a plaque
+/// left of its buttons, where no tile can stand: brass where `mark(cell)` gives the cell a mark, and that mark on it.
+/// A narrow board leaves less room beside its buttons, so its figure is drawn smaller.
+template <class Mark>
+void goalPlaque(Prop& slab, int columns, int rows, float x, Mark mark) {
+    const float pitch = columns > 3 ? 0.58f : 0.5f;
+    Shape figure;
+    for (int cell = 0; cell < columns * rows; ++cell) {
+        const Vec3 at = cellAt(cell, columns, rows) * (pitch / TilePitch);
+        const std::optional<Shape> sign = mark(cell);
+        figure +=
+            plate(pitch - 0.04f, pitch - 0.04f, 0.05f, sign ? Brass : theme().panel.shaded(1.4f), 0).at(at.x, at.y, 0);
+        if (sign) figure += sign->at(at.x, at.y, -0.06f);
+    }
+    slab.decorate(clues::plaque(figure, 0.12f), Spot(x, BoardY - float(rows) * TilePitch / 2 - ButtonsBelow, -1.1f));
+}
+
+/// A dark shell on each cell of `wanted`, as the board's own brass cells show it.
+auto goalShell(std::span<const int> wanted) {
+    return [wanted](int cell) {
+        return std::ranges::count(wanted, cell) > 0 ? std::optional(shellMark(0.26f, theme().panel)) : std::nullopt;
+    };
+}
+
 /// A board of tiles that link as they meet: its cells, the cells to cover marked, its tiles with a marker on each
 /// side, and below them four arrows and the reset.
 void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board, std::string_view prefix,
@@ -355,6 +382,10 @@ void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board
         Prop& tile = frame.place(name, props::tile(1.25f, glyphs::dot(Shell).scaled(0.4f)),
                                  Spot(cellAt(board.startPlaces[t], columns, rows)).moved(0, 0, -0.25f));
         tile.from(close);
+        // The chosen tile, the one that the arrows move with whatever it has met, wears a frame on its face.
+        showWhile(tile.attach(name + "Chosen", rim(rectangle(1.0f, 1.0f), 0.12f, 0.04f, Coral),
+                              Spot(0, 0, -props::TileDepth - 0.01f)),
+                  [board, t] { return L::selectedTile(board) == int(t); });
         for (int side = 0; side < 4; ++side) {
             const Vec3 way = sideWay(side);
             const bool upright = side % 2 == 0;
@@ -375,11 +406,25 @@ void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board
     for (int button = 0; button < 5; ++button) {
         const Shape sign = button < 4 ? arrowFor(button) : glyphs::turnArrow(false, Shell).scaled(0.5f);
         frame.decorate(props::buttonFrame(0.6f), Spot(buttonAt[button]));
-        frame
-            .place(numbered(std::string(prefix) + "Button", button), props::button(0.6f, sign),
-                   Spot(buttonAt[button]).moved(0, 0, -0.05f))
-            .from(close);
+        Prop& pressed = frame
+                            .place(numbered(std::string(prefix) + "Button", button), props::button(0.6f, sign),
+                                   Spot(buttonAt[button]).moved(0, 0, -0.05f))
+                            .from(close);
+        // The arrows wait for a tile to be chosen: until one is, a press moves nothing.
+        if (button < 4) accentSpentWhen(pressed, [board] { return L::selectedTile(board) < 0; });
     }
+}
+
+/// The iron bars over a board's niche, with a padlock on them, which rise out of the way once the board is solved:
+/// what lies behind them cannot be taken while they are down.
+Shape nicheBars(float width) {
+    Shape bars =
+        box({width, 0.22f, 0.4f}, Iron, 0.05f).at(0, 0.4f, 0) + box({width, 0.22f, 0.4f}, Iron, 0.05f).at(0, -0.4f, 0);
+    const int count = int(width / 0.9f);
+    for (int i = 0; i <= count; ++i)
+        bars += box({0.16f, 1.0f, 0.16f}, Iron, 0.02f).at(-width / 2 + width * float(i) / float(count), 0, 0);
+    // Above the niche's middle, so that they stand clear of the buttons of the screen's corners.
+    return (bars + glyphs::padlock(Brass).scaled(0.7f).at(0, 0, -0.25f)).at(0, 0.25f, 0);
 }
 
 /// The two leaves before a board, which part once the board before it is solved.
@@ -405,6 +450,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
     buildMasterBoard(
         a1.slab, a1.view, L::boardA1(), "A1", L::A1PuzzleCorrect, [](int) { return glyphs::dot(Shell).scaled(0.5f); },
         [](int) { return shellMark(1.1f, theme().panel); });
+    goalPlaque(a1.slab, 3, 3, -3.3f, goalShell(L::A1PuzzleCorrect));
 
     Prop& ledge = scene.place("elevatorRbase", block({28, Ledge, LedgeFront - LedgeBack}, WetRock),
                               onWay(LedgeX, 0, (LedgeFront + LedgeBack) / 2));
@@ -415,9 +461,15 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
     Shape ladder = box({0.4f, Ledge + 2, 0.4f}, theme().wood, 0.05f).at(-1.6f, -(Ledge + 2) / 2, 0).withMirror();
     for (int rung = 1; rung < 6; ++rung) ladder += box({3.2f, 0.3f, 0.3f}, theme().wood, 0.05f).at(0, -2.0f * rung, 0);
     // Let down from the ledge's edge once the first board is solved.
-    ladderFrame.place("Ladder1", ladder, Spot(0, 0, 0).tilted(-170)).swings(-160, Vec3::right).untouchable();
+    // Once it hangs down, a touch anywhere on it climbs it, as a touch on the mark at its foot does.
+    ladderFrame.place("Ladder1", ladder, Spot(0, 0, 0).tilted(-170))
+        .swings(-160, Vec3::right)
+        .from(cross)
+        .touchShape()
+        .forwardsTo("zoomA2Cross");
     View& top = scene.view("camA2Cross", ahead(LedgeX + 4, Ledge, LedgeFront - 6), ahead(LedgeX, Ledge + 8, -96));
-    cross.zoom("zoomA2Cross", ahead(LedgeX + 4, Ledge / 2, LedgeFront - 1.4f));
+    // On the sand where the ladder comes down, so that it lies open to the eye rather than edge on against the rock.
+    cross.zoom("zoomA2Cross", ahead(LedgeX + 1, 0.1f, LedgeFront + 5), cross.eye(), 1.4f);
     scene.via("zoomA2Cross", 0, ahead(LedgeX + 4, 8, LedgeFront + 3), ahead(LedgeX + 4, Ledge + 4, LedgeFront - 10));
 
     const Stone a2 = boardStone(scene, "PuzzleSlabA2", "camA2", onWay(LedgeX - 8, Ledge, -90).yawed(-15), 3, 4);
@@ -425,6 +477,7 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
     buildMasterBoard(
         a2.slab, a2.view, L::boardA2(), "A2", L::A2PuzzleCorrect, [](int) { return glyphs::dot(Shell).scaled(0.5f); },
         [](int) { return shellMark(1.1f, theme().panel); });
+    goalPlaque(a2.slab, 3, 4, -3.3f, goalShell(L::A2PuzzleCorrect));
 
     const Stone a3 = boardStone(scene, "PuzzleSlabA3", "camA3", onWay(LedgeX + 8, Ledge, -92).yawed(15), 4, 4, true);
     top.zoom("zoomA3");
@@ -437,16 +490,10 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
         a3.slab, a3.view, L::boardA3(), "A3", L::A3PuzzleCorrect,
         [](int tile) { return glyphs::pips(tile + 1, Shell).scaled(0.8f); },
         [&](int cell) { return glyphs::pips(wantedBy(cell), theme().panel).scaled(0.9f); });
-    // The tiles cover the numbers of the cells they stand on, so the board's figure is drawn again on a plaque left
-    // of the buttons, where no tile can stand.
-    Shape figure;
-    for (int cell = 0; cell < 16; ++cell) {
-        const Vec3 at = cellAt(cell, 4, 4) * (0.58f / TilePitch);
+    goalPlaque(a3.slab, 4, 4, -3.85f, [&](int cell) {
         const int number = wantedBy(cell);
-        figure += plate(0.54f, 0.54f, 0.05f, number > 0 ? Brass : theme().panel.shaded(1.4f), 0).at(at.x, at.y, 0);
-        if (number > 0) figure += glyphs::pips(number, theme().panel).scaled(0.5f).at(at.x, at.y, -0.06f);
-    }
-    a3.slab.decorate(clues::plaque(figure, 0.12f), Spot(-3.85f, BoardY - 4 * TilePitch / 2 - ButtonsBelow, -1.1f));
+        return number > 0 ? std::optional(glyphs::pips(number, theme().panel).scaled(0.5f)) : std::nullopt;
+    });
     slabDoors(scene, a3, "A3PuzzleSlabDoorL", "A3PuzzleSlabDoorR", {12, 16}, true);
     // The arrow lies in a niche under the third board, barred until the board is solved.
     const Spot niche = a3.slab.world(Spot(0, NicheY, -1));
@@ -458,10 +505,9 @@ void buildMasterBoards(Scene& scene, View& caveCross) {
         .item(L::itemKinds[L::Items::Arrow])
         .from(a3.view)
         .touchShape();
-    scene.place("arrowLock0", box({6.6f, 0.5f, 0.5f}, Brass, 0.05f), niche.moved(0, 0, -1.0f))
-        .slides({0, 2.4f, 0})
-        .untouchable();
-    scene.via("camA1Cinema", ahead(-40, 14, -48), ahead(LedgeX + 4, Ledge / 2, LedgeFront));
+    scene.place("arrowLock0", nicheBars(6.6f), niche.moved(0, 0, -1.0f)).slides({0, 2.4f, 0}).untouchable();
+    // Square before the ledge's face, the ladder in the middle, as it swings down.
+    scene.via("camA1Cinema", ahead(LedgeX - 6, 12, LedgeFront + 22), ahead(LedgeX + 4, Ledge - 3, LedgeFront));
     scene.via("camA2Cinema", ahead(LedgeX, Ledge + 12, -74), ahead(LedgeX + 8, Ledge + 6, -92));
 }
 
@@ -516,7 +562,7 @@ void buildBridge(Scene& scene, View& caveCross) {
 }
 
 /// The barrel that holds the portal's key: its staves burst outwards, and the key drops to the sand before it.
-void buildKeyBarrel(Scene& scene, const Spot& at, const View& from) {
+void buildKeyBarrel(Scene& scene, const Spot& at, std::initializer_list<const View*> from) {
     Prop& barrel = scene.place("barrelPkey", {}, at);
     barrel.untouchable();
     Prop& bottom = barrel.place("barrelPkey_0", prism(12, 1.9f, 0.4f, theme().trim), Spot());
@@ -549,7 +595,7 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
     scene.via("camB1Cinema", ahead(34, 12, -56), ahead(54, 10, -110));
 
     View& b2Cross = scene.view("camB2Cross", ahead(42, 0, -62), ahead(50, 8, -92));
-    b1Cross.zoom("zoomB2Cross", ahead(40, 0.1f, -58));
+    b1Cross.zoom("zoomB2Cross", ahead(36, 0.1f, -57));
     const Stone b2 = boardStone(scene, "PuzzleSlabB2", "camB2", onWay(58, 0, -80).yawed(25), 3, 4, true);
     slabDoors(scene, b2, "B2PuzzleSlabDoorL", "B2PuzzleSlabDoorR", {11, 16});
     b2Cross.zoom("zoomB2");
@@ -560,19 +606,19 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
     scene.place("key0Pickup", props::key(polygon(4, 0.6f)), niche.moved(0, 0, -0.4f))
         .item(L::itemKinds[L::Items::Key])
         .from(b2.view);
-    scene.place("key0Lock", box({4.4f, 0.5f, 0.5f}, Brass, 0.05f), niche.moved(0, 0, -1.0f))
-        .slides({0, 2.4f, 0})
-        .untouchable();
+    scene.place("key0Lock", nicheBars(4.0f), niche.moved(0, 0, -1.0f)).slides({0, 2.4f, 0}).untouchable();
     scene.via("camB2Cinema", ahead(46, 12, -84), ahead(58, 10, -82));
 
     // The second plank, on a rock by the way.
     const Spot rock = onWay(30, 0, -84);
     scene.decorate(seaRock(12, 0.7f), rock);
     View& plank = scene.view("camPlankPickup", ahead(32, 0, -70), rock.moved(0, 2, 0).position);
-    b2Cross.zoom("zoomPlankPickup", ahead(32, 0.1f, -74));
-    scene.place("Plank1Pickup", box({1.6f, 0.4f, 9}, theme().wood, 0.1f), rock.moved(0, 2.6f, 0).yawed(60))
+    // Far enough out that the whole mark shows as one turns toward the rock.
+    b2Cross.zoom("zoomPlankPickup", ahead(38, 0.1f, -83));
+    // Lying on the sand against the rock, and taken from the crossing too, where it is seen.
+    scene.place("Plank1Pickup", box({1.6f, 0.4f, 9}, theme().wood, 0.1f), rock.moved(1, 0.3f, -5).yawed(75))
         .item(L::itemKinds[L::Items::Plank2])
-        .from(plank)
+        .from({&plank, &b2Cross})
         .touch(0.4f);
 
     View& b3Cross = scene.view("camB3Cross", ahead(46, 0, -96), ahead(54, 8, -120));
@@ -603,7 +649,8 @@ void buildLinkedBoards(Scene& scene, View& caveCross) {
     cliffView.zoomArea("zoomPortal", doorway.moved(0, 10, -0.2f), {13, 19, 0.4f});
     episode5::portal(court, onWay(26, 0, -182));
     scene.place("PkeyTargetTarget", {}, onWay(26, 3, -176)).untouchable();
-    buildKeyBarrel(scene, onWay(19, 0, -131), cliffView);
+    // The key drops out of its barrel in sight of the crossbow's pier: it is taken from there as from the cliff.
+    buildKeyBarrel(scene, onWay(19, 0, -131), {&cliffView, &scene.destination("zoomCrossbow")});
 
     // The secret chest, at the cliff's foot right of the door.
     const Spot chestAt = onWay(31, 0, -124).yawed(-15);

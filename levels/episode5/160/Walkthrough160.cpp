@@ -97,35 +97,38 @@ struct Walkthrough160 : Level160 {
                                figureInWords(I1PuzzleCorrect1) +
                                ". The middle plaque: " + figureInWords(I1PuzzleCorrect2) +
                                ". The right plaque: " + figureInWords(I1PuzzleCorrect3),
-                     .notes = {"t5level19Note1"}});
+                     .notes = {"t5level15Note1"}});
         for (const std::span<const int> figure : I1Figures) showFigure(player, figure);
         player.waitUntil([] { return zoomCaveCross->usable; }, "the trapdoor opens");
 
         player.quest(Quest::SolvePuzzleA1);
         player.back();
         player.tap(zoomCaveCross, zoomA1Cross, zoomA1);
-        player.clue({.question = "A stone with a board of nine cells, two tiles, a brass master tile and five "
-                                 "buttons: four arrows and one in their middle. Two cells are marked with shells. How "
-                                 "is it solved?",
+        player.clue({.question =
+                         "A stone with a board of nine cells, two tiles, a brass master tile and five "
+                         "buttons: four arrows and one in their middle. Two cells are marked with shells, and a "
+                         "plaque left of the buttons draws the board with them. How is it solved?",
                      .puzzle = camA1,
                      .shownIn = {camA1},
                      .answer = "The arrows step the master tile; the middle button makes it grip the tiles beside "
                                "it, which then travel with it, and lets them go. Bring the two tiles onto the two "
                                "shells, the left and middle cells of the bottom row",
-                     .notes = {"t5level19Note2"}});
+                     .notes = {"t5level15Note2"}});
         press(player, A1ButtonList, {1, 4, 2, 2, 4, 1, 1, 3, 4, 0, 2});
         player.waitUntil([] { return zoomA2Cross->usable; }, "the ladder is down");
 
         player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.tap(zoomA2Cross, zoomA2);
-        player.clue({.question = "The second board has twelve cells, five tiles and the master tile, and five cells "
-                                 "marked with shells. How is it solved?",
-                     .puzzle = camA2,
-                     .shownIn = {camA2},
-                     .answer = "As the first: the master tile steps and grips; bring the five tiles onto the five "
-                               "shells, in any order",
-                     .notes = {"t5level19Note2"}});
+        player.clue(
+            {.question =
+                 "The second board has twelve cells, five tiles and the master tile, and five cells "
+                 "marked with shells; a plaque left of the buttons draws the board with them. How is it solved?",
+             .puzzle = camA2,
+             .shownIn = {camA2},
+             .answer = "As the first: the master tile steps and grips; bring the five tiles onto the five "
+                       "shells, in any order",
+             .notes = {"t5level15Note2"}});
         press(player, A2ButtonList, {2, 3, 4, 0, 1, 4, 3, 4, 2, 4, 0, 0, 4, 3, 4, 0, 1, 4, 2, 3, 4, 0, 1, 1, 1, 4, 3});
         player.waitUntil([] { return zoomA3->usable; }, "the slabs part");
 
@@ -139,7 +142,7 @@ struct Walkthrough160 : Level160 {
                      .shownIn = {camA2Cross},
                      .answer = "Bring each tile onto the cell that shows its own number of dots, with the master "
                                "tile stepping and gripping as on the other boards",
-                     .notes = {"t5level19Note2"}});
+                     .notes = {"t5level15Note2"}});
         press(player, A3ButtonList, {1, 3, 4, 0, 4, 1, 1, 4, 2, 2, 3, 2, 4, 1, 1, 1, 3, 4, 0,
                                      2, 4, 1, 3, 3, 2, 4, 0, 4, 3, 2, 2, 4, 0, 4, 4, 3, 1, 1});
         player.waitUntil([] { return ArrowPickup->usable; }, "the arrow is free");
@@ -152,7 +155,7 @@ struct Walkthrough160 : Level160 {
                      .puzzle = camCaveCross,
                      .shownIn = {camCaveCross},
                      .answer = "One dot, two dots, three dots",
-                     .notes = {"t5level19Note3"}});
+                     .notes = {"t5level15Note3"}});
         for (Element* rock : {note3Rock0, note3Rock1, note3Rock2}) {
             player.tap(rock);
             player.waitUntil([rock] { return !wasStamped(rock); }, "the rock springs back");
@@ -169,7 +172,7 @@ struct Walkthrough160 : Level160 {
                      .answer = "Tap a tile to choose it and move it with the arrows, with every tile joined to it; "
                                "cover the four brass cells: the left cells of the top two rows, and the middle and "
                                "right cells of the bottom row, as two pairs",
-                     .notes = {"t5level19Note2"}});
+                     .notes = {"t5level15Note2"}});
         move(player, boardB1, {{1, 0}, {1, 1}, {3, 0}, {0, 2}, {0, 2}});
         player.waitUntil([] { return zoomB3->usable; }, "the far board's slabs part");
 
@@ -183,7 +186,7 @@ struct Walkthrough160 : Level160 {
                      .answer = "As the first: choose a tile, move it with those joined to it, and cover the six "
                                "brass cells: the first two of the top row with the first of the second, the last of "
                                "the third row with the last two of the bottom row",
-                     .notes = {"t5level19Note2"}});
+                     .notes = {"t5level15Note2"}});
         move(player, boardB3, {{0, 2}, {1, 2}, {3, 2}, {1, 2}, {4, 1}, {0, 1}});
         player.waitUntil([] { return zoomB2->usable; }, "the middle board's slabs part");
 
@@ -195,7 +198,7 @@ struct Walkthrough160 : Level160 {
                      .puzzle = camB2,
                      .shownIn = {camB2},
                      .answer = "Choose a tile and move it with those joined to it, to cover the six brass cells",
-                     .notes = {"t5level19Note2"}});
+                     .notes = {"t5level15Note2"}});
         move(player, boardB2, {{0, 2}, {4, 2}, {0, 3}});
         player.waitUntil([] { return key0Pickup->usable; }, "the key is free");
         player.tap(key0Pickup);

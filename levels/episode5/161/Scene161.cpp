@@ -68,6 +68,26 @@ Shape gridPlaque(std::span<const int> marks, int columns, float pitch, int brigh
     return plaque;
 }
 
+/// One half of a shell, shut along y = 0 and rising to `height`: a dome `thickness` thick, hollow beneath.
+Shape valve(int sides, float radius, float height, float thickness, Color colour) {
+    // From the hollow's crown down its inside to the rim, and up the outside to the crown.
+    const std::vector<Vec2> profile{{0.3f, height - thickness},
+                                    {radius * 0.58f, height - thickness * 1.4f},
+                                    {radius * 0.82f, (height - thickness) * 0.55f},
+                                    {radius - thickness, 0},
+                                    {radius, 0},
+                                    {radius * 0.93f, height * 0.8f},
+                                    {0.3f, height}};
+    const Outline round = polygon(sides, 1);
+    std::vector<Section> sections;
+    for (const Vec2 at : profile) {
+        Section section{{}, at.y < height - thickness && at.x < radius - thickness / 2 ? 0.8f : 1.0f};
+        for (const Vec2 point : round) section.points.push_back({point.x * at.x, at.y, point.y * at.x});
+        sections.push_back(std::move(section));
+    }
+    return loft(sections, colour);
+}
+
 /// A tile that turns over: its dark face to the viewer, its bright face behind, which a half turn shows.
 Model turningTile(float size) {
     return Model(box({size, size, 0.24f}, theme().panel.shaded(0.8f), 0.03f) +
@@ -81,6 +101,9 @@ void buildLand(Scene& scene) {
     // the foot of the board.
     const Vec3 boardFrom = ahead(-10, 0, -96), boardTo = ahead(-10, 0, -112);
     land.keepClear({boardFrom.x, boardFrom.z}, {boardTo.x, boardTo.z}, 9);
+    // Nor between the wall of its four layers and the sand beyond it, which both of the board's views look over.
+    const Vec3 layersFrom = ahead(-24, 0, -96), layersTo = ahead(-20, 0, -128);
+    land.keepClear({layersFrom.x, layersFrom.z}, {layersTo.x, layersTo.z}, 13);
     scene.decorate(episode5::dress(land, 22));
     scene.place("Plane", plate(24, 30, 0.1f, theme().path, 0.02f).laidFlat(), onWay(0, 0.03f, StartZ - 4))
         .untouchable();
@@ -96,11 +119,12 @@ void buildLand(Scene& scene) {
         scene.decorate(lantern(), onWay(at.x, at.y, at.z));
 }
 
-/// The landing, with the first page under a rock, and the crossroads with the second in its post.
+/// The landing, with the first page behind a rock, and the crossroads with the second in its post.
 View& buildLanding(Scene& scene) {
     View& start = scene.view("camMain", ahead(0, 0, StartZ + 4), ahead(0, 6, StartZ - 30));
-    scene.place("Footer", block({6, 0.5f, 6}, Sandstone), onWay(-5, 0, StartZ - 14)).untouchable();
-    scene.place("note1", props::note(), onWay(-5, 0.7f, StartZ - 14).tilted(90)).from(start);
+    // The page lies on the plinth in the rock's lee, where the landing cannot see it; the rock slides aside past it.
+    scene.place("Footer", block({7, 0.5f, 11}, Sandstone), onWay(-5, 0, StartZ - 16)).untouchable();
+    scene.place("note1", props::note(), onWay(-5, 0.55f, StartZ - 18).yawed(90).tilted(90)).from(start);
     scene.place("sandRockMover", seaRock(3, 0.55f), onWay(-5, 0.2f, StartZ - 14))
         .slides({4.5f, 0, 0})
         .from(start)
@@ -130,16 +154,21 @@ void buildBeach(Scene& scene, View& cross1) {
     scene.via("zoomCross2", 0, ahead(8, View::EyeHeight, 10), ahead(20, 6, -20));
     cross1.zoom("zoomCross2");
 
-    // The cliff that the discs raise out of the sand, the glyph of the board on its faces.
+    // The cliff that the discs raise out of the sand, the glyph of the board on its faces. As it waits, its top
+    // shows as a low ledge of rock in the beach, the glyph well under the sand.
+    constexpr float Sunk = 21.3f;
     const Spot cliffAt = onWay(40, 0, -66).yawed(-157);
-    Prop& glyphStone = scene.place("BigHintCliff", cliff(24, 22, 8, 9), cliffAt.moved(0, -40, 0));
-    glyphStone.glides({0, 40, 0}).untouchable();
+    Prop& glyphStone = scene.place("BigHintCliff", cliff(24, 22, 8, 9), cliffAt.moved(0, -Sunk, 0));
+    glyphStone.glides({0, Sunk, 0}).untouchable();
     const Shape glyph = gridPlaque(L::CoordsPuzzleCorrect, 4, 3.2f, 1, Moonlit);
-    // The glyph stands on the cliff's top as a slab read from either side.
+    // A slab set into each face carries the glyph, read the same way from either side. The slab reaches the cliff's
+    // top, so that it too breaks the sand as the cliff waits; it is of the cliff's own red stone, that the ledge
+    // reads as one rock.
+    const Shape slab = block({15, 18, 4}, Coral).at(0, -8, 0);
     glyphStone
         .place("BigHintGlyph",
-               block({14, 14, 1}, Sandstone).at(0, -7, 0.5f) + glyph.at(0, 0, -0.1f) + glyph.yawed(180).at(0, 0, 1.1f),
-               Spot(0, 30, 0))
+               slab.at(0, 0, -0.4f) + glyph.at(0, 0, -2.4f) + slab.at(0, 0, 8.6f) + glyph.yawed(180).at(0, 0, 10.6f),
+               Spot(0, 12, 0))
         .untouchable();
 
     // The board of coordinates.
@@ -191,8 +220,9 @@ void buildBeach(Scene& scene, View& cross1) {
     const Spot clamAt = onWay(60, 0, -84).yawed(20);
     scene.place("HugeClamSand", plate(polygon(16, 16), 0.3f, theme().ground, 0).laidFlat(), clamAt.moved(0, 0.05f, 0))
         .untouchable();
+    // The shell lifts straight up over the way in, clear of the cave's entry behind it.
     scene.place("HugeClam", lathe(16, {{14, 0}, {13, 5}, {8, 8}, {0.5f, 9}}, Shell), clamAt)
-        .glides({0, 14, 8})
+        .glides({0, 14, 0})
         .untouchable();
     scene.decorate(block({10, 6, 10}, theme().rock) + block({6, 5.5f, 0.5f}, theme().panel).at(0, 0, -5.2f), clamAt);
     View& cave = scene.view("camShellCave", ahead(60, 0, -96), ahead(60, 4, -120));
@@ -251,8 +281,10 @@ void buildBeach(Scene& scene, View& cross1) {
         Prop& holder = panel.place(p + "TileExtractor",
                                    plate(float(width) * Pitch + 0.4f, 4 * Pitch + 0.4f, 0.15f, theme().panel, 0.03f),
                                    Spot(-0.8f, 7.6f, -0.45f));
-        // The holder slides down a row with each row set, so that the newest row comes out at its top.
+        // The holder slides down a row with each row set, so that the newest row comes out at its top; the row's
+        // buttons stand below the lowest it comes to.
         holder.slides({0, -Pitch, 0}).untouchable();
+        constexpr float RowButtonsY = 3.1f;
         for (int t = 0; t < width * 4; ++t) {
             char name[16];
             if (width == 2)
@@ -265,14 +297,14 @@ void buildBeach(Scene& scene, View& cross1) {
         }
         for (int j = 0; j < width; ++j) {
             Prop& frame = panel.place(p + "ButtonBase" + std::to_string(j), props::buttonFrame(0.5f),
-                                      Spot(-0.8f + (float(j) - float(width - 1) / 2) * Pitch, 3.7f, -0.45f));
+                                      Spot(-0.8f + (float(j) - float(width - 1) / 2) * Pitch, RowButtonsY, -0.45f));
             frame.untouchable();
             frame.place(p + "Button" + std::to_string(j), props::button(0.5f), Spot(0, 0, -0.05f)).from(set);
         }
         for (const auto& [base, name, x, glyph] :
              {std::tuple{"GoButtonBase", "GoButton", -1.6f, glyphs::arrow(Shell).rolled(-90)},
               std::tuple{"ResetBase", "Reset", 1.6f, glyphs::turnArrow(false, Shell)}}) {
-            Prop& frame = panel.place(p + base, props::buttonFrame(0.6f), Spot(-0.8f + x, 2.1f, -0.45f));
+            Prop& frame = panel.place(p + base, props::buttonFrame(0.6f), Spot(-0.8f + x, RowButtonsY - 1.6f, -0.45f));
             frame.untouchable();
             frame.place(p + name, props::button(0.6f, glyph.scaled(0.6f)), Spot(0, 0, -0.05f)).from(set);
         }
@@ -304,9 +336,10 @@ void buildBeach(Scene& scene, View& cross1) {
     wheel.untouchable();
     View& spinner = wheel.closeUp("camSpinner", {8, 8}, Spot(0, 5, 0));
     under.zoom("zoomSpinner");
-    // One stop for each island, marked with its number: the shield uncovers them as far as the handle may turn.
+    // One stop for each island, marked with its number in pale pips that read on the dark wood by night: the shield
+    // uncovers them as far as the handle may turn.
     for (int stop = 0; stop < 3; ++stop)
-        wheel.decorate(glyphs::pips(stop + 1, Brass).scaled(0.7f),
+        wheel.decorate(glyphs::pips(stop + 1, Moonlit).scaled(0.7f),
                        Spot(0, 5, -1.1f).rolled(-180.0f * float(stop)).moved(0, 3.4f, 0));
     wheel.place("SpinnerShield", ring(2.6f, 3.0f, 0.2f, theme().panel, 24, 0, 180), Spot(0, 5, -1.05f))
         .swings(360, towardsViewer)
@@ -351,10 +384,12 @@ void buildValley(Scene& scene, View& cross1) {
     scene.place("Ledge", block({34, 8, 40}, theme().rock), onWay(-46, 0, -54)).untouchable();
 
     // The high cave on the ledge.
-    View& high = scene.view("camCaveHigh", ahead(-40, 8, -40), ahead(-50, 13, -64));
+    // Seen from the shelf's front edge, the discs and the giant clam stand close enough to be seen whole together,
+    // on the narrowest screen too.
+    View& high = scene.view("camCaveHigh", ahead(-36, 8, -34), ahead(-48, 13, -62));
     scene.via("zoomCaveHigh", 0, ahead(-30, 8 + View::EyeHeight, -30), ahead(-40, 12, -44));
     valley.zoom("zoomCaveHigh", ahead(-38, 8.1f, -38));
-    const Spot discsAt = onWay(-58, 8, -58).yawed(-40);
+    const Spot discsAt = onWay(-55, 8, -60).yawed(-40);
     Prop& discs = scene.place("I2Puzzle", block({12, 10, 1.4f}, Sandstone), discsAt);
     discs.untouchable();
     View& closeDiscs = discs.closeUp("camI2", {13, 8}, Spot(0, 5.5f, 0));
@@ -379,7 +414,7 @@ void buildValley(Scene& scene, View& cross1) {
         frame.place(name, props::button(0.6f, glyph.scaled(0.6f)), Spot(0, 0, -0.05f)).from(closeDiscs);
     }
     // The stone by the discs: three discs with their marks all at the top.
-    Prop& stone = scene.place("PalmStone", block({5, 4, 1.2f}, Sandstone), discsAt.moved(9, 0, -3).yawed(20));
+    Prop& stone = scene.place("PalmStone", block({5, 4, 1.2f}, Sandstone), discsAt.moved(6.5f, 0, -3.5f).yawed(20));
     stone.untouchable();
     Shape marks;
     for (int i = 0; i < 3; ++i)
@@ -388,25 +423,27 @@ void buildValley(Scene& scene, View& cross1) {
     stone.place("HintStoneGlyph", marks, Spot(0, 2.4f, -0.7f)).untouchable();
 
     // The giant clam, its opener beside it.
-    const Spot clamAt = onWay(-38, 8, -62).yawed(30);
+    const Spot clamAt = onWay(-40, 8, -64).yawed(30);
     Prop& clam = scene.place("ClamMain", lathe(14, {{4.5f, 0}, {4.2f, 1.6f}, {0.3f, 2}}, Shell), clamAt);
     View& closeClam = clam.closeUp("camClam", {19, 10}, Spot(2, 3, 0));
     // The shell is taken whole, its lid too, open or shut.
     clam.from(closeClam).touch({10, 12, 10}, {0, 6, 0});
     high.zoom("zoomClam");
-    // The shell hinges at its back, and its front lifts as it opens.
-    clam.place("ClamTop", lathe(14, {{4.5f, 0}, {4.2f, 1.6f}, {0.3f, 2}}, Moonlit).at(0, 0, -4.5f), Spot(0, 2, 4.5f))
+    // The shell hinges at its back, and its front lifts as it opens. It is hollow, as a shell is, and shuts over the
+    // key and the tile that lie in it.
+    clam.place("ClamTop", valve(14, 4.5f, 2, 0.45f, Moonlit).at(0, 0, -4.5f), Spot(0, 2, 4.5f))
         .swings(75, Vec3::right)
         .untouchable();
     scene.place("PortalKeyPickUp", props::portalKey(), clamAt.moved(0, 2.6f, 0))
         .item(L::itemKinds[L::Items::PortalKey])
         .from(closeClam)
         .touch(0.3f);
+    // The tile lies where the key lay, and its lid slides over as the shell shuts on it, within the shell's hollow.
     Prop& tileIn = scene.place("PortalKeyTilePlaced", plate(polygon(6, 1.1f), 0.3f, Brass, 0.05f).laidFlat(),
-                               clamAt.moved(-2, 2.2f, 1));
+                               clamAt.moved(0, 2, 0));
     tileIn.untouchable();
-    tileIn.place("PortalKeyTilePlacedTop", plate(polygon(6, 1.2f), 0.2f, SeaGreen, 0.05f).laidFlat(), Spot(0, 0.4f, 0))
-        .glides({0, 0, -2.6f})
+    tileIn.place("PortalKeyTilePlacedTop", plate(polygon(6, 1.2f), 0.2f, SeaGreen, 0.05f).laidFlat(), Spot(0, 0.35f, 0))
+        .glides({0, 0, -1.2f})
         .untouchable();
     // The last page comes out at the clam's foot once the shell is shut on the tile.
     scene.place("note3", props::note(), clamAt.moved(-3, 0.15f, -6).tilted(90)).from(closeClam);
@@ -415,13 +452,14 @@ void buildValley(Scene& scene, View& cross1) {
     opener.from(closeClam).touchShape();
     Prop& hand = opener.place("ClamOpenerHand", box({0.6f, 0.6f, 4}, Brass, 0.05f).at(0, 0, 2), Spot(0, 5.4f, 0));
     hand.swings(-30, Vec3::right).untouchable();
-    // The knife goes into a slot beside the opener, clear of the hand.
-    hand.place("ClamKnifeTarget", rim(rectangle(1.4f, 1.4f), 0.25f, 0.2f, Accent), Spot(-3.2f, -2.2f, -1.3f))
+    // The knife goes into a slot beside the opener, on its side away from the shell, so that the shell's rim
+    // swings clear of it.
+    hand.place("ClamKnifeTarget", rim(rectangle(1.4f, 1.4f), 0.25f, 0.2f, Accent), Spot(2.3f, -2.2f, -1.3f))
         .from(closeClam)
         .touch(0.2f);
     hand.place("ClamKnifePlaced",
                box({0.3f, 0.3f, 2.4f}, Moonlit, 0.03f) + box({0.5f, 0.5f, 1}, theme().wood, 0.05f).at(0, 0, -1.6f),
-               Spot(-3.2f, -2.2f, -0.6f))
+               Spot(2.3f, -2.2f, -0.6f))
         .untouchable();
     // The handle is pushed up its groove to work the opener, and sinks back unless the knife holds the shell.
     const float pull = opener.fingerTravel(0.4f, Spot(0, 1, -1.6f), Vec3::up);
@@ -508,7 +546,8 @@ void buildValley(Scene& scene, View& cross1) {
     View& big = scene.view("camBig2", ahead(-10, 0, -100), ahead(-10, 6.5f, -112));
     scene.via("zoomBig2", 0, ahead(-10, View::EyeHeight, -84), ahead(-10, 6, -100));
     low.zoom("zoomBig2", ahead(-10, 0.1f, -98));
-    scene.decorate(episode5::wall(10, 16, 3).at(10, 0), bigAt.moved(0, 0, 1));
+    // The wall beside the board is all of pale stone, that nothing red stands by its handle's stops.
+    scene.decorate(episode5::wall(10, 16, 3, -1).at(10, 0), bigAt.moved(0, 0, 1));
     Prop& bigPanel = scene.place("Big2Puzzle", block({10, 14, 1.2f}, Sandstone), bigAt);
     bigPanel.glides({0, -14, 0}).untouchable();
     Prop& face2 = bigPanel.place("Big2Panel", plate(8.6f, 8, 0.2f, theme().panel, 0.03f), Spot(0, 7, -0.65f));
@@ -523,18 +562,21 @@ void buildValley(Scene& scene, View& cross1) {
     Prop& slide = face2.place("Big2HandleSlide", props::groove({0, -travel}, 4), Spot(3, travel / 2, -0.2f));
     slide.untouchable();
     for (int stop = 0; stop < 4; ++stop)
-        face2.decorate(glyphs::pips(stop + 1, Brass).scaled(0.5f), {4, travel / 2 - travel * float(stop) / 3, -0.3f});
+        face2.decorate(glyphs::pips(stop + 1, Moonlit).scaled(0.8f),
+                       {3.9f, travel / 2 - travel * float(stop) / 3, -0.3f});
     slide.place("Big2Handle", props::handle({0, -travel}), Spot(0, 0, -0.1f)).slides({0, -travel, 0}).from(big);
 
-    // The four layers the board must show, on the wall by the way in.
+    // The four layers the board must show, on the wall by the way in, each under its count of pale pips, as the
+    // board's stops are counted, large enough to count by moonlight.
     const Spot hintAt = onWay(-24, 0, -109);
     scene.decorate(block({16, 9, 1}, Sandstone), hintAt);
     for (int layer = 0; layer < 4; ++layer) {
         const std::span<const int> cells(L::FinalPuzzleCorrect + L::FinalCells * layer, L::FinalCells);
-        scene.decorate(gridPlaque(cells, 3, 0.8f) + glyphs::pips(layer + 1, Brass).scaled(0.5f).at(0, 1.9f, -0.1f),
+        scene.decorate(gridPlaque(cells, 3, 0.8f) + glyphs::pips(layer + 1, Moonlit).scaled(1.0f).at(0, 2.2f, -0.1f),
                        hintAt.moved(-5.4f + 3.6f * float(layer), 5.2f, -0.55f));
     }
-    View& hint = scene.view("camBig2Hint", hintAt.moved(0, 0, -13).position, hintAt.moved(0, 5.4f, 0).position);
+    // Far enough back that the narrowest screen shows all four layers.
+    View& hint = scene.view("camBig2Hint", hintAt.moved(0, 0, -17.5f).position, hintAt.moved(0, 5.4f, 0).position);
     (void)hint;
     low.zoom("zoomBig2Hint", ahead(-19, 0.1f, -100));
 

@@ -63,7 +63,7 @@ struct Walkthrough161 : Level161 {
                      .answer = "The arrow button moves the arrow to the next disc and the turning button turns the "
                                "disc under the arrow a third forward: turn each disc until its mark stands at the "
                                "top, as on the stone: the first twice, the second once",
-                     .notes = {"t5level25Note1"}});
+                     .notes = {"t5level18Note1"}});
         press(player, I2Button1);
         press(player, I2Button1);
         press(player, I2Button0);
@@ -84,7 +84,7 @@ struct Walkthrough161 : Level161 {
                      .answer = "The glyph's bright squares: " + gridAnswer(CoordsPuzzleCorrect, 4) +
                                ". The two buttons move the window (and the arrows) over the board's four quarters; "
                                "each of the window's buttons turns the tile under it over",
-                     .notes = {"t5level25Note1"}});
+                     .notes = {"t5level18Note1"}});
         for (int t = 0; t < 16; ++t) {
             if (CoordsPuzzleCorrect[t] == 0) continue;
             const int x = (t % 4) / 2, y = (t / 4) / 2;
@@ -115,7 +115,7 @@ struct Walkthrough161 : Level161 {
                      .answer = "Set the toggles as a row of the plaque and press go: the holder takes the row. Row by "
                                "row from the top: " +
                                gridAnswer(A1PuzzleCorrect, 2),
-                     .notes = {"t5level25Note2"}});
+                     .notes = {"t5level18Note2"}});
         const Island a1 = islandA1(), a2 = islandA2(), a3 = islandA3();
         for (int row = 0; row < ARows; ++row) setRow(player, a1, std::span(A1PuzzleCorrect).subspan(2 * row, 2));
         player.waitUntil([] { return closeEnough(SpinnerShield->current, 0.5f); }, "the shield is half open");
@@ -134,7 +134,7 @@ struct Walkthrough161 : Level161 {
                      .shownIn = {camASet},
                      .answer = "The plaque's rows from the top, each set on the toggles and sent with go: " +
                                gridAnswer(A2PuzzleCorrect, 4),
-                     .notes = {"t5level25Note2"}});
+                     .notes = {"t5level18Note2"}});
         for (int row = 0; row < ARows; ++row) setRow(player, a2, std::span(A2PuzzleCorrect).subspan(4 * row, 4));
         player.waitUntil([] { return closeEnough(SpinnerShield->current, 1); }, "the shield is open");
 
@@ -151,7 +151,7 @@ struct Walkthrough161 : Level161 {
                      .shownIn = {camASet},
                      .answer = "The plaque's top three rows turned over, and its last row as it is: 1 0 1 0, 1 1 1 1, "
                                "0 1 0 1, 0 1 0 1",
-                     .notes = {"t5level25Note2"}});
+                     .notes = {"t5level18Note2"}});
         for (const std::vector<int>& row : {std::vector{1, 0, 1, 0}, {1, 1, 1, 1}, {0, 1, 0, 1}, {0, 1, 0, 1}})
             setRow(player, a3, row);
         player.waitUntil([] { return ClamHandlePickUp->usable && isAtEnd(A3BoxDoor); }, "the box is open");
@@ -167,7 +167,7 @@ struct Walkthrough161 : Level161 {
                      .answer = "Raised pegs hold falling tiles; a drop lets one tile fall down each open column to "
                                "rest on what is below it. Raise the pegs under the plaque's bright cells and drop: "
                                "the pegs of the middle left, middle right and bottom middle cells",
-                     .notes = {"t5level25Note3"}});
+                     .notes = {"t5level18Note3"}});
         dropWith(player, panelB2(), {3, 5, 7});
         player.waitUntil([] { return zoomB1->usable; }, "the doors open");
         player.wait(2);
@@ -180,7 +180,7 @@ struct Walkthrough161 : Level161 {
                      .shownIn = {camB1},
                      .answer = "Raise the bottom left peg and drop (tiles rest in the middle left, bottom middle and "
                                "bottom right cells); then raise the top left and centre pegs too and drop again",
-                     .notes = {"t5level25Note3"}});
+                     .notes = {"t5level18Note3"}});
         dropWith(player, panelB1(), {6});
         dropWith(player, panelB1(), {0, 4, 6});
         player.waitUntil([] { return zoomB3->usable; }, "the doors open");
@@ -195,7 +195,7 @@ struct Walkthrough161 : Level161 {
                      .answer = "From the bottom up, three drops: raise the third column's lowest peg and drop; raise "
                                "the pegs in the third row's first and third cells and the fourth row's second and "
                                "drop; raise the top row's second and third and the second row's last as well and drop",
-                     .notes = {"t5level25Note3"}});
+                     .notes = {"t5level18Note3"}});
         dropWith(player, panelB3(), {18});
         dropWith(player, panelB3(), {8, 10, 13, 18});
         dropWith(player, panelB3(), {1, 2, 7, 8, 10, 13, 18});
@@ -223,7 +223,7 @@ struct Walkthrough161 : Level161 {
                      .answer = "At each stop of the handle, the buttons pressed where the plaque of its number is "
                                "bright: " +
                                gridAnswer(FinalPuzzleCorrect, 9),
-                     .notes = {"t5level25Note3"}});
+                     .notes = {"t5level18Note3"}});
         for (int layer = 0; layer < FinalLayers; ++layer) {
             const float stop = float(layer) / 3;
             if (finalLayer() != layer) player.slide(Big2Handle, stop);
