@@ -482,7 +482,7 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     episode5::portal(before, portalAt);
     portalRoom.zoom("zoomPortal", portalAt.moved(0, 0.2f, -20).position);
 
-    // The slot of the portal's tile and the third page's door, high on the crossing's right wall over the gauges.
+    // The slot of the portal's tile, high on the crossing's right wall over the gauges.
     const Spot wallAt = hall.moved(18.4f, 0, 2).yawed(90);
     Prop& slot =
         scene.place("PortalKeyTileTarget", props::socket(rectangle(2.4f, 2.4f)), wallAt.moved(-3, 18.5f, -0.2f));
@@ -493,10 +493,11 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     placedTile.slides({0, 0, 0.5f}).from(crossing).touchShape().forwardsTo("PortalKeyTileTarget");
     accentSpentOnceShown(slot, placedTile);
     scene.decorate(block({10, 1, 2}, Sandstone), wallAt.moved(0, 15, 0));
-    // The page's little door turns aside round the page in its recess, which stays where it lies.
+    // The third page's little door stands on the pier between the last inner door and the right wall, facing the way
+    // in, so that it is seen past the gauges; it turns aside round the page, which stays where it lies.
     Prop& pageDoor = scene.place(
-        "note3Door", block({4, 4.6f, 0.6f}, theme().wood) + props::noteSign().scaled(1.4f).at(0, 2.3f, -0.35f),
-        wallAt.moved(9, 7, -1.4f));
+        "note3Door", block({3.4f, 4.6f, 0.6f}, theme().wood) + props::noteSign().scaled(1.4f).at(0, 2.3f, -0.35f),
+        row.moved(16.7f, 7, -2.4f));
     pageDoor.swings(-100, Vec3::up, {0, 0, 1}).untouchable();
     pageDoor.place("note3", props::note(), Spot(0, 2.3f, 1)).from(crossing).touch(0.4f);
 
