@@ -250,7 +250,7 @@ View& buildBeach(Scene& scene, View& ledge) {
         Prop& slab =
             scene.place(slabName, block({12, 17, 1.4f}, Sandstone) + block({13, 1, 2}, SeaGreen).at(0, 17), stand.at);
         slab.untouchable();
-        View& close = slab.closeUp("cam" + a, {stand.number == 3 ? 11.4f : 8.4f, 11.6f}, Spot(0, 9, 0));
+        View& close = slab.closeUp("cam" + a, {stand.number == 3 ? 13 : 8.4f, 11.6f}, Spot(0, 9, 0));
         // The first panel's frame is named under its slab, the third's at the scene's root.
         Prop& frame = stand.number == 3 ? scene.place("A3Frame", {}, stand.at.moved(0, 8.6f, -0.75f))
                                         : slab.place(a + "Frame", {}, Spot(0, 8.6f, -0.75f));

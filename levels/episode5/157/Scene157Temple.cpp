@@ -179,7 +179,7 @@ void buildDiscs(const TempleSites& sites) {
     slab.untouchable();
     Prop& face = slab.place("I2Frame", props::panel({8.4f, 8.4f}), {0, 7.6f, -1.3f});
     face.untouchable();
-    View& close = face.closeUp("camI2", {9.2f, 11.6f}, Spot(0, -1.6f));
+    View& close = face.closeUp("camI2", {10.6f, 11.6f}, Spot(0, -1.6f));
     sites.interior.zoom("zoomI2");
     for (int d = 0; d < 3; ++d) {
         const Vec2 centre = discCentre(d);
@@ -450,7 +450,7 @@ void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& bo
     Prop& face = slab.place(names.frame, props::panel({width, height}), top.moved(0, 0, -0.05f));
     face.orient(Vec3::forward, towardsViewer, Vec3::up, Vec3::up).unit(20).untouchable();
     // The close-up looks at the slab as it stands once risen.
-    View& view = scene.attach("Part", {}, at).closeUp(names.closeView, {width + 0.8f, height + 0.8f}, top);
+    View& view = scene.attach("Part", {}, at).closeUp(names.closeView, {width + 0.8f, height + 2.4f}, top);
     const float head = height / 2 - 1.2f;
     const auto columnX = [&](float column) { return (column - float(columns - 1) / 2) * Cell; };
     for (int c = 0; c < columns; ++c) {
@@ -553,7 +553,7 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
     Prop& board = scene.place("leverBaseKeys",
                               block({8.4f, 5, 2}, theme().stone) + box({8.8f, 0.5f, 2.4f}, Brass).at(0, 5), boardAt);
     board.glides({0, -1.2f, 0}).untouchable();
-    View& leverage = board.closeUp("camLeverage", {16, 11}, Spot(2.6f, 6, -1));
+    View& leverage = board.closeUp("camLeverage", {16.6f, 11}, Spot(3.1f, 6, -1));
     cross.zoom("zoomLeverage");
     for (int k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k + 1);
@@ -607,7 +607,7 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
     // On the left platform, raised to the gallery: the chest of the portal's key, the secret chest and an old chest.
     const Spot gallery = leftAt.moved(0, Lift, 0);
     View& chests =
-        scene.view("camChests", gallery.moved(0, 6 - View::EyeHeight, -9).position, gallery.moved(0, 1.2f, 0).position);
+        scene.view("camChests", gallery.moved(0, 6 - View::EyeHeight, -10).position, gallery.moved(0, 1.2f, 0).position);
     cross.zoom("zoomChests", gallery.moved(0, 0.5f, -3).position);
     Prop& chest = left.place("PkeyChest",
                              box({3.6f, 2.2f, 2.4f}, theme().wood, 0.1f).at(0, 1.1f) +
