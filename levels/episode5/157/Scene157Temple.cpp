@@ -606,8 +606,8 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
 
     // On the left platform, raised to the gallery: the chest of the portal's key, the secret chest and an old chest.
     const Spot gallery = leftAt.moved(0, Lift, 0);
-    View& chests =
-        scene.view("camChests", gallery.moved(0, 6 - View::EyeHeight, -10).position, gallery.moved(0, 1.2f, 0).position);
+    View& chests = scene.view("camChests", gallery.moved(0, 6 - View::EyeHeight, -10).position,
+                              gallery.moved(0, 1.2f, 0).position);
     cross.zoom("zoomChests", gallery.moved(0, 0.5f, -3).position);
     Prop& chest = left.place("PkeyChest",
                              box({3.6f, 2.2f, 2.4f}, theme().wood, 0.1f).at(0, 1.1f) +

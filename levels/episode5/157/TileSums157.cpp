@@ -41,8 +41,20 @@ std::vector<int> Level157::TileSums::columnSums() const {
     return sums;
 }
 
+// Judged every frame, so each column is summed in place rather than into a fresh list.
 bool Level157::TileSums::solved() const {
-    return std::ranges::equal(columnSums(), correct);
+    for (std::size_t column = 0; column < correct.size(); ++column) {
+        int sum = 0;
+        for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+            const std::vector<int>& covered = columnIndex[std::size_t(position[tile])];
+            const std::vector<int>& cells = values[tile];
+            const std::size_t length = covered.size();
+            for (std::size_t n = 0; n < length; ++n)
+                if (std::size_t(covered[n]) == column) sum += cells[rotation[tile] == 0 ? n : length - 1 - n];
+        }
+        if (sum != correct[column]) return false;
+    }
+    return true;
 }
 
 int Level157::TileSums::selectedTile() const {
