@@ -358,7 +358,7 @@ View& buildTemple(Scene& scene, View& cross2) {
     for (const auto& [name, x, reset] :
          {std::tuple{"note3DoorGlowL", -1.5f, &L::LpuzzleReset}, std::tuple{"note3DoorGlowR", 1.5f, &L::RpuzzleReset}})
         showWhile(drawer.attach(name, plate(rectangle(0.5f, 0.5f), 0.05f, glow(BeamRed, 2), 0), Spot(x, 1.2f, -1.7f)),
-                  [reset] { return *reset && (*reset)->current > 0.5f; });
+                  [target = reset] { return *target && (*target)->current > 0.5f; });
     drawer.place("note3", props::note(), Spot(0, 2.45f, 0.4f).tilted(90)).from(hall).touch(0.3f);
     scene.via("zoomCross", 0, ahead(0, View::EyeHeight, TempleBack - 1), ahead(0, 6, CrossZ - 20));
     return hall;
@@ -421,7 +421,7 @@ View& buildCourt(Scene& scene, View& hall, View*& portalOut) {
     for (const auto& [target, placed, x, roll, element] :
          {std::tuple{"rotatorLtarget", "finalRotatorLPlaced", -4.6f, 0.0f, &L::finalRotatorLPlaced},
           std::tuple{"rotatorRtarget", "finalRotatorRPlaced", 4.6f, 90.0f, &L::finalRotatorRPlaced}}) {
-        const auto seated = [element] { return *element && (*element)->visible; };
+        const auto seated = [rotator = element] { return *rotator && (*rotator)->visible; };
         for (const float y : {2.2f, -2.2f}) {
             const float turn = y > 0 ? roll : roll + 180;
             frame.decorate(glyphs::arrow(unlit).rolled(turn).scaled(0.6f), {x, y, -0.05f});
