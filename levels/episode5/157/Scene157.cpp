@@ -1,4 +1,5 @@
 #include "levels/episode5/157/Scene157.h"
+#include "engine/math/Functions.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
 #include "scenery/Way.h"
@@ -164,7 +165,7 @@ View& buildRamp(Scene& scene) {
     for (int rung = 0; rung < 6; ++rung)
         boards += box({8.4f, 0.5f, 0.4f}, SeaGreen, 0.05f).at(0, 2 + float(rung) * 3.8f, -0.4f);
     Prop& ramp = scene.place("ramp", std::move(boards), foot);
-    ramp.follows({{0, foot.tilted(-10)}, {1, foot.tilted(-degrees(std::atan2(Reach, -Beach)))}}).untouchable();
+    ramp.follows({{0, foot.tilted(-10)}, {1, foot.tilted(-degrees(maths::atan2(Reach, -Beach)))}}).untouchable();
     // The logs run from the ledge's edge down to the ramp's face: the left pair and the right, each broken by a blow.
     const char* logs[] = {"rampLog0", "rampLog1", "rampLog2", "rampLog3"};
     for (int k = 0; k < 4; ++k) {

@@ -1,3 +1,4 @@
+#include "engine/math/Functions.h"
 #include "levels/episode5/157/Scene157.h"
 #include "scenery/Accent.h"
 #include "scenery/episodes/Episode5.h"
@@ -194,7 +195,7 @@ void buildDiscs(const TempleSites& sites) {
         for (int k = 0; k < L::I2Stops; ++k) {
             const int slot = d * L::I2Stops + k;
             const float angle = radians(slotAngle(slot));
-            const Spot place(SlotRadius * std::cos(angle), SlotRadius * std::sin(angle), -0.36f);
+            const Spot place(SlotRadius * maths::cos(angle), SlotRadius * maths::sin(angle), -0.36f);
             turntable.decorate(disc(0.42f, 0.04f, theme().panel.shaded(0.7f), 12), place);
             turntable.place(numbered("I2Slot", slot, 2), {}, place).untouchable();
         }
