@@ -179,7 +179,7 @@ TEST_F(Episode, IsPlayedFromTheMenuToTheOutroAndBackAndThenItsBonusLevels) {
     std::vector<int> levels = wayToTheOutro();
     std::ranges::copy(bonusLevels(), std::back_inserter(levels));
     const auto missing = std::ranges::find_if(levels, [](int id) { return !walkthroughOf(id); });
-    if (missing != levels.end()) GTEST_SKIP() << "level " << *missing << " of this episode is not there yet";
+    ASSERT_EQ(missing, levels.end()) << "level " << *missing << " of this episode has no walkthrough";
 
     playToTheOutro();
     awaitScene("Outro");
