@@ -1,4 +1,6 @@
+#include "core/Element.h"
 #include "engine/math/Functions.h"
+#include "engine/render/Renderer.h"
 #include "levels/episode5/147/Level147.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -73,6 +75,81 @@ Shape bondArm(int side) {
     return box(size, Ochre, 0.04f).at(toward.x * Reach / 2, toward.y * Reach / 2, -0.42f);
 }
 
+/// How far a piece stands off its panel while the pieces change places: the plain pieces that make way clear the
+/// pieces at rest, and the shells that were moved pass over them both. No piece is deeper than 0.65, shell and arms
+/// included.
+constexpr float MakingWayLift = 0.8f, MovedLift = 1.6f;
+/// A piece is up within four frames, before it meets the neighbour with which it changes places, and comes down as
+/// fast once every piece of its panel has come to its cell.
+constexpr float LiftsPerSecond = 15;
+
+/// Carries the pieces of a panel off its face while they change places, so that the shells glide over the plain
+/// pieces that make way for them and both pass over the pieces at rest, and sets them down together once the last one
+/// stands on its cell. The logic moves each piece in the panel's plane; what rises is the picture that the piece
+/// carries, its body and its arms, and the picked shells darken on the body as they would on the piece. A move is read
+/// from the pieces' own places, so that the panel on which hints play lifts its pieces too.
+class LiftsPiecesOnTheMove : public Component {
+public:
+    struct Piece {
+        std::string name;
+        bool marked = false;
+    };
+    explicit LiftsPiecesOnTheMove(std::vector<Piece> pieces) : wanted(std::move(pieces)) {}
+    /// A copy finds the pieces of its own panel.
+    LiftsPiecesOnTheMove(const LiftsPiecesOnTheMove& other) : Component(other), wanted(other.wanted) {}
+
+    void onLateFrame() override {
+        if (pieces.empty()) find();
+        bool anyMoving = false;
+        for (Moving& piece : pieces) {
+            const Vec3 at = piece.object->localPosition();
+            if (!(at == piece.last)) piece.moved = anyMoving = true;
+            piece.last = at;
+        }
+        for (Moving& piece : pieces) {
+            if (!anyMoving) piece.moved = false;
+            piece.share = moveTowards(piece.share, piece.moved ? 1.0f : 0.0f, LevelTime::deltaTime * LiftsPerSecond);
+            // The body and the arms stand on the piece's own origin, their shapes laid out within them; the pieces
+            // share their panel's axes, whose z runs into the panel.
+            const Vec3 lift{0, 0, -piece.height * piece.share};
+            for (SceneObject* part : piece.object->children()) part->setLocalPosition(lift);
+            showPick(piece);
+        }
+    }
+
+private:
+    struct Moving {
+        SceneObject* object;
+        MeshRenderer* body;
+        float height;
+        Vec3 last;
+        bool moved = false;
+        float share = 0;
+    };
+
+    void find() {
+        for (const Piece& piece : wanted)
+            if (SceneObject* found = object().findChild(piece.name)) {
+                SceneObject* body = found->findChild("Body");
+                pieces.push_back({found, body ? body->get<MeshRenderer>() : nullptr,
+                                  piece.marked ? MovedLift : MakingWayLift, found->localPosition()});
+            }
+    }
+
+    /// The core darkens a picked piece's own mesh, which the piece has handed to its body.
+    static void showPick(const Moving& piece) {
+        const Element* element = ElementReference::of(*piece.object);
+        MeshRenderer* renderer = piece.body;
+        if (!element || !renderer || element->animateMaterialTo == 0) return;
+        for (int i = 0; i < renderer->materialCount(); ++i)
+            renderer->ownMaterial(i).highlight =
+                lerp(renderer->sharedMaterial(i)->highlight, element->animateMaterialTo, element->current);
+    }
+
+    std::vector<Piece> wanted;
+    std::vector<Moving> pieces;
+};
+
 struct PanelNames {
     std::string_view prefix; ///< "P1"
     int digits;
@@ -97,17 +174,25 @@ View& slasherPanel(Prop& face, const PanelNames& names, Prop*& hintAt, std::stri
     face.decorate(box({halfWidth * 2 + 0.6f, 0.12f, 0.05f}, Shell.shaded(0.8f), 0), {0, cutY, 0.05f});
     face.decorate(box({0.12f, halfHeight * 2 + 0.6f, 0.05f}, Shell.shaded(0.8f), 0),
                   {-halfWidth + PiecePitch, 0, 0.05f});
+    std::vector<LiftsPiecesOnTheMove::Piece> lifted;
     for (int k = 0; k < panel.cellCount(); ++k) {
         const Vec2 cell = gridCell(k, L::Columns, rows, pitch);
         const bool marked = panel.marked(k);
         Shape piece = marked ? shellMark(1.1f, Shell).at(0, 0, -0.32f) : Shape{};
-        Prop& tile = face.place(numbered(p + "Slasher", k, names.digits), props::tile(PieceSize, piece), cell);
+        const std::string name = numbered(p + "Slasher", k, names.digits);
+        // The piece is touched where it rests; its picture is its body, which rises off the panel as it moves.
+        const Model look = props::tile(PieceSize, piece);
+        Prop& tile = face.place(name, {}, cell);
+        tile.touchShape(look.shape);
+        tile.attach("Body", look.shape);
+        lifted.push_back({name, marked});
         for (int side = L::Up; side <= L::Left; ++side)
             if (Element** arm = panel.arms[std::size_t(k)][std::size_t(side - 1)]) {
                 const std::string_view path = face.scene().pathOf(*arm);
                 tile.place(path.substr(path.rfind('.') + 1), bondArm(side)).untouchable();
             }
     }
+    face.object().add<LiftsPiecesOnTheMove>(std::move(lifted));
     const auto button = [&](std::string_view base, std::string_view name, const Spot& at, const Shape& sign) {
         Prop& frame = face.place(p + std::string(base), props::buttonFrame(0.7f), at);
         frame.untouchable();
@@ -249,9 +334,10 @@ View& buildRight(Scene& scene) {
     Prop& grip = lid.place("ChestHandleTarget", box({3.2f, 0.7f, 0.7f}, Accent, 0.1f), {0, 0.2f, -3});
     grip.touch(0.4f);
     lid.place("HandleSegment_1", box({1, 0.5f, 0.5f}, Brass, 0.05f), {0, 0.2f, -2.8f}).untouchable();
-    for (const auto& [name, x] : {std::pair{"HandleSegment_0", 1.9f}, std::pair{"HandleSegment_2", -1.9f}})
+    // A hasp over each keyhole holds the lid down; the key turned in its keyhole draws it up against the lid's face.
+    for (const auto& [name, x] : {std::pair{"HandleSegment_0", 2.0f}, std::pair{"HandleSegment_2", -2.0f}})
         lid.place(name, box({0.6f, 1.2f, 0.6f}, theme().panel, 0.05f), {x, -0.4f, -2.9f})
-            .slides({0, -1.4f, 0})
+            .slides({0, 1, 0})
             .untouchable();
     scene
         .place("Axe", box({0.4f, 4, 0.4f}, theme().wood, 0.05f) + axeHead(1.6f).at(0.2f, 1.5f),
@@ -638,19 +724,23 @@ View& buildIsland(Scene& scene, View& drawBridge) {
         scene[button].from(close);
     island.zoom("zoomSlabI4");
 
-    // The hatch in the sand, out of which a tall pedestal rises with the portal's key.
+    // The hatch in the sand, out of which a tall pedestal rises with the portal's key. The shaft under its door is
+    // dark, out of the sun's reach. The door is drawn aside first, and only then does the pedestal come up, the key on
+    // it deep enough below the door until then.
     const Spot hatchAt = onWay(10, 0, -262);
+    constexpr float PedestalRise = 7.4f;
     scene
         .place("Hatch",
                rim(rectangle(5, 5), 0.6f, 0.4f, Sandstone).laidFlat() +
-                   plate(4.6f, 4.6f, 0.1f, theme().panel, 0).laidFlat().at(0, 0.05f),
+                   plate(4.6f, 4.6f, 0.1f, shining(theme().ink.shaded(0.25f)), 0).laidFlat().at(0, 0.05f),
                hatchAt)
         .untouchable();
     scene.place("HatchDoor", block({4.6f, 0.3f, 4.6f}, theme().wood), hatchAt.moved(0, 0.2f, 0))
-        .slides({5, 0, 0})
+        .moves([](float t) { return Spot(smoothStep(0, 5, inverseLerp(0, 0.5f, t)), 0, 0); })
         .untouchable();
-    Prop& pedestal = scene.place("PedastalTall", props::pedestal(5, 1.6f), hatchAt.moved(0, -5.2f, 0));
-    pedestal.glides({0, 5.2f, 0}).untouchable();
+    Prop& pedestal = scene.place("PedastalTall", props::pedestal(5, 1.6f), hatchAt.moved(0, -PedestalRise, 0));
+    pedestal.moves([](float t) { return Spot(0, smoothStep(0, PedestalRise, inverseLerp(0.45f, 1, t)), 0); })
+        .untouchable();
     View& keyView = scene.view("camPortalKey", ahead(8, 0, -248), ahead(10, 4, -262));
     pedestal.place("PortalKeyPickUp", props::portalKey(), Spot(0, 5.8f, 0).tilted(-30))
         .from(keyView)

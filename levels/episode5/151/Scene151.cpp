@@ -66,6 +66,9 @@ void buildLand(Scene& scene) {
     land.pad(ahead(0, 0, StartZ - 10), 60, 80);
     // Beyond the landing the lagoon runs out to the isles, wide on either hand.
     land.chasm({ahead(0, Water - 8, 4), ahead(0, Water - 8, -700)}, 500);
+    // No palm grows up into the car's way along the cable.
+    const Vec3 cableFrom = ahead(0, 0, 6), cableTo = ahead(0, 0, -StationPitch * 4);
+    land.keepClear({cableFrom.x, cableFrom.z}, {cableTo.x, cableTo.z}, CarWidth);
     scene.decorate(episode5::dress(land, 18));
     scene.place("Plane", plate(24, 40, 0.1f, WetSand, 0.02f).laidFlat(), onWay(0, 0.03f, StartZ - 6)).untouchable();
     scene.attach("water", landforms::water(1600, 1400), onWay(0, Water, -200));
@@ -432,7 +435,7 @@ void buildBoard(Prop& board, const View& close, const L::Board& look, std::strin
                 Vec3 origin = {}) {
     const int count = int(look.values.size());
     const int rows = count / columns;
-    constexpr float Pitch = 1.7f, Size = 1.45f;
+    constexpr float Pitch = 1.7f, Size = 1.3f;
     const auto placeAt = [&](int place) {
         return origin + Vec3{(float(place % columns) - float(columns - 1) / 2) * Pitch,
                              (float(rows - 1) / 2 - float(place / columns)) * Pitch, -0.3f};
@@ -444,14 +447,16 @@ void buildBoard(Prop& board, const View& close, const L::Board& look, std::strin
     for (int t = 0; t < count; ++t) {
         const bool dotted = look.values[std::size_t(t)] != 0;
         const std::string name = std::string(prefix) + std::to_string(t);
-        // Thin, so that two tiles that pass each other on their lifts clear each other.
-        Prop& tile = board.place(name, box({Size, Size, 0.12f}, dotted ? Shell : theme().ink.shaded(0.7f), 0.03f),
+        // Thin, and apart from their neighbours by a wide enough gap, so that a tile that jumps is lifted clear of
+        // the one it jumps over, and of the one it comes home beside, before it reaches either: the lifts are
+        // smallest just as the tiles set off and come home.
+        Prop& tile = board.place(name, box({Size, Size, 0.05f}, dotted ? Shell : theme().ink.shaded(0.7f), 0.02f),
                                  Spot(placeAt(t)));
         tile.from(close).touch();
         for (int dot = 0; dotted && dot < 5; ++dot) {
             const Vec2 d = dotAt(dot);
-            tile.place(name + "Dot" + std::to_string(dot), disc(0.21f, 0.03f, theme().ink, 10),
-                       {d.x * 0.4f, d.y * 0.4f, -0.07f})
+            tile.place(name + "Dot" + std::to_string(dot), disc(0.19f, 0.02f, theme().ink, 10),
+                       {d.x * 0.36f, d.y * 0.36f, -0.02f})
                 .untouchable();
         }
     }
