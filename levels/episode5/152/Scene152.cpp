@@ -85,11 +85,12 @@ const std::vector<Glyph> A2Glyphs{{{0, 2}}, {{0, 1, 3}}, {{0, 2}, 5}, {{0}}, {{0
 const std::vector<Glyph> A3Glyphs{
     {{0, 1}}, {{0, 2}}, {{0, 1}}, {{0, 1, 3}}, {{}}, {{0, 1, 2}}, {{0}}, {{0, 1, 2, 3, 4, 5}}, {{0, 1, 2, 3}}};
 
-constexpr float TileRadius = 1.05f, TilePitch = 1.08f;
-/// The tiles stand proud of their panel by more than the deepest dip of an exchange.
-constexpr float TileProud = 0.7f, PanelUnit = 25;
+/// The tiles stand well apart on their slots, and the panel's space is large enough that an exchange dips them deep:
+/// the two that trade places, and any that they pass over, are wholly one behind the other before their edges meet.
+constexpr float TileRadius = 0.78f, TilePitch = 1.45f;
+constexpr float TileProud = 0.7f, PanelUnit = 150;
 
-/// The slots of the tile panels, in the panel's frame: three round a point, six round the mode button, nine in three
+/// The slots of the tile panels, in the panel's frame: three round a point, six in a ring, nine in three
 /// rows.
 std::vector<Vec2> slotsOf(int count) {
     const float r = TileRadius * TilePitch, s = 1.7320508f * r;
@@ -150,7 +151,8 @@ void buildLand(Scene& scene) {
     scene.place("Beach", plate(50, 40, 0.1f, BleachedSand, 0.02f).laidFlat(), onWay(48, 0.03f, 44)).untouchable();
     scene.place("Plane", plate(40, 40, 0.1f, BleachedSand.shaded(0.96f), 0.02f).laidFlat(), onWay(-52, 0.03f, 40))
         .untouchable();
-    scene.place("Circle", plate(polygon(24, 18), 0.1f, Sandstone.shaded(0.9f), 0.05f).laidFlat(), onWay(22, 0.05f, -14))
+    // The tiki's round terrace, wide enough that the dais on the head's back turns over its paving alone.
+    scene.place("Circle", plate(polygon(24, 23), 0.1f, Sandstone.shaded(0.9f), 0.05f).laidFlat(), onWay(22, 0.05f, -14))
         .untouchable();
     for (const auto& [name, x, z, seed] : {std::tuple{"BGCliff1", -170.0f, -120.0f, 3},
                                            {"BGCliff2", 0.0f, -200.0f, 5},
@@ -179,7 +181,8 @@ void buildLand(Scene& scene) {
                                      {"barrel23", -36.0f, 28.0f},
                                      {"barrel24", -34.5f, 25.0f}})
         props::barrel(scene, name, onWay(x, 0, z)).untouchable();
-    scene.place("Cube", block({4, 3, 4}, Sandstone), onWay(-5, 0, StartZ - 26).yawed(20)).untouchable();
+    // A block of the builders' stone lies in the sand left of the plant's pot, clear of it.
+    scene.place("Cube", block({4, 3, 4}, Sandstone), onWay(-9.5f, 0, StartZ - 24).yawed(20)).untouchable();
 }
 
 /// The landing: the plant in its pot with the first page under it and the third in its earth, and the spade.
@@ -188,23 +191,29 @@ View& buildStart(Scene& scene) {
     const Spot potAt = facingFrom(-3, 0, StartZ - 26, 0, StartZ + 6);
     scene.place("PottedPlant2Pot", lathe(12, {{2, 0}, {3.1f, 2.2f}, {2.9f, 3}}, Coral), potAt).untouchable();
     Prop& earth = scene.place("PottedPlant2Dirt", disc(2.75f, 0.3f, TikiWood.shaded(0.7f), 14).laidFlat(),
-                              potAt.moved(0, 3.0f, 0));
+                              potAt.moved(0, 3.1f, 0));
+    // The spade throws the earth up out of the pot, scattering it, before the page under it comes up.
+    earth.moves([](float dug) { return Spot(0, 3 * dug, 0); }).scales([](float dug) { return 1 - 0.98f * dug; });
     earth.from(start).touch();
     accentSpentWhen(earth, [] { return LevelBase::wasStamped(L::PottedPlant2Dirt); });
-    // The plant stands in a ball of roots that fills the pot's mouth, over the first page; lifted out, it is set down
-    // beside the pot.
+    // The plant stands in a ball of roots that fills the pot's mouth, over the first page; lifted out over the rim, it
+    // is set down on the sand before the pot to the right, clear of the pot, the page and the spade.
     Prop& plant =
         scene.place("PottedPlant2", shrub(7).scaled(0.8f) + disc(2.85f, 0.5f, TikiWood.shaded(0.55f), 14).laidFlat(),
-                    potAt.moved(0, 3.35f, 0));
-    plant.follows({{0, potAt.moved(0, 3.35f, 0)}, {0.5f, potAt.moved(0, 6, 0)}, {1, potAt.moved(-4.5f, 0.1f, 0)}})
+                    potAt.moved(0, 3.45f, 0));
+    plant
+        .follows({{0, potAt.moved(0, 3.45f, 0)},
+                  {0.25f, potAt.moved(0, 4.3f, 0)},
+                  {0.65f, potAt.moved(4.2f, 4.3f, -4.5f)},
+                  {1, potAt.moved(4.2f, 0.1f, -4.5f)}})
         .from(start)
         .touchShape();
     // The first page was caught in the roots: it drops onto the sand before the pot as the plant is lifted out.
     Prop& page = scene.place("note1", props::note(), potAt.moved(-0.5f, 0.15f, -4.6f).tilted(90).yawed(20));
     page.from(start);
     growWith(page, L::PottedPlant2, 0.3f, 0.6f);
-    scene.place("note3", props::note(), potAt.moved(0, 2.4f, 0).tilted(90))
-        .follows({{0, potAt.moved(0, 2.4f, 0).tilted(90)}, {1, potAt.moved(0, 3.7f, -0.4f).tilted(60)}})
+    scene.place("note3", props::note(), potAt.moved(0, 3.02f, 0).tilted(90))
+        .follows({{0, potAt.moved(0, 3.02f, 0).tilted(90)}, {1, potAt.moved(0, 3.7f, -0.4f).tilted(60)}})
         .from(start);
     scene.place("PottedPlant1", shrub(2), onWay(-16, 0, StartZ - 4)).untouchable();
     scene.place("PottedPlant3", shrub(5), onWay(17, 0, StartZ - 12)).untouchable();
@@ -321,8 +330,10 @@ void buildShardGround(Scene& scene, View& left) {
 void buildMirrorPanel(Scene& scene, const View& close, int number, const Spot& spot) {
     const std::string n = std::to_string(number);
     const L::MirrorPanel panel = number == 1 ? L::panelI1() : L::panelI2();
-    constexpr float Radius = 1.9f, Gap = 2.2f;
-    Prop& face = scene.place("I" + n + "Panel", plate(10.5f, 9.5f, 0.2f, theme().panel, 0.02f), spot);
+    // The hexagons stand far enough from the water line that a piece drawn out toward it stops short of the line,
+    // where its reflection, drawn out as far, would meet it.
+    constexpr float Radius = 1.75f, Gap = 2.7f;
+    Prop& face = scene.place("I" + n + "Panel", plate(10.5f, 10, 0.2f, theme().panel, 0.02f), spot);
     face.from(close).untouchable();
     face.decorate(box({10.2f, 0.12f, 0.1f}, Shallows, 0), {0, 0, -0.15f});
     const auto hexAt = [&](int hex) { return Spot(hex % 2 == 0 ? -2 : 3.3f, hex < 2 ? Gap : -Gap, -0.15f); };
@@ -384,7 +395,8 @@ void buildTilePanel(Scene& scene, Prop& holder, const View& close, int number, c
     const std::vector<Vec2> slots = slotsOf(int(glyphs.size()));
     for (std::size_t i = 0; i < glyphs.size(); ++i)
         tileModel(panel, "A" + n + "Hex_" + std::to_string(i), glyphs[i], slots[i], tilt, close);
-    const Spot buttonAt = glyphs.size() == 6 ? Spot(0, 0, -0.3f) : Spot(0, -4.2f, -0.3f);
+    // Below the tiles, out of the way of any two that trade places across the panel.
+    const Spot buttonAt(0, -4.2f, -0.3f);
     Prop& base = panel.place("A" + n + "ButtonBase", plate(polygon(12, 1.3f), 0.2f, SeaGreen, 0.04f), buttonAt);
     base.untouchable();
     base.place("A" + n + "Button", props::button(0.6f, glyphs::turnArrow(true, Shell).scaled(0.5f)), Spot(0, 0, -0.2f))
@@ -521,14 +533,11 @@ void buildDigBeach(Scene& scene, View& right) {
         .item(L::itemKinds[L::Items::PortalKey])
         .from(dig)
         .touchShape();
-    scene.place("Map2PickUp", plate(1.8f, 1.4f, 0.1f, Shell, 0.02f), under(1).tilted(80))
-        .item(L::itemKinds[L::Items::Map2])
-        .from(dig)
-        .touch(0.4f);
-    scene.place("Map1PickUp", plate(1.8f, 1.4f, 0.1f, Shell, 0.02f), under(4).tilted(80))
-        .item(L::itemKinds[L::Items::Map1])
-        .from(dig)
-        .touch(0.4f);
+    // Each half of the map lies folded small in the sand under its heap, which sinks away round it as it is dug.
+    const Shape folded =
+        plate(0.8f, 0.6f, 0.1f, Shell, 0.02f) + plate(0.75f, 0.55f, 0.05f, Shell.shaded(0.9f), 0.01f).at(0, 0, -0.1f);
+    scene.place("Map2PickUp", folded, under(1).tilted(80)).item(L::itemKinds[L::Items::Map2]).from(dig).touch(0.6f);
+    scene.place("Map1PickUp", folded, under(4).tilted(80)).item(L::itemKinds[L::Items::Map1]).from(dig).touch(0.6f);
     // The map's two halves, once laid side by side on their stand, show the heaps and mark the one with the key.
     const Spot table = facingFrom(62, 0, 54, 38, 50);
     Prop& stand = scene.place("Table", block({7, 6, 4}, TikiWood), table);
@@ -573,7 +582,8 @@ void buildTiki(Scene& scene, View& right) {
     right.zoom("zoomTikiShock", at(24, 0.1f, 30));
     scene.via("viaShock1", at(30, 12, 40), at(24, 10, 0));
     scene.via("viaShock2", at(24, 12, 26), at(22, 10, -14));
-    const Spot head = facingFrom(22, 0, -14, 22, 14);
+    // It stands just clear of its terrace, so that it turns over the paving without grinding into it.
+    const Spot head = facingFrom(22, 0.2f, -14, 22, 14);
     Prop& tiki = scene.place("TikiShock",
                              block({16, 22, 10}, TikiWood) + block({18, 2.4f, 12}, TikiWood.shaded(0.8f)).at(0, 22) +
                                  box({12, 1.4f, 1}, Coral, 0.2f).at(0, 5, -5.2f),

@@ -162,10 +162,10 @@ struct Walkthrough152 : Level152 {
         player.quest(Quest::SolvePuzzleA2);
         player.back();
         player.tap(zoomA2);
-        player.clue({.question = "How must the six tiles stand round the button to show the relief above them?",
+        player.clue({.question = "How must the six tiles of the ring stand to show the relief above them?",
                      .puzzle = camA2,
                      .shownIn = {camA2},
-                     .answer = "As the relief, each picture on its place round the button and its spokes "
+                     .answer = "As the relief, each picture on its place in the ring and its spokes "
                                "pointing as there; the two wide forks may trade places, each turned to the other's "
                                "spokes",
                      .notes = {"t5level12Note3"}});

@@ -142,8 +142,9 @@ void buildChest(Scene& scene, View& beach1) {
     for (int t = 0; t < 9; ++t) {
         const int sign = L::finalPuzzleValues[t];
         const Shape face = glyphs::symbol(sign, SignInk).scaled(1.6f);
-        Shape tile = box({2.9f, 2.9f, 0.5f}, Shell, 0.08f) + rim(rectangle(2.9f, 2.9f), 0.16f, 0.56f, Accent) +
-                     face.at(0, 0, -0.3f) + face.yawed(180).at(0, 0, 0.3f);
+        // Thin and set well apart, so that a tile passing one that stands still is wholly below it before they meet.
+        Shape tile = box({2.4f, 2.4f, 0.36f}, Shell, 0.06f) + rim(rectangle(2.4f, 2.4f), 0.14f, 0.38f, Accent) +
+                     face.scaled(0.85f).at(0, 0, -0.2f) + face.scaled(0.85f).yawed(180).at(0, 0, 0.2f);
         const Vec3 at{TilesX + (float(t % 3) - 1) * TilePitch, (1 - float(t / 3)) * TilePitch, -0.35f};
         panel.place(numbered("ChestTile_", t), tile, Spot(at)).from(close).touchShape();
     }

@@ -16,7 +16,7 @@ namespace {
 constexpr float GateX = 30, GateWidth = 10, GateHeight = 14;
 constexpr float StorageDoorX = 44;
 /// The crossbow shoots along the deck at this height and depth, from its groove to the mainmast.
-constexpr float ShotY = Deck + 3.4f, ShotZ = -74, CrossbowX = 20.5f, MastX = 30.5f, RopeX = 24;
+constexpr float ShotY = Deck + 3.8f, ShotZ = -74, CrossbowX = 20.5f, MastX = 30.5f, RopeX = 24;
 
 /// The hull, broken open at its stern, lying on the sand with its cargo gate towards the beach.
 void buildHull(Scene& scene) {
@@ -108,14 +108,14 @@ View& buildDeck(Scene& scene, View& strand) {
                    bowAt);
     crossbow.untouchable();
     // Where the arrow goes: its groove along the stock.
-    crossbow.place("ArrowTarget", box({1.8f, 0.5f, 4.4f}, Accent, 0.05f).at(0, 3.3f, 0.4f), {})
+    crossbow.place("ArrowTarget", box({1.8f, 0.25f, 4.4f}, Accent, 0.05f).at(0, 3.18f, 0.4f), {})
         .from(deckView)
         .touch(0.4f);
     const Spot nock = bowAt.moved(0, 3.5f, -2.8f);
     const Shape arrow = rod({0, 0, 0}, {0, 0, 6}, 0.14f, theme().wood, 6) +
                         cone(4, 0.4f, 0, 0.9f, Brass).tilted(90).at(0, 0, 6) +
-                        box({0.05f, 0.6f, 1}, Shell, 0).at(0, 0, 0.6f);
-    // The shot: along the groove, through the rope at three tenths of its flight, into the mast.
+                        box({0.05f, 0.35f, 1}, Shell, 0).at(0, 0.17f, 0.6f);
+    // The shot: level along the groove, clear above it, through the rope at three tenths of its flight, into the mast.
     const Spot rope = onWay(RopeX - 4, ShotY, ShotZ).facing(west);
     const Spot mast = onWay(MastX - 6.4f, ShotY, ShotZ).facing(west);
     crossbow.place("ArrowAnim_5", arrow, Spot(0, 3.5f, -2.8f))
@@ -172,8 +172,9 @@ View& buildDeck(Scene& scene, View& strand) {
         .untouchable();
     upper.place("ShipMast_02", rod({0, 0, 0}, {0, 6, 0}, 0.5f, theme().wood, 8), onWay(RopeX, Deck, ShotZ - 1.2f))
         .untouchable();
-    // The rope in pieces, which fall to the deck as the arrow cuts it.
-    const Vec3 ropeFrom = ahead(RopeX, ShotY - 0.8f, ShotZ - 0.6f), ropeTo = ahead(GateX - 2, Deck + 0.8f, HullNear);
+    // The rope in pieces, which fall to the deck as the arrow cuts it. It is made fast to its post below the sweep of
+    // the bowstring.
+    const Vec3 ropeFrom = ahead(RopeX, Deck + 2.6f, ShotZ - 0.6f), ropeTo = ahead(GateX - 2, Deck + 0.8f, HullNear);
     const char* pieces[] = {"ArrowAnim_0", "ArrowAnim_1", "ArrowAnim_2", "ArrowAnim_3", "ArrowAnim_4", "ArrowAnim_9"};
     for (int k = 0; k < 6; ++k) {
         const Vec3 a = lerp(ropeFrom, ropeTo, float(k) / 6), b = lerp(ropeFrom, ropeTo, float(k + 1) / 6);

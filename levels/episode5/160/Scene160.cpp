@@ -216,14 +216,16 @@ View& buildHut(Scene& scene, View& cross) {
     View& closeI1 = slab.closeUp("camI1", {14.5f, 13.5f});
     inside.zoom("zoomI1");
     Prop& frame = slab.place("I1Frame", {}, Spot(0, -2, -0.5f));
-    // The tiles dip into the panel as they pass each other, the picked one twice as deep.
-    frame.untouchable();
+    // The tiles dip into the panel as they pass each other, the picked one twice as deep: deep enough, and set far
+    // enough apart, that the one passes wholly behind the other before their edges meet.
+    frame.unit(160).untouchable();
+    constexpr float I1TileSize = 1.8f, I1Pitch = 1.5f;
     for (int slot = 0; slot < 9; ++slot) {
-        frame.decorate(props::tileBed(rectangle(1.9f, 1.9f)), Spot(cellAt(slot, 3, 3) * 1.4f));
+        frame.decorate(props::tileBed(rectangle(I1TileSize, I1TileSize)), Spot(cellAt(slot, 3, 3) * I1Pitch));
         const int kind = L::I1PuzzleValues[slot];
         frame
-            .place(numbered("I1Tile", slot), props::tile(1.9f, kindFace(kind, 1.15f)),
-                   Spot(cellAt(slot, 3, 3) * 1.4f).moved(0, 0, -0.1f))
+            .place(numbered("I1Tile", slot), props::tile(I1TileSize, kindFace(kind, 1.1f)),
+                   Spot(cellAt(slot, 3, 3) * I1Pitch).moved(0, 0, -0.1f))
             .from(closeI1);
     }
     for (int k = 0; k < 3; ++k) {
@@ -383,7 +385,8 @@ void buildLinkedBoard(Prop& slab, const View& close, const L::LinkedBoard& board
                                  Spot(cellAt(board.startPlaces[t], columns, rows)).moved(0, 0, -0.25f));
         tile.from(close);
         // The chosen tile, the one that the arrows move with whatever it has met, wears a frame on its face.
-        showWhile(tile.attach(name + "Chosen", rim(rectangle(1.0f, 1.0f), 0.12f, 0.04f, Coral),
+        // It stands inside the markers, which rise past it.
+        showWhile(tile.attach(name + "Chosen", rim(rectangle(0.72f, 0.72f), 0.1f, 0.04f, Coral),
                               Spot(0, 0, -props::TileDepth - 0.01f)),
                   [board, t] { return L::selectedTile(board) == int(t); });
         for (int side = 0; side < 4; ++side) {
