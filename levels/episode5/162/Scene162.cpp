@@ -649,15 +649,13 @@ View& buildIsland1(Scene& scene, View& cross3) {
     const Spot gap = Spot(ChannelX, 0.3f, front - 6);
     pipeGap(scene, island, cross2, gap, 1, {-5, 0.2f, 4});
 
-    // The barrel by the crossing holds the first page, which shows once it is broken.
-    // The page lies on the barrel's bottom, which stays as the staves fly off round it.
-    Prop& bottom = island.place("barrel14_0", prism(12, 1.5f, 0.2f, theme().wood), Spot(-3.5f, 0, -5));
-    bottom.untouchable();
-    Prop& note1 = bottom.place("note1", {}, Spot(0, 0.3f, 0).tilted(90));
-    // Folded small enough to lie inside the barrel, clear of its staves.
-    note1.decorate(props::note().shape.scaled(0.5f));
+    // The barrel by the crossing holds the first page, which shows once it is broken: the page lies in the barrel's
+    // foot, which stays as the staves fly off above it.
+    props::barrelWithFind(island, "barrel14", Spot(-3.5f, 0, -5)).from(cross1);
+    Prop& note1 = island.scene()["note1"];
+    // Folded small enough to lie inside the barrel's foot, down on its floor, below the staves that tip over it.
+    note1.decorate(props::note().shape.scaled(0.5f).at(0, 0, 0.6f));
     note1.from(cross1).touchShape();
-    props::barrel(island, "barrel14", Spot(-3.5f, 0, -5)).from(cross1);
     props::barrel(island, "barrel23", Spot(15, 0, 8)).untouchable();
     return cross2;
 }
