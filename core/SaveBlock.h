@@ -81,6 +81,28 @@ public:
     void array(Array& items) {
         array(items, [this](auto& item) { this->field(item); });
     }
+    /// An array whose stored count is taken as it stands, into the array that `init` made. A count larger than the
+    /// array reads every stored item and lets go of those beyond it, so that the fields after it are read from their
+    /// own place; a smaller one leaves the rest as `init` made them, and -1, or any count below one, reads none.
+    template <class Array, class Each>
+    void storedArray(Array& items, Each each) {
+        const std::size_t size = std::size(items);
+        int count = int(size);
+        field(count);
+        for (int i = 0; i < count; ++i) {
+            if (std::size_t(i) < size) {
+                each(items[std::size_t(i)]);
+                continue;
+            }
+            std::remove_cvref_t<decltype(items[0])> spare{};
+            field(spare);
+        }
+    }
+    template <class Array>
+    void storedArray(Array& items) {
+        storedArray(items, [this](auto& item) { this->field(item); });
+    }
+
     /// An array of ints from `low` to `high`.
     void ranged(std::span<int> items, int low, int high);
     void indices(std::span<int> items, int count) { ranged(items, 0, count - 1); }

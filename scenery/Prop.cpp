@@ -67,10 +67,10 @@ Prop& Place::emit(const ParticleSettings& settings, const Spot& spot) {
     return emitter;
 }
 
-View& Place::closeUp(std::string_view camera, Vec2 size, const Spot& centre, float rise) {
+View& Place::closeUp(std::string_view camera, Vec2 size, const Spot& centre, float rise, float leastDistance) {
     const Vec2 framed = size + Vec2{0, std::abs(rise)};
     const Spot middle = centre.moved(0, rise / 2);
-    const float distance = std::max(framed.x / 2 / NarrowestView.x, framed.y / 2 / NarrowestView.y);
+    const float distance = std::max({framed.x / 2 / NarrowestView.x, framed.y / 2 / NarrowestView.y, leastDistance});
     View& view = owner.addView(camera, world(middle.moved(0, 0, -distance)), world(middle));
     view.subjectSize = framed;
     view.subjectRise = rise;

@@ -55,7 +55,9 @@ public:
     /// A view of this frame from the front, near enough that `size` around `centre` just fits every screen.
     /// What is placed here can be touched from it. A subject that rises by `rise`, or sinks by less than zero, is
     /// framed so moved too.
-    View& closeUp(std::string_view camera, Vec2 size, const Spot& centre = {}, float rise = 0);
+    /// One that must stand at least `leastDistance` off, as one whose handles must keep up with the finger, shows
+    /// more round its subject.
+    View& closeUp(std::string_view camera, Vec2 size, const Spot& centre = {}, float rise = 0, float leastDistance = 0);
 
     /// How far a handle at `at` travels for a change of its value by 1, so that it stays under the finger as seen from
     /// its view, when the logic changes that value by `factor` for each pointer unit of the drag. A way that leans

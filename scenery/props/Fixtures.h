@@ -88,6 +88,9 @@ Shape noteSign();
 /// A cask of staves about 4.6 high, bound round its belly with a hoop, that a tap breaks into its bound children as a
 /// pot does.
 Prop& barrel(Place& place, std::string_view name, const Spot& spot, Color hoops = theme().trim);
+/// The same cask with something hidden in it, kept as a pot with a find keeps it: the piece that carries it stays
+/// standing as the cask's foot, with what it carries lying flat in it, while the rest of the staves fly off above.
+Prop& barrelWithFind(Place& place, std::string_view name, const Spot& spot, Color hoops = theme().trim);
 /// A pot about 4.5 high that a tap shatters into its bound children. Its form follows from its name.
 Prop& pot(Place& place, std::string_view name, const Spot& spot);
 /// The same pot gilded all over, its band brighter still.

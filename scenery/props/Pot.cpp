@@ -170,4 +170,8 @@ Prop& barrel(Place& place, std::string_view name, const Spot& spot, Color hoops)
     return breakInto(place, name, spot, false, {}, {theme().wood, hoops}, BarrelProfile);
 }
 
+Prop& barrelWithFind(Place& place, std::string_view name, const Spot& spot, Color hoops) {
+    return breakInto(place, name, spot, true, {}, {theme().wood, hoops}, BarrelProfile);
+}
+
 } // namespace tolvane::props

@@ -670,7 +670,6 @@ TEST(Level162, ADamagedBlockIsRefused) {
         withValueAt(sound, A1 + 4, 4),  // two tiles in one cell
         withValueAt(sound, A1 + 4, 7),  // off the frame
         withValueAt(sound, B1 + 4, 12), // off the frame
-        withValueAt(sound, A1 + 12, 3), // a progress array of another length
         withValueAt(sound, 0, 372),     // a view picked as a tile
         Bytes(sound.begin(), sound.end() - 2),
     };
@@ -686,6 +685,53 @@ TEST(Level162, ADamagedBlockIsRefused) {
     BareLevel::readBlock(shorter);
     EXPECT_EQ(Level::A1PuzzleCurrent, (std::array<int, 2>{6, 4}));
     EXPECT_EQ(Level::B3PuzzleCurrent, Level::B3PuzzleStart);
+}
+
+// A count larger than its array is read whole and what lies beyond the array let go, even where it could not be kept
+// (two tiles on one slot, a pull past its end); a count below one reads nothing. The fields after each come from their
+// own places.
+TEST(Level162, CountsLargerThanTheArraysAreReadWhole) {
+    BareLevel level;
+    std::swap(Level::I1PuzzleCurrent[0], Level::I1PuzzleCurrent[1]);
+    Level::I1FlipTime = 3.25f;
+    std::swap(Level::I2PuzzleCurrent[3], Level::I2PuzzleCurrent[4]);
+    Level::A1PuzzleCurrentX = {0.25f, 0.75f};
+    Level::A1PuzzleCurrentY = {0.1f, 0.9f};
+    Level::B1PuzzleCurrentX.fill(0.3f);
+    Level::B3PuzzleCurrentX[13] = 0.9f;
+    Level::note3Time = 2.5f;
+    const auto I1 = Level::I1PuzzleCurrent;
+    const auto I2 = Level::I2PuzzleCurrent;
+    const Bytes sound = BareLevel::writtenBlock();
+    constexpr std::size_t I1At = 40, A1XAt = I1At + 44 + 4 + 104 + 4 + 12, B1XAt = A1XAt + 24 + 36 + 48 + 28;
+    const auto part = [&](std::size_t from, std::size_t to) {
+        return Bytes(sound.begin() + std::ptrdiff_t(from), sound.begin() + std::ptrdiff_t(to));
+    };
+    BinaryWriter writer;
+    writer.writeBytes(part(0, I1At));
+    writer.writeInt32(12);
+    writer.writeBytes(part(I1At + 4, I1At + 44));
+    writer.writeInt32(0);
+    writer.writeInt32(0);
+    writer.writeBytes(part(I1At + 44, A1XAt));
+    writer.writeInt32(3);
+    writer.writeBytes(part(A1XAt + 4, A1XAt + 12));
+    writer.writeFloat(7);
+    writer.writeBytes(part(A1XAt + 12, B1XAt));
+    writer.writeInt32(-2);
+    writer.writeBytes(part(B1XAt + 28, sound.size()));
+
+    Level::initState();
+    BareLevel::readBlock(writer.bytes());
+    EXPECT_EQ(Level::I1PuzzleCurrent, I1);
+    EXPECT_EQ(Level::I1FlipTime, 3.25f);
+    EXPECT_EQ(Level::I2PuzzleCurrent, I2);
+    EXPECT_EQ(Level::A1PuzzleCurrentX, (std::array<float, 2>{0.25f, 0.75f}));
+    EXPECT_EQ(Level::A1PuzzleCurrentY, (std::array<float, 2>{0.1f, 0.9f}));
+    EXPECT_EQ(Level::B1PuzzleCurrentX, (std::array<float, 6>{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}))
+        << "as the start made it";
+    EXPECT_EQ(Level::B3PuzzleCurrentX[13], 0.9f);
+    EXPECT_EQ(Level::note3Time, 2.5f);
 }
 
 } // namespace

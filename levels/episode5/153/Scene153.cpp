@@ -179,11 +179,12 @@ View& buildBoardwalk(Scene& scene) {
     panel.place("I1HandleY", props::handle({0, -travelY}, {0.9f, 0.6f}), Spot(columnX, top, -0.2f))
         .slides({0, -travelY, 0})
         .from(closeI1);
-    // The key behind its little brass door, under the panel.
+    // The key behind its little brass door, under the panel: the door sinks into the footing, clear of the panel's
+    // handles above it.
     scene.place("key0Pickup", props::key(polygon(4, 0.6f)), slabAt.moved(0.6f, 2.4f, -0.5f))
         .from(closeI1)
         .item(L::itemKinds[L::Items::Key1]);
-    slab.place("key0Lock", block({3, 2.4f, 0.4f}, Brass), Spot(0.6f, 1.2f, -0.9f)).glides({0, 2.6f, 0}).untouchable();
+    slab.place("key0Lock", block({3, 2.4f, 0.4f}, Brass), Spot(0.6f, 1.2f, -0.9f)).glides({0, -2.6f, 0}).untouchable();
     // The figure of the lights to be lit, on a stone across the boardwalk.
     const Spot hintAt = Spot(ahead(5.5f, 0, I1Z - 14)).seenFrom(ahead(0, 0, I1Z + 6));
     footing(hintAt, {8, 5});
@@ -262,7 +263,7 @@ View& buildBoardwalk(Scene& scene) {
     scene.place("key1Pickup", props::key(polygon(4, 0.6f)), slab2At.moved(0.6f, 2.4f, -0.5f))
         .from(closeI2)
         .item(L::itemKinds[L::Items::Key2]);
-    slab2.place("key1Lock", block({3, 2.4f, 0.4f}, Brass), Spot(0.6f, 1.2f, -0.9f)).glides({0, 2.6f, 0}).untouchable();
+    slab2.place("key1Lock", block({3, 2.4f, 0.4f}, Brass), Spot(0.6f, 1.2f, -0.9f)).glides({0, -2.6f, 0}).untouchable();
     const Spot hint2At = Spot(ahead(-8, 0, I2Z - 14)).seenFrom(ahead(0, 0, I2Z + 6));
     footing(hint2At, {8, 5});
     Prop& hintRock2 = scene.place("I2HintRock", hintStone({4, 4}), hint2At);

@@ -28,33 +28,12 @@ std::vector<int> identity(std::size_t count) {
     return places;
 }
 
-/// An array as the level has always stored it: its count and its items. Where the count is larger than the array that
-/// the start made, every stored item is read and those beyond the array are let go, so that the fields after it are
-/// read from their own place; where it is smaller, the rest keep what the start gave them.
-template <class Item, class Each>
-void storedArray(SaveBlock& block, std::span<Item> items, Each each) {
-    int count = int(items.size());
-    block.field(count);
-    for (int i = 0; i < count; ++i) {
-        if (std::size_t(i) < items.size()) {
-            each(items[std::size_t(i)]);
-            continue;
-        }
-        Item spare{};
-        block.field(spare);
-    }
-}
-
 /// A board's places, which must stay a permutation of its cells for the tiles to stand one on each.
 void storedPlaces(SaveBlock& block, std::vector<int>& places) {
-    storedArray(block, std::span<int>(places), [&](int& place) { block.field(place); });
+    block.storedArray(places);
     std::vector<int> sorted = places;
     std::ranges::sort(sorted);
     block.require(sorted == identity(places.size()), "two tiles share a cell");
-}
-
-void storedPositions(SaveBlock& block, std::vector<Vec3>& positions) {
-    storedArray(block, std::span<Vec3>(positions), [&](Vec3& position) { block.field(position); });
 }
 
 } // namespace
@@ -394,9 +373,9 @@ void Level159::fields(SaveBlock& block) {
          {&F2PuzzleCurrent, &F3PuzzleCurrent, &H1PuzzleCurrent, &H2PuzzleCurrent, &H3PuzzleCurrent})
         storedPlaces(block, *places);
     for (std::vector<Vec3>* positions : {&H1PuzzlePositions, &H2PuzzlePositions, &H3PuzzlePositions})
-        storedPositions(block, *positions);
+        block.storedArray(*positions);
     for (int* phase : {&H1PuzzlePhase, &H2PuzzlePhase, &H3PuzzlePhase}) block.index(*phase, 4);
-    storedArray(block, std::span<int>(HSetKeysPositions), [&](int& key) { block.ranged(key, -1, 1); });
+    block.storedArray(HSetKeysPositions, [&](int& key) { block.ranged(key, -1, 1); });
     block.field(teleportTime);
     block.require(teleportTime >= 0, "a fade that began before the level");
     block.field(teleportBacktrack);

@@ -16,8 +16,6 @@ constexpr float SettleSpeed = 2;
 constexpr float ColumnGlide = 2;
 /// The finger moves a tile sideways by this much of a cell for a unit of the pointer, and up and down by this.
 constexpr float SidewaysGain = -1.1f, UpDownGain = 1.3f;
-/// The master columns' frames follow the finger by this much of their height.
-constexpr float MasterColumnGain = 0.5f;
 /// A mover runs up in an eighth of a second while its master is held, and back in a quarter.
 constexpr float MoverUp = 8, MoverDown = -4;
 

@@ -24,11 +24,12 @@ Sound nearby(const SoundEffect& effect) {
     return soundOnce(effect, Near, Far);
 }
 
-/// The cells of a frame as the save holds them: each on the frame, and no two tiles in one.
-void cellsOf(SaveBlock& block, std::span<int> cells, std::size_t count) {
-    block.indices(cells, int(count));
+/// The places of a board's tiles as the save holds them, of `count` places: each on the board, and no two tiles in
+/// one. A board whose tiles fill all its places keeps each of them once.
+void placesOf(SaveBlock& block, std::span<int> places, std::size_t count) {
+    block.storedArray(places, [&](int& place) { block.index(place, int(count)); });
     if (!block.loading()) return;
-    for (const int cell : cells) block.require(std::ranges::count(cells, cell) == 1, "two tiles share a cell");
+    for (const int place : places) block.require(std::ranges::count(places, place) == 1, "two tiles share a place");
 }
 
 } // namespace
@@ -204,18 +205,18 @@ void Level162::onTap() {
 
 void Level162::fields(SaveBlock& block) {
     swap.fields(block, {I1TileList, I2TileList});
-    block.permutation(I1PuzzleCurrent);
+    placesOf(block, I1PuzzleCurrent, I1PuzzleCurrent.size());
     block.field(I1FlipTime);
-    block.permutation(I2PuzzleCurrent);
+    placesOf(block, I2PuzzleCurrent, I2PuzzleCurrent.size());
     block.field(I3PuzzleCurrent);
     for (const LinkedPuzzle& puzzle : {puzzleA1(), puzzleA2(), puzzleA3()}) {
-        cellsOf(block, puzzle.current, puzzle.cells.size());
-        block.array(puzzle.x);
-        block.array(puzzle.y);
+        placesOf(block, puzzle.current, puzzle.cells.size());
+        block.storedArray(puzzle.x);
+        block.storedArray(puzzle.y);
     }
     for (const MasterPuzzle& puzzle : {puzzleB1(), puzzleB2(), puzzleB3()}) {
-        cellsOf(block, puzzle.current, puzzle.cells.size());
-        block.array(puzzle.x);
+        placesOf(block, puzzle.current, puzzle.cells.size());
+        block.storedArray(puzzle.x);
     }
     block.field(note3Time);
     if (!block.loading()) return;

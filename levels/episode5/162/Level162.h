@@ -188,6 +188,8 @@ public:
         std::span<float> x;
         const Hotspots& stops;
     };
+    /// The master columns' frames follow the finger by this much of their height, for a unit of the pointer.
+    static constexpr float MasterColumnGain = 0.5f;
     static MasterPuzzle puzzleB1();
     static MasterPuzzle puzzleB2();
     static MasterPuzzle puzzleB3();

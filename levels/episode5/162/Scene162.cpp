@@ -1,3 +1,4 @@
+#include "core/ControllerRig.h"
 #include "levels/episode5/162/Level162.h"
 #include "scenery/Accent.h"
 #include "scenery/Ambience.h"
@@ -52,6 +53,8 @@ constexpr float StackNear = -56, StackFar = -96, StackTop = IslandTravel + 8, Po
 constexpr float ChannelX = 12;
 /// The pitch of a frame's cells.
 constexpr float Pitch = 1.0f;
+/// A frame's columns slide this far before its face.
+constexpr float ColumnsBefore = 0.35f;
 
 /// The sign that a tile of the linked columns shows, and that the cell where it belongs shows dimmed.
 Shape linkedSign(int tile, Paint paint) {
@@ -161,16 +164,29 @@ void pipeGap(Scene& scene, Prop& island, View& from, const Spot& gap, int number
 struct Stand {
     Prop& frame;
     View& view;
+    int stops;
 };
-/// A frame that frees a pipe shows `niche` more of its stand, where the pipe comes out.
-Stand standFor(Prop& island, std::string_view name, std::string_view camera, const Spot& at, Vec2 size,
+/// How a frame's columns are slid: the logic's share of their travel for a unit of the pointer, and their stops.
+struct Columns {
+    float gain;
+    int stops;
+};
+/// A column may run ahead of the finger by this much of the finger's way, less than a fingertip over a stop: its view
+/// stands no further off than that needs, so that the tiles on the tallest frames stay large enough to take.
+constexpr float ColumnLead = 1.1f;
+/// A frame that frees a pipe shows `niche` more of its stand, where the pipe comes out. Its close-up stands as far off
+/// as lets a column slid by the finger keep up with it: the further off, the more of the frame a pointer unit spans,
+/// and a column travels a cell a stop.
+Stand standFor(Prop& island, std::string_view name, std::string_view camera, const Spot& at, Vec2 size, Columns columns,
                float niche = 0) {
     island.decorate(block({size.x + 1.6f, 2, 2.4f}, Sandstone), at.moved(0, 0, 0.6f));
     Prop& frame = island.place(name, plate(size.x, size.y, 0.4f, theme().panel, 0.05f), at.moved(0, 2 + size.y / 2, 0));
     frame.untouchable();
     frame.decorate(rim(rectangle(size.x, size.y), 0.3f, 0.3f, SeaGreen), Spot(0, 0, -0.2f));
-    View& view = frame.closeUp(camera, {size.x + 1.2f, size.y + 1.2f + niche}, Spot(0, -niche / 2, 0));
-    return {frame, view};
+    const float travel = float(columns.stops - 1) * Pitch;
+    const float distance = columns.gain * travel / worldUnitsPerPointerUnit(1) / ColumnLead + ColumnsBefore;
+    View& view = frame.closeUp(camera, {size.x + 1.2f, size.y + 1.2f + niche}, Spot(0, -niche / 2, 0), 0, distance);
+    return {frame, view, columns.stops};
 }
 
 /// The niche in a frame's stand from which the pipe that it frees comes forward, at `height` below its middle.
@@ -229,7 +245,7 @@ void buildLinked(Prop& carrier, const View& view, const L::LinkedPuzzle& puzzle,
             std::string(prefix) + "Col" + std::to_string(c),
             box({Pitch * 0.5f, float(rows) * Pitch, 0.2f}, Accent, 0.05f).at(0, -float(rows - 1) * Pitch / 2, 0) +
                 gripTab(Pitch * 0.9f),
-            Spot(x, columnFoot(rows, travel), -0.35f));
+            Spot(x, columnFoot(rows, travel), -ColumnsBefore));
         column.slides({0, travel, 0}).from(view).touch();
         for (int r = 0; r < rows; ++r) {
             const int cell = puzzle.columnIndex[std::size_t(c)][std::size_t(r)];
@@ -267,7 +283,7 @@ void buildMaster(Prop& carrier, const View& view, const L::MasterPuzzle& puzzle,
                               box({innerWidth, Pitch * float(inner), 0.2f}, Accent, 0.05f)
                                       .at(innerWidth / 2 - Pitch / 2, -float(inner - 1) * Pitch / 2, 0) +
                                   gripTab(Pitch * 0.9f),
-                              Spot(left + Pitch / 2, columnFoot(std::max(inner, rows), travel), -0.35f));
+                              Spot(left + Pitch / 2, columnFoot(std::max(inner, rows), travel), -ColumnsBefore));
     master.slides({0, travel, 0}).from(view).touch();
     Prop& masterCells = master.place(std::string(prefix) + "Col0Master", {}, Spot());
     masterCells.untouchable();
@@ -289,7 +305,7 @@ void buildMaster(Prop& carrier, const View& view, const L::MasterPuzzle& puzzle,
             mover.place(std::string(prefix) + "Col" + std::to_string(m + 1),
                         box({Pitch, float(rows) * Pitch, 0.2f}, Accent, 0.05f).at(0, -float(rows - 1) * Pitch / 2, 0) +
                             gripTab(Pitch * 0.9f),
-                        Spot(float(m) * Pitch * 1.3f, columnFoot(std::max(inner, rows), travel), -0.35f));
+                        Spot(float(m) * Pitch * 1.3f, columnFoot(std::max(inner, rows), travel), -ColumnsBefore));
         column.slides({0, travel, 0}).from(view).touch();
         for (int r = 0; r < rows; ++r) {
             const int cell = puzzle.columnIndex[m][std::size_t(r)];
@@ -303,7 +319,7 @@ void buildMaster(Prop& carrier, const View& view, const L::MasterPuzzle& puzzle,
     for (std::size_t t = 0; t < puzzle.current.size(); ++t)
         carrier
             .place(numbered(std::string(prefix) + "Tile", int(t), puzzle.current.size() > 10 ? 2 : 1),
-                   props::tile(Pitch * 0.8f, valuePips(puzzle.values[t], props::tileInk())), Spot(0, 0, -0.6f))
+                   props::tile(Pitch * 0.9f, valuePips(puzzle.values[t], props::tileInk())), Spot(0, 0, -0.6f))
             .from(view)
             .touchShape();
 }
@@ -511,22 +527,23 @@ View& buildIsland0(Scene& scene, View& beach) {
         scene.view("camA3Cross", island.world(Spot(0, 0, 0)).position, island.world(Spot(0, 2, front + 10)).position);
     cross1.zoom("zoomA3Cross", island.world(Spot(0, 0.3f, 1)).position, cross1.eye());
 
-    const Stand a1 = standFor(island, "A1Frame", "camA1", Spot(-8, 0, -3), {6, 7.4f});
+    const Stand a1 = standFor(island, "A1Frame", "camA1", Spot(-8, 0, -3), {6, 7.4f}, {L::puzzleA1().columnGain, 4});
     cross1.zoom("zoomA1");
-    buildLinked(a1.frame, a1.view, L::puzzleA1(), "A1", 4, nullptr);
-    const Stand a2 = standFor(island, "A2Frame", "camA2", Spot(7, 0, -3), {6, 7.4f});
+    buildLinked(a1.frame, a1.view, L::puzzleA1(), "A1", a1.stops, nullptr);
+    const Stand a2 = standFor(island, "A2Frame", "camA2", Spot(7, 0, -3), {6, 7.4f}, {L::puzzleA2().columnGain, 4});
     cross1.zoom("zoomA2");
     // The second frame's columns come forward out of it on their lock once the first is solved.
     Prop& lock2 = a2.frame.place("A2Lock", {}, Spot(0, 0, 1.4f));
     lock2.slides({0, 0, -1.4f}).untouchable();
-    buildLinked(a2.frame, a2.view, L::puzzleA2(), "A2", 4, &lock2);
+    buildLinked(a2.frame, a2.view, L::puzzleA2(), "A2", a2.stops, &lock2);
     scene.via("camA1Cinema", island.world(Spot(2, 12, -front + 6)).position, a2.frame.world().position);
 
-    const Stand a3 = standFor(island, "A3Frame", "camA3", Spot(-8, 0, 10), {6, 9.4f}, 2.4f);
+    const Stand a3 =
+        standFor(island, "A3Frame", "camA3", Spot(-8, 0, 10), {6, 9.4f}, {L::puzzleA3().columnGain, 5}, 2.4f);
     cross3.zoom("zoomA3");
     Prop& lock3 = a3.frame.place("A3Lock", {}, Spot(0, 0.4f, 1.4f));
     lock3.slides({0, 0, -1.4f}).untouchable();
-    buildLinked(a3.frame, a3.view, L::puzzleA3(), "A3", 5, &lock3);
+    buildLinked(a3.frame, a3.view, L::puzzleA3(), "A3", a3.stops, &lock3);
     scene.via("camA2Cinema", island.world(Spot(-2, 12, 2)).position, a3.frame.world().position);
     // The pipe comes out of a niche under the frame once it is solved.
     pipeNiche(a3, "A3Pipe", "pipe0Pickup", L::itemKinds[L::Items::Pipe0], -5.7f);
@@ -606,17 +623,17 @@ View& buildIsland1(Scene& scene, View& cross3) {
               island.world(Spot(ChannelX, 0, front - 6)).position);
 
     // The first two frames of master columns; the second's columns come forward on their lock.
-    const Stand b1 = standFor(island, "B1Frame", "camB1", Spot(-9, 0, -2), {7.4f, 7.4f});
+    const Stand b1 = standFor(island, "B1Frame", "camB1", Spot(-9, 0, -2), {7.4f, 7.4f}, {L::MasterColumnGain, 4});
     cross1.zoom("zoomB1");
-    buildMaster(b1.frame, b1.view, L::puzzleB1(), "B1", 4, nullptr);
+    buildMaster(b1.frame, b1.view, L::puzzleB1(), "B1", b1.stops, nullptr);
     View& cross2 =
         scene.view("camB2Cross", island.world(Spot(0, 0, 0)).position, island.world(Spot(0, 2, front + 10)).position);
     cross1.zoom("zoomB2Cross", island.world(Spot(0, 0.3f, 3)).position, cross1.eye());
-    const Stand b2 = standFor(island, "B2Frame", "camB2", Spot(-5, 0, 12), {8.6f, 9.4f});
+    const Stand b2 = standFor(island, "B2Frame", "camB2", Spot(-5, 0, 12), {8.6f, 9.4f}, {L::MasterColumnGain, 5});
     cross2.zoom("zoomB2");
     Prop& lock2 = b2.frame.place("B2Lock", {}, Spot(0, 0, 1.4f));
     lock2.slides({0, 0, -1.4f}).untouchable();
-    buildMaster(b2.frame, b2.view, L::puzzleB2(), "B2", 5, &lock2);
+    buildMaster(b2.frame, b2.view, L::puzzleB2(), "B2", b2.stops, &lock2);
     scene.via("camB1Cinema", island.world(Spot(0, 12, -2)).position, b2.frame.world().position);
 
     // The second page, behind a plank leaning on a slab by the first frame.
@@ -632,15 +649,13 @@ View& buildIsland1(Scene& scene, View& cross3) {
     const Spot gap = Spot(ChannelX, 0.3f, front - 6);
     pipeGap(scene, island, cross2, gap, 1, {-5, 0.2f, 4});
 
-    // The barrel by the crossing holds the first page, which shows once it is broken.
-    // The page lies on the barrel's bottom, which stays as the staves fly off round it.
-    Prop& bottom = island.place("barrel14_0", prism(12, 1.5f, 0.2f, theme().wood), Spot(-3.5f, 0, -5));
-    bottom.untouchable();
-    Prop& note1 = bottom.place("note1", {}, Spot(0, 0.3f, 0).tilted(90));
-    // Folded small enough to lie inside the barrel, clear of its staves.
-    note1.decorate(props::note().shape.scaled(0.5f));
+    // The barrel by the crossing holds the first page, which shows once it is broken: the page lies in the barrel's
+    // foot, which stays as the staves fly off above it.
+    props::barrelWithFind(island, "barrel14", Spot(-3.5f, 0, -5)).from(cross1);
+    Prop& note1 = island.scene()["note1"];
+    // Folded small enough to lie inside the barrel's foot, down on its floor, below the staves that tip over it.
+    note1.decorate(props::note().shape.scaled(0.5f).at(0, 0, 0.6f));
     note1.from(cross1).touchShape();
-    props::barrel(island, "barrel14", Spot(-3.5f, 0, -5)).from(cross1);
     props::barrel(island, "barrel23", Spot(15, 0, 8)).untouchable();
     return cross2;
 }
@@ -662,11 +677,12 @@ void buildIsland2(Scene& scene, View& cross2) {
     scene.via("zoomB3CrossLadder", 1, island.world(Spot(3, View::EyeHeight, -front + 1)).position,
               island.world(Spot(0, 6, 6)).position);
 
-    const Stand b3 = standFor(island, "B3Frame", "camB3", Spot(-8, 0, 0), {10.4f, 11.4f}, 2.4f);
+    const Stand b3 =
+        standFor(island, "B3Frame", "camB3", Spot(-8, 0, 0), {10.4f, 11.4f}, {L::MasterColumnGain, 6}, 2.4f);
     cross3.zoom("zoomB3");
     Prop& lock3 = b3.frame.place("B3Lock", {}, Spot(0, 0.3f, 1.4f));
     lock3.slides({0, 0, -1.4f}).untouchable();
-    buildMaster(b3.frame, b3.view, L::puzzleB3(), "B3", 6, &lock3);
+    buildMaster(b3.frame, b3.view, L::puzzleB3(), "B3", b3.stops, &lock3);
     scene.via("camB2Cinema", island.world(Spot(0, 12, -6)).position, b3.frame.world().position);
     pipeNiche(b3, "B3Pipe", "pipe1Pickup", L::itemKinds[L::Items::Pipe1], -6.7f);
     island.place("PuzzleSlabB3Hint", stele(3, 5), Spot(-15, 0, 8)).untouchable();
