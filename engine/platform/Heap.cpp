@@ -14,10 +14,7 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <string>
-#include <vector>
+#include <string_view>
 #endif
 
 namespace engine {
@@ -38,63 +35,63 @@ void keepFreedMemory() {
 #ifdef __linux__
 namespace {
 
+/// The library in which the renderer compiles its programs, the largest that the game maps. It runs only while a
+/// program or a variant of one is made, in the first frames and as a level first needs one.
+constexpr std::string_view CompilerLibrary = "libLLVM";
+
 struct Range {
     std::uintptr_t start = 0, end = 0;
 };
 
-/// Where the section of the start's code lies in the program's own file, as it is laid out in memory before it is
-/// moved to where it was loaded; empty where the file cannot be read or has no such section.
-Range startSectionInFile() {
-    std::ifstream file("/proc/self/exe", std::ios::binary);
-    ElfW(Ehdr) header{};
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
-    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_shentsize != sizeof(ElfW(Shdr)) ||
-        header.e_shstrndx >= header.e_shnum)
-        return {};
-    std::vector<ElfW(Shdr)> sections(header.e_shnum);
-    file.seekg(std::streamoff(header.e_shoff));
-    if (!file.read(reinterpret_cast<char*>(sections.data()), std::streamsize(sections.size() * sizeof(ElfW(Shdr)))))
-        return {};
-    const ElfW(Shdr)& names = sections[header.e_shstrndx];
-    std::string table(names.sh_size, '\0');
-    file.seekg(std::streamoff(names.sh_offset));
-    if (!file.read(table.data(), std::streamsize(table.size()))) return {};
-    for (const ElfW(Shdr) & section : sections) {
-        if (section.sh_name >= table.size() || (section.sh_flags & SHF_EXECINSTR) == 0) continue;
-        if (std::strcmp(table.c_str() + section.sh_name, ".text.startup") == 0)
-            return {std::uintptr_t(section.sh_addr), std::uintptr_t(section.sh_addr + section.sh_size)};
+/// Whether the loader had to write into the object's code as it loaded it, which makes its pages the process's own.
+bool writesIntoCode(const dl_phdr_info& info) {
+    for (int i = 0; i < info.dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info.dlpi_phdr[i];
+        if (segment.p_type != PT_DYNAMIC) continue;
+        for (const auto* entry = reinterpret_cast<const ElfW(Dyn)*>(info.dlpi_addr + segment.p_vaddr);
+             entry->d_tag != DT_NULL; ++entry)
+            if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)))
+                return true;
     }
-    return {};
+    return false;
 }
 
-/// How far the program was moved from the addresses in its file as it was loaded: nothing unless it was built to be
-/// loaded anywhere. The first object that the loader names is the program itself.
-std::uintptr_t programLoadBias() {
-    std::uintptr_t bias = 0;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* into) {
-            *static_cast<std::uintptr_t*>(into) = std::uintptr_t(info->dlpi_addr);
-            return 1;
-        },
-        &bias);
-    return bias;
+/// Gives back the pages of an object's segments that are never written: its code and constants, clean copies of its
+/// file. What the loader wrote into, the relocated data, stays.
+void releaseReadOnlyPages(const dl_phdr_info& info) {
+    if (writesIntoCode(info)) return;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    Range relocated;
+    for (int i = 0; i < info.dlpi_phnum; ++i)
+        if (info.dlpi_phdr[i].p_type == PT_GNU_RELRO)
+            relocated = {info.dlpi_addr + info.dlpi_phdr[i].p_vaddr,
+                         info.dlpi_addr + info.dlpi_phdr[i].p_vaddr + info.dlpi_phdr[i].p_memsz};
+    for (int i = 0; i < info.dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info.dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) || segment.p_filesz != segment.p_memsz) continue;
+        const std::uintptr_t first = info.dlpi_addr + segment.p_vaddr, last = first + segment.p_memsz;
+        if (first < relocated.end && relocated.start < last) continue;
+        // Only whole pages that the segment fills: one that it shares may hold another segment's data.
+        const std::uintptr_t start = (first + page - 1) / page * page, end = last / page * page;
+        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    }
 }
 
 } // namespace
 #endif
 
-void releaseStartCode() {
+void releaseIdleCode() {
 #ifdef __linux__
-    static bool released = false;
-    if (std::exchange(released, true)) return;
-    const Range inFile = startSectionInFile();
-    if (inFile.end <= inFile.start) return;
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t bias = programLoadBias();
-    // Only whole pages that the section fills: those at its ends hold other code too.
-    const std::uintptr_t start = (inFile.start + bias + page - 1) / page * page,
-                         end = (inFile.end + bias) / page * page;
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    bool programSeen = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* seen) {
+            // The loader names the program itself first.
+            const bool program = !std::exchange(*static_cast<bool*>(seen), true);
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (program || name.find(CompilerLibrary) != name.npos) releaseReadOnlyPages(*info);
+            return 0;
+        },
+        &programSeen);
 #endif
 }
 

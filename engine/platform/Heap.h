@@ -7,9 +7,10 @@ namespace engine {
 /// large blocks go back to the system as they are freed.
 void keepFreedMemory();
 
-/// Lets go of the pages of the code that only runs as the program starts, where the system allows it: every level
-/// builds its tables then, and that code, linked in one place, stays mapped for the whole game. Called once the first
-/// scene is loaded; anything in it that runs again is read back in from the program's file.
-void releaseStartCode();
+/// Lets go of the pages of code that a new level may not run, where the system allows it: the program's own, which
+/// keeps every level's code that was played since it started and the code that built the levels' tables as it did,
+/// and the library of the renderer's compiler, which runs only while programs are made. Called as each scene is
+/// loaded, before it is built; whatever runs again is read back in from its file, which the system still holds.
+void releaseIdleCode();
 
 } // namespace engine

@@ -36,11 +36,12 @@ void Loop::step() {
 
 void Loop::applyLoads() {
     const bool loading = Scenes::isLoadPending();
+    // The scene that leaves has run its code, which the next may not need, while the next is built at the game's
+    // highest reach of memory.
+    if (loading) releaseIdleCode();
     Scenes::applyLoads();
     // What the new scene's frames would have the renderer make as they are drawn is made now, with the load.
     if (loading) Graphics::prepareScene();
-    // By the first scene every table of the levels is built, and the code that built them need not stay.
-    if (loading) releaseStartCode();
 }
 
 void Loop::pause(bool paused) {

@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Picture.h"
 #include "engine/math/Functions.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Loop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -175,11 +176,13 @@ TEST_F(GraphicsTest, KeptShadowsMatchFreshOnesWhileManyThingsMoveBeforeOneLargeC
     EXPECT_TRUE(Graphics::captureFrame() == kept);
 }
 
-// The renderer's compiler is let go of once a frame has made its programs. One made after that, by a compiler made
-// anew, draws as it does when made with the first.
+// The renderer's compiler is let go of once a frame has made its programs, and the pages of its code as a level
+// loads. One made after that, by a compiler made anew from code read back in, draws as it does when made with the
+// first.
 TEST_F(GraphicsTest, AProgramMadeOnceTheCompilerWasLetGoDrawsAlike) {
     addSquare({-2, 0, 10}, 3);
     Graphics::captureFrame();
+    releaseIdleCode();
     addSquare({2, 0, 10}, 3, {.shader = Shader::Water, .color = Blue});
     const Picture later = Graphics::captureFrame();
 
