@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <string_view>
 #endif
 
@@ -77,11 +79,20 @@ void releaseReadOnlyPages(const dl_phdr_info& info) {
     }
 }
 
+/// Whether a debugger follows the program: its breakpoints are written into the pages of code, which must then stay.
+bool traced() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("TracerPid:")) return line.find_first_not_of("0 \t", 10) != std::string::npos;
+    return false;
+}
+
 } // namespace
 #endif
 
 void releaseIdleCode() {
 #ifdef __linux__
+    if (traced()) return;
     bool programSeen = false;
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void* seen) {

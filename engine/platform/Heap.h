@@ -10,7 +10,8 @@ void keepFreedMemory();
 /// Lets go of the pages of code that a new level may not run, where the system allows it: the program's own, which
 /// keeps every level's code that was played since it started and the code that built the levels' tables as it did,
 /// and the library of the renderer's compiler, which runs only while programs are made. Called as each scene is
-/// loaded, before it is built; whatever runs again is read back in from its file, which the system still holds.
+/// loaded, before it is built; whatever runs again is read back in from its file, which the system still holds. Not
+/// while a debugger follows the program, whose breakpoints lie in those pages.
 void releaseIdleCode();
 
 } // namespace engine
