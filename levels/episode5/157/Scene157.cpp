@@ -97,7 +97,8 @@ View& buildShore(Scene& scene) {
         .from(hammer)
         .touch(0.4f)
         .item(L::itemKinds[L::Items::Hammer]);
-    start.zoom("zoomHammer", stump.moved(0, 0, -4).position);
+    // Marked on the stump's side towards the way, clear of the shrine's door behind it.
+    start.zoom("zoomHammer", onWay(-7, 0, ShoreZ - 24).position);
 
     scene.place("note1", props::note(), onWay(-4, 0.3f, ShoreZ - 18).tilted(90).yawed(20)).from(start).touch(0.4f);
     for (const auto& [name, at] :
@@ -177,9 +178,12 @@ View& buildRamp(Scene& scene) {
                return Spot(Vec3{side * 3 * t, -14 * t * t, 3 * t}).rolled(side * 70 * t);
            })
             .from(ledge)
-            .touch(0.3f);
+            .touchShape();
     }
-    scene.place("targetRampBreak", {}, onWay(WayX, 3, LedgeZ - 10)).from(ledge).touch({9, 5, 10});
+    // Between and above the logs the ramp's face takes the blow, just in front of its boards and behind the logs.
+    scene.place("targetRampBreak", {}, foot.tilted(-10))
+        .from(ledge)
+        .touch({9, length - 2, 0.2f}, {0, length / 2, -0.75f});
     return ledge;
 }
 
@@ -308,17 +312,29 @@ View& buildCannonCross(Scene& scene, View& across) {
                gun)
         .untouchable();
     constexpr float Raise = 14;
-    Prop& cannon =
-        scene.place("Cannon", prism(10, 1.5f, 11, theme().metal, 0.1f).tilted(90 - Raise).at(0, 3.2f, -4.2f), gun);
+    const Shape barrel = prism(10, 1.5f, 11, theme().metal, 0.1f).tilted(90 - Raise).at(0, 3.2f, -4.2f);
+    const Bounds reach = barrel.bounds();
+    Prop& cannon = scene.place("Cannon", barrel, gun);
     View& atCannon = scene.view("camCannon", gun.moved(6, 0, -15).position, gun.moved(0, 3.5f, -1).position);
-    cannon.from(atCannon).touch(0.4f);
+    // The cannon takes a touch on its barrel and on its hatch standing open, short of the lever on its cheek, and on
+    // the lever once it is spent, pulled over: that is taken just behind it, where the lever at rest stands in front.
+    constexpr float Cheek = 1.6f, HatchOpenTop = 7;
+    const float top = std::max(reach.max.y + 0.4f, HatchOpenTop), bottom = reach.min.y - 0.4f;
+    const float front = reach.min.z - 0.4f, back = reach.max.z + 0.4f;
+    cannon.from(atCannon).touchShape(
+        box({2 * Cheek, top - bottom, back - front}, theme().metal).at(0, (top + bottom) / 2, (front + back) / 2) +
+        box({5, 3.2f, 1}, theme().metal).at(Cheek + 2.5f, 3, -2.3f));
     cross.zoom("zoomCannon", gun.moved(5, 0, -7).position);
     // The hatch over the breech, and the firing lever on the cannon's right cheek, pulled over to the right.
     cannon.place("CannonHatch", box({1.8f, 0.3f, 1.8f}, Brass, 0.05f), Spot(0, 4.9f, -3.2f))
         .swings(-110, Vec3::right, {0, 0, -0.9f})
         .untouchable();
     Prop& lever = cannon.place("CannonLeverPlaced", props::leverArm(3.4f), Spot(2.4f, 2.2f, -3.4f));
-    lever.swings(70, Vec3::back).from(atCannon).touchShape().heldAnywhere(3.4f, Vec3::back);
+    // Taken by all of it that is drawn, its grip too.
+    lever.swings(70, Vec3::back)
+        .from(atCannon)
+        .touchShape(props::leverArm(3.4f) + props::leverGrip().at(0, 3.4f))
+        .heldAnywhere(3.4f, Vec3::back);
     lever.place("LeverTarget", props::leverGrip(), Spot(0, 3.4f, 0)).untouchable();
     scene.place("CannonballPlaced", solids::ball(0.9f, theme().metal, 1), gun.moved(0, 6.2f, -3.2f))
         .follows({{0, gun.moved(0, 6.2f, -3.2f)}, {1, gun.moved(0, 4.3f, -2.6f)}})

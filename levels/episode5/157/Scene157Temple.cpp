@@ -88,7 +88,8 @@ void buildPaddles(const TempleSites& sites) {
                {0, 4.6f, -0.8f})
         .from(doorView)
         .touch(0.4f);
-    sites.main.zoom("zoomI1Door");
+    // The way to the shrine is marked at its door, clear of the way to the hammer's stump nearer the shore.
+    sites.main.zoom("zoomI1Door", at.moved(0, 0, -5).position);
 
     const Spot slabAt = at.moved(0, 0, 10);
     Prop& slab = scene.place("PuzzleSlabI1", block({9, 10.6f, 2}, theme().stone), slabAt);
@@ -123,8 +124,7 @@ void buildPaddles(const TempleSites& sites) {
                box({coverWidth, 1.1f, 0.3f}, theme().wood, 0.05f) + glyphs::padlock(Brass).scaled(0.5f).at(0, 0, -0.2f),
                {2.6f - 1.1f - coverWidth / 2, -2.5f, -0.4f})
         .glides({0, 1.3f, -0.35f})
-        .from(close)
-        .touch(0.1f);
+        .untouchable();
 }
 
 // The discs in the crossing
@@ -439,7 +439,7 @@ Shape patternSign(std::span<const int> pattern, float pitch) {
 }
 
 /// The slab of numbered tiles: each tile has a row of its own, each column its sum at its head, and the buttons below.
-void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& board, const Spot& at) {
+void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& board, const Spot& at, View& entrance) {
     const int columns = int(board.correct.size()), tiles = int(board.values.size());
     constexpr float Cell = 1.3f, Row = 1.25f;
     const float width = float(columns) * Cell + 1.6f, height = float(tiles) * Row + 4.6f;
@@ -451,7 +451,10 @@ void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& bo
     Prop& face = slab.place(names.frame, props::panel({width, height}), top.moved(0, 0, -0.05f));
     face.orient(Vec3::forward, towardsViewer, Vec3::up, Vec3::up).unit(20).untouchable();
     // The close-up looks at the slab as it stands once risen.
-    View& view = scene.attach("Part", {}, at).closeUp(names.closeView, {width + 0.8f, height + 2.4f}, top);
+    Prop& part = scene.attach("Part", {}, at);
+    View& view = part.closeUp(names.closeView, {width + 0.8f, height + 2.4f}, top);
+    // The way close is taken on the slab's face alone, short of the buttons by the door behind it.
+    entrance.zoomArea(names.closeZoom, part.world(top), {width + 0.8f, height + 1, 1});
     const float head = height / 2 - 1.2f;
     const auto columnX = [&](float column) { return (column - float(columns - 1) / 2) * Cell; };
     for (int c = 0; c < columns; ++c) {
@@ -508,8 +511,7 @@ void buildRoom(Scene& scene, int index, const Spot& at, View& hall) {
     shaft(scene, at.moved(-1, 0, 11), RoomHeight, 3);
 
     // The slab lies low before the player, so that the door and the buttons stand clear above it.
-    buildTileSlab(scene, names, board, at.moved(3.4f, 0, 10).yawed(-15));
-    entrance.zoom(names.closeZoom);
+    buildTileSlab(scene, names, board, at.moved(3.4f, 0, 10).yawed(-15), entrance);
     // The hint rises against the back wall under the buttons, once the slab is solved.
     Prop& hint =
         scene.place(names.hint, block({6, 4.6f, 1.2f}, theme().stone), at.moved(2.4f, -4.8f, RoomDepth - 1.4f));
@@ -625,9 +627,9 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
         .touch(0.2f);
     Prop& tilePos = chest.place("PortalKeyTilePos", {}, Spot(0.9f, 1.6f, 0));
     tilePos.untouchable();
-    // Freed by the portal's key, the tile rises upright out of the chest, clear of its lid.
+    // Freed by the portal's key, the tile rises upright out of the chest before its open lid, below the handle.
     tilePos.place("PortalKeyTilePickup", props::tile(1, shellMark(0.7f, Brass)), Spot())
-        .glides({0, 4.2f, -1.4f})
+        .glides({0, 1.6f, -0.8f})
         .item(Level157::itemKinds[Level157::Items::PKTile])
         .from(chests)
         .touch(0.2f);
@@ -637,7 +639,7 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
         secret.place(name, box({1.2f, 1.4f, 1.8f}, theme().wood.shaded(0.8f), 0.1f).at(side * 0.6f, 0.7f), {})
             .glides({side * 1.2f, -0.2f, -0.6f})
             .from(chests)
-            .touch(0.1f);
+            .touchShape();
     secret.place("SSchestTop", box({2.5f, 0.3f, 1.9f}, Brass, 0.05f), Spot(0, 1.55f, 0)).untouchable();
     left.place("SStile1", props::tile(0.9f, shellMark(0.6f, Brass)), Spot(2.4f, 1.1f, 0.6f).tilted(90))
         .item(Level157::itemKinds[Level157::Items::SecretTile])
