@@ -609,6 +609,12 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
 
     // On the left platform, raised to the gallery: the chest of the portal's key, the secret chest and an old chest.
     const Spot gallery = leftAt.moved(0, Lift, 0);
+    // A ladder climbs beside the left platform to the gallery where the chests come to rest.
+    const float climb = gallery.position.y - at.position.y + 0.4f;
+    Shape ladder = box({0.4f, climb, 0.4f}, theme().wood, 0.05f).at(1.2f, climb / 2).withMirror();
+    for (int rung = 1; 2 * float(rung) < climb; ++rung)
+        ladder += box({2.4f, 0.3f, 0.3f}, theme().wood, 0.05f).at(0, 2 * float(rung));
+    scene.decorate(ladder, leftAt.moved(-6.6f, -(leftAt.position.y - at.position.y), 0));
     View& chests = scene.view("camChests", gallery.moved(0, 6 - View::EyeHeight, -10).position,
                               gallery.moved(0, 1.2f, 0).position);
     cross.zoom("zoomChests", gallery.moved(0, 0.5f, -3).position);
