@@ -103,11 +103,13 @@ void buildPaddles(const TempleSites& sites) {
         const float x = -2.2f + 2.2f * float(p);
         constexpr float Arm = 1.5f;
         const Spot pivot(x - 0.75f, 0.2f, -0.2f);
-        const float swing = std::min(face.fingerSwing(0.7f, Arm, pivot), 80.0f);
+        const float swing = face.fingerSwing(0.7f, Arm, pivot);
         face.decorate(disc(0.35f, 0.25f, Brass, 10), pivot);
         face.decorate(props::swingGroove(Arm, 90 - swing / 2, 90 + swing / 2), pivot.moved(0, 0, 0.1f));
         Prop& paddle = face.place(numbered("I1Paddle", p), {}, pivot.rolled(swing / 2));
-        paddle.swings(-swing, towardsViewer).from(close);
+        // Taken anywhere along it, the paddle turns so that the point taken keeps up with the finger, which the
+        // logic's gain carries a little past its tip, as far as the swing's chord loses to its arc.
+        paddle.swings(-swing, towardsViewer).heldAnywhere(Arm * 1.35f, towardsViewer).from(close);
         paddle.decorate(box({Arm, 0.5f, 0.35f}, Accent, 0.1f).at(Arm / 2, 0, -0.2f));
         paddle.touchShape(box({Arm + 0.4f, 1, 0.6f}, Accent).at(Arm / 2, 0, -0.2f));
         lamp(face, numbered("I1Highlight", p), 0.45f, Spot(x, 2.2f, 0));

@@ -84,7 +84,8 @@ struct Walkthrough157 : Level157 {
 
         player.quest(Quest::SolvePuzzleI1);
         player.tap(zoomI1Door);
-        player.slide(doorI1Target, DoorI1, 1);
+        // Pulled past the most of its way, the door sinks the rest by itself.
+        player.slide(doorI1Target, DoorI1, 0.7f);
         player.waitUntil([] { return zoomI1->usable; }, "the shrine's door is open");
         player.tap(zoomI1);
         player.clue({.question = "Three paddles, each with strokes beside it, three lamps and a handle under a cover. "
