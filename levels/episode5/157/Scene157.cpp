@@ -316,24 +316,29 @@ View& buildCannonCross(Scene& scene, View& across) {
     const Bounds reach = barrel.bounds();
     Prop& cannon = scene.place("Cannon", barrel, gun);
     View& atCannon = scene.view("camCannon", gun.moved(6, 0, -15).position, gun.moved(0, 3.5f, -1).position);
-    // The cannon takes a touch on its barrel and on its hatch standing open, short of the lever on its cheek, and on
-    // the lever once it is spent, pulled over: that is taken just behind it, where the lever at rest stands in front.
+    // The cannon takes a touch on its barrel and on its hatch standing open, short of the lever on its cheek; on the
+    // hub in which the lever turns; and on the lever once it is spent, pulled over: that is taken just behind it,
+    // where the lever at rest stands in front.
     constexpr float Cheek = 1.6f, HatchOpenTop = 7;
     const float top = std::max(reach.max.y + 0.4f, HatchOpenTop), bottom = reach.min.y - 0.4f;
     const float front = reach.min.z - 0.4f, back = reach.max.z + 0.4f;
+    const Spot leverAt(2.4f, 2.2f, -3.4f);
+    const Shape hub = disc(0.8f, 0.9f, theme().metal, 12).at(2.4f, 2.2f, -3.4f + 0.45f);
+    cannon.decorate(hub);
     cannon.from(atCannon).touchShape(
         box({2 * Cheek, top - bottom, back - front}, theme().metal).at(0, (top + bottom) / 2, (front + back) / 2) +
-        box({5, 3.2f, 1}, theme().metal).at(Cheek + 2.5f, 3, -2.3f));
+        box({5, 3.2f, 1}, theme().metal).at(Cheek + 2.5f, 3, -2.3f) + hub);
     cross.zoom("zoomCannon", gun.moved(5, 0, -7).position);
     // The hatch over the breech, and the firing lever on the cannon's right cheek, pulled over to the right.
     cannon.place("CannonHatch", box({1.8f, 0.3f, 1.8f}, Brass, 0.05f), Spot(0, 4.9f, -3.2f))
         .swings(-110, Vec3::right, {0, 0, -0.9f})
         .untouchable();
-    Prop& lever = cannon.place("CannonLeverPlaced", props::leverArm(3.4f), Spot(2.4f, 2.2f, -3.4f));
-    // Taken by all of it that is drawn, its grip too.
+    // The rod and its grip are what the finger takes and pulls over; the hub stays with the cannon.
+    const Shape rod = solids::rod({}, {0, 3.4f, 0}, 0.22f, theme().metal);
+    Prop& lever = cannon.place("CannonLeverPlaced", rod, leverAt);
     lever.swings(70, Vec3::back)
         .from(atCannon)
-        .touchShape(props::leverArm(3.4f) + props::leverGrip().at(0, 3.4f))
+        .touchShape(rod + props::leverGrip().at(0, 3.4f))
         .heldAnywhere(3.4f, Vec3::back);
     lever.place("LeverTarget", props::leverGrip(), Spot(0, 3.4f, 0)).untouchable();
     scene.place("CannonballPlaced", solids::ball(0.9f, theme().metal, 1), gun.moved(0, 6.2f, -3.2f))

@@ -103,7 +103,7 @@ void buildPaddles(const TempleSites& sites) {
         const float x = -2.2f + 2.2f * float(p);
         constexpr float Arm = 1.5f;
         const Spot pivot(x - 0.75f, 0.2f, -0.2f);
-        const float swing = face.fingerSwing(0.7f, Arm, pivot);
+        const float swing = std::min(face.fingerSwing(0.7f, Arm, pivot), 80.0f);
         face.decorate(disc(0.35f, 0.25f, Brass, 10), pivot);
         face.decorate(props::swingGroove(Arm, 90 - swing / 2, 90 + swing / 2), pivot.moved(0, 0, 0.1f));
         Prop& paddle = face.place(numbered("I1Paddle", p), {}, pivot.rolled(swing / 2));
