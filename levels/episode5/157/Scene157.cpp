@@ -341,8 +341,9 @@ View& buildCannonCross(Scene& scene, View& across) {
         .touchShape(rod + props::leverGrip().at(0, 3.4f))
         .heldAnywhere(3.4f, Vec3::back);
     lever.place("LeverTarget", props::leverGrip(), Spot(0, 3.4f, 0)).untouchable();
-    scene.place("CannonballPlaced", solids::ball(0.9f, theme().metal, 1), gun.moved(0, 6.2f, -3.2f))
-        .follows({{0, gun.moved(0, 6.2f, -3.2f)}, {1, gun.moved(0, 4.3f, -2.6f)}})
+    // The ball waits over the breech, clear of the hatch as it swings up, and drops in once the hatch stands open.
+    scene.place("CannonballPlaced", solids::ball(0.9f, theme().metal, 1), gun.moved(0, 7.7f, -3.2f))
+        .follows({{0, gun.moved(0, 7.7f, -3.2f)}, {0.8f, gun.moved(0, 7.7f, -3.2f)}, {1, gun.moved(0, 4.3f, -2.6f)}})
         .untouchable();
     // The ball's flight: out of the muzzle, high over the water, and down over the temple's wall onto the crossing's
     // inner doors. It waits inside the barrel until it is fired, and its view rides behind it.
