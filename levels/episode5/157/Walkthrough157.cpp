@@ -256,7 +256,8 @@ struct Walkthrough157 : Level157 {
                                  "the tile reach the top?",
                      .puzzle = camI4,
                      .shownIn = {camI4},
-                     .answer = "Turn every rotator until its arrow points along the track, then slide the tile up",
+                     .answer = "Turn every rotator until its arrow points at the track, as the mark beside it does, "
+                               "then slide the tile up",
                      .notes = {"t5level17Note2"}});
         // Each rotator goes the short way round to its zero: a drag to the right turns it back.
         for (Element* rotator : ElementList(I4RotatorList)) {
