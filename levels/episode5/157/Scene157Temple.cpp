@@ -505,9 +505,9 @@ void buildRoom(Scene& scene, int index, const Spot& at, View& hall) {
     const Level157::TileSums& board = Level157::tileSums[index];
     const Level157::KeyDoor& door = Level157::keyDoors[index];
     scene.decorate(room(RoomWidth, RoomDepth, RoomHeight), at);
-    // The floor is the room's own, so that a slab waiting under it cannot be touched through it.
-    scene.place(names.temple, touchable(plate(RoomWidth, RoomDepth - 1, 0.4f, theme().stone, 0).laidFlat()),
-                at.moved(0, 0.05f, RoomDepth / 2 - 0.5f));
+    // The room's floor takes the touches over it, so that a slab waiting under it cannot be touched through it; the
+    // floor that is seen is the room's stone, through which the slab and the hint rise.
+    scene.place(names.temple, {}, at.moved(0, -0.2f, RoomDepth / 2 - 0.5f)).touch({RoomWidth, 0.4f, RoomDepth - 1});
     View& entrance = scene.view(names.doorView, at.moved(0, 0, 0.5f).position, at.moved(0, 6, RoomDepth).position);
     hall.zoom(names.doorZoom);
     shaft(scene, at.moved(-1, 0, 11), RoomHeight, 3);
@@ -516,9 +516,9 @@ void buildRoom(Scene& scene, int index, const Spot& at, View& hall) {
     buildTileSlab(scene, names, board, at.moved(3.4f, 0, 10).yawed(-15), entrance);
     // The hint rises against the back wall under the buttons, once the slab is solved.
     Prop& hint =
-        scene.place(names.hint, block({6, 4.6f, 1.2f}, theme().stone), at.moved(2.4f, -4.8f, RoomDepth - 1.4f));
+        scene.place(names.hint, block({5.6f, 4.6f, 1.2f}, theme().stone), at.moved(2.6f, -4.8f, RoomDepth - 1.4f));
     hint.glides({0, 4.8f, 0}).untouchable();
-    hint.place(names.hintFace, patternSign(door.pattern, 1.2f), {0, 2.4f, -0.7f}).untouchable();
+    hint.place(names.hintFace, patternSign(door.pattern, 1.2f), {-0.2f, 2.4f, -0.7f}).untouchable();
 
     // The door in the back wall, its nine buttons beside it, and the key on its inner face.
     const Spot doorAt = at.moved(-4, 0, RoomDepth - 0.2f);
