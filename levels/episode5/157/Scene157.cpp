@@ -219,9 +219,10 @@ void buildDropPanel(Prop& frame, const View& close, int number) {
         for (int tile = 0; tile < L::Cells; ++tile) {
             const Vec2 c = gridCell(tile, L::Columns, L::Columns, Pitch);
             const bool stopper = std::ranges::find(stoppers, tile) != stoppers.end();
-            Shape ringShape = rim(rectangle(1.36f, 1.36f, 0.2f), 0.12f, 0.12f, Accent);
+            // Thin enough, and far enough apart, that two tiles trading places pass over the others on their lifts.
+            Shape ringShape = rim(rectangle(1.16f, 1.16f, 0.2f), 0.12f, 0.06f, Accent);
             if (stopper)
-                ringShape += box({1.3f, 0.34f, 0.2f}, Brass, 0.04f).at(0, -0.5f, 0) +
+                ringShape += box({1.1f, 0.34f, 0.06f}, Brass, 0.02f).at(0, -0.4f, 0) +
                              glyphs::arrow(Coral).scaled(0.4f).at(0, -0.1f, -0.05f).rolled(0);
             Prop& piece = frame.place(numbered(a + "Tile", tile, 2), std::move(ringShape), {c.x, c.y, -0.2f});
             piece.from(close).touchShape(plate(1.36f, 1.36f, 0.2f, Accent));
