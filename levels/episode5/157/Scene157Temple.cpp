@@ -199,7 +199,8 @@ void buildDiscs(const TempleSites& sites) {
             const float angle = radians(slotAngle(slot));
             const Spot place(SlotRadius * maths::cos(angle), SlotRadius * maths::sin(angle), -0.36f);
             turntable.decorate(disc(0.42f, 0.04f, theme().panel.shaded(0.7f), 12), place);
-            turntable.place(numbered("I2Slot", slot, 2), {}, place).untouchable();
+            // A tile rides in front of its disc's rim, so that it passes over the next disc's rim as it changes discs.
+            turntable.place(numbered("I2Slot", slot, 2), {}, place.moved(0, 0, -0.2f)).untouchable();
         }
     }
     // Each tile carries the sign of the disc on which it belongs.
