@@ -513,8 +513,9 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     slot.from(crossing);
     Prop& placedTile = scene.place(
         "PortalKeyTilePlaced", plate(2.2f, 2.2f, 0.3f, Brass, 0.05f) + glyphs::star(Coral).scaled(1.2f).at(0, 0, -0.2f),
-        wallAt.moved(-3, 18.5f, -0.4f));
-    placedTile.slides({0, 0, 0.5f}).from(crossing).touchShape().forwardsTo("PortalKeyTileTarget");
+        wallAt.moved(-3, 18.5f, -0.55f));
+    // Set in its slot the tile stands proud of it, and the valve's turn presses it home, within the slot's rim.
+    placedTile.slides({0, 0, 0.17f}).from(crossing).touchShape().forwardsTo("PortalKeyTileTarget");
     accentSpentOnceShown(slot, placedTile);
     scene.decorate(block({10, 1, 2}, Sandstone), wallAt.moved(0, 15, 0));
     // The third page's little door stands on the pier between the last inner door and the right wall, facing the way
