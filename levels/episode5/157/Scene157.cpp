@@ -97,7 +97,8 @@ View& buildShore(Scene& scene) {
         .from(hammer)
         .touch(0.4f)
         .item(L::itemKinds[L::Items::Hammer]);
-    start.zoom("zoomHammer", stump.moved(0, 0, -4).position);
+    // Marked on the stump's side towards the way, clear of the shrine's door behind it.
+    start.zoom("zoomHammer", onWay(-7, 0, ShoreZ - 24).position);
 
     scene.place("note1", props::note(), onWay(-4, 0.3f, ShoreZ - 18).tilted(90).yawed(20)).from(start).touch(0.4f);
     for (const auto& [name, at] :
@@ -177,9 +178,12 @@ View& buildRamp(Scene& scene) {
                return Spot(Vec3{side * 3 * t, -14 * t * t, 3 * t}).rolled(side * 70 * t);
            })
             .from(ledge)
-            .touch(0.3f);
+            .touchShape();
     }
-    scene.place("targetRampBreak", {}, onWay(WayX, 3, LedgeZ - 10)).from(ledge).touch({9, 5, 10});
+    // Between and above the logs the ramp's face takes the blow, just in front of its boards and behind the logs.
+    scene.place("targetRampBreak", {}, foot.tilted(-10))
+        .from(ledge)
+        .touch({9, length - 2, 0.2f}, {0, length / 2, -0.75f});
     return ledge;
 }
 
@@ -215,9 +219,10 @@ void buildDropPanel(Prop& frame, const View& close, int number) {
         for (int tile = 0; tile < L::Cells; ++tile) {
             const Vec2 c = gridCell(tile, L::Columns, L::Columns, Pitch);
             const bool stopper = std::ranges::find(stoppers, tile) != stoppers.end();
-            Shape ringShape = rim(rectangle(1.36f, 1.36f, 0.2f), 0.12f, 0.12f, Accent);
+            // Thin enough, and far enough apart, that two tiles trading places pass over the others on their lifts.
+            Shape ringShape = rim(rectangle(1.16f, 1.16f, 0.2f), 0.12f, 0.06f, Accent);
             if (stopper)
-                ringShape += box({1.3f, 0.34f, 0.2f}, Brass, 0.04f).at(0, -0.5f, 0) +
+                ringShape += box({1.1f, 0.34f, 0.06f}, Brass, 0.02f).at(0, -0.4f, 0) +
                              glyphs::arrow(Coral).scaled(0.4f).at(0, -0.1f, -0.05f).rolled(0);
             Prop& piece = frame.place(numbered(a + "Tile", tile, 2), std::move(ringShape), {c.x, c.y, -0.2f});
             piece.from(close).touchShape(plate(1.36f, 1.36f, 0.2f, Accent));
@@ -308,20 +313,38 @@ View& buildCannonCross(Scene& scene, View& across) {
                gun)
         .untouchable();
     constexpr float Raise = 14;
-    Prop& cannon =
-        scene.place("Cannon", prism(10, 1.5f, 11, theme().metal, 0.1f).tilted(90 - Raise).at(0, 3.2f, -4.2f), gun);
+    const Shape barrel = prism(10, 1.5f, 11, theme().metal, 0.1f).tilted(90 - Raise).at(0, 3.2f, -4.2f);
+    const Bounds reach = barrel.bounds();
+    Prop& cannon = scene.place("Cannon", barrel, gun);
     View& atCannon = scene.view("camCannon", gun.moved(6, 0, -15).position, gun.moved(0, 3.5f, -1).position);
-    cannon.from(atCannon).touch(0.4f);
+    // The cannon takes a touch on its barrel and on its hatch standing open, short of the lever on its cheek; on the
+    // hub in which the lever turns; and on the lever once it is spent, pulled over: that is taken just behind it,
+    // where the lever at rest stands in front.
+    constexpr float Cheek = 1.6f, HatchOpenTop = 7;
+    const float top = std::max(reach.max.y + 0.4f, HatchOpenTop), bottom = reach.min.y - 0.4f;
+    const float front = reach.min.z - 0.4f, back = reach.max.z + 0.4f;
+    const Spot leverAt(2.4f, 2.2f, -3.4f);
+    const Shape hub = disc(0.8f, 0.9f, theme().metal, 12).at(2.4f, 2.2f, -3.4f + 0.45f);
+    cannon.decorate(hub);
+    cannon.from(atCannon).touchShape(
+        box({2 * Cheek, top - bottom, back - front}, theme().metal).at(0, (top + bottom) / 2, (front + back) / 2) +
+        box({5, 3.2f, 1}, theme().metal).at(Cheek + 2.5f, 3, -2.3f) + hub);
     cross.zoom("zoomCannon", gun.moved(5, 0, -7).position);
     // The hatch over the breech, and the firing lever on the cannon's right cheek, pulled over to the right.
     cannon.place("CannonHatch", box({1.8f, 0.3f, 1.8f}, Brass, 0.05f), Spot(0, 4.9f, -3.2f))
         .swings(-110, Vec3::right, {0, 0, -0.9f})
         .untouchable();
-    Prop& lever = cannon.place("CannonLeverPlaced", props::leverArm(3.4f), Spot(2.4f, 2.2f, -3.4f));
-    lever.swings(70, Vec3::back).from(atCannon).touchShape().heldAnywhere(3.4f, Vec3::back);
+    // The rod and its grip are what the finger takes and pulls over; the hub stays with the cannon.
+    const Shape rod = solids::rod({}, {0, 3.4f, 0}, 0.22f, theme().metal);
+    Prop& lever = cannon.place("CannonLeverPlaced", rod, leverAt);
+    lever.swings(70, Vec3::back)
+        .from(atCannon)
+        .touchShape(rod + props::leverGrip().at(0, 3.4f))
+        .heldAnywhere(3.4f, Vec3::back);
     lever.place("LeverTarget", props::leverGrip(), Spot(0, 3.4f, 0)).untouchable();
-    scene.place("CannonballPlaced", solids::ball(0.9f, theme().metal, 1), gun.moved(0, 6.2f, -3.2f))
-        .follows({{0, gun.moved(0, 6.2f, -3.2f)}, {1, gun.moved(0, 4.3f, -2.6f)}})
+    // The ball waits over the breech, clear of the hatch as it swings up, and drops in once the hatch stands open.
+    scene.place("CannonballPlaced", solids::ball(0.9f, theme().metal, 1), gun.moved(0, 7.7f, -3.2f))
+        .follows({{0, gun.moved(0, 7.7f, -3.2f)}, {0.8f, gun.moved(0, 7.7f, -3.2f)}, {1, gun.moved(0, 4.3f, -2.6f)}})
         .untouchable();
     // The ball's flight: out of the muzzle, high over the water, and down over the temple's wall onto the crossing's
     // inner doors. It waits inside the barrel until it is fired, and its view rides behind it.
@@ -490,8 +513,9 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     slot.from(crossing);
     Prop& placedTile = scene.place(
         "PortalKeyTilePlaced", plate(2.2f, 2.2f, 0.3f, Brass, 0.05f) + glyphs::star(Coral).scaled(1.2f).at(0, 0, -0.2f),
-        wallAt.moved(-3, 18.5f, -0.4f));
-    placedTile.slides({0, 0, 0.5f}).from(crossing).touchShape().forwardsTo("PortalKeyTileTarget");
+        wallAt.moved(-3, 18.5f, -0.55f));
+    // Set in its slot the tile stands proud of it, and the valve's turn presses it home, within the slot's rim.
+    placedTile.slides({0, 0, 0.17f}).from(crossing).touchShape().forwardsTo("PortalKeyTileTarget");
     accentSpentOnceShown(slot, placedTile);
     scene.decorate(block({10, 1, 2}, Sandstone), wallAt.moved(0, 15, 0));
     // The third page's little door stands on the pier between the last inner door and the right wall, facing the way

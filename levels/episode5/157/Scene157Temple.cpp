@@ -88,7 +88,8 @@ void buildPaddles(const TempleSites& sites) {
                {0, 4.6f, -0.8f})
         .from(doorView)
         .touch(0.4f);
-    sites.main.zoom("zoomI1Door");
+    // The way to the shrine is marked at its door, clear of the way to the hammer's stump nearer the shore.
+    sites.main.zoom("zoomI1Door", at.moved(0, 0, -5).position);
 
     const Spot slabAt = at.moved(0, 0, 10);
     Prop& slab = scene.place("PuzzleSlabI1", block({9, 10.6f, 2}, theme().stone), slabAt);
@@ -106,7 +107,9 @@ void buildPaddles(const TempleSites& sites) {
         face.decorate(disc(0.35f, 0.25f, Brass, 10), pivot);
         face.decorate(props::swingGroove(Arm, 90 - swing / 2, 90 + swing / 2), pivot.moved(0, 0, 0.1f));
         Prop& paddle = face.place(numbered("I1Paddle", p), {}, pivot.rolled(swing / 2));
-        paddle.swings(-swing, towardsViewer).from(close);
+        // Taken anywhere along it, the paddle turns so that the point taken keeps up with the finger, which the
+        // logic's gain carries a little past its tip, as far as the swing's chord loses to its arc.
+        paddle.swings(-swing, towardsViewer).heldAnywhere(Arm * 1.35f, towardsViewer).from(close);
         paddle.decorate(box({Arm, 0.5f, 0.35f}, Accent, 0.1f).at(Arm / 2, 0, -0.2f));
         paddle.touchShape(box({Arm + 0.4f, 1, 0.6f}, Accent).at(Arm / 2, 0, -0.2f));
         lamp(face, numbered("I1Highlight", p), 0.45f, Spot(x, 2.2f, 0));
@@ -123,8 +126,7 @@ void buildPaddles(const TempleSites& sites) {
                box({coverWidth, 1.1f, 0.3f}, theme().wood, 0.05f) + glyphs::padlock(Brass).scaled(0.5f).at(0, 0, -0.2f),
                {2.6f - 1.1f - coverWidth / 2, -2.5f, -0.4f})
         .glides({0, 1.3f, -0.35f})
-        .from(close)
-        .touch(0.1f);
+        .untouchable();
 }
 
 // The discs in the crossing
@@ -197,7 +199,8 @@ void buildDiscs(const TempleSites& sites) {
             const float angle = radians(slotAngle(slot));
             const Spot place(SlotRadius * maths::cos(angle), SlotRadius * maths::sin(angle), -0.36f);
             turntable.decorate(disc(0.42f, 0.04f, theme().panel.shaded(0.7f), 12), place);
-            turntable.place(numbered("I2Slot", slot, 2), {}, place).untouchable();
+            // A tile rides in front of its disc's rim, so that it passes over the next disc's rim as it changes discs.
+            turntable.place(numbered("I2Slot", slot, 2), {}, place.moved(0, 0, -0.2f)).untouchable();
         }
     }
     // Each tile carries the sign of the disc on which it belongs.
@@ -439,7 +442,7 @@ Shape patternSign(std::span<const int> pattern, float pitch) {
 }
 
 /// The slab of numbered tiles: each tile has a row of its own, each column its sum at its head, and the buttons below.
-void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& board, const Spot& at) {
+void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& board, const Spot& at, View& entrance) {
     const int columns = int(board.correct.size()), tiles = int(board.values.size());
     constexpr float Cell = 1.3f, Row = 1.25f;
     const float width = float(columns) * Cell + 1.6f, height = float(tiles) * Row + 4.6f;
@@ -451,7 +454,10 @@ void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& bo
     Prop& face = slab.place(names.frame, props::panel({width, height}), top.moved(0, 0, -0.05f));
     face.orient(Vec3::forward, towardsViewer, Vec3::up, Vec3::up).unit(20).untouchable();
     // The close-up looks at the slab as it stands once risen.
-    View& view = scene.attach("Part", {}, at).closeUp(names.closeView, {width + 0.8f, height + 2.4f}, top);
+    Prop& part = scene.attach("Part", {}, at);
+    View& view = part.closeUp(names.closeView, {width + 0.8f, height + 2.4f}, top);
+    // The way close is taken on the slab's face alone, short of the buttons by the door behind it.
+    entrance.zoomArea(names.closeZoom, part.world(top), {width + 0.8f, height + 1, 1});
     const float head = height / 2 - 1.2f;
     const auto columnX = [&](float column) { return (column - float(columns - 1) / 2) * Cell; };
     for (int c = 0; c < columns; ++c) {
@@ -500,21 +506,20 @@ void buildRoom(Scene& scene, int index, const Spot& at, View& hall) {
     const Level157::TileSums& board = Level157::tileSums[index];
     const Level157::KeyDoor& door = Level157::keyDoors[index];
     scene.decorate(room(RoomWidth, RoomDepth, RoomHeight), at);
-    // The floor is the room's own, so that a slab waiting under it cannot be touched through it.
-    scene.place(names.temple, touchable(plate(RoomWidth, RoomDepth - 1, 0.4f, theme().stone, 0).laidFlat()),
-                at.moved(0, 0.05f, RoomDepth / 2 - 0.5f));
+    // The room's floor takes the touches over it, so that a slab waiting under it cannot be touched through it; the
+    // floor that is seen is the room's stone, through which the slab and the hint rise.
+    scene.place(names.temple, {}, at.moved(0, -0.2f, RoomDepth / 2 - 0.5f)).touch({RoomWidth, 0.4f, RoomDepth - 1});
     View& entrance = scene.view(names.doorView, at.moved(0, 0, 0.5f).position, at.moved(0, 6, RoomDepth).position);
     hall.zoom(names.doorZoom);
     shaft(scene, at.moved(-1, 0, 11), RoomHeight, 3);
 
     // The slab lies low before the player, so that the door and the buttons stand clear above it.
-    buildTileSlab(scene, names, board, at.moved(3.4f, 0, 10).yawed(-15));
-    entrance.zoom(names.closeZoom);
+    buildTileSlab(scene, names, board, at.moved(3.4f, 0, 10).yawed(-15), entrance);
     // The hint rises against the back wall under the buttons, once the slab is solved.
     Prop& hint =
-        scene.place(names.hint, block({6, 4.6f, 1.2f}, theme().stone), at.moved(2.4f, -4.8f, RoomDepth - 1.4f));
+        scene.place(names.hint, block({5.6f, 4.6f, 1.2f}, theme().stone), at.moved(2.6f, -4.8f, RoomDepth - 1.4f));
     hint.glides({0, 4.8f, 0}).untouchable();
-    hint.place(names.hintFace, patternSign(door.pattern, 1.2f), {0, 2.4f, -0.7f}).untouchable();
+    hint.place(names.hintFace, patternSign(door.pattern, 1.2f), {-0.2f, 2.4f, -0.7f}).untouchable();
 
     // The door in the back wall, its nine buttons beside it, and the key on its inner face.
     const Spot doorAt = at.moved(-4, 0, RoomDepth - 0.2f);
@@ -607,6 +612,12 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
 
     // On the left platform, raised to the gallery: the chest of the portal's key, the secret chest and an old chest.
     const Spot gallery = leftAt.moved(0, Lift, 0);
+    // A ladder climbs beside the left platform to the gallery where the chests come to rest.
+    const float climb = gallery.position.y - at.position.y + 0.4f;
+    Shape ladder = box({0.4f, climb, 0.4f}, theme().wood, 0.05f).at(1.2f, climb / 2).withMirror();
+    for (int rung = 1; 2 * float(rung) < climb; ++rung)
+        ladder += box({2.4f, 0.3f, 0.3f}, theme().wood, 0.05f).at(0, 2 * float(rung));
+    scene.decorate(ladder, leftAt.moved(-6.6f, -(leftAt.position.y - at.position.y), 0));
     View& chests = scene.view("camChests", gallery.moved(0, 6 - View::EyeHeight, -10).position,
                               gallery.moved(0, 1.2f, 0).position);
     cross.zoom("zoomChests", gallery.moved(0, 0.5f, -3).position);
@@ -625,9 +636,9 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
         .touch(0.2f);
     Prop& tilePos = chest.place("PortalKeyTilePos", {}, Spot(0.9f, 1.6f, 0));
     tilePos.untouchable();
-    // Freed by the portal's key, the tile rises upright out of the chest, clear of its lid.
+    // Freed by the portal's key, the tile rises upright out of the chest before its open lid, below the handle.
     tilePos.place("PortalKeyTilePickup", props::tile(1, shellMark(0.7f, Brass)), Spot())
-        .glides({0, 4.2f, -1.4f})
+        .glides({0, 1.6f, -0.8f})
         .item(Level157::itemKinds[Level157::Items::PKTile])
         .from(chests)
         .touch(0.2f);
@@ -637,7 +648,7 @@ void buildCounterweight(Scene& scene, const Spot& at, View& hall) {
         secret.place(name, box({1.2f, 1.4f, 1.8f}, theme().wood.shaded(0.8f), 0.1f).at(side * 0.6f, 0.7f), {})
             .glides({side * 1.2f, -0.2f, -0.6f})
             .from(chests)
-            .touch(0.1f);
+            .touchShape();
     secret.place("SSchestTop", box({2.5f, 0.3f, 1.9f}, Brass, 0.05f), Spot(0, 1.55f, 0)).untouchable();
     left.place("SStile1", props::tile(0.9f, shellMark(0.6f, Brass)), Spot(2.4f, 1.1f, 0.6f).tilted(90))
         .item(Level157::itemKinds[Level157::Items::SecretTile])

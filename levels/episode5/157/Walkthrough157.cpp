@@ -84,7 +84,8 @@ struct Walkthrough157 : Level157 {
 
         player.quest(Quest::SolvePuzzleI1);
         player.tap(zoomI1Door);
-        player.slide(doorI1Target, DoorI1, 1);
+        // Pulled past the most of its way, the door sinks the rest by itself.
+        player.slide(doorI1Target, DoorI1, 0.7f);
         player.waitUntil([] { return zoomI1->usable; }, "the shrine's door is open");
         player.tap(zoomI1);
         player.clue({.question = "Three paddles, each with strokes beside it, three lamps and a handle under a cover. "
@@ -255,7 +256,8 @@ struct Walkthrough157 : Level157 {
                                  "the tile reach the top?",
                      .puzzle = camI4,
                      .shownIn = {camI4},
-                     .answer = "Turn every rotator until its arrow points along the track, then slide the tile up",
+                     .answer = "Turn every rotator until its arrow points at the track, as the mark beside it does, "
+                               "then slide the tile up",
                      .notes = {"t5level17Note2"}});
         // Each rotator goes the short way round to its zero: a drag to the right turns it back.
         for (Element* rotator : ElementList(I4RotatorList)) {
