@@ -213,8 +213,11 @@ void buildDiscs(const TempleSites& sites) {
         tile.orient(Vec3::up, awayFromViewer).untouchable();
     }
     face.decorate(props::buttonFrame(0.7f), {-2, 2.1f, 0});
-    face.place("I2Button", props::button(0.7f, glyphs::turnArrow(true, Shell).scaled(0.6f)), {-2, 2.1f, -0.05f})
-        .from(close);
+    // The button trades tiles where two discs meet, and shows it: one arrow each way, not a turn, which the discs
+    // themselves do under the finger.
+    const Shape passAcross = glyphs::arrow(Shell).scaled(0.8f).at(-0.35f, 0, 0) +
+                             glyphs::arrow(Shell).scaled({0.8f, -0.8f, 0.8f}).at(0.35f, 0, 0);
+    face.place("I2Button", props::button(0.7f, passAcross.scaled(0.6f)), {-2, 2.1f, -0.05f}).from(close);
     // Below the panel the valve waits in a niche behind two bolts.
     const Spot niche(0, 2.2f, -1.2f);
     slab.decorate(box({4.6f, 3, 0.3f}, theme().panel.shaded(0.5f)), niche.moved(0, 0, 0.9f));
