@@ -392,7 +392,8 @@ void buildValley(Scene& scene, View& cross1) {
     const Spot discsAt = onWay(-55, 8, -60).yawed(-40);
     Prop& discs = scene.place("I2Puzzle", block({12, 10, 1.4f}, Sandstone), discsAt);
     discs.untouchable();
-    View& closeDiscs = discs.closeUp("camI2", {13, 8}, Spot(0, 5.5f, 0));
+    // The close-up takes in the stone beside the panel too, whose discs are the puzzle's clue.
+    View& closeDiscs = discs.closeUp("camI2", {19.2f, 8}, Spot(2.8f, 5.5f, 0));
     high.zoom("zoomI2");
     Prop& face = discs.place("I2Panel", plate(10.4f, 8, 0.2f, theme().panel, 0.03f), Spot(0, 5.5f, -0.7f));
     face.untouchable();
@@ -413,8 +414,9 @@ void buildValley(Scene& scene, View& cross1) {
         frame.untouchable();
         frame.place(name, props::button(0.6f, glyph.scaled(0.6f)), Spot(0, 0, -0.05f)).from(closeDiscs);
     }
-    // The stone by the discs: three discs with their marks all at the top.
-    Prop& stone = scene.place("PalmStone", block({5, 4, 1.2f}, Sandstone), discsAt.moved(6.5f, 0, -3.5f).yawed(20));
+    // The stone by the discs: three discs with their marks all at the top. It stands just clear of the panel's side
+    // and nearly in line with its face, where the close-up shows it whole on every screen.
+    Prop& stone = scene.place("PalmStone", block({5, 4, 1.2f}, Sandstone), discsAt.moved(8.6f, 0, -0.4f).yawed(8));
     stone.untouchable();
     Shape marks;
     for (int i = 0; i < 3; ++i)
