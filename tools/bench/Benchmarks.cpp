@@ -314,9 +314,12 @@ void telescopePicture(benchmark::State& state) {
             engine::Camera* telescope = carrier ? carrier->get<engine::Camera>() : nullptr;
             if (!telescope) return;
             const engine::Texture* picture = telescope->targetTexture.get();
-            // The first frame in a view finds what it hides, whichever way the telescope draws; it is not timed.
-            Loop::step();
-            draw();
+            // A view finds what it hides in its second frame, once it has stood still for one, and so does the
+            // telescope's own: neither of those frames is timed, as both come whichever way the telescope draws.
+            for (int frame = 0; frame < 2; ++frame) {
+                Loop::step();
+                draw();
+            }
             // Frames in a row do not cost alike, so the two ways take turns at going first. The level runs the camera
             // as it sees fit on each step; stopped, it is stopped after the step.
             for (int frame = 0; frame < 4; ++frame)
