@@ -515,6 +515,38 @@ TEST_F(GraphicsTest, ACameraDrawsIntoAPictureThatALensOnScreenShows) {
     EXPECT_TRUE(picture->picture().pixels.empty());
 }
 
+// The far camera's shadows are cast around its own eye, and the screen's around the player's: taking turns in one
+// set, each would have the other's redrawn whole in every frame.
+TEST_F(GraphicsTest, APictureDrawnFarOffKeepsItsShadowsApartFromTheScreens) {
+    const Vec3 toSun{-5, 0, -5}, far{500, 0, 0};
+    addSquare({0, 0, 10}, 20);
+    addSquare(Vec3{0, -5, 10} + toSun, 2);
+    addSquare(far + Vec3{0, 0, 10}, 20);
+    SceneObject& farCaster = addSquare(far + Vec3{0, 0, 10} + toSun, 2).object();
+    const std::shared_ptr<Texture> picture = Texture::drawnInto(32, 32);
+    Camera& distant = SceneObject::create().add<Camera>();
+    distant.object().setPosition(far);
+    distant.fieldOfView = 30;
+    distant.targetTexture = picture;
+    const Vec3 lens{5, 5, 9};
+    addSquare(lens, 4, {.shader = Shader::Unlit, .texture = picture});
+
+    const Color lit = seenAt({-5, 5, 10});
+    EXPECT_LT(seenAt({0, -5, 10}).g, lit.g * 0.8f) << "the screen's caster shades its wall";
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const int pictures = picture->timesDrawn();
+        drawn::shadowTriangles = 0;
+        EXPECT_LT(seenAt(lens).g, lit.g * 0.8f) << "the far caster shades the wall that the picture shows";
+        EXPECT_EQ(picture->timesDrawn(), pictures + 1);
+        EXPECT_EQ(drawn::shadowTriangles, 0) << "neither camera redraws the other's shadows";
+        EXPECT_LT(seenAt({0, -5, 10}).g, lit.g * 0.8f);
+    }
+    farCaster.setPosition(far + Vec3{0, 8, 10} + toSun);
+    EXPECT_TRUE(looksLike(seenAt(lens), lit)) << "the picture's shadows follow its casters";
+    EXPECT_LT(seenAt({0, -5, 10}).g, lit.g * 0.8f);
+}
+
 TEST_F(GraphicsTest, AViewCapturedAloneShowsThePicturesItSeesOnceTheyAreDrawnForIt) {
     addSquare({500, 0, 10}, 2, {.shader = Shader::Unlit, .color = Red});
     const std::shared_ptr<Texture> picture = Texture::drawnInto(32, 32);

@@ -258,45 +258,54 @@ void drawnFrame(benchmark::State& state) {
 }
 
 /// The observatory's telescopes show live pictures of 1024 by 1024, each drawn by a camera of its own in every frame
-/// in which its open lens fills enough of the view: every view of that level with both caps open, with the lenses and
-/// with them switched off.
+/// in which its open lens fills enough of the view: every view of that level with both caps open, with the pictures
+/// drawn and with their cameras stopped, and the shadows' triangles of the frames that drew them.
 void lensPictures(benchmark::State& state) {
     constexpr int Observatory = 57;
-    Timings withPictures, withoutPictures;
+    Timings withPictures, withoutPictures, shadowTriangles;
     int pictures = 0, frames = 0;
     const auto picturesDrawn = [] {
         int count = 0;
         for (const auto& picture : Level57::textures) count += picture ? picture->timesDrawn() : 0;
         return count;
     };
-    const auto showLenses = [](bool shown) {
-        for (Renderer* lens : {Level57::tele1LensRenderer.get(), Level57::tele2LensRenderer.get()})
-            if (lens) lens->setEnabled(shown);
+    const auto runCameras = [](bool running) {
+        for (Element* const* element : Level57::pictureCameras)
+            if (engine::Camera* camera = (*element)->gameObject->get<engine::Camera>()) camera->setEnabled(running);
     };
     openWindow();
     Loop::reset();
     for (auto _ : state)
         forEachView(Observatory, [&](const std::string& name) {
-            // As after both lenses are solved: their caps open, and the lenses show their pictures.
+            // As after both lenses are solved: their caps open, and the lenses show their pictures. The lenses come
+            // with the next step, and the view and the cameras' own find what they hide in the frame after: neither
+            // frame is timed.
             for (Element* cover : {Level57::tele1Cover, Level57::tele2Cover}) LevelBase::stampNow(cover, 100);
-            Loop::step();
-            draw();
-            for (int frame = 0; frame < 3; ++frame) {
+            for (int frame = 0; frame < 2; ++frame) {
                 Loop::step();
-                const int before = picturesDrawn();
-                withPictures.add(milliseconds(draw), name);
-                pictures += picturesDrawn() - before;
-                ++frames;
-                showLenses(false);
-                Loop::step();
-                withoutPictures.add(milliseconds(draw), name);
-                showLenses(true);
+                draw();
             }
+            // Frames in a row do not cost alike, so the two ways take turns at going first.
+            for (int frame = 0; frame < 4; ++frame)
+                for (const bool running : {frame % 2 == 0, frame % 2 != 0}) {
+                    Loop::step();
+                    runCameras(running);
+                    const int before = picturesDrawn();
+                    drawn::shadowTriangles = 0;
+                    (running ? withPictures : withoutPictures).add(milliseconds(draw), name);
+                    if (!running) continue;
+                    pictures += picturesDrawn() - before;
+                    ++frames;
+                    shadowTriangles.add(double(drawn::shadowTriangles), name);
+                }
+            runCameras(true);
         });
     withPictures.report(state);
     state.counters["without_pictures_median_ms"] = withoutPictures.median();
     state.counters["without_pictures_worst_ms"] = withoutPictures.all.back().first;
     state.counters["pictures_per_frame"] = double(pictures) / double(std::max(frames, 1));
+    state.counters["shadow_triangles_median"] = shadowTriangles.median();
+    state.counters["shadow_triangles_worst"] = shadowTriangles.all.back().first;
 }
 
 /// The telescope on the isles' first temple draws its picture with a camera of its own, which runs only while its
@@ -304,7 +313,7 @@ void lensPictures(benchmark::State& state) {
 /// frames drew the picture.
 void telescopePicture(benchmark::State& state) {
     constexpr int Isles = 125;
-    Timings withPicture, withoutPicture;
+    Timings withPicture, withoutPicture, shadowTriangles;
     int pictures = 0, frames = 0;
     openWindow();
     Loop::reset();
@@ -314,9 +323,12 @@ void telescopePicture(benchmark::State& state) {
             engine::Camera* telescope = carrier ? carrier->get<engine::Camera>() : nullptr;
             if (!telescope) return;
             const engine::Texture* picture = telescope->targetTexture.get();
-            // The first frame in a view finds what it hides, whichever way the telescope draws; it is not timed.
-            Loop::step();
-            draw();
+            // A view finds what it hides in its second frame, once it has stood still for one, and so does the
+            // telescope's own: neither of those frames is timed, as both come whichever way the telescope draws.
+            for (int frame = 0; frame < 2; ++frame) {
+                Loop::step();
+                draw();
+            }
             // Frames in a row do not cost alike, so the two ways take turns at going first. The level runs the camera
             // as it sees fit on each step; stopped, it is stopped after the step.
             for (int frame = 0; frame < 4; ++frame)
@@ -324,8 +336,12 @@ void telescopePicture(benchmark::State& state) {
                     Loop::step();
                     if (!running) telescope->setEnabled(false);
                     const int before = picture ? picture->timesDrawn() : 0;
+                    drawn::shadowTriangles = 0;
                     (running ? withPicture : withoutPicture).add(milliseconds(draw), name);
-                    if (running) pictures += (picture ? picture->timesDrawn() : 0) - before, ++frames;
+                    if (!running) continue;
+                    pictures += (picture ? picture->timesDrawn() : 0) - before;
+                    ++frames;
+                    shadowTriangles.add(double(drawn::shadowTriangles), name);
                 }
         });
     if (withPicture.all.empty()) {
@@ -336,6 +352,8 @@ void telescopePicture(benchmark::State& state) {
     state.counters["without_picture_median_ms"] = withoutPicture.median();
     state.counters["without_picture_worst_ms"] = withoutPicture.all.back().first;
     state.counters["pictures_per_frame"] = double(pictures) / double(std::max(frames, 1));
+    state.counters["shadow_triangles_median"] = shadowTriangles.median();
+    state.counters["shadow_triangles_worst"] = shadowTriangles.all.back().first;
 }
 
 void memory(benchmark::State& state) {

@@ -68,11 +68,14 @@ void Painter::paint(const Camera& camera, const Area& area, int shadowSide) {
     if (isOverlay && list.empty()) return;
 
     const bool withShadows = !isOverlay && !list.empty() && Environment::current().shadowStrength > 0;
-    if (withShadows) updateShadows(view, camera.layers, shadowSide);
+    // A camera that draws a picture stands elsewhere than the player: sharing one set of cascades, each would have
+    // them placed anew around its own eye, and redrawn whole, in every frame in which both draw.
+    std::optional<ShadowMap>& map = camera.targetTexture ? pictureShadows : shadows;
+    if (withShadows) updateShadows(map, view, camera.layers, shadowSide);
     if (isOverlay)
         uniforms.set(view, studioLight(view.eye.rotation), view.eye.rotation, nullptr);
     else
-        uniforms.set(view, Environment::current(), {}, withShadows ? &*shadows : nullptr);
+        uniforms.set(view, Environment::current(), {}, withShadows ? &*map : nullptr);
 
     area.bind();
     const GLbitfield colorBuffer = camera.background == Camera::Background::Color ? GL_COLOR_BUFFER_BIT : 0;
@@ -120,13 +123,16 @@ void Painter::prepare(const Area& area, int shadowSide) {
     surfaces.prepareCounting(pictures);
     sightlines.makeRoom(Renderer::all().size(), clusters);
     shadows->makeRoom(casters);
+    shadowCasters = casters;
+    // The pictures' shadows are made again for the level that draws one, so that the others do without their memory.
+    pictureShadows.reset();
 }
 
-void Painter::updateShadows(const Frustum& view, LayerMask layers, int side) {
-    if (!shadows || shadows->side != side) shadows.emplace(side);
-    shadows->update(view.eye.position, worldToSun(Environment::current()), layers);
+void Painter::updateShadows(std::optional<ShadowMap>& map, const Frustum& view, LayerMask layers, int side) {
+    if (!map || map->side != side) map.emplace(side).makeRoom(shadowCasters);
+    map->update(view.eye.position, worldToSun(Environment::current()), layers);
     glActiveTexture(GL_TEXTURE0 + Surfaces::ShadowUnit);
-    shadows->bind();
+    map->bind();
     glActiveTexture(GL_TEXTURE0);
 }
 

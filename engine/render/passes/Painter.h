@@ -26,7 +26,7 @@ public:
     void prepare(const Area& area, int shadowSide);
 
 private:
-    void updateShadows(const Frustum& view, LayerMask layers, int side);
+    void updateShadows(std::optional<ShadowMap>& map, const Frustum& view, LayerMask layers, int side);
     /// Without `withOpaque`, the opaque surfaces are already in the buffers.
     void drawPasses(const Camera& camera, const Frustum& view, bool withShadows, bool withOpaque);
 
@@ -35,7 +35,11 @@ private:
     Surfaces surfaces;
     Sightlines sightlines;
     std::optional<Sky> sky;
-    std::optional<ShadowMap> shadows;
+    /// The screen's, and those of the cameras that draw pictures, which keep theirs around their own eye; that one is
+    /// only made once a picture is drawn with shadows.
+    std::optional<ShadowMap> shadows, pictureShadows;
+    /// How many parts the level has that may cast a shadow.
+    std::size_t shadowCasters = 0;
 };
 
 } // namespace engine
