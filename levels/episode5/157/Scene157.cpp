@@ -119,7 +119,8 @@ void boardUp(Place& place, std::string_view set, const Spot& door, int count, fl
         irons.untouchable();
         const float landing = k == 0 ? -7 : k == 1 ? -4.5f : -2.5f;
         irons
-            .place(name + "debris", box({width + 2, 1.3f, 0.5f}, theme().wood, 0.1f).rolled(k == 1 ? -6 : 5),
+            // Each lies a little askew on the ground, all askew the same way, so that neighbours lie side by side.
+            .place(name + "debris", box({width + 2, 1.3f, 0.5f}, theme().wood, 0.1f).rolled(k == 1 ? 6 : 4),
                    Spot(0, 0, -0.5f))
             .moves([=](float t) {
                 return Spot(Vec3{0, -(y - 0.3f) * t * t, landing * t}).tilted(-90 * t);
