@@ -284,7 +284,9 @@ View& buildBeach(Scene& scene, View& ledge) {
                 Prop& half =
                     scene.place(name + a, block({6.4f, 17.6f, 0.8f}, Coral) + shellMark(2).at(-side * 1.6f, 9, -0.45f),
                                 stand.at.moved(side * 3.2f, 0, -2.2f));
-                half.slides({side * 6.6f, 0, 0}).untouchable();
+                // The third stand turns toward the middle one, whose slab stands just behind its left door's way:
+                // its halves part and come forward, clear of that slab's edge.
+                half.slides({side * 6.6f, 0, stand.number == 3 ? -1.8f : 0}).untouchable();
             }
         }
     }
