@@ -167,7 +167,11 @@ View& buildRamp(Scene& scene) {
     for (int rung = 0; rung < 6; ++rung)
         boards += box({8.4f, 0.5f, 0.4f}, SeaGreen, 0.05f).at(0, 2 + float(rung) * 3.8f, -0.4f);
     Prop& ramp = scene.place("ramp", std::move(boards), foot);
-    ramp.follows({{0, foot.tilted(-10)}, {1, foot.tilted(-degrees(maths::atan2(Reach, -Beach)))}}).untouchable();
+    // The last pair of logs gives way on the blow that brings the ramp down: the ramp stands until they have dropped
+    // out of its way, and then falls.
+    ramp.follows(
+            {{0, foot.tilted(-10)}, {0.6f, foot.tilted(-10)}, {1, foot.tilted(-degrees(maths::atan2(Reach, -Beach)))}})
+        .untouchable();
     // The logs run from the ledge's edge down to the ramp's face: the left pair and the right, each broken by a blow.
     const char* logs[] = {"rampLog0", "rampLog1", "rampLog2", "rampLog3"};
     for (int k = 0; k < 4; ++k) {
