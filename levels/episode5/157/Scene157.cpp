@@ -446,7 +446,8 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     constexpr float DoorX[] = {0, -12, -6, 6, 12};
     for (int k = 0; k < 5; ++k) {
         const Spot at(DoorX[k], 0, 0);
-        const float fall = k % 2 == 0 ? 1 : -1;
+        // Each falls away from the shaft's mouth, the middle one to the right; the two on the left fall together.
+        const float fall = DoorX[k] < 0 ? -1 : 1;
         Prop& leaf = doorway.place(numbered("TikiHouseDoor", k),
                                    box({5.8f, 11.6f, 0.8f}, theme().wood, 0.1f).at(0, 5.8f) +
                                        box({5.8f, 0.5f, 0.9f}, SeaGreen, 0.05f).at(0, 8),
@@ -481,9 +482,10 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
         irons.untouchable();
         irons
             .place(name + "debris", box({2.8f, 0.6f, 10}, theme().wood, 0.1f), Spot(0, 0.2f, 0))
-            // Each board is knocked off the mouth onto the floor beside it, out of the way down.
+            // Each board is knocked up off the mouth and out through the doorway onto the crossing's floor, out of
+            // the way down and clear of the doors fallen beside the mouth and of the niche.
             .moves([=](float t) {
-                return Spot(Vec3{x / 1.6f * 6.5f * t, 6 * t * (1 - t), 0}).rolled(x * 6 * t);
+                return Spot(Vec3{0, 6 * t * (1 - t) - 0.2f * t, -15 * t}).rolled(x * 6 * t);
             })
             .untouchable();
     }
