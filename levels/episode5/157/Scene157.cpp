@@ -446,8 +446,9 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     constexpr float DoorX[] = {0, -12, -6, 6, 12};
     for (int k = 0; k < 5; ++k) {
         const Spot at(DoorX[k], 0, 0);
-        // Each falls away from the shaft's mouth, the middle one to the right; the two on the left fall together.
-        const float fall = DoorX[k] < 0 ? -1 : 1;
+        // The middle door and the two on its left fall together away from the niche, the one on the right away
+        // from the shaft's mouth.
+        const float fall = DoorX[k] <= 0 ? -1 : 1;
         Prop& leaf = doorway.place(numbered("TikiHouseDoor", k),
                                    box({5.8f, 11.6f, 0.8f}, theme().wood, 0.1f).at(0, 5.8f) +
                                        box({5.8f, 0.5f, 0.9f}, SeaGreen, 0.05f).at(0, 8),
@@ -466,7 +467,8 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
                        wall(6, 12, 1).yawed(90).at(-3, 0, 3.2f).withMirror(),
                    row.moved(6, 0, 0.4f));
     niche.place("note2", props::note(), Spot(0, 0.6f, 3.2f).tilted(90)).from(crossing).touch(0.4f);
-    niche.place("note2Rock", seaRock(5, 0.55f), Spot(0, 0.5f, 3.2f)).slides({0, 0, 1.9f}).untouchable();
+    // The stone rests on the page by the lowest point of its rounded foot, so that dragged aside it passes over it.
+    niche.place("note2Rock", seaRock(5, 0.55f), Spot(0, 1.8f, 3.2f)).slides({0, 0, 1.9f}).untouchable();
     niche.place("note2Target", {}, Spot(0, 1.4f, 3.2f)).from(crossing).touch({4, 3, 3});
 
     // The shaft behind the middle door, nailed shut over its mouth; a ladder and a rope lead down.
