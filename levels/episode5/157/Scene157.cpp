@@ -119,7 +119,8 @@ void boardUp(Place& place, std::string_view set, const Spot& door, int count, fl
         irons.untouchable();
         const float landing = k == 0 ? -7 : k == 1 ? -4.5f : -2.5f;
         irons
-            .place(name + "debris", box({width + 2, 1.3f, 0.5f}, theme().wood, 0.1f).rolled(k == 1 ? -6 : 5),
+            // Each lies a little askew on the ground, all askew the same way, so that neighbours lie side by side.
+            .place(name + "debris", box({width + 2, 1.3f, 0.5f}, theme().wood, 0.1f).rolled(k == 1 ? 6 : 4),
                    Spot(0, 0, -0.5f))
             .moves([=](float t) {
                 return Spot(Vec3{0, -(y - 0.3f) * t * t, landing * t}).tilted(-90 * t);
@@ -166,7 +167,11 @@ View& buildRamp(Scene& scene) {
     for (int rung = 0; rung < 6; ++rung)
         boards += box({8.4f, 0.5f, 0.4f}, SeaGreen, 0.05f).at(0, 2 + float(rung) * 3.8f, -0.4f);
     Prop& ramp = scene.place("ramp", std::move(boards), foot);
-    ramp.follows({{0, foot.tilted(-10)}, {1, foot.tilted(-degrees(maths::atan2(Reach, -Beach)))}}).untouchable();
+    // The last pair of logs gives way on the blow that brings the ramp down: the ramp stands until they have dropped
+    // out of its way, and then falls.
+    ramp.follows(
+            {{0, foot.tilted(-10)}, {0.6f, foot.tilted(-10)}, {1, foot.tilted(-degrees(maths::atan2(Reach, -Beach)))}})
+        .untouchable();
     // The logs run from the ledge's edge down to the ramp's face: the left pair and the right, each broken by a blow.
     const char* logs[] = {"rampLog0", "rampLog1", "rampLog2", "rampLog3"};
     for (int k = 0; k < 4; ++k) {
@@ -283,7 +288,9 @@ View& buildBeach(Scene& scene, View& ledge) {
                 Prop& half =
                     scene.place(name + a, block({6.4f, 17.6f, 0.8f}, Coral) + shellMark(2).at(-side * 1.6f, 9, -0.45f),
                                 stand.at.moved(side * 3.2f, 0, -2.2f));
-                half.slides({side * 6.6f, 0, 0}).untouchable();
+                // The third stand turns toward the middle one, whose slab stands just behind its left door's way:
+                // its halves part and come forward, clear of that slab's edge.
+                half.slides({side * 6.6f, 0, stand.number == 3 ? -1.8f : 0}).untouchable();
             }
         }
     }
@@ -439,7 +446,9 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
     constexpr float DoorX[] = {0, -12, -6, 6, 12};
     for (int k = 0; k < 5; ++k) {
         const Spot at(DoorX[k], 0, 0);
-        const float fall = k % 2 == 0 ? 1 : -1;
+        // The middle door and the two on its left fall together away from the niche, the one on the right away
+        // from the shaft's mouth.
+        const float fall = DoorX[k] <= 0 ? -1 : 1;
         Prop& leaf = doorway.place(numbered("TikiHouseDoor", k),
                                    box({5.8f, 11.6f, 0.8f}, theme().wood, 0.1f).at(0, 5.8f) +
                                        box({5.8f, 0.5f, 0.9f}, SeaGreen, 0.05f).at(0, 8),
@@ -458,7 +467,8 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
                        wall(6, 12, 1).yawed(90).at(-3, 0, 3.2f).withMirror(),
                    row.moved(6, 0, 0.4f));
     niche.place("note2", props::note(), Spot(0, 0.6f, 3.2f).tilted(90)).from(crossing).touch(0.4f);
-    niche.place("note2Rock", seaRock(5, 0.55f), Spot(0, 0.5f, 3.2f)).slides({0, 0, 1.9f}).untouchable();
+    // The stone rests on the page by the lowest point of its rounded foot, so that dragged aside it passes over it.
+    niche.place("note2Rock", seaRock(5, 0.55f), Spot(0, 1.8f, 3.2f)).slides({0, 0, 1.9f}).untouchable();
     niche.place("note2Target", {}, Spot(0, 1.4f, 3.2f)).from(crossing).touch({4, 3, 3});
 
     // The shaft behind the middle door, nailed shut over its mouth; a ladder and a rope lead down.
@@ -474,9 +484,10 @@ scene157::TempleSites buildTemple(Scene& scene, View& start, View& aboard) {
         irons.untouchable();
         irons
             .place(name + "debris", box({2.8f, 0.6f, 10}, theme().wood, 0.1f), Spot(0, 0.2f, 0))
-            // Each board is knocked off the mouth onto the floor beside it, out of the way down.
+            // Each board is knocked up off the mouth and out through the doorway onto the crossing's floor, out of
+            // the way down and clear of the doors fallen beside the mouth and of the niche.
             .moves([=](float t) {
-                return Spot(Vec3{x / 1.6f * 6.5f * t, 6 * t * (1 - t), 0}).rolled(x * 6 * t);
+                return Spot(Vec3{0, 6 * t * (1 - t) - 0.2f * t, -15 * t}).rolled(x * 6 * t);
             })
             .untouchable();
     }

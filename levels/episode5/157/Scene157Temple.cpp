@@ -482,12 +482,16 @@ void buildTileSlab(Scene& scene, const Room& names, const Level157::TileSums& bo
         const auto& cells = board.values[std::size_t(t)];
         const auto& first = board.columnIndex[std::size_t(range[0])];
         const float x = columnX((float(first.front()) + float(first.back())) / 2);
-        Shape shape = box({float(cells.size()) * Cell - 0.14f, Row - 0.2f, 0.3f}, Shell, 0.06f) +
-                      rim(rectangle(float(cells.size()) * Cell - 0.14f, Row - 0.2f), 0.1f, 0.34f, Accent);
+        // Thin and narrow beside the rows' pitch: a tile turning end for end stands off the board by more than its
+        // neighbours are thick before its ends reach their rows.
+        constexpr float TileHeight = Row - 0.4f, Thickness = 0.08f;
+        Shape shape = box({float(cells.size()) * Cell - 0.14f, TileHeight, Thickness}, Shell, 0.03f) +
+                      rim(rectangle(float(cells.size()) * Cell - 0.14f, TileHeight), 0.1f, Thickness + 0.02f, Accent);
         for (std::size_t n = 0; n < cells.size(); ++n) {
             const float cx = (float(n) - float(cells.size() - 1) / 2) * Cell;
-            shape += glyphs::pips(cells[n], SeaGreen).scaled(0.55f).at(cx, 0, -0.2f);
-            if (n > 0) shape += box({0.05f, Row - 0.4f, 0.34f}, theme().ink, 0).at(cx - Cell / 2, 0, 0);
+            shape += glyphs::pips(cells[n], SeaGreen).scaled(0.55f).at(cx, 0, -Thickness / 2 - 0.01f);
+            if (n > 0)
+                shape += box({0.05f, TileHeight - 0.2f, Thickness + 0.02f}, theme().ink, 0).at(cx - Cell / 2, 0, 0);
         }
         face.place(numbered(names.tilePrefix, t), shape, {x, y, -0.2f}).from(view).touch();
     }
