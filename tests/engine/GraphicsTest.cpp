@@ -547,6 +547,70 @@ TEST_F(GraphicsTest, APictureDrawnFarOffKeepsItsShadowsApartFromTheScreens) {
     EXPECT_LT(seenAt({0, -5, 10}).g, lit.g * 0.8f);
 }
 
+// A camera drawing a picture, far off or beside the player as a telescope stands, draws with shadows of its own, and
+// the screen, outside the lens, must look to the pixel as it would with that camera stopped. The player's eye steps
+// meanwhile, though not so far that the screen's cascades are placed anew.
+TEST_F(GraphicsTest, APictureCameraLeavesTheScreensOwnPictureAsItWouldBeWithoutIt) {
+    constexpr int Large = 256;
+    const Vec3 toSun{-5, 0, -5};
+    addSquare({0, 0, 10}, 20);
+    addSquare(Vec3{0, -5, 10} + toSun, 2);
+    addSquare(Vec3{3, 4, 10} + toSun * 0.4f, 1.5f);
+    const std::shared_ptr<Texture> picture = Texture::drawnInto(32, 32);
+    Camera& other = SceneObject::create().add<Camera>();
+    other.fieldOfView = 30;
+    other.targetTexture = picture;
+    const Vec3 lens{-6, 6, 9};
+    addSquare(lens, 2, {.shader = Shader::Unlit, .texture = picture});
+
+    struct Case {
+        const char* where;
+        Vec3 eye;
+        Quat facing;
+    };
+    const Case cases[] = {{"far off", {500, 0, 0}, Quat::euler(0, 0, 0)},
+                          {"beside the player, looking aside", {2, 1, 0}, Quat::euler(0, 90, 0)}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.where);
+        other.object().setPosition(each.eye);
+        other.object().setRotation(each.facing);
+        // What the picture shows, with a caster of its own.
+        MeshRenderer& wall = addSquare(each.eye + each.facing * Vec3{0, 0, 10}, 20);
+        MeshRenderer& caster = addSquare(each.eye + each.facing * Vec3{0, 0, 10} + toSun, 2);
+        wall.object().setRotation(each.facing);
+        caster.object().setRotation(each.facing);
+
+        const auto screenAfterStepping = [&](bool picturing) {
+            window.emplace("Test", Large, Large, Window::Kind::Offscreen);
+            Graphics::setQuality(0);
+            other.setEnabled(picturing);
+            camera.object().setPosition({0, 0, 0});
+            for (int frame = 0; frame < 2; ++frame) Graphics::captureFrame();
+            // A step short of what moves the cascades.
+            camera.object().setPosition({-2.4f, 0.6f, -2.4f});
+            for (int frame = 0; frame < 2; ++frame) Graphics::captureFrame();
+            return Graphics::captureFrame();
+        };
+        const int pictures = picture->timesDrawn();
+        const Picture with = screenAfterStepping(true), without = screenAfterStepping(false);
+        EXPECT_GT(picture->timesDrawn(), pictures) << "the picture is drawn while its camera runs";
+
+        // The lens, and a little round it, shows the picture only while its camera runs.
+        const Vec3 low = camera.worldToScreenPoint(lens - Vec3{1.5f, 1.5f, 0});
+        const Vec3 high = camera.worldToScreenPoint(lens + Vec3{1.5f, 1.5f, 0});
+        int differing = 0;
+        for (int y = 0; y < Large; ++y)
+            for (int x = 0; x < Large; ++x) {
+                const int up = Large - 1 - y;
+                if (x >= int(low.x) && x <= int(high.x) && up >= int(low.y) && up <= int(high.y)) continue;
+                differing += with.at(x, y) != without.at(x, y);
+            }
+        EXPECT_EQ(differing, 0) << "pixels of the screen that the picture's camera changed";
+        wall.object().destroy();
+        caster.object().destroy();
+    }
+}
+
 TEST_F(GraphicsTest, AViewCapturedAloneShowsThePicturesItSeesOnceTheyAreDrawnForIt) {
     addSquare({500, 0, 10}, 2, {.shader = Shader::Unlit, .color = Red});
     const std::shared_ptr<Texture> picture = Texture::drawnInto(32, 32);
